@@ -1,0 +1,75 @@
+# Targets made from folders: the layers under src/ and the programs under apps/ and tests/.
+
+set(KELVORA_BATCH_SIZE 14)
+set(KELVORA_PRECOMPILED_HEADERS
+    <algorithm> <array> <cmath> <coroutine> <functional> <map> <memory> <optional> <set> <span> <stdexcept> <string>
+    <string_view> <unordered_map> <unordered_set> <variant> <vector> <fmt/format.h> <glm/glm.hpp>
+    <glm/gtc/quaternion.hpp>)
+
+# Gives jumbo batches of the sources below `root`. A batch stays within one folder, so a new file rebuilds only its
+# neighbours, and names files relative to the checkout, so that the compiler cache can share it.
+function(kelvora_batches root result)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/${root}/*.cpp)
+    set(batches "")
+    foreach(source ${sources})
+        cmake_path(GET source PARENT_PATH folder)
+        string(REPLACE "/" "-" folder ${folder})
+        list(LENGTH seen_${folder} count)
+        list(APPEND seen_${folder} ${source})
+        math(EXPR batch "${count} / ${KELVORA_BATCH_SIZE}")
+        list(APPEND batches ${folder}-${batch})
+        string(APPEND text_${folder}-${batch} "#include \"${source}\"\n")
+    endforeach()
+    list(REMOVE_DUPLICATES batches)
+    set(files "")
+    foreach(batch ${batches})
+        file(CONFIGURE OUTPUT batches/${batch}.cpp CONTENT "${text_${batch}}")
+        list(APPEND files ${CMAKE_BINARY_DIR}/batches/${batch}.cpp)
+    endforeach()
+    set(${result} ${files} PARENT_SCOPE)
+endfunction()
+
+function(kelvora_compile_folder target root optimize)
+    kelvora_batches(${root} batches)
+    if(NOT batches)
+        file(CONFIGURE OUTPUT batches/empty.cpp CONTENT "int main() { return 0; }\n")
+        file(CONFIGURE OUTPUT batches/nothing.cpp CONTENT "")
+        get_target_property(kind ${target} TYPE)
+        if(kind STREQUAL "EXECUTABLE")
+            set(batches ${CMAKE_BINARY_DIR}/batches/empty.cpp)
+        else()
+            set(batches ${CMAKE_BINARY_DIR}/batches/nothing.cpp)
+        endif()
+    endif()
+    target_sources(${target} PRIVATE ${batches})
+    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR})
+    target_compile_options(${target} PRIVATE ${optimize})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        # In a batch every source is an included file, which this warning mistakes for a header.
+        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
+endfunction()
+
+# A static library from the sources below `root`. It is not built while one of its includes points the wrong way.
+function(kelvora_layer target root)
+    cmake_parse_arguments(ARG "" "OPTIMIZE" "" ${ARGN})
+    add_library(${target} STATIC)
+    kelvora_compile_folder(${target} ${root} ${ARG_OPTIMIZE})
+    target_precompile_headers(${target} PRIVATE ${KELVORA_PRECOMPILED_HEADERS})
+    add_custom_target(${target}-includes COMMAND tools/check-includes.sh ${root} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    add_dependencies(${target} ${target}-includes)
+endfunction()
+
+# A program from the sources below `root`. Its LAYERS are linked whole, or self-registering types would vanish.
+function(kelvora_program target root)
+    cmake_parse_arguments(ARG "" "OPTIMIZE" "LAYERS;LIBRARIES" ${ARGN})
+    if(NOT ARG_OPTIMIZE)
+        set(ARG_OPTIMIZE ${KELVORA_GAME_OPTIMIZE})
+    endif()
+    add_executable(${target})
+    kelvora_compile_folder(${target} ${root} ${ARG_OPTIMIZE})
+    target_link_libraries(${target} PRIVATE ${ARG_LAYERS} ${ARG_LIBRARIES})
+    foreach(layer ${ARG_LAYERS})
+        set_property(TARGET ${target} PROPERTY LINK_LIBRARY_OVERRIDE_${layer} WHOLE_ARCHIVE)
+    endforeach()
+endfunction()
