@@ -38,4 +38,4 @@ set(KELVORA_ENGINE_LIBRARIES
 set(KELVORA_PLATFORM_LIBRARIES SDL2::SDL2 CLI11::CLI11 PkgConfig::libcurl PkgConfig::glesv2 Threads::Threads)
 set(KELVORA_BAKE_LIBRARIES
     jsonnet recast detour meshoptimizer embree PkgConfig::librsvg-2.0 PkgConfig::cairo PkgConfig::tinygltf
-    PkgConfig::stb PkgConfig::libzip Threads::Threads)
+    PkgConfig::stb PkgConfig::libzip nlohmann_json::nlohmann_json OpenSSL::Crypto Threads::Threads)

@@ -15,6 +15,7 @@ function(kelvora_tests layer)
     kelvora_program(${layer}-tests tests/${layer} OPTIMIZE -O0 LAYERS ${ARG_LAYERS}
                     LIBRARIES test-support GTest::gtest_main ${ARG_LIBRARIES})
     target_precompile_headers(${layer}-tests PRIVATE ${KELVORA_PRECOMPILED_HEADERS} <gmock/gmock.h>)
+    add_dependencies(${layer}-tests fixtures)
     gtest_discover_tests(${layer}-tests TEST_PREFIX ${layer}. DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
                          DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 300)
 endfunction()
