@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+/// Tells whether one entity still lives, also after its memory is gone.
+struct LifeToken {
+    const uint32_t* cell = nullptr;
+    uint32_t generation = 0;
+
+    bool IsAlive() const { return cell && *cell == generation; }
+    /// False for the token of no entity.
+    bool HasDied() const { return cell && *cell != generation; }
+    bool operator==(const LifeToken&) const = default;
+};
+
+/// Anything with an identity: it can be pointed at by a `Ref` and can own callbacks. Scene objects, components and
+/// assets are entities; a plain class that listens to events derives from it too. Main thread only.
+class Entity {
+public:
+    Entity();
+    Entity(const Entity&) = delete;
+    Entity& operator=(const Entity&) = delete;
+    virtual ~Entity();
+
+    /// Unique in the process and rising in order of creation: the key to use in maps.
+    int InstanceId() const { return _instanceId; }
+    LifeToken Life() const { return _life; }
+    bool IsDestroyed() const { return _life.HasDied(); }
+
+protected:
+    /// Empties every reference to this entity ahead of its destructor.
+    void Retire();
+
+private:
+    LifeToken _life;
+    int _instanceId;
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// A set of content files, named by relative UTF-8 paths with their extensions.
+class ContentSource {
+public:
+    virtual ~ContentSource() = default;
+
+    virtual std::vector<std::string> Files() const = 0;
+    /// Throws when the file cannot be read.
+    virtual std::string Read(const std::string& file) const = 0;
+};
+
+class FolderContent : public ContentSource {
+public:
+    explicit FolderContent(std::string folder) : _folder(std::move(folder)) {}
+
+    std::vector<std::string> Files() const override;
+    std::string Read(const std::string& file) const override;
+
+private:
+    std::string _folder;
+};
+
+class MemoryContent : public ContentSource {
+public:
+    explicit MemoryContent(std::map<std::string, std::string> files) : _files(std::move(files)) {}
+
+    std::vector<std::string> Files() const override;
+    std::string Read(const std::string& file) const override { return _files.at(file); }
+
+private:
+    std::map<std::string, std::string> _files;
+};
+
+}  // namespace engine

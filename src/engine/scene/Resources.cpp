@@ -1,0 +1,52 @@
+#include "engine/scene/Resources.h"
+
+#include "engine/scene/ContentSource.h"
+#include "engine/scene/internal/WorldState.h"
+
+namespace engine {
+
+void ResourceFile::Publish(Authored& entity, std::string_view part) const {
+    State().resources.Publish(part.empty() ? file : fmt::format("{}#{}", file, part), entity);
+}
+
+namespace Resources {
+
+bool RegisterLoader(std::string extension, Loader loader) {
+    return ResourceCache::RegisterLoader(std::move(extension), loader);
+}
+
+void Mount(std::shared_ptr<const ContentSource> source) {
+    State().resources.Mount(std::move(source));
+}
+
+void Unmount(const ContentSource& source) {
+    State().resources.Unmount(source);
+}
+
+Authored* Load(std::string_view path, const Kind& kind) {
+    return State().resources.Load(path, kind);
+}
+
+std::vector<std::string> FilesIn(std::string_view folder) {
+    std::string prefix(folder);
+    if (!prefix.empty() && !prefix.ends_with('/')) prefix += '/';
+    const ResourceCache::FileIndex& index = State().resources.Files();
+    std::vector<std::string> files;
+    for (auto entry = index.lower_bound(prefix); entry != index.end() && entry->first.starts_with(prefix); ++entry) {
+        files.push_back(entry->first);
+    }
+    return files;
+}
+
+bool Exists(std::string_view path) {
+    return !State().resources.FilesFor(path).empty();
+}
+
+std::optional<std::string> ReadFile(std::string_view file) {
+    const ResourceCache::FileIndex& index = State().resources.Files();
+    const auto entry = index.find(file);
+    return entry != index.end() ? std::optional(entry->second->Read(entry->first)) : std::nullopt;
+}
+
+}  // namespace Resources
+}  // namespace engine

@@ -1,0 +1,128 @@
+#include "engine/scene/internal/ResourceCache.h"
+
+#include <filesystem>
+
+#include "engine/scene/ContentSource.h"
+#include "engine/scene/Reflect.h"
+#include "engine/scene/internal/ContentReader.h"
+
+namespace engine {
+namespace {
+
+Ref<Authored> LoadTemplateFile(const ResourceFile& file) {
+    return ContentReader(&file).ReadTemplate(Json::Parse(file.bytes));
+}
+
+Ref<Authored> LoadAssetFile(const ResourceFile& file) {
+    return ContentReader(&file).ReadAsset(Json::Parse(file.bytes));
+}
+
+Ref<Authored> LoadTextFile(const ResourceFile& file) {
+    return CreateAsset<TextAsset>(file.bytes);
+}
+
+std::map<std::string, Resources::Loader, std::less<>>& Loaders() {
+    static std::map<std::string, Resources::Loader, std::less<>> loaders = {
+        {".template", LoadTemplateFile}, {".asset", LoadAssetFile}, {".txt", LoadTextFile},
+        {".json", LoadTextFile},         {".csv", LoadTextFile},    {".bytes", LoadTextFile}};
+    return loaders;
+}
+
+std::string_view ExtensionOf(std::string_view file) {
+    return file.substr(std::min(file.rfind('.'), file.size()));
+}
+
+}  // namespace
+
+bool ResourceCache::RegisterLoader(std::string extension, Resources::Loader loader) {
+    return Loaders().emplace(std::move(extension), loader).second;
+}
+
+void ResourceCache::Mount(std::shared_ptr<const ContentSource> source) {
+    for (std::string& file : source->Files()) _files[std::move(file)] = source.get();
+    _sources.push_back(std::move(source));
+}
+
+void ResourceCache::Unmount(const ContentSource& source) {
+    _files.clear();
+    for (auto& other : std::exchange(_sources, {})) {
+        if (other.get() != &source) Mount(std::move(other));
+    }
+}
+
+std::vector<std::string> ResourceCache::FilesFor(std::string_view path) const {
+    if (_files.contains(path) && Loaders().contains(ExtensionOf(path))) return {std::string(path)};
+    std::vector<std::string> files;
+    const std::string prefix = std::string(path) + ".";
+    for (auto entry = _files.lower_bound(prefix); entry != _files.end() && entry->first.starts_with(prefix); ++entry) {
+        if (Loaders().contains(std::string_view(entry->first).substr(path.size()))) files.push_back(entry->first);
+    }
+    std::ranges::stable_partition(
+        files, [](const std::string& file) { return file.ends_with(".template") || file.ends_with(".asset"); });
+    return files;
+}
+
+Authored* ResourceCache::Load(std::string_view path, const Kind& kind) {
+    const size_t hash = path.find('#');
+    for (const std::string& file : FilesFor(path.substr(0, hash))) {
+        Authored* resource = LoadFile(file);
+        if (hash != std::string_view::npos) resource = Loaded(file + std::string(path.substr(hash)));
+        if (Authored* fitting = reflecting::Adapt(resource, kind)) return fitting;
+    }
+    return nullptr;
+}
+
+bool ResourceCache::IsBeingRead(const Authored& entity) const {
+    return std::ranges::any_of(_beingRead, [&](const std::string& file) { return Loaded(file) == &entity; });
+}
+
+void ResourceCache::Reading(const std::string& file, const std::function<void()>& read) {
+    _beingRead.push_back(file);
+    try {
+        read();
+    } catch (const std::exception& error) {
+        _beingRead.pop_back();
+        _loaded.erase(file);
+        EnableLoadedAssets();
+        throw ContentError(file + ": " + error.what());
+    }
+    _beingRead.pop_back();
+    EnableLoadedAssets();
+}
+
+void ResourceCache::EnableWhenLoaded(Asset& asset) {
+    _toEnable.emplace_back(asset);
+    EnableLoadedAssets();
+}
+
+void ResourceCache::Discard(Asset& asset) {
+    std::erase(_toEnable, &asset);
+    DestroyNow(&asset);
+}
+
+Authored* ResourceCache::Loaded(const std::string& key) const {
+    const auto entry = _loaded.find(key);
+    return entry != _loaded.end() ? entry->second.Get() : nullptr;
+}
+
+Authored* ResourceCache::LoadFile(const std::string& file) {
+    if (Authored* loaded = Loaded(file)) return loaded;
+    if (std::ranges::count(_beingRead, file) > 0) throw ContentError(file + " contains itself");
+    Reading(file, [&] {
+        const ResourceFile source{file, std::filesystem::path(file).stem(), _files.at(file)->Read(file)};
+        const Ref<Authored> resource = Loaders().find(ExtensionOf(file))->second(source);
+        if (const auto asset = resource.As<Asset>(); asset && asset->AssetName().empty())
+            asset->SetAssetName(source.name);
+        _loaded[file] = resource;
+    });
+    return Loaded(file);
+}
+
+void ResourceCache::EnableLoadedAssets() {
+    if (!_beingRead.empty()) return;
+    for (const auto& asset : std::exchange(_toEnable, {})) {
+        if (asset) Guarded(asset, [&] { asset->OnEnable(); });
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+
+#include "engine/core/Json.h"
+#include "engine/scene/Resources.h"
+
+namespace engine {
+
+struct FieldOverride {
+    std::string typeName;
+    Json fields;
+};
+
+/// The mounted files and what has been loaded from them.
+class ResourceCache {
+public:
+    using FileIndex = std::map<std::string, const ContentSource*, std::less<>>;
+
+    static bool RegisterLoader(std::string extension, Resources::Loader loader);
+
+    void Mount(std::shared_ptr<const ContentSource> source);
+    void Unmount(const ContentSource& source);
+    const FileIndex& Files() const { return _files; }
+    /// The loadable files that a path may mean, templates and assets first.
+    std::vector<std::string> FilesFor(std::string_view path) const;
+
+    Authored* Load(std::string_view path, const Kind& kind);
+    void Publish(std::string key, Authored& entity) { _loaded[std::move(key)] = entity; }
+    bool IsBeingRead(const Authored& entity) const;
+
+    /// Runs `read` as the reading of that file: its errors name the file, and assets are enabled only when the
+    /// outermost read has ended.
+    void Reading(const std::string& file, const std::function<void()>& read);
+    void EnableWhenLoaded(Asset& asset);
+    /// Destroys an asset of a file that turned out to be bad.
+    void Discard(Asset& asset);
+
+private:
+    Authored* Loaded(const std::string& key) const;
+    Authored* LoadFile(const std::string& file);
+    void EnableLoadedAssets();
+
+    std::vector<std::shared_ptr<const ContentSource>> _sources;
+    FileIndex _files;
+    /// By file, or by file + "#" + part.
+    std::map<std::string, Ref<Authored>> _loaded;
+    std::vector<std::string> _beingRead;
+    std::vector<Ref<Asset>> _toEnable;
+};
+
+}  // namespace engine

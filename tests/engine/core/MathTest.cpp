@@ -1,0 +1,67 @@
+#include "engine/core/Math.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "engine/core/Curve.h"
+#include "engine/core/Json.h"
+
+namespace math_test {
+
+using namespace engine;
+
+void ExpectNear(Vector3 actual, Vector3 expected) {
+    EXPECT_LT(Distance(actual, expected), 1e-3f) << actual.x << " " << actual.y << " " << actual.z;
+}
+
+TEST(Math, RotationsAreLeftHandedAndRollThenPitchThenYaw) {
+    ExpectNear(FromEuler(0, 90, 0) * Forward, Right);
+    ExpectNear(FromEuler(90, 0, 0) * Forward, -Up);
+    ExpectNear(FromEuler(90, 90, 90) * Right, Right);
+    ExpectNear(ToEuler(FromEuler(-10, -20, 30)), {350, 340, 30});
+    ExpectNear(ToEuler(FromEuler(90, 40, 0)), {90, 40, 0});
+    ExpectNear(ToEuler(LookRotation({1, -std::sqrt(2.0f), 1})), {45, 45, 0});
+    ExpectNear(LookRotation(Up) * Forward, Up);
+    ExpectNear(FromToRotation(Up, -Up) * Up, -Up);
+    ExpectNear(Slerp(Right, Forward * 3.0f, 0.5f), Normalized(Right + Forward) * 2.0f);
+}
+
+TEST(Math, ConversionsRoundHalvesToEvenAndSaturate) {
+    EXPECT_EQ(RoundToInt(2.5), 2);
+    EXPECT_EQ(RoundToInt(3.5), 4);
+    EXPECT_EQ(TruncateToInt(1e20), INT_MAX);
+    EXPECT_EQ(FloorToInt(-Infinity), INT_MIN);
+    EXPECT_EQ(RoundToInt(NAN), 0);
+    EXPECT_EQ(Normalized(Vector3(0)), Vector3(0));
+}
+
+TEST(Math, SmoothDampArrivesWithoutOvershoot) {
+    float value = 0, velocity = 50;
+    for (int i = 0; i < 100; ++i) {
+        value = SmoothDamp(value, 1, velocity, 0.2f, 0.02f);
+        ASSERT_LE(value, 1);
+    }
+    EXPECT_NEAR(value, 1, 1e-4);
+}
+
+TEST(Math, CurvesClampOrWrap) {
+    EXPECT_EQ(Curve().Evaluate(1), 0);
+    EXPECT_FLOAT_EQ(Curve::Linear(1, 10, 3, 20).Evaluate(1.5f), 12.5f);
+    EXPECT_EQ(Curve::Linear(1, 10, 3, 20).Evaluate(9), 20);
+    EXPECT_FLOAT_EQ(Curve::EaseInOut(0, 0, 1, 1).Evaluate(0.25f), 0.15625f);
+    EXPECT_FLOAT_EQ(Curve::Polyline({{0, 0}, {2, 4}}, Curve::Wrap::PingPong).Evaluate(3.5f), 1);
+}
+
+TEST(Json, KeepsKeyOrderAndRefusesBadText) {
+    const std::string text = R"({"z":1,"a":[true,null,2.5,"子弹"],"m":{}})";
+    EXPECT_EQ(Json::Parse(text).Dump(), text);
+    EXPECT_EQ(Json(0.1f).Dump(), "0.1");
+    EXPECT_THROW(Json::Parse("2.5").AsInt(), JsonError);
+    for (const std::string& bad :
+         {std::string(), std::string("{\"a\":"), std::string("1 2"), std::string(100000, '[')}) {
+        EXPECT_FALSE(Json::TryParse(bad));
+    }
+}
+
+}  // namespace math_test
