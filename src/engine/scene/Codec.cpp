@@ -119,7 +119,12 @@ void ReadPlain(Vector4& value, const Json& json) {
 }
 
 void ReadPlain(Quaternion& value, const Json& json) {
-    value = FromEuler(Numbers<3>(json));
+    if (json.Size() != 4) {
+        value = FromEuler(Numbers<3>(json));
+        return;
+    }
+    const Vector4 xyzw = Numbers<4>(json);
+    value = glm::normalize(Quaternion(xyzw.w, xyzw.x, xyzw.y, xyzw.z));
 }
 
 void ReadPlain(Color& value, const Json& json) {

@@ -26,6 +26,10 @@ const std::string& CurrentName() {
     return State().scenes.currentName;
 }
 
+Event<>& Unloaded() {
+    return State().scenes.unloaded;
+}
+
 Event<const std::string&, Mode>& Loaded() {
     return State().scenes.loaded;
 }

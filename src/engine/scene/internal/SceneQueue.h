@@ -21,6 +21,7 @@ public:
 
     std::string currentName;
     Event<const std::string&, Scenes::Mode> loaded;
+    Event<> unloaded;
 
 private:
     struct Request {

@@ -1,0 +1,1 @@
+{ [shape + '.asset']: { '$type': 'Mesh', shape: shape } for shape in ['Cube', 'Quad', 'Sphere'] }

@@ -1,0 +1,99 @@
+#include "engine/assets/Geometry.h"
+
+namespace engine {
+namespace {
+
+void AddSquare(Geometry& geometry, Vector3 center, Vector3 normal, Vector3 up) {
+    const Vector3 right = Cross(normal, up);
+    for (const Vector2& uv : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
+        geometry.positions.push_back(center + right * (uv.x - 0.5f) + up * (uv.y - 0.5f));
+        geometry.normals.push_back(normal);
+        geometry.uvs.push_back(uv);
+    }
+    geometry.CloseQuad();
+}
+
+}  // namespace
+
+void Geometry::Clear() {
+    positions.clear();
+    normals.clear();
+    colors.clear();
+    uvs.clear();
+    lightMapUvs.clear();
+    for (auto& variant : light) variant.clear();
+    joints.clear();
+    weights.clear();
+    indices.clear();
+    sections.clear();
+    MarkChanged();
+}
+
+void Geometry::MarkChanged() {
+    Vector3 min = positions.empty() ? Vector3() : positions.front();
+    Vector3 max = min;
+    for (const Vector3& position : positions) {
+        min = glm::min(min, position);
+        max = glm::max(max, position);
+    }
+    _bounds = Bounds::FromCorners(min, max);
+    _revision.Advance();
+}
+
+void Geometry::ComputeNormals() {
+    normals.assign(positions.size(), Vector3());
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Vector3 first = positions.at(indices[i]);
+        const Vector3 facing = Cross(positions.at(indices[i + 1]) - first, positions.at(indices[i + 2]) - first);
+        for (size_t corner = i; corner < i + 3; ++corner) normals[indices[corner]] += facing;
+    }
+    for (Vector3& normal : normals) normal = SquaredLength(normal) > 0 ? glm::normalize(normal) : Up;
+}
+
+void Geometry::CloseQuad() {
+    const auto first = static_cast<uint32_t>(positions.size() - 4);
+    indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+Geometry::Section Geometry::SectionAt(size_t index) const {
+    return sections.empty() ? Section{0, static_cast<uint32_t>(indices.size())} : sections.at(index);
+}
+
+Geometry MakeCube() {
+    Geometry cube;
+    for (const Vector3& normal : {Right, -Right, Up, -Up, Forward, -Forward}) {
+        AddSquare(cube, normal * 0.5f, normal, normal.y == 0 ? Up : Forward);
+    }
+    cube.MarkChanged();
+    return cube;
+}
+
+Geometry MakeQuad() {
+    Geometry quad;
+    AddSquare(quad, {}, -Forward, Up);
+    quad.MarkChanged();
+    return quad;
+}
+
+Geometry MakeSphere() {
+    constexpr uint32_t Rings = 10;
+    constexpr uint32_t Sectors = 20;
+    Geometry sphere;
+    for (uint32_t ring = 0; ring <= Rings; ++ring) {
+        for (uint32_t sector = 0; sector <= Sectors; ++sector) {
+            const Vector2 uv(static_cast<float>(sector) / Sectors, static_cast<float>(ring) / Rings);
+            const Vector3 normal = FromEuler(90 - uv.y * 180, -uv.x * 360, 0) * Forward;
+            sphere.positions.push_back(normal * 0.5f);
+            sphere.normals.push_back(normal);
+            sphere.uvs.push_back(uv);
+            if (ring == Rings || sector == Sectors) continue;
+            const uint32_t here = ring * (Sectors + 1) + sector;
+            const uint32_t above = here + Sectors + 1;
+            sphere.indices.insert(sphere.indices.end(), {here, above, above + 1, here, above + 1, here + 1});
+        }
+    }
+    sphere.MarkChanged();
+    return sphere;
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#include "engine/assets/Image.h"
+
+#include <fmt/format.h>
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+
+namespace engine {
+
+Image Image::Decode(std::string_view bytes) {
+    int columns = 0;
+    int rows = 0;
+    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> topDown(
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &columns,
+                              &rows, nullptr, STBI_rgb_alpha),
+        stbi_image_free);
+    if (!topDown) throw std::runtime_error(fmt::format("not a picture ({})", stbi_failure_reason()));
+
+    Image image(columns, rows);
+    const size_t rowBytes = columns * sizeof(PackedColor);
+    for (int y = 0; y < rows; ++y) std::memcpy(&image.At(0, y).r, topDown.get() + (rows - 1 - y) * rowBytes, rowBytes);
+    return image;
+}
+
+std::string Image::EncodePng() const {
+    std::vector<PackedColor> topDown;
+    topDown.reserve(pixels.size());
+    for (int y = height - 1; y >= 0; --y) {
+        const auto row = pixels.begin() + static_cast<ptrdiff_t>(y) * width;
+        topDown.insert(topDown.end(), row, row + width);
+    }
+    std::string bytes;
+    const auto append = [](void* to, void* data, int size) {
+        static_cast<std::string*>(to)->append(static_cast<const char*>(data), size);
+    };
+    if (pixels.empty() || !stbi_write_png_to_func(append, &bytes, width, height, STBI_rgb_alpha, topDown.data(), 0)) {
+        throw std::runtime_error(fmt::format("cannot encode a picture of {} x {} pixels", width, height));
+    }
+    return bytes;
+}
+
+void Image::SavePng(const std::string& path) const {
+    std::ofstream file(path, std::ios::binary);
+    file << EncodePng();
+    file.close();
+    if (!file) throw std::runtime_error(fmt::format("cannot write {}", path));
+}
+
+}  // namespace engine

@@ -1,0 +1,276 @@
+#include "engine/assets/ModelFile.h"
+
+#include <fmt/format.h>
+#include <tiny_gltf.h>
+
+#include <algorithm>
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/gtx/matrix_decompose.hpp>
+#include <stdexcept>
+
+#include "engine/assets/GltfAccessor.h"
+
+namespace engine {
+namespace {
+
+// glTF is right-handed; negating x brings it into the engine's space.
+Vector3 Mirrored(Vector3 vector) {
+    return {-vector.x, vector.y, vector.z};
+}
+
+Quaternion Mirrored(Quaternion rotation) {
+    return {rotation.w, rotation.x, -rotation.y, -rotation.z};
+}
+
+Matrix4 Mirrored(const Matrix4& matrix) {
+    Matrix4 mirror(1);
+    mirror[0][0] = -1;
+    return mirror * matrix * mirror;
+}
+
+int CheckedIndex(int index, size_t count, std::string_view kind) {
+    if (static_cast<size_t>(index) >= count) throw std::runtime_error(fmt::format("there is no {} {}", kind, index));
+    return index;
+}
+
+int OptionalIndex(int index, size_t count, std::string_view kind) {
+    return index == -1 ? -1 : CheckedIndex(index, count, kind);
+}
+
+template <class Part>
+Json ExtrasOf(const Part& part) {
+    return part.extras_json_string.empty() ? Json() : Json::Parse(part.extras_json_string);
+}
+
+/// Appends the vertices of one primitive. An attribute that only some primitives have is padded for the others.
+class PrimitiveReader {
+public:
+    PrimitiveReader(const tinygltf::Model& model, const tinygltf::Primitive& primitive, Geometry& geometry)
+        : _model(model), _primitive(primitive), _geometry(geometry), _first(geometry.positions.size()) {
+        const auto positions = primitive.attributes.find("POSITION");
+        if (primitive.mode != TINYGLTF_MODE_TRIANGLES || positions == primitive.attributes.end()) {
+            throw std::runtime_error("a primitive is not a list of triangles");
+        }
+        _count = GltfAccessor(model, positions->second).Count();
+    }
+
+    void Append() {
+        const auto direction = [](Vector4 value) { return Mirrored(Vector3(value)); };
+        const auto uv = [](Vector4 value) { return Vector2(value.x, 1 - value.y); };
+        const auto color = [](Vector4 value) { return PackedColor(Color{value.r, value.g, value.b, value.a}); };
+        Read("POSITION", _geometry.positions, {}, direction);
+        Read("NORMAL", _geometry.normals, Up, direction);
+        Read("COLOR_0", _geometry.colors, PackedColor(Color::White()), color);
+        Read("TEXCOORD_0", _geometry.uvs, {}, uv);
+        Read("TEXCOORD_1", _geometry.lightMapUvs, {}, uv);
+        for (int variant = 0; variant < Geometry::LightVariants; ++variant) {
+            Read(fmt::format("_LIGHT{}", variant), _geometry.light[variant], PackedColor(Color::Gray()), color);
+        }
+        Read("JOINTS_0", _geometry.joints, {}, Joints);
+        Read("WEIGHTS_0", _geometry.weights, Vector4(1, 0, 0, 0), [](Vector4 value) { return value; });
+        AppendIndices();
+    }
+
+private:
+    static std::array<uint8_t, 4> Joints(Vector4 value) {
+        std::array<uint8_t, 4> joints;
+        for (int i = 0; i < 4; ++i) joints[i] = CheckedIndex(TruncateToInt(value[i]), ModelFile::MaxJoints, "joint");
+        return joints;
+    }
+
+    template <class T, class Convert>
+    void Read(const std::string& name, std::vector<T>& values, T absent, Convert convert) {
+        const auto found = _primitive.attributes.find(name);
+        if (found == _primitive.attributes.end()) {
+            if (!values.empty()) values.resize(_first + _count, absent);
+            return;
+        }
+        const GltfAccessor accessor(_model, found->second);
+        values.resize(_first + _count, absent);
+        for (size_t i = 0; i < _count; ++i) values[_first + i] = convert(accessor.VectorAt(i));
+    }
+
+    void AppendIndices() {
+        std::optional<GltfAccessor> listed;
+        if (_primitive.indices != -1) listed.emplace(_model, _primitive.indices);
+        const size_t count = (listed ? listed->Count() : _count) / 3 * 3;
+        _geometry.sections.push_back({static_cast<uint32_t>(_geometry.indices.size()), static_cast<uint32_t>(count)});
+        for (size_t triangle = 0; triangle < count; triangle += 3) {
+            for (const size_t corner : {triangle, triangle + 2, triangle + 1}) {
+                const auto vertex = static_cast<int>(listed ? listed->IndexAt(corner) : corner);
+                _geometry.indices.push_back(_first + CheckedIndex(vertex, _count, "vertex"));
+            }
+        }
+    }
+
+    const tinygltf::Model& _model;
+    const tinygltf::Primitive& _primitive;
+    Geometry& _geometry;
+    size_t _first;
+    size_t _count = 0;
+};
+
+ModelFile::Shape ReadShape(const tinygltf::Model& model, const tinygltf::Mesh& mesh) {
+    ModelFile::Shape shape{.name = mesh.name, .extras = ExtrasOf(mesh)};
+    for (const tinygltf::Primitive& primitive : mesh.primitives) {
+        PrimitiveReader(model, primitive, shape.geometry).Append();
+        shape.materials.push_back(OptionalIndex(primitive.material, model.materials.size(), "material"));
+    }
+    if (shape.geometry.normals.empty()) shape.geometry.ComputeNormals();
+    shape.geometry.MarkChanged();
+    return shape;
+}
+
+void ReadPose(const tinygltf::Node& source, ModelFile::Node& node) {
+    if (source.matrix.size() == 16) {
+        Vector3 skew;
+        Vector4 perspective;
+        glm::decompose(Matrix4(glm::make_mat4(source.matrix.data())), node.scale, node.rotation, node.position, skew,
+                       perspective);
+    }
+    if (source.translation.size() == 3) node.position = glm::make_vec3(source.translation.data());
+    if (source.scale.size() == 3) node.scale = glm::make_vec3(source.scale.data());
+    if (source.rotation.size() == 4) {
+        const Vector4 xyzw = glm::make_vec4(source.rotation.data());
+        node.rotation = Quaternion(xyzw.w, xyzw.x, xyzw.y, xyzw.z);
+    }
+    node.position = Mirrored(node.position);
+    node.rotation = Mirrored(node.rotation);
+}
+
+ModelFile::Node ReadNode(const tinygltf::Model& model, const tinygltf::Node& source) {
+    ModelFile::Node node{.name = source.name,
+                         .children = source.children,
+                         .mesh = OptionalIndex(source.mesh, model.meshes.size(), "mesh"),
+                         .skin = OptionalIndex(source.skin, model.skins.size(), "skin"),
+                         .extras = ExtrasOf(source)};
+    ReadPose(source, node);
+    return node;
+}
+
+std::vector<int> ReadRoots(const tinygltf::Model& model) {
+    std::vector<int> roots;
+    if (!model.scenes.empty()) {
+        roots = model.scenes[CheckedIndex(std::max(model.defaultScene, 0), model.scenes.size(), "scene")].nodes;
+    }
+    // With one owner for each node, nothing that a root reaches can form a loop.
+    std::vector<bool> owned(model.nodes.size());
+    const auto own = [&](int node) {
+        if (owned[CheckedIndex(node, owned.size(), "node")]) {
+            throw std::runtime_error(fmt::format("node {} has two parents", node));
+        }
+        owned[node] = true;
+    };
+    std::ranges::for_each(roots, own);
+    for (const tinygltf::Node& node : model.nodes) std::ranges::for_each(node.children, own);
+    return roots;
+}
+
+ModelFile::Surface ReadSurface(const tinygltf::Model& model, const tinygltf::Material& material) {
+    ModelFile::Surface surface{
+        .name = material.name, .blends = material.alphaMode == "BLEND", .extras = ExtrasOf(material)};
+    const tinygltf::PbrMetallicRoughness& base = material.pbrMetallicRoughness;
+    if (base.baseColorFactor.size() == 4) {
+        const Vector4 color = glm::make_vec4(base.baseColorFactor.data());
+        surface.color = {color.r, color.g, color.b, color.a};
+    }
+    if (OptionalIndex(base.baseColorTexture.index, model.textures.size(), "texture") != -1) {
+        surface.image = OptionalIndex(model.textures[base.baseColorTexture.index].source, model.images.size(), "image");
+    }
+    return surface;
+}
+
+ModelFile::Skin ReadSkin(const tinygltf::Model& model, const tinygltf::Skin& source) {
+    if (source.joints.size() > ModelFile::MaxJoints) {
+        throw std::runtime_error(fmt::format("a skin has more than {} joints", ModelFile::MaxJoints));
+    }
+    ModelFile::Skin skin{source.joints, std::vector(source.joints.size(), Matrix4(1))};
+    for (const int joint : skin.joints) CheckedIndex(joint, model.nodes.size(), "node");
+    if (source.inverseBindMatrices == -1) return skin;
+    const GltfAccessor poses(model, source.inverseBindMatrices);
+    for (size_t i = 0; i < skin.joints.size(); ++i) skin.inverseBindPoses[i] = Mirrored(poses.MatrixAt(i));
+    return skin;
+}
+
+ModelFile::Channel ReadChannel(const tinygltf::Model& model, const tinygltf::AnimationChannel& source,
+                               const tinygltf::AnimationSampler& sampler) {
+    using Target = ModelFile::Channel::Target;
+    ModelFile::Channel channel;
+    channel.node = model.nodes[CheckedIndex(source.target_node, model.nodes.size(), "node")].name;
+    channel.step = sampler.interpolation == "STEP";
+    Vector4 mirror(-1, 1, 1, 1);
+    if (source.target_path == "rotation") {
+        channel.target = Target::Rotation;
+        mirror = {1, -1, -1, 1};
+    } else if (source.target_path == "scale") {
+        channel.target = Target::Scale;
+        mirror = Vector4(1);
+    }
+
+    const GltfAccessor times(model, sampler.input);
+    const GltfAccessor values(model, sampler.output);
+    // A spline's keys come between their two tangents, which are dropped.
+    const bool spline = sampler.interpolation == "CUBICSPLINE";
+    for (size_t key = 0; key < times.Count(); ++key) {
+        channel.times.push_back(times.VectorAt(key).x);
+        channel.values.push_back(values.VectorAt(spline ? key * 3 + 1 : key) * mirror);
+    }
+    return channel;
+}
+
+ModelFile::Clip ReadClip(const tinygltf::Model& model, const tinygltf::Animation& animation) {
+    ModelFile::Clip clip{.name = animation.name, .extras = ExtrasOf(animation)};
+    for (const tinygltf::AnimationChannel& source : animation.channels) {
+        if (source.target_path == "weights") continue;
+        const auto& sampler = animation.samplers[CheckedIndex(source.sampler, animation.samplers.size(), "sampler")];
+        ModelFile::Channel channel = ReadChannel(model, source, sampler);
+        if (channel.times.empty()) continue;
+        clip.length = std::max(clip.length, channel.times.back());
+        clip.channels.push_back(std::move(channel));
+    }
+    return clip;
+}
+
+ModelFile::Picture ReadPicture(const tinygltf::Image& image) {
+    if (image.image.empty()) return {.file = image.uri};
+    return {Image::Decode({reinterpret_cast<const char*>(image.image.data()), image.image.size()})};
+}
+
+bool KeepEncodedImage(tinygltf::Image* image, int, std::string*, std::string*, int, int, const unsigned char* bytes,
+                      int size, void*) {
+    image->image.assign(bytes, bytes + size);
+    return true;
+}
+
+tinygltf::Model ParseGltf(std::string_view bytes) {
+    tinygltf::TinyGLTF parser;
+    parser.SetStoreOriginalJSONForExtrasAndExtensions(true);
+    parser.SetImageLoader(KeepEncodedImage, nullptr);
+    // A model may come in a download, so it may reach other files only as resources.
+    parser.SetFsCallbacks({});
+    tinygltf::Model model;
+    std::string error;
+    std::string warning;
+    if (!parser.LoadBinaryFromMemory(&model, &error, &warning, reinterpret_cast<const unsigned char*>(bytes.data()),
+                                     static_cast<unsigned>(bytes.size()))) {
+        throw std::runtime_error(fmt::format("not a binary glTF file ({})", error.substr(0, error.find('\n'))));
+    }
+    return model;
+}
+
+}  // namespace
+
+ModelFile ModelFile::Decode(std::string_view bytes) {
+    const tinygltf::Model model = ParseGltf(bytes);
+    ModelFile file;
+    file.roots = ReadRoots(model);
+    for (const auto& node : model.nodes) file.nodes.push_back(ReadNode(model, node));
+    for (const auto& mesh : model.meshes) file.meshes.push_back(ReadShape(model, mesh));
+    for (const auto& material : model.materials) file.materials.push_back(ReadSurface(model, material));
+    for (const auto& skin : model.skins) file.skins.push_back(ReadSkin(model, skin));
+    for (const auto& animation : model.animations) file.clips.push_back(ReadClip(model, animation));
+    for (const auto& image : model.images) file.images.push_back(ReadPicture(image));
+    return file;
+}
+
+}  // namespace engine

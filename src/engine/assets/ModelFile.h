@@ -1,0 +1,85 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/Geometry.h"
+#include "engine/core/Json.h"
+
+namespace engine {
+
+/// What a binary glTF file holds, checked and brought into the engine's space. An index of -1 means none; every other
+/// index is valid, and the nodes form trees.
+struct ModelFile {
+    static constexpr size_t MaxJoints = 48;
+
+    struct Node {
+        std::string name;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale{1};
+        std::vector<int> children;
+        int mesh = -1;
+        int skin = -1;
+        Json extras;
+    };
+
+    struct Shape {
+        std::string name;
+        Geometry geometry;
+        /// One for each section of the geometry.
+        std::vector<int> materials;
+        Json extras;
+    };
+
+    struct Surface {
+        std::string name;
+        Color color = Color::White();
+        int image = -1;
+        bool blends = false;
+        Json extras;
+    };
+
+    /// Held in the file, or named relative to it.
+    struct Picture {
+        Image image;
+        std::string file;
+    };
+
+    struct Skin {
+        std::vector<int> joints;
+        std::vector<Matrix4> inverseBindPoses;
+    };
+
+    struct Channel {
+        enum class Target { Position, Rotation, Scale };
+
+        std::string node;
+        Target target = Target::Position;
+        bool step = false;
+        std::vector<float> times;
+        /// One for each time. A rotation is (x, y, z, w).
+        std::vector<Vector4> values;
+    };
+
+    struct Clip {
+        std::string name;
+        float length = 0;
+        std::vector<Channel> channels;
+        Json extras;
+    };
+
+    /// Throws, saying what is wrong.
+    static ModelFile Decode(std::string_view bytes);
+
+    std::vector<Node> nodes;
+    std::vector<int> roots;
+    std::vector<Shape> meshes;
+    std::vector<Surface> materials;
+    std::vector<Picture> images;
+    std::vector<Skin> skins;
+    std::vector<Clip> clips;
+};
+
+}  // namespace engine

@@ -1,0 +1,178 @@
+#include "engine/assets/ModelLoader.h"
+
+#include <filesystem>
+
+#include "engine/assets/Material.h"
+#include "engine/assets/Mesh.h"
+#include "engine/core/Log.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Reflect.h"
+#include "engine/scene/internal/ContentReader.h"
+
+namespace engine {
+namespace {
+
+constinit ModelClipMaker modelClipMaker = nullptr;
+
+template <int N>
+Json NumbersOf(const glm::vec<N, float>& vector) {
+    Json numbers;
+    for (int i = 0; i < N; ++i) numbers.Append(vector[i]);
+    return numbers;
+}
+
+Json::Object MembersOf(const Json* object) {
+    return object && object->IsObject() ? object->Members() : Json::Object();
+}
+
+Json::Array ItemsOf(const Json* list) {
+    return list ? list->Items() : Json::Array();
+}
+
+/// Makes a model's assets, and describes its nodes as a template file would.
+class ModelImport {
+public:
+    ModelImport(const ResourceFile& file, ModelFile model) : _file(file), _model(std::move(model)) {}
+
+    Ref<SceneObject> Run() {
+        for (ModelFile::Picture& picture : _model.images) _textures.push_back(TextureOf(picture));
+        // The last material serves the primitives that name none.
+        _model.materials.push_back({.name = "Default"});
+        for (size_t i = 0; i < _model.materials.size(); ++i) AddMaterial(i);
+        for (size_t i = 0; i < _model.meshes.size(); ++i) AddMesh(i);
+        for (size_t i = 0; i < _model.meshes.size(); ++i) AddLevels(_model.meshes[i].extras, *_meshes[i]);
+        for (const ModelFile::Clip& clip : _model.clips) AddClip(clip);
+        return ContentReader(&_file).ReadTemplate(DescribeRoot());
+    }
+
+private:
+    /// By its name, and by its number for the references of the template. Answers such a reference.
+    std::string Publish(Asset& asset, const std::string& name, std::string_view kind, size_t index) {
+        const std::string numbered = fmt::format("{} {}", kind, index);
+        _file.Publish(asset, numbered);
+        if (!name.empty()) _file.Publish(asset, name);
+        asset.SetAssetName(name.empty() ? numbered : name);
+        return fmt::format("@{}#{}", _file.file, numbered);
+    }
+
+    Ref<Texture> TextureOf(ModelFile::Picture& picture) const {
+        if (picture.file.empty()) return Texture::Create(std::move(picture.image));
+        const std::string path = (std::filesystem::path(_file.file).parent_path() / picture.file).lexically_normal();
+        if (const Ref<Texture> texture = Resources::Load<Texture>(path)) return texture;
+        Log::Error("{}: there is no texture {}", _file.file, path);
+        return Texture::StandIn(path);
+    }
+
+    void AddMaterial(size_t index) {
+        const ModelFile::Surface& surface = _model.materials[index];
+        if (const Json* shared = surface.extras.Find("material")) {
+            _materialPaths.push_back("@" + shared->AsString());
+            return;
+        }
+        Json fields = MembersOf(&surface.extras);
+        if (!fields.Contains("shader"))
+            fields.Set("shader", surface.blends ? "Shaders/Transparent" : "Shaders/Character");
+        const Ref<Material> material = Material::Create(nullptr);
+        material->SetColor(surface.color);
+        if (surface.image != -1) material->SetMainTexture(_textures[surface.image]);
+        ContentReader(&_file).ReadFields(material.Get(), material->Reflection(), fields);
+        _materialPaths.push_back(Publish(*material, surface.name, "Material", index));
+    }
+
+    void AddMesh(size_t index) {
+        ModelFile::Shape& shape = _model.meshes[index];
+        _meshes.push_back(Mesh::Create(shape.name, std::move(shape.geometry)));
+        _meshPaths.push_back(Publish(*_meshes.back(), shape.name, "Mesh", index));
+    }
+
+    void AddLevels(const Json& extras, Mesh& mesh) const {
+        if (const Json* limit = extras.Find("hideBelow")) mesh.hideBelow = limit->AsFloat();
+        for (const Json& level : ItemsOf(extras.Find("lods"))) {
+            mesh.levels.push_back({_meshes.at(level.At("mesh").AsInt()), level.At("below").AsFloat()});
+        }
+    }
+
+    void AddClip(const ModelFile::Clip& source) const {
+        if (!modelClipMaker) return;
+        const Ref<Asset> clip = modelClipMaker(source);
+        clip->SetAssetName(source.name);
+        _file.Publish(*clip, source.name);
+    }
+
+    Json DescribeRoot() {
+        if (_model.roots.size() == 1) _model.nodes[_model.roots.front()].name = _file.name;
+        Json::Array roots;
+        for (const int root : _model.roots) roots.push_back(Describe(_model.nodes[root]));
+        return roots.size() == 1 ? roots.front() : Json().Set("name", _file.name).Set("children", roots);
+    }
+
+    Json Describe(const ModelFile::Node& node) {
+        const Quaternion& turn = node.rotation;
+        Json object = MembersOf(&node.extras);
+        object.Remove("renderer");
+        object.Set("name", node.name).Set("position", NumbersOf(node.position)).Set("scale", NumbersOf(node.scale));
+        object.Set("rotation", NumbersOf(Vector4(turn.x, turn.y, turn.z, turn.w)));
+
+        Json::Array components = ItemsOf(node.extras.Find("components"));
+        if (node.mesh != -1) components.insert(components.begin(), DescribeRenderer(node));
+        Json::Array children = ItemsOf(node.extras.Find("children"));
+        for (const int child : node.children) children.push_back(Describe(_model.nodes[child]));
+        return object.Set("components", std::move(components)).Set("children", std::move(children));
+    }
+
+    Json DescribeRenderer(const ModelFile::Node& node) {
+        Json::Array materials;
+        for (const int index : _model.meshes[node.mesh].materials) {
+            materials.emplace_back(index == -1 ? _materialPaths.back() : _materialPaths[index]);
+        }
+        Json renderer;
+        renderer.Set("$type", node.skin == -1 ? "MeshRenderer" : "SkinnedMeshRenderer");
+        renderer.Set("mesh", _meshPaths[node.mesh]).Set("materials", std::move(materials));
+        if (node.skin != -1) {
+            const ModelFile::Skin& skin = _model.skins[node.skin];
+            _meshes[node.mesh]->Bind(skin.inverseBindPoses);
+            Json::Array bones;
+            for (const int joint : skin.joints) bones.emplace_back(_model.nodes[joint].name);
+            renderer.Set("bones", std::move(bones));
+        }
+        for (const auto& [key, value] : MembersOf(node.extras.Find("renderer"))) {
+            renderer.Set(key == "enabled" ? "$enabled" : key, value);
+        }
+        return renderer;
+    }
+
+    const ResourceFile& _file;
+    ModelFile _model;
+    std::vector<Ref<Texture>> _textures;
+    std::vector<Ref<Mesh>> _meshes;
+    std::vector<std::string> _meshPaths;
+    std::vector<std::string> _materialPaths;
+};
+
+Ref<Authored> LoadModel(const ResourceFile& file) {
+    ModelFile model;
+    try {
+        model = ModelFile::Decode(file.bytes);
+    } catch (const std::runtime_error& error) {
+        Log::Error("{} is damaged: {}", file.file, error.what());
+        return StandInModel(file.name);
+    }
+    return ModelImport(file, std::move(model)).Run();
+}
+
+[[maybe_unused]] const bool loadsModels = Resources::RegisterLoader(".glb", LoadModel);
+
+}  // namespace
+
+bool RegisterModelClipMaker(ModelClipMaker maker) {
+    modelClipMaker = maker;
+    return true;
+}
+
+Ref<SceneObject> StandInModel(const std::string& name) {
+    const Ref<SceneObject> model = SceneObject::CreateTemplate(name);
+    model->AddComponent<MeshRenderer>()->SetMesh(Mesh::StandIn(name));
+    return model;
+}
+
+}  // namespace engine

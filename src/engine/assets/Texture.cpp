@@ -1,0 +1,82 @@
+#include "engine/assets/Texture.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/scene/Reflect.h"
+#include "engine/scene/Resources.h"
+
+namespace engine {
+namespace {
+
+Ref<Authored> LoadTexture(const ResourceFile& file) {
+    try {
+        const Texture::Sampling sampling = file.name.ends_with(".flat")    ? Texture::Sampling::Flat
+                                           : file.name.ends_with(".clamp") ? Texture::Sampling::Clamp
+                                                                           : Texture::Sampling::Repeat;
+        const Ref<Texture> texture = Texture::Create(Image::Decode(file.bytes), sampling);
+        texture->SetAssetName(file.name);
+        return texture;
+    } catch (const std::runtime_error& error) {
+        Log::Error("{} is damaged: {}", file.file, error.what());
+        return Texture::StandIn(file.name);
+    }
+}
+
+[[maybe_unused]] const bool loadsTextures = Resources::RegisterLoader(".png", LoadTexture);
+
+}  // namespace
+
+Texture::Texture(Image image, Sampling sampling) : _image(std::move(image)), _sampling(sampling) {
+    if (_image.pixels.empty()) _image = Image(1, 1);
+}
+
+Texture::Texture(int width, int height) {
+    _image.width = std::max(width, 1);
+    _image.height = std::max(height, 1);
+}
+
+Ref<Texture> Texture::Create(Image image, Sampling sampling) {
+    return CreateAsset<Texture>(std::move(image), sampling);
+}
+
+Ref<Texture> Texture::CreateRenderTarget(int width, int height) {
+    return CreateAsset<Texture>(width, height);
+}
+
+Ref<Texture> Texture::StandIn(const std::string& path) {
+    constexpr int Side = 32;
+    constexpr int Square = 8;
+    Image chequer(Side, Side, PackedColor(255, 0, 255));
+    for (int y = 0; y < Side; ++y) {
+        for (int x = 0; x < Side; ++x) {
+            if ((x / Square + y / Square) % 2 == 1) chequer.At(x, y) = PackedColor(128, 0, 128);
+        }
+    }
+    const Ref<Texture> texture = Create(std::move(chequer));
+    texture->SetAssetName(path);
+    return texture;
+}
+
+void Texture::SetSampling(Sampling sampling) {
+    if (std::exchange(_sampling, sampling) != sampling) _revision.Advance();
+}
+
+Image& Texture::EditPixels() {
+    _revision.Advance();
+    return _image;
+}
+
+Color Texture::PixelAt(int x, int y) const {
+    if (IsRenderTarget()) return Color::Clear();
+    const auto inside = [this](int at, int size) {
+        return _sampling == Sampling::Repeat ? (at % size + size) % size : Clamp(at, 0, size - 1);
+    };
+    return _image.At(inside(x, Width()), inside(y, Height())).Unpacked();
+}
+
+Image Texture::ReadBack() const {
+    if (!IsRenderTarget()) return _image;
+    return GraphicsDevice::Current() ? GraphicsDevice::Current()->ReadTarget(*this) : Image(Width(), Height());
+}
+
+}  // namespace engine

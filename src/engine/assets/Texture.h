@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/assets/Image.h"
+#include "engine/assets/Revision.h"
+#include "engine/scene/Asset.h"
+
+namespace engine {
+
+/// A picture for materials and widgets, or a surface that a camera draws to. Its origin is the bottom left.
+class Texture : public Asset {
+public:
+    /// `Flat` is clamped and has no mip-maps.
+    enum class Sampling { Repeat, Clamp, Flat };
+
+    explicit Texture(Image image, Sampling sampling = Sampling::Repeat);
+    /// A render texture.
+    Texture(int width, int height);
+
+    static Ref<Texture> Create(Image image, Sampling sampling = Sampling::Repeat);
+    static Ref<Texture> CreateRenderTarget(int width, int height);
+    /// A magenta chequer.
+    static Ref<Texture> StandIn(const std::string& path);
+
+    int Width() const { return _image.width; }
+    int Height() const { return _image.height; }
+    bool IsRenderTarget() const { return _image.pixels.empty(); }
+    Sampling GetSampling() const { return _sampling; }
+    void SetSampling(Sampling sampling);
+
+    /// Without pixels for a render texture: see `ReadBack`.
+    const Image& Pixels() const { return _image; }
+    /// The device takes the whole picture again when it next draws it.
+    Image& EditPixels();
+    /// Outside the picture it repeats or clamps, as drawing does.
+    Color PixelAt(int x, int y) const;
+    /// Also what was drawn to a render texture; clear pixels when nothing draws.
+    Image ReadBack() const;
+
+    const Revision& GetRevision() const { return _revision; }
+
+private:
+    Image _image;
+    Sampling _sampling = Sampling::Flat;
+    Revision _revision;
+};
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+#include "engine/render/StaticScenery.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace engine {
+namespace {
+
+constexpr float BatchCellSize = 48;
+/// Larger meshes gain nothing from sharing a draw, and are culled better alone.
+constexpr size_t MaxMergedVertices = 1000;
+
+template <class T, class Convert = std::identity>
+void AppendAttribute(std::vector<T>& to, const std::vector<T>& from, Convert convert = {}) {
+    for (const T& value : from) to.push_back(convert(value));
+}
+
+/// Only geometry with the same attributes can be joined.
+unsigned AttributesOf(const Geometry& geometry) {
+    unsigned present = 0;
+    for (const bool empty :
+         {geometry.normals.empty(), geometry.colors.empty(), geometry.uvs.empty(), geometry.lightMapUvs.empty()}) {
+        present = present << 1 | !empty;
+    }
+    for (const auto& variant : geometry.light) present = present << 1 | !variant.empty();
+    return present;
+}
+
+void AppendPlaced(Geometry& batch, const MeshRenderer& renderer) {
+    const Geometry& part = *renderer.GetMesh();
+    const Matrix4& toWorld = renderer.Object().LocalToWorld();
+    const Vector4 tiling = renderer.LightMapScaleOffset();
+    const auto first = static_cast<uint32_t>(batch.positions.size());
+    AppendAttribute(batch.indices, part.indices, [&](uint32_t index) { return first + index; });
+    AppendAttribute(batch.positions, part.positions, [&](Vector3 point) { return toWorld * Vector4(point, 1); });
+    AppendAttribute(batch.normals, part.normals, [&](Vector3 normal) { return toWorld * Vector4(normal, 0); });
+    AppendAttribute(batch.colors, part.colors);
+    AppendAttribute(batch.uvs, part.uvs);
+    AppendAttribute(batch.lightMapUvs, part.lightMapUvs,
+                    [&](Vector2 uv) { return uv * Vector2(tiling) + Vector2(tiling.z, tiling.w); });
+    for (size_t variant = 0; variant < part.light.size(); ++variant)
+        AppendAttribute(batch.light[variant], part.light[variant]);
+}
+
+}  // namespace
+
+void StaticScenery::Add(MeshRenderer& renderer) {
+    _renderers[renderer.InstanceId()] = &renderer;
+    Invalidate();
+}
+
+void StaticScenery::Remove(MeshRenderer& renderer) {
+    _renderers.erase(renderer.InstanceId());
+    renderer._merged = false;
+    Invalidate();
+}
+
+void StaticScenery::Invalidate() {
+    _stale = true;
+    ++_changes;
+}
+
+std::vector<DrawItem> StaticScenery::ShadowCasters() const {
+    std::vector<DrawItem> casters;
+    for (const auto& [id, renderer] : _renderers) {
+        for (size_t section = 0; renderer->_mesh && section < renderer->_mesh->SectionCount(); ++section) {
+            DrawItem item = renderer->ItemFor(*renderer->_mesh, section, 0);
+            item.model = renderer->Object().LocalToWorld();
+            if (DrawList::IsOpaque(item)) casters.push_back(item);
+        }
+    }
+    return casters;
+}
+
+bool StaticScenery::CanMerge(const MeshRenderer& renderer) {
+    const Mesh* mesh = renderer._mesh;
+    const Material* material = renderer.SharedMaterial();
+    return mesh && mesh->SectionCount() == 1 && !mesh->HasLevels() && mesh->positions.size() <= MaxMergedVertices &&
+           material && material->Queue() <= RenderQueue::LastOpaque;
+}
+
+void StaticScenery::Merge() {
+    using Key = std::tuple<int, int, int, unsigned, int, int>;
+    std::map<Key, Batch> batches;
+    for (const auto& [id, renderer] : _renderers) {
+        renderer->_merged = CanMerge(*renderer);
+        if (!renderer->_merged) continue;
+        const glm::ivec3 cell = glm::floor(renderer->WorldBounds().center / BatchCellSize);
+        const Batch like{{}, renderer->SharedMaterial(), renderer->Object().Layer(), renderer->LightMapIndex()};
+        const Key key(like.material->InstanceId(), like.layer, like.lightMapIndex, AttributesOf(*renderer->_mesh),
+                      cell.x, cell.z);
+        AppendPlaced(batches.try_emplace(key, like).first->second.geometry, *renderer);
+    }
+    _batches.clear();
+    for (auto& [key, batch] : batches) _batches.emplace_back(std::move(batch)).geometry.MarkChanged();
+}
+
+void StaticScenery::Submit(DrawList& list, const View& view) {
+    if (std::exchange(_stale, false)) Merge();
+    for (const Batch& batch : _batches) {
+        const Bounds& bounds = batch.geometry.GetBounds();
+        if (!view.SeesLayer(batch.layer) || !view.Sees(bounds)) continue;
+        list.Add({.geometry = &batch.geometry,
+                  .section = batch.geometry.SectionAt(0),
+                  .material = batch.material,
+                  .distance = view.DepthOf(bounds.center),
+                  .layer = batch.layer,
+                  .lightMapIndex = batch.lightMapIndex});
+    }
+}
+
+}  // namespace engine

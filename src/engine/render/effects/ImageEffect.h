@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/assets/Material.h"
+#include "engine/render/effects/EffectCanvas.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+/// Reworks the picture in the viewport of the camera on its object, once that camera has drawn. Enabled effects run in
+/// the order of their components.
+class ImageEffect : public Component {
+public:
+    static void Reflect(Type<ImageEffect>& type);
+
+    /// Doing nothing leaves the picture as it is.
+    virtual void Apply(EffectCanvas& canvas) = 0;
+
+protected:
+    /// The effect's own material, with the authored `shader` or else the one at that path. None without a shader.
+    Ref<Material> EffectMaterial(std::string_view defaultShader = {});
+
+private:
+    Ref<Shader> _shader;
+    Ref<Material> _material;
+};
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#include "engine/render/gl/GlGeometry.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+enum Location : GLuint { PositionAt, NormalAt, ColorAt, UvAt, LightMapUvAt, LightAt, JointsAt, WeightsAt };
+
+const void* BufferOffset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
+
+/// Lays whole attributes one after another.
+class AttributePacker {
+public:
+    explicit AttributePacker(size_t vertexCount) : _vertexCount(vertexCount) {}
+
+    /// Answers where the values start, or nothing when they do not cover every vertex.
+    template <class T>
+    std::optional<size_t> Append(const std::vector<T>& values) {
+        if (values.size() != _vertexCount) return std::nullopt;
+        const size_t offset = _bytes.size();
+        const auto* first = reinterpret_cast<const char*>(values.data());
+        _bytes.insert(_bytes.end(), first, first + values.size() * sizeof(T));
+        return offset;
+    }
+
+    template <class T>
+    void Bind(Location location, const std::vector<T>& values, GLint components, GLenum type, bool normalized = false) {
+        const std::optional<size_t> offset = Append(values);
+        if (!offset) return glDisableVertexAttribArray(location);
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, components, type, normalized, 0, BufferOffset(*offset));
+    }
+
+    const std::vector<char>& Bytes() const { return _bytes; }
+
+private:
+    size_t _vertexCount;
+    std::vector<char> _bytes;
+};
+
+}  // namespace
+
+void GlGeometry::SetAttributeDefaults() {
+    glVertexAttrib3f(NormalAt, 0, 1, 0);
+    glVertexAttrib4f(ColorAt, 1, 1, 1, 1);
+    glVertexAttrib4f(WeightsAt, 1, 0, 0, 0);
+}
+
+void GlGeometry::Upload(const Geometry& geometry) {
+    _vertexCount = geometry.positions.size();
+    const bool valid = std::ranges::all_of(geometry.indices, [this](uint32_t index) { return index < _vertexCount; });
+    _indexCount = valid ? geometry.indices.size() : 0;
+
+    glBindVertexArray(_layout);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices);
+    AttributePacker packer(_vertexCount);
+    packer.Bind(PositionAt, geometry.positions, 3, GL_FLOAT);
+    packer.Bind(NormalAt, geometry.normals, 3, GL_FLOAT);
+    packer.Bind(ColorAt, geometry.colors, 4, GL_UNSIGNED_BYTE, true);
+    packer.Bind(UvAt, geometry.uvs, 2, GL_FLOAT);
+    packer.Bind(LightMapUvAt, geometry.lightMapUvs, 2, GL_FLOAT);
+    packer.Bind(JointsAt, geometry.joints, 4, GL_UNSIGNED_BYTE);
+    packer.Bind(WeightsAt, geometry.weights, 4, GL_FLOAT);
+    for (size_t i = 0; i < _lightOffsets.size(); ++i) _lightOffsets[i] = packer.Append(geometry.light[i]).value_or(0);
+    _lightVariant = -1;
+
+    glBufferData(GL_ARRAY_BUFFER, packer.Bytes().size(), packer.Bytes().data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, _indexCount * sizeof(uint32_t), geometry.indices.data(), GL_STATIC_DRAW);
+}
+
+void GlGeometry::Draw(Geometry::Section section, int lightVariant) {
+    if (section.indexCount == 0 || size_t{section.firstIndex} + section.indexCount > _indexCount) return;
+    glBindVertexArray(_layout);
+    if (lightVariant != _lightVariant) SelectLight(lightVariant);
+    glDrawRangeElements(GL_TRIANGLES, 0, _vertexCount - 1, section.indexCount, GL_UNSIGNED_INT,
+                        BufferOffset(section.firstIndex * sizeof(uint32_t)));
+}
+
+void GlGeometry::SelectLight(int variant) {
+    _lightVariant = variant;
+    const size_t offset = _lightOffsets.at(variant) != 0 ? _lightOffsets[variant] : _lightOffsets[0];
+    if (offset == 0) return glDisableVertexAttribArray(LightAt);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices);
+    glEnableVertexAttribArray(LightAt);
+    glVertexAttribPointer(LightAt, 4, GL_UNSIGNED_BYTE, GL_TRUE, 0, BufferOffset(offset));
+}
+
+}  // namespace engine

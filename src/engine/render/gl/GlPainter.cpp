@@ -1,0 +1,207 @@
+#include "engine/render/gl/GlPainter.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/assets/Material.h"
+#include "engine/scene/Time.h"
+
+namespace engine {
+namespace {
+
+using PropertyKind = ShaderSource::Property::Kind;
+
+void SetUniform(GLint at, Vector3 value) {
+    glUniform3fv(at, 1, glm::value_ptr(value));
+}
+
+void SetUniform(GLint at, Color value) {
+    glUniform3f(at, value.r, value.g, value.b);
+}
+
+void SetUniform(GLint at, Vector4 value) {
+    glUniform4fv(at, 1, glm::value_ptr(value));
+}
+
+void SetUniform(GLint at, const Matrix4& value) {
+    glUniformMatrix4fv(at, 1, GL_FALSE, glm::value_ptr(value));
+}
+
+void SetEnabled(GLenum capability, bool enabled) {
+    enabled ? glEnable(capability) : glDisable(capability);
+}
+
+Vector4 FogTerms(const Fog& fog) {
+    const float slope = 1 / std::max(fog.end - fog.start, 1e-3f);
+    switch (fog.mode) {
+        case FogMode::Linear: return {slope, -fog.start * slope, 0, 0};
+        case FogMode::Exponential: return {0, 0, fog.density, 0};
+        default: return {0, 0, 0, fog.density};
+    }
+}
+
+void ApplyBlend(DrawState::Blend blend) {
+    SetEnabled(GL_BLEND, blend != DrawState::Blend::Off);
+    switch (blend) {
+        case DrawState::Blend::Off: break;
+        case DrawState::Blend::Premultiplied: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
+        case DrawState::Blend::Additive: glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE); break;
+        case DrawState::Blend::Multiply: glBlendFuncSeparate(GL_ZERO, GL_SRC_COLOR, GL_ZERO, GL_ONE); break;
+        case DrawState::Blend::Alpha:
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+}
+
+const ShaderValue* ValueOf(const DrawItem& item, ShaderName name) {
+    const ShaderValue* value = item.overrides ? item.overrides->Find(name) : nullptr;
+    if (!value && item.material) value = item.material->Values().Find(name);
+    return value ? value : Shader::Globals().Find(name);
+}
+
+}  // namespace
+
+GlPainter::GlPainter(bool hardware) : _textures(hardware) {
+    GlGeometry::SetAttributeDefaults();
+}
+
+void GlPainter::Begin(GlPass pass) {
+    _pass = std::move(pass);
+    ++_passSerial;
+    _state.reset();
+    glEnable(GL_DEPTH_TEST);
+    glFrontFace(GL_CW);
+    glActiveTexture(GL_TEXTURE0 + GlProgram::SunShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, _pass.sunShadow ? _pass.sunShadow->texture : 0);
+    glActiveTexture(GL_TEXTURE0 + GlProgram::FirstMaterialUnit);
+}
+
+void GlPainter::Clear(std::optional<Color> color) {
+    _state.reset();
+    glDepthMask(GL_TRUE);
+    if (color) glClearColor(color->r, color->g, color->b, color->a);
+    glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
+}
+
+void GlPainter::Sweep() {
+    _programs.Sweep();
+    _textures.Sweep();
+    _geometry.Sweep();
+}
+
+void GlPainter::Paint(const DrawItem& item) {
+    if (!item.geometry || item.section.indexCount == 0) return;
+    const Shader& shader = *(item.material ? item.material->GetShader() : Shader::Magenta());
+    PaintPass(item, shader);
+    if (const Shader* next = shader.NextPass()) PaintPass(item, *next);
+}
+
+void GlPainter::PaintPass(const DrawItem& item, const Shader& shader) {
+    const ShaderSource& source = shader.Source();
+    GlProgram* program = _programs.Get(shader, FeaturesOf(item, source));
+    if (!program) {
+        if (&shader != Shader::Magenta()) PaintPass(item, *Shader::Magenta());
+        return;
+    }
+    program->Use();
+    if (std::exchange(program->passSerial, _passSerial) != _passSerial) SetPassUniforms(program->Engine());
+    SetItemUniforms(program->Engine(), item);
+    SetProperties(*program, source, item);
+    Apply(source.state);
+
+    _geometry.Get(item.geometry->GetRevision(), [&](GlGeometry& copy) { copy.Upload(*item.geometry); })
+        .Draw(item.section, _pass.lighting ? Clamp(_pass.lighting->lightVariant, 0, Geometry::LightVariants - 1) : 0);
+    ++statistics.draws;
+    statistics.triangles += static_cast<int>(item.section.indexCount / 3);
+}
+
+unsigned GlPainter::FeaturesOf(const DrawItem& item, const ShaderSource& source) const {
+    unsigned features = 0;
+    if (!item.bones.empty()) features |= GlProgram::Skinned;
+    if (_pass.lighting && _pass.lighting->fog.enabled) features |= GlProgram::Fog;
+    if (LightMapOf(item)) features |= GlProgram::LightMap;
+    if (!item.geometry->light[0].empty()) features |= GlProgram::VertexLight;
+    if (_pass.sunShadow) features |= GlProgram::SunShadow;
+    unsigned textureBit = GlProgram::FirstTextureBit;
+    for (const ShaderSource::Property& property : source.properties) {
+        if (property.kind != PropertyKind::Texture) continue;
+        if (TextureOf(item, property.name)) features |= textureBit;
+        textureBit <<= 1;
+    }
+    return features;
+}
+
+const Texture* GlPainter::LightMapOf(const DrawItem& item) const {
+    const auto index = static_cast<size_t>(item.lightMapIndex);
+    return _pass.lighting && index < _pass.lighting->lightMaps.size() ? _pass.lighting->lightMaps[index].Get()
+                                                                      : nullptr;
+}
+
+const Texture* GlPainter::TextureOf(const DrawItem& item, ShaderName name) const {
+    if (item.mainTexture && name == Material::MainTextureName()) return item.mainTexture;
+    const ShaderValue* value = ValueOf(item, name);
+    return value ? value->texture.Get() : nullptr;
+}
+
+void GlPainter::SetPassUniforms(const GlProgram::Uniforms& at) const {
+    SetUniform(at.viewProjection, _pass.viewProjection);
+    SetUniform(at.cameraPosition, _pass.cameraPosition);
+    glUniform1f(at.time, Time::Now());
+    glUniform2f(at.texel, _pass.texel.x, _pass.texel.y);
+    if (const Lighting* lighting = _pass.lighting) {
+        SetUniform(at.sunDirection, Normalized(lighting->sunDirection));
+        SetUniform(at.sunColor, lighting->sunColor);
+        SetUniform(at.ambientSky, lighting->ambientSky);
+        SetUniform(at.ambientGround, lighting->ambientGround);
+        SetUniform(at.fogColor, lighting->fogColor);
+        SetUniform(at.fog, FogTerms(lighting->fog));
+    }
+    if (_pass.sunShadow) {
+        SetUniform(at.sunShadowMatrix, _pass.sunShadow->worldToTexture);
+        glUniform1f(at.sunShadowTexel, _pass.sunShadow->texelSize);
+    }
+}
+
+void GlPainter::SetItemUniforms(const GlProgram::Uniforms& at, const DrawItem& item) {
+    SetUniform(at.model, item.model);
+    if (!item.bones.empty()) glUniform4fv(at.bones, item.bones.size(), glm::value_ptr(item.bones.front()));
+    const Light::Beam& beam = _pass.beams[item.layer % _pass.beams.size()];
+    SetUniform(at.keyDirection, beam.towardsLight);
+    SetUniform(at.keyColor, beam.color);
+    if (const Texture* lightMap = LightMapOf(item)) {
+        SetUniform(at.lightMapScaleOffset, item.lightMapScaleOffset);
+        glActiveTexture(GL_TEXTURE0 + GlProgram::LightMapUnit);
+        glBindTexture(GL_TEXTURE_2D, _textures.NameOf(lightMap));
+    }
+}
+
+void GlPainter::SetProperties(const GlProgram& program, const ShaderSource& source, const DrawItem& item) {
+    GLenum unit = GL_TEXTURE0 + GlProgram::FirstMaterialUnit;
+    for (size_t i = 0; i < source.properties.size(); ++i) {
+        const ShaderSource::Property& property = source.properties[i];
+        const ShaderValue* value = ValueOf(item, property.name);
+        const Vector4 numbers = value ? value->numbers : property.fallback;
+        if (property.kind == PropertyKind::Number) {
+            glUniform1f(program.PropertyLocation(i), numbers.x);
+        } else {
+            SetUniform(program.PropertyLocation(i), numbers);
+        }
+        if (property.kind != PropertyKind::Texture) continue;
+        const bool isPicture = _pass.picture != 0 && property.name == Material::MainTextureName();
+        glActiveTexture(unit++);
+        glBindTexture(GL_TEXTURE_2D, isPicture ? _pass.picture : _textures.NameOf(TextureOf(item, property.name)));
+    }
+}
+
+void GlPainter::Apply(const DrawState& state) {
+    if (std::exchange(_state, state) == state) return;
+    constexpr std::array<GLenum, 3> DepthTests{GL_LEQUAL, GL_GREATER, GL_ALWAYS};
+    ApplyBlend(state.blend);
+    SetEnabled(GL_CULL_FACE, state.cull != DrawState::Cull::None);
+    glCullFace(state.cull == DrawState::Cull::Front ? GL_FRONT : GL_BACK);
+    SetEnabled(GL_DEPTH_TEST, state.depthWrite || state.depthTest != DrawState::DepthTest::Always);
+    glDepthFunc(DepthTests[static_cast<size_t>(state.depthTest)]);
+    glDepthMask(state.depthWrite);
+    SetEnabled(GL_POLYGON_OFFSET_FILL, state.depthOffset != 0);
+    glPolygonOffset(state.depthOffset, state.depthOffset * 2);
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/gl/GlGeometry.h"
+#include "engine/render/gl/GlPrograms.h"
+#include "engine/render/gl/GlTexture.h"
+
+namespace engine {
+
+/// What all draws of one pass share.
+struct GlPass {
+    struct SunShadow {
+        GLuint texture = 0;
+        Matrix4 worldToTexture{1};
+        float texelSize = 0;
+    };
+
+    Matrix4 viewProjection{1};
+    Vector3 cameraPosition;
+    /// None for passes that are neither lit nor fogged.
+    const Lighting* lighting = nullptr;
+    std::optional<SunShadow> sunShadow;
+    Light::Beams beams;
+    /// For image effects: the main texture and the size of its pixels.
+    GLuint picture = 0;
+    Vector2 texel;
+};
+
+struct DrawStatistics {
+    int draws = 0;
+    int triangles = 0;
+};
+
+/// Turns draw items into OpenGL calls on whatever region is in use.
+class GlPainter {
+public:
+    explicit GlPainter(bool hardware);
+
+    void Begin(GlPass pass);
+    void Paint(const DrawItem& item);
+    /// With no colour, only the depth.
+    void Clear(std::optional<Color> color);
+
+    GlTextures& Textures() { return _textures; }
+    void Sweep();
+
+    DrawStatistics statistics;
+
+private:
+    void PaintPass(const DrawItem& item, const Shader& shader);
+    unsigned FeaturesOf(const DrawItem& item, const ShaderSource& source) const;
+    const Texture* LightMapOf(const DrawItem& item) const;
+    const Texture* TextureOf(const DrawItem& item, ShaderName name) const;
+    void SetPassUniforms(const GlProgram::Uniforms& at) const;
+    void SetItemUniforms(const GlProgram::Uniforms& at, const DrawItem& item);
+    void SetProperties(const GlProgram& program, const ShaderSource& source, const DrawItem& item);
+    void Apply(const DrawState& state);
+
+    GlPrograms _programs;
+    GlTextures _textures;
+    GlCache<GlGeometry> _geometry;
+    GlPass _pass;
+    unsigned _passSerial = 0;
+    std::optional<DrawState> _state;
+};
+
+}  // namespace engine

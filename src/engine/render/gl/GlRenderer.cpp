@@ -1,0 +1,176 @@
+#include "engine/render/gl/GlRenderer.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/Camera.h"
+#include "engine/render/DrawSource.h"
+#include "engine/render/ImmediatePass.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/Screen.h"
+#include "engine/render/effects/ImageEffect.h"
+#include "engine/render/gl/GlEffectCanvas.h"
+#include "engine/render/gl/GlSunShadow.h"
+
+namespace engine {
+namespace {
+
+std::string GlDeviceName() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (!name) throw std::runtime_error("there is no OpenGL context to draw with");
+    return name;
+}
+
+bool IsHardwareDevice() {
+    return std::ranges::none_of(std::array{"llvmpipe", "softpipe", "SwiftShader"}, [](const char* software) {
+        return GlDeviceName().find(software) != std::string::npos;
+    });
+}
+
+/// The part of the surface that the camera's viewport covers.
+GlRegion ViewportIn(const GlRegion& surface, const Camera& camera) {
+    const Rect pixels = camera.PixelRect();
+    return {surface.framebuffer, pixels.Min(), pixels.Size()};
+}
+
+}  // namespace
+
+class GlRenderer::Pipeline {
+public:
+    explicit Pipeline(Antialiasing antialiasing)
+        : painter(IsHardwareDevice()), _antialiased(antialiasing == Antialiasing::Always || IsHardwareDevice()) {
+        glEnable(GL_SCISSOR_TEST);
+        glDisable(GL_DITHER);
+    }
+
+    void DrawToWindow() {
+        const GlRegion window{0, {}, Screen::Size()};
+        if (Samples() == 0) return DrawAll(window, false);
+        // A window's pixel format may differ from the samples', which cannot be resolved straight into it.
+        DrawOffScreen().CopyTo(window);
+    }
+
+    GlRegion DrawOffScreen() {
+        _plain.Allocate(Screen::Size(), true);
+        if (Samples() == 0) {
+            DrawAll(_plain.Whole(), false);
+        } else {
+            _sampled.Allocate(Screen::Size(), true, Samples());
+            DrawAll(_sampled.Whole(), true);
+            _sampled.Whole().CopyTo(_plain.Whole());
+        }
+        return _plain.Whole();
+    }
+
+    void DrawToTexture(Camera& camera) {
+        if (const Ref<Texture> target = camera.TargetTexture()) {
+            Draw(camera, painter.Textures().TargetOf(*target).Whole(), false);
+        }
+    }
+
+    GlPainter painter;
+
+private:
+    int Samples() const { return _antialiased ? QualitySettings::Current().samplesPerPixel : 0; }
+
+    void DrawAll(const GlRegion& screen, bool multisampled) {
+        painter.statistics = {};
+        const std::vector<Ref<Camera>> cameras = Camera::AllByDepth();
+        for (const Ref<Camera>& camera : cameras) {
+            if (camera) DrawToTexture(*camera);
+        }
+        screen.Use();
+        painter.Clear(Color::Black());
+        for (const Ref<Camera>& camera : cameras) {
+            if (camera && !camera->TargetTexture()) Draw(*camera, screen, multisampled);
+        }
+        DrawImmediatePass(screen);
+        DrawSource::FinishFrame();
+        painter.Sweep();
+    }
+
+    void Draw(Camera& camera, const GlRegion& surface, bool multisampled) {
+        const GlRegion viewport = ViewportIn(surface, camera);
+        if (viewport.size.x <= 0 || viewport.size.y <= 0) return;
+        const View view(camera);
+        DrawList list;
+        DrawSource::SubmitAll(list, view);
+
+        const Lighting& lighting = RenderSettings::Current();
+        const bool drawsSky = camera.GetClearMode() == ClearMode::Sky && lighting.sky && !camera.IsOrthographic();
+        if (drawsSky) list.Add({&_skyBox, _skyBox.SectionAt(0), lighting.sky.Get()});
+        GlPass pass{view.viewProjection, view.position, &lighting, _sunShadow.Update(lighting, painter),
+                    Light::BeamsByLayer()};
+
+        viewport.Use();
+        Clear(camera);
+        painter.Begin(std::move(pass));
+        for (const DrawItem* item : list.Sorted()) painter.Paint(*item);
+        ApplyEffects(camera, viewport, multisampled);
+    }
+
+    void Clear(const Camera& camera) {
+        const ClearMode mode = camera.GetClearMode();
+        if (mode == ClearMode::Nothing) return;
+        painter.Clear(mode == ClearMode::Depth ? std::nullopt : std::optional(camera.BackgroundColor()));
+    }
+
+    void ApplyEffects(Camera& camera, const GlRegion& viewport, bool multisampled) {
+        for (const Ref<ImageEffect>& effect : camera.Object().GetComponents<ImageEffect>()) {
+            if (!effect->IsEnabled()) continue;
+            _canvas.Open(viewport, multisampled);
+            Guarded(effect, [&] { effect->Apply(_canvas); });
+        }
+    }
+
+    void DrawImmediatePass(const GlRegion& screen) {
+        ImmediatePass immediate;
+        Guarded(nullptr, [&] { ImmediatePass::Drawing()(immediate); });
+        screen.Use();
+        painter.Begin({.viewProjection = glm::ortho(0.0f, Screen::Size().x, Screen::Size().y, 0.0f)});
+        for (const DrawItem& item : immediate.Items()) painter.Paint(item);
+    }
+
+    bool _antialiased;
+    Geometry _skyBox = MakeCube();
+    GlSunShadow _sunShadow;
+    GlEffectCanvas _canvas{painter};
+    GlTarget _plain;
+    GlTarget _sampled;
+};
+
+GlRenderer::GlRenderer(Antialiasing antialiasing) : _pipeline(std::make_unique<Pipeline>(antialiasing)) {}
+
+GlRenderer::~GlRenderer() = default;
+
+void GlRenderer::DrawFrame() {
+    _pipeline->DrawToWindow();
+}
+
+Image GlRenderer::ReadScreen() {
+    Image image = _pipeline->DrawOffScreen().Read();
+    for (PackedColor& pixel : image.pixels) pixel.a = 255;
+    return image;
+}
+
+int GlRenderer::DrawCount() const {
+    return _pipeline->painter.statistics.draws;
+}
+
+int GlRenderer::TriangleCount() const {
+    return _pipeline->painter.statistics.triangles;
+}
+
+std::string GlRenderer::Name() const {
+    return GlDeviceName();
+}
+
+void GlRenderer::DrawCamera(Camera& camera) {
+    _pipeline->DrawToTexture(camera);
+}
+
+Image GlRenderer::ReadTarget(const Texture& renderTexture) {
+    return _pipeline->painter.Textures().TargetOf(renderTexture).Whole().Read();
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/GraphicsDevice.h"
+
+namespace engine {
+
+/// Draws the scene with OpenGL ES 3.0. A context must be current for as long as it lives; the window needs a depth
+/// buffer of 24 bits and no multisampling.
+class GlRenderer final : public GraphicsDevice {
+public:
+    enum class Antialiasing { OnHardwareOnly, Always };
+
+    explicit GlRenderer(Antialiasing antialiasing = Antialiasing::OnHardwareOnly);
+    ~GlRenderer() override;
+
+    /// Draws every enabled camera, then the immediate pass, into the window at the size that `Screen` has.
+    void DrawFrame();
+    /// Draws the same off-screen, and gives the pixels.
+    Image ReadScreen();
+
+    /// Of the last frame.
+    int DrawCount() const;
+    int TriangleCount() const;
+
+    std::string Name() const override;
+    void DrawCamera(Camera& camera) override;
+    Image ReadTarget(const Texture& renderTexture) override;
+
+private:
+    class Pipeline;
+
+    std::unique_ptr<Pipeline> _pipeline;
+};
+
+}  // namespace engine
