@@ -5,7 +5,7 @@ local track(target, channel, keys, ease) = { target: target, channel: channel, k
 
 {
   clip(name, tracks, wrap='Once', events=[], length=0)::
-    { type: 'AnimationClip', name: name, wrap: wrap, length: length, tracks: tracks, events: events },
+    { '$type': 'AnimationClip', name: name, wrap: wrap, length: length, tracks: tracks, events: events },
   event(time, name, argument=null):: { time: time, name: name, [if argument != null then 'argument']: argument },
 
   position(target, keys, ease='Linear'):: track(target, 'Position', keys, ease),
@@ -16,7 +16,7 @@ local track(target, channel, keys, ease) = { target: target, channel: channel, k
   active(target, keys):: track(target, 'Active', [[key[0], if key[1] then 1 else 0] for key in keys], 'Step'),
 
   controller(name, states, parameters=[], anyState=[])::
-    { type: 'AnimatorController', name: name, parameters: parameters, states: states, anyState: anyState },
+    { '$type': 'AnimatorController', name: name, parameters: parameters, states: states, anyState: anyState },
 
   floats(names):: parameters('Float', names),
   ints(names):: parameters('Int', names),

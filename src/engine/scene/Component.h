@@ -54,6 +54,9 @@ public:
     virtual void OnDestroy() {}
     /// Its object, or an ancestor, has a new parent. Only while it is active and enabled.
     virtual void OnParentChanged() {}
+    /// After `SceneObject::WatchPose`: the world pose is changing for the first time since it was last read. It may
+    /// only take note, and must not read or change the scene.
+    virtual void OnPoseChanged() {}
     /// These two reach every woken component on an active object.
     virtual void OnApplicationPause([[maybe_unused]] bool paused) {}
     virtual void OnApplicationQuit() {}

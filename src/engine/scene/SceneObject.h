@@ -112,6 +112,9 @@ public:
         return _poseVersion;
     }
 
+    /// From now on its components get `OnPoseChanged`.
+    void WatchPose() { _poseWatched = true; }
+
     /// On an active object the component wakes inside the call. Needs Reflect.h.
     template <class T>
     Ref<T> AddComponent() {
@@ -205,6 +208,7 @@ private:
     Vector3 _localScale{1};
     /// A stale object's descendants are all stale.
     mutable bool _poseStale = true;
+    bool _poseWatched = false;
     mutable uint32_t _poseVersion = 0;
     mutable Quaternion _rotation;
     mutable Matrix4 _localToWorld;

@@ -1,3 +1,4 @@
+#include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -77,6 +78,9 @@ void SceneObject::SetWorldPose(Vector3 position, Quaternion rotation, Vector3 sc
 void SceneObject::MarkPoseStale() {
     if (_poseStale) return;
     _poseStale = true;
+    if (_poseWatched) {
+        for (Component* component : _components) component->OnPoseChanged();
+    }
     for (SceneObject* child : _children) child->MarkPoseStale();
 }
 

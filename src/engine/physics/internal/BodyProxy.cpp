@@ -1,0 +1,203 @@
+#include "engine/physics/internal/BodyProxy.h"
+
+#include <algorithm>
+
+#include "engine/physics/Physics.h"
+#include "engine/physics/internal/BulletMath.h"
+
+namespace engine {
+namespace {
+
+constexpr float PartTolerance = 0.002f;
+constexpr float RestingSpeed = 0.05f;
+constexpr float MaxRadiansPerSecond = 7;
+/// How fast a walker rises onto a kerb or sinks off it, and the upward speed at which it leaves the ground.
+constexpr float StepSpeed = 2.5f;
+constexpr float TakeOffSpeed = 0.5f;
+
+Vector3 FreeAxes(RigidBody::Axes frozen) {
+    return {!frozen[0], !frozen[1], !frozen[2]};
+}
+
+}  // namespace
+
+BodyProxy::BodyProxy(RigidBody& owner, btDynamicsWorld& world)
+    : body(owner), _world(world), _previous(ObjectPose()), _latest(_previous), _shown(_previous) {
+    _simulated.setUserPointer(this);
+    _simulated.setFlags(BT_DISABLE_WORLD_GRAVITY);
+    _simulated.setSleepingThresholds(RestingSpeed, RestingSpeed);
+}
+
+BodyProxy::~BodyProxy() {
+    if (_simulated.isInWorld()) _world.removeRigidBody(&_simulated);
+}
+
+void BodyProxy::AddPart(ColliderProxy& collider) {
+    _parts.push_back({&collider});
+    _needsRebuild = true;
+}
+
+void BodyProxy::RemovePart(ColliderProxy& collider) {
+    // Out of the world first, so that nothing refers to the part's shape.
+    if (_simulated.isInWorld()) _world.removeRigidBody(&_simulated);
+    std::erase_if(_parts, [&](const Part& part) { return part.collider == &collider; });
+    _needsRebuild = true;
+}
+
+void BodyProxy::CheckPart(const ColliderProxy& collider) {
+    const Part& part = *std::ranges::find(_parts, &collider, &Part::collider);
+    const Pose place = PlaceOf(collider.shape);
+    _needsRebuild |= Distance(place.position, part.place.position) > PartTolerance ||
+                     Distance(collider.shape.size, part.size) > PartTolerance ||
+                     std::abs(glm::dot(place.rotation, part.place.rotation)) < 1 - 1e-5f;
+}
+
+const ColliderProxy* BodyProxy::PartAt(int index) const {
+    if (_parts.empty()) return nullptr;
+    return _parts[static_cast<size_t>(index) < _parts.size() ? index : 0].collider;
+}
+
+int BodyProxy::Layer() const {
+    return (_parts.empty() ? body.Object() : _parts.front().collider->collider.Object()).Layer();
+}
+
+BodyProxy::Pose BodyProxy::PlaceOf(const Shape& shape) const {
+    const Quaternion toLocal = glm::conjugate(body.Object().Rotation());
+    return {toLocal * (shape.center - body.Object().Position()), toLocal * shape.rotation};
+}
+
+void BodyProxy::Rebuild() {
+    if (_simulated.isInWorld()) _world.removeRigidBody(&_simulated);
+    _needsRebuild = false;
+    _kinematic = body._isKinematic;
+    _centerOfMass = Vector3(0);
+    for (Part& part : _parts) {
+        part = {part.collider, PlaceOf(part.collider->shape), part.collider->shape.size,
+                part.collider->MakeBulletShape(true)};
+        _centerOfMass += part.place.position / static_cast<float>(_parts.size());
+    }
+    _shape = std::make_unique<btCompoundShape>(false);
+    for (const Part& part : _parts) {
+        _shape->addChildShape(ToBullet(part.place.position - _centerOfMass, part.place.rotation), part.shape.get());
+    }
+    _simulated.setCollisionShape(_shape.get());
+
+    const float mass = _kinematic ? 0 : body._mass;
+    btVector3 inertia(mass, mass, mass);
+    if (!_parts.empty()) {
+        _shape->calculateLocalInertia(mass, inertia);
+        _simulated.setFriction(_parts.front().collider->collider.Friction());
+        _simulated.setRestitution(_parts.front().collider->collider.Bounciness());
+    }
+    _simulated.setMassProps(mass, inertia);
+    _simulated.setCollisionFlags(_kinematic ? btCollisionObject::CF_KINEMATIC_OBJECT : 0);
+    PushPose();
+    _world.addRigidBody(&_simulated, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    body.WakeUp();
+}
+
+void BodyProxy::AdoptOutsideMoves() {
+    const Pose pose = ObjectPose();
+    if (pose == _shown) return;
+    if (pose.position != _shown.position) {
+        _previous.position = _latest.position = pose.position;
+        body.WakeUp();
+    }
+    if (pose.rotation != _shown.rotation) _previous.rotation = _latest.rotation = pose.rotation;
+    _shown = pose;
+    _teleported = true;
+}
+
+void BodyProxy::PushPose() {
+    const btTransform pose = ToBullet(_latest.position + _latest.rotation * _centerOfMass, _latest.rotation);
+    _simulated.setWorldTransform(pose);
+    // Bullet takes a kinematic body's speed from the pose that it remembers.
+    if (!_kinematic || !_simulated.isInWorld()) _simulated.setInterpolationWorldTransform(pose);
+    _simulated.updateInertiaTensor();
+    _teleported = false;
+}
+
+void BodyProxy::BeforeStep(float seconds) {
+    // A turn made in the components' physics steps is shown as smoothly as one made by the simulation.
+    const Quaternion beforeTurning = _latest.rotation;
+    AdoptOutsideMoves();
+    _previous = {_latest.position, body._isKinematic ? _latest.rotation : beforeTurning};
+
+    if (_needsRebuild || _kinematic != body._isKinematic) Rebuild();
+    if (_teleported) PushPose();
+    if (_kinematic) return _simulated.forceActivationState(DISABLE_DEACTIVATION);
+    if (body._sleeping) {
+        _simulated.setLinearVelocity({0, 0, 0});
+        _simulated.setAngularVelocity({0, 0, 0});
+        return _simulated.forceActivationState(ISLAND_SLEEPING);
+    }
+    if (_simulated.getActivationState() == ISLAND_SLEEPING || _simulated.getActivationState() == DISABLE_DEACTIVATION ||
+        Length(body._velocity) > RestingSpeed) {
+        _simulated.forceActivationState(ACTIVE_TAG);
+        _simulated.setDeactivationTime(0);
+    }
+    PushMotion(seconds);
+}
+
+void BodyProxy::PushMotion(float seconds) {
+    const RigidBody::Push push = std::exchange(body._push, {});
+    Vector3 velocity = body._velocity + push.velocityChange + push.impulse / body._mass;
+    _grounded &= body._useGravity && velocity.y < TakeOffSpeed;
+    if (body._useGravity) velocity += Physics::Gravity * seconds;
+    Vector3 freeAxes = FreeAxes(body._freezePosition);
+    if (_grounded) freeAxes.y = 0;
+    _simulated.setLinearFactor(ToBullet(freeAxes));
+    _simulated.setLinearVelocity(ToBullet(velocity * freeAxes * Clamp01(1 - body._drag * seconds)));
+
+    const RigidBody::Push twist = std::exchange(body._twist, {});
+    const Vector3 spin = body._angularVelocity + twist.velocityChange +
+                         FromBullet(_simulated.getInvInertiaTensorWorld() * ToBullet(twist.impulse));
+    const Vector3 freeTurns = FreeAxes(body._freezeRotation);
+    _simulated.setAngularFactor(ToBullet(freeTurns));
+    _simulated.setAngularVelocity(
+        ToBullet(ClampLength(spin * freeTurns, MaxRadiansPerSecond) * Clamp01(1 - body._angularDrag * seconds)));
+}
+
+void BodyProxy::AfterStep(float seconds, const GroundProbe& probe) {
+    if (_kinematic) return;
+    const bool wasSleeping = std::exchange(body._sleeping, !_simulated.isActive());
+    if (body._sleeping) {
+        if (!wasSleeping) body.Sleep();
+        return;
+    }
+    body._velocity = FromBullet(_simulated.getLinearVelocity());
+    body._angularVelocity = FromBullet(_simulated.getAngularVelocity());
+    if (body._angularVelocity != Vector3(0)) _latest.rotation = FromBullet(_simulated.getOrientation());
+    _latest.position = FromBullet(_simulated.getCenterOfMassPosition()) - _latest.rotation * _centerOfMass;
+    if (body._stepHeight > 0 && body._useGravity) StandOnGround(seconds, probe);
+    Show(1);
+}
+
+void BodyProxy::StandOnGround(float seconds, const GroundProbe& probe) {
+    float& height = _latest.position.y;
+    // It looks from high enough to find ground that it was placed a little under, or has just fallen through.
+    const float above = std::max(2 * body._stepHeight, _previous.position.y - height + body._stepHeight);
+    const float below = _grounded ? body._stepHeight : 0;
+    const std::optional<float> ground = probe(*this, _latest.position + Up * above, above + below);
+    const bool wasGrounded = std::exchange(_grounded, ground && body._velocity.y < TakeOffSpeed);
+    if (!_grounded) return;
+    body._velocity.y = 0;
+    if (std::abs(*ground - height) < 1e-4f) return;
+    height = wasGrounded ? MoveTowards(height, *ground, StepSpeed * seconds) : *ground;
+    _teleported = true;
+}
+
+void BodyProxy::Show(float progress) {
+    AdoptOutsideMoves();
+    if (body._isKinematic) _previous = _latest = _shown;
+    const Pose pose = progress >= 1 || _previous == _latest
+                          ? _latest
+                          : Pose{Lerp(_previous.position, _latest.position, progress),
+                                 Lerp(_previous.rotation, _latest.rotation, progress)};
+    if (pose == _shown) return;
+    if (pose.position != _shown.position) body.Object().SetPosition(pose.position);
+    if (pose.rotation != _shown.rotation) body.Object().SetRotation(pose.rotation);
+    _shown = ObjectPose();
+}
+
+}  // namespace engine

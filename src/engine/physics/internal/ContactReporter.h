@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+
+#include "engine/physics/ContactListener.h"
+#include "engine/physics/internal/CollisionRules.h"
+
+namespace engine {
+
+/// Turns what touches after a step into calls of the contact listeners.
+class ContactReporter {
+public:
+    void Report(btDispatcher& dispatcher);
+
+private:
+    struct Side {
+        Ref<Collider> collider;
+        /// Empty where the collider has no rigid body, or has it on its own object.
+        Ref<SceneObject> bodyObject;
+    };
+    struct Touch {
+        Side first;
+        Side second;
+        bool isTrigger = false;
+        Vector3 point;
+        /// Points from the second collider to the first.
+        Vector3 normal;
+    };
+    /// By the colliders' instance ids, which also fixes the order of the calls.
+    using Touches = std::map<std::pair<int, int>, Touch>;
+
+    static Touches Collect(btDispatcher& dispatcher);
+    static void TellTouch(const Touch& touch, const Side& side, const Side& other, float normalSign, bool begins);
+    static void TellExit(const Side& side, const Side& other);
+    template <class Call>
+    static void TellListeners(const Side& side, Call call);
+
+    Touches _touches;
+};
+
+}  // namespace engine

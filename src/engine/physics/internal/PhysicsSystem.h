@@ -1,0 +1,74 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/physics/Physics.h"
+#include "engine/physics/internal/BodyProxy.h"
+#include "engine/physics/internal/ColliderTree.h"
+#include "engine/physics/internal/ContactReporter.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+/// Keeps the simulation and the ray search in line with the scene. Colliders only report that they changed or moved;
+/// the work is done when a step or a ray next needs them.
+class PhysicsSystem : public System {
+public:
+    PhysicsSystem();
+    ~PhysicsSystem() override;
+
+    ColliderProxy& Add(Collider& collider);
+    void Remove(ColliderProxy& collider);
+    BodyProxy& Add(RigidBody& body);
+    void Remove(BodyProxy& body);
+    void MarkChanged(ColliderProxy& collider);
+    void MarkMoved(ColliderProxy& collider);
+
+    CollisionRules& Rules() { return _rules; }
+    /// Reports the hits in no order.
+    void CastRay(const Ray& ray, float maxDistance, LayerMask layers, const std::function<void(const RayHit&)>& report);
+
+    void BeginFrame() override;
+    void StepPhysics(float seconds) override;
+    void BeforeFrameSteps() override;
+
+private:
+    class Dispatcher : public btCollisionDispatcher {
+    public:
+        Dispatcher(btCollisionConfiguration& configuration, const CollisionRules& rules)
+            : btCollisionDispatcher(&configuration), _rules(rules) {}
+
+        bool needsCollision(const btCollisionObject* object, const btCollisionObject* other) override {
+            return (object->isActive() || other->isActive()) && _rules.MayTouch(*object, *other);
+        }
+
+    private:
+        const CollisionRules& _rules;
+    };
+
+    void CatchUp();
+    void Settle(ColliderProxy& collider);
+    void Unsettle(ColliderProxy& collider);
+    void Follow(ColliderProxy& collider);
+    void Simulate(ColliderProxy& collider);
+    std::optional<float> FindGround(const BodyProxy& body, Vector3 from, float distance);
+
+    CollisionRules _rules;
+    btDefaultCollisionConfiguration _configuration;
+    Dispatcher _dispatcher{_configuration, _rules};
+    btDbvtBroadphase _broadphase;
+    btSequentialImpulseConstraintSolver _solver;
+    btDiscreteDynamicsWorld _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
+    ContactReporter _contacts;
+
+    ColliderTree _scenery{0.01f};
+    ColliderTree _movers{0.5f};
+    std::unordered_map<const Collider*, ColliderProxy> _colliders;
+    std::vector<std::unique_ptr<BodyProxy>> _bodies;
+    std::vector<ColliderProxy*> _changed;
+    std::vector<ColliderProxy*> _moved;
+    /// Apart, since only rays need them.
+    std::vector<ColliderProxy*> _movedHitZones;
+};
+
+}  // namespace engine
