@@ -10,7 +10,7 @@ namespace {
 void BakeBoxNavMesh(Job& job) {
     std::vector<glm::vec3> corners;
     for (const Recipe& box : job.GetRecipe().Items("boxes")) {
-        const Mesh mesh = Box(box.Vec3("size"));
+        const Mesh mesh = shapes::Box(box.Vec3("size"));
         for (const uint32_t index : mesh.indices) corners.push_back(box.Vec3("center") + mesh.vertices[index].position);
     }
     const std::vector<std::byte> bytes = BakeNavMesh(corners);
