@@ -27,6 +27,14 @@ void AudioSource::PlayAtPoint(AudioClip* clip, Vector3 position, float volume) {
     source->PlayOneShot(clip, volume);
 }
 
+void AudioSource::PlayOnce(AudioClip* clip, float volume) {
+    if (!clip) return;
+    const Ref<AudioSource> source = SceneObject::Create("One-shot sound")->AddComponent<AudioSource>();
+    source->Object().MakePersistent();
+    source->_destroyWhenSilent = true;
+    source->PlayOneShot(clip, volume);
+}
+
 void AudioSource::SetClip(AudioClip* clip) {
     if (clip != _clip) _playback.reset();
     _clip = clip;

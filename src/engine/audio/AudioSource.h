@@ -16,6 +16,8 @@ public:
 
     /// Plays the clip once from a place in the scene.
     static void PlayAtPoint(AudioClip* clip, Vector3 position, float volume = 1);
+    /// Plays the clip once, from no place and across scene loads.
+    static void PlayOnce(AudioClip* clip, float volume = 1);
 
     Ref<AudioClip> Clip() const { return _clip; }
     /// Another clip stops the one that plays.

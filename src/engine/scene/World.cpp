@@ -1,5 +1,6 @@
 #include "engine/scene/World.h"
 
+#include "engine/input/InputDevice.h"
 #include "engine/scene/internal/WorldState.h"
 
 namespace engine {
@@ -63,6 +64,7 @@ bool World::Exists() {
 void World::Frame(double realSeconds) {
     WorldState& state = *_state;
     AdvanceClock(state.clock, realSeconds);
+    InputDevice::Current().BeginFrame();
     RunSystems(&System::BeginFrame);
     state.scenes.LoadRequested();
     state.steps.BeginFrame();

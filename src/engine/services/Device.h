@@ -68,6 +68,8 @@ public:
     std::string operatingSystem;
     std::string graphicsDeviceName;
     int systemMemoryMegabytes = 0;
+    /// Of the screen, in pixels to the inch; 0 when it is not known.
+    float pixelDensity = 0;
 
     /// Where the save and other lasting files go.
     std::string persistentDataPath;

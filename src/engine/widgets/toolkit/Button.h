@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/widgets/controls/ButtonBase.h"
+
+namespace engine {
+
+/// The toolkit's button.
+class Button : public ButtonBase {};
+
+}  // namespace engine
