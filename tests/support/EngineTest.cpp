@@ -44,9 +44,9 @@ void EngineTest::AddFile(const std::string& file, const std::string& bytes) {
         std::make_shared<engine::MemoryContent>(std::map<std::string, std::string>{{file, bytes}}));
 }
 
-void EngineTest::MountContent() {
+void EngineTest::MountBuilt(const char* name) {
     // The test programs are built into the folder that holds the content.
-    const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content";
+    const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
     engine::Resources::Mount(std::make_shared<engine::FolderContent>(folder));
 }
 

@@ -30,7 +30,9 @@ protected:
     /// Adds one content file, such as "Gate.template" with its JSON.
     static void AddFile(const std::string& file, const std::string& bytes);
     /// Mounts the game's built content.
-    static void MountContent();
+    static void MountContent() { MountBuilt("content"); }
+    /// Mounts what was built from tests/fixtures.
+    static void MountFixtures() { MountBuilt("fixtures"); }
     /// Loads a scene and runs the frame in which it appears.
     void LoadScene(const std::string& name, engine::Scenes::Mode mode = engine::Scenes::Mode::Single);
     /// Instantiates one object from its JSON, under its authored name.
@@ -51,6 +53,8 @@ protected:
     std::vector<std::string> errors;
 
 private:
+    static void MountBuilt(const char* name);
+
     std::vector<std::string> _faults;
     std::vector<std::string> _lines;
     int _logToken = 0;

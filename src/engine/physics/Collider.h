@@ -5,7 +5,6 @@
 
 namespace engine {
 
-class Mesh;
 class RigidBody;
 struct ColliderProxy;
 

@@ -1,0 +1,47 @@
+#include "engine/physics/MeshCollider.h"
+
+#include <unordered_map>
+
+#include "engine/assets/Mesh.h"
+#include "engine/physics/internal/TriangleSet.h"
+#include "engine/scene/Reflect.h"
+#include "engine/scene/World.h"
+
+REGISTER_TYPE(engine::MeshCollider);
+
+namespace engine {
+namespace {
+
+class TriangleSetCache : public System {
+public:
+    std::shared_ptr<TriangleSet> Of(const Mesh& mesh) {
+        std::weak_ptr<TriangleSet>& known = _sets[mesh.InstanceId()];
+        std::shared_ptr<TriangleSet> triangles = known.lock();
+        if (!triangles) known = triangles = std::make_shared<TriangleSet>(mesh.positions, mesh.indices);
+        return triangles;
+    }
+
+private:
+    std::unordered_map<int, std::weak_ptr<TriangleSet>> _sets;
+};
+
+}  // namespace
+
+void MeshCollider::Reflect(Type<MeshCollider>& type) {
+    type.Base<Collider>().Field("mesh", &MeshCollider::_mesh);
+}
+
+void MeshCollider::SetMesh(Mesh* mesh) {
+    _mesh = mesh;
+    _triangles.reset();
+    MarkChanged();
+}
+
+Shape MeshCollider::WorldShape() const {
+    if (!_triangles && _mesh && _mesh->indices.size() >= 3) _triangles = SystemOf<TriangleSetCache>().Of(*_mesh);
+    // Without triangles it is a point, which no ray finds.
+    if (!_triangles) return {Shape::Form::Sphere, Object().Position()};
+    return {Shape::Form::Mesh, Object().Position(), Object().Rotation(), Object().WorldScale(), _triangles};
+}
+
+}  // namespace engine

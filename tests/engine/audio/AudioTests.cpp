@@ -1,0 +1,128 @@
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioReverb.h"
+#include "engine/audio/AudioSource.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+class AudioTest : public EngineTest {
+protected:
+    /// Half a second of a 441 Hz square wave at half of full scale, in a WAV file.
+    static std::string ToneFile() {
+        std::string file("RIFF\0\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x44\xac\0\0\x88\x58\1\0\2\0\x10\0data\x44\xac\0\0",
+                         44);
+        for (int i = 0; i < 22050; ++i) file += std::string(i % 100 < 50 ? "\0\x40" : "\0\xc0", 2);
+        return file;
+    }
+
+    AudioTest() {
+        AddFile("Tone.wav", ToneFile());
+        source = Make<AudioSource>();
+        source->SetClip(Resources::Load<AudioClip>("Tone"));
+    }
+
+    void Listen() {
+        device = AudioDevice::OpenLoopback();
+        ASSERT_TRUE(device);
+        Audio::SetDevice(device);
+        Make<AudioListener>("Ears");
+    }
+
+    /// The mean level of the left and right channels over the next tenth of a second, after changes have settled.
+    Vector2 Level() {
+        RunFrames();
+        device->Render(1024);
+        const std::vector<float> samples = device->Render(AudioDevice::LoopbackRate / 10);
+        Vector2 sum;
+        for (size_t i = 0; i < samples.size(); ++i) sum[i % 2] += std::abs(samples[i]);
+        return sum / (samples.size() / 2.0f);
+    }
+
+    Ref<AudioSource> source;
+    std::shared_ptr<AudioDevice> device;
+};
+
+TEST_F(AudioTest, SourcesEndOnTimeWithoutADevice) {
+    Time::SetScale(0);
+    const auto secondsPlayed = [&] {
+        const double start = Audio::Clock();
+        EXPECT_TRUE(RunUntil([&] { return !source->IsPlaying(); }));
+        return Audio::Clock() - start;
+    };
+    source->Play();
+    EXPECT_NEAR(secondsPlayed(), 0.5, 0.06);
+    source->SetPitch(0.5f);
+    source->SetTime(0.25f);
+    source->Play();
+    EXPECT_NEAR(secondsPlayed(), 0.5, 0.06);
+    source->SetLoop(true);
+    source->Play();
+    source->ScheduleEnd(Audio::Clock() + 3);
+    EXPECT_NEAR(secondsPlayed(), 3, 0.06);
+    source->PlayOneShot(source->Clip());
+    EXPECT_NEAR(secondsPlayed(), 1, 0.06);
+}
+
+TEST_F(AudioTest, PausesHoldThePlace) {
+    source->Play();
+    RunSeconds(0.2);
+    const float time = source->Time();
+    source->Pause();
+    RunSeconds(1);
+    EXPECT_FALSE(source->IsPlaying());
+    source->Play();
+    Audio::SetPaused(true);
+    RunSeconds(1);
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_EQ(source->Time(), time);
+}
+
+TEST_F(AudioTest, DeviceRendersVolumeMuteAndPause) {
+    Listen();
+    source->SetLoop(true);
+    source->Play();
+    const float full = Level().x;
+    EXPECT_GT(full, 0.2);
+    source->SetVolume(0.5f);
+    EXPECT_NEAR(Level().x, full / 2, 0.01);
+    source->SetMute(true);
+    EXPECT_LT(Level().x, 1e-3);
+    source->SetMute(false);
+    Audio::SetPaused(true);
+    EXPECT_LT(Level().x, 1e-3);
+    Audio::SetPaused(false);
+    EXPECT_NEAR(Level().x, full / 2, 0.01);
+}
+
+TEST_F(AudioTest, SoundAtAPointIsPlacedFadesAndCleansUp) {
+    Listen();
+    AudioSource::PlayAtPoint(source->Clip(), {40, 0, 0});
+    const Vector2 nearRight = Level();
+    EXPECT_GT(nearRight.y, 3 * nearRight.x);
+    RunSeconds(1);
+    device->Render(AudioDevice::LoopbackRate);
+    EXPECT_EQ(Audio::Sources().size(), 1u);
+
+    AudioSource::PlayAtPoint(source->Clip(), {-160, 0, 0});
+    EXPECT_NEAR(Level().x, nearRight.y / 4, 0.01);
+}
+
+TEST_F(AudioTest, ReverbZoneLeavesATail) {
+    Listen();
+    const auto tail = [&] {
+        source->Play();
+        Level();
+        source->Stop();
+        return Level().x;
+    };
+    EXPECT_LT(tail(), 1e-4);
+    Make<AudioReverbZone>();
+    EXPECT_GT(tail(), 5e-4);
+}
+
+TEST_F(AudioTest, DamagedFileGivesOneLineAndAStandIn) {
+    AddFile("Cut.wav", ToneFile().substr(0, 500));
+    EXPECT_GT(Resources::Load<AudioClip>("Cut")->Length(), 0);
+    EXPECT_THAT(errors, testing::ElementsAre("Cut.wav: the WAV file is cut short"));
+}
