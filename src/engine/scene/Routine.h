@@ -29,9 +29,12 @@ class [[nodiscard]] Routine {
 public:
     struct Promise {
         Promise() = default;
-        template <class Self, class... Rest>
-            requires std::is_base_of_v<Entity, Self>
-        explicit Promise(const Self& entity, const Rest&...) : self(static_cast<const Entity&>(entity).Life()) {}
+        /// Is given a member routine's object first. g++ 12 garbles that argument's type, but not its address's.
+        template <class First, class... Rest>
+        explicit Promise(First&& first, Rest&&...) {
+            using Self = std::remove_cvref_t<std::remove_cvref_t<std::remove_pointer_t<decltype(&first)>>>;
+            if constexpr (std::is_base_of_v<Entity, Self>) self = static_cast<const Entity*>(&first)->Life();
+        }
 
         Routine get_return_object() { return Routine(std::coroutine_handle<Promise>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

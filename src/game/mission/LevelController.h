@@ -1,0 +1,335 @@
+#pragma once
+
+#include "engine/render/RenderSettings.h"
+#include "engine/scene/Component.h"
+#include "game/content/rewards/RewardsData.h"
+#include "game/mission/killcam/KillList.h"
+
+namespace engine {
+class AudioSource;
+}
+namespace GameScreen {
+class Briefing;
+class HUD;
+class LostMission;
+class Paused;
+class ScreenManager;
+class WinChooser;
+}  // namespace GameScreen
+namespace Player {
+class CharacterFocus;
+class CharacterShooter;
+}  // namespace Player
+class KillCam;
+class LevelData;
+class LinkedWaypoint;
+class MissionPopups;
+class RegionData;
+class RunawayPoint;
+class SimpleGameObjectPool;
+class WeaponData;
+
+/// Runs the one mission of a level scene, from the briefing to the win or loss. Everything else in the mission reaches
+/// it through `Instance`. Its operations are defined by subject in the LevelController*.cpp files.
+class LevelController : public engine::Component {
+public:
+    NESTED_ENUM(LevelState, Briefing, Sniping, KillCam, Ended, Paused);
+    NESTED_ENUM(MissionResultState, None, Win, Fail);
+    using Target = engine::Ref<engine::SceneObject>;
+
+    static void Reflect(engine::Type<LevelController>& type);
+    LevelController();
+    ~LevelController() override;
+
+    static engine::Ref<LevelController> Instance() { return _instance; }
+    /// The level to play, set before the scene loads.
+    static inline engine::Ref<LevelData> Data;
+    /// `Data`, or else the application's selected level.
+    static engine::Ref<LevelData> GetLevelData();
+
+    /// Both are cleared when the controller is destroyed.
+    static inline engine::Event<> OnWin, OnFail;
+    /// Carries the state that was left.
+    engine::Event<LevelState> StateChanged;
+    engine::Event<> LevelLoaded, LevelEnded;
+    engine::Event<> HeadshotScored, HeartshotScored;
+    /// The target, and how many are left.
+    engine::Event<Target, int> TargetEliminated, TargetRemoved;
+
+    // The course of the mission.
+    LevelState State() const { return _state; }
+    void SetState(LevelState state);
+    bool IsSniping() const { return _state == LevelState::Sniping; }
+    MissionResultState MissionResult() const { return _result; }
+    /// The mission ends on the second per-frame step that sees a result.
+    void SetMissionResult(MissionResultState result) { _result = result; }
+    /// Seconds spent sniping.
+    float Timer() const { return _timer; }
+    virtual void OnStartMission();
+    virtual void OnPause();
+    virtual void OnResume();
+    /// Both count once in a mission, and no loss follows a win.
+    virtual void Win(bool showKillCam);
+    /// The message is a text key; empty means that the target was lost. A cheat is not recorded as a failure.
+    virtual void Fail(std::string failMessage, bool isCheat);
+    int VIPWinReward() const { return _vipWinReward; }
+    void SetVIPWinReward(int softCurrency) { _vipWinReward = softCurrency; }
+    bool LeveledUp() const { return _leveledUp; }
+    bool UnlockedWorld() const { return _unlockedWorld; }
+
+    // Screens and texts.
+    engine::Ref<GameScreen::HUD> GetHUD() const { return _hud; }
+    engine::Ref<GameScreen::ScreenManager> GetScreenManager() const { return _screenManager; }
+    virtual std::string MissionText(const std::string& key);
+    std::string UpperMissionText(const std::string& key);
+    bool ExistsMissionText(const std::string& key) const;
+    virtual void ShowBriefing();
+    virtual void ShowPause();
+    void BlockInput(bool block);
+    void BlockZoom(bool block);
+    void BlockAim(bool block);
+    void BlockShoot(bool block);
+    engine::Routine DisplayDialog(std::string textKey);
+    /// Fills the screen that is showing again.
+    void ResetCurrentHUD();
+    void OnRetry();
+    void OnQuit();
+    void OnNext();
+    void OnGoUpgrades();
+
+    // The player.
+    engine::Ref<Player::CharacterShooter> GetPlayer() const { return _player; }
+    engine::Ref<KillCam> GetKillCam() const { return _killCamInstance; }
+    /// The object of the camera that the player looks through now.
+    engine::Ref<engine::SceneObject> CurrentCamera() const;
+    engine::Ref<WeaponData> PlayerWeapon();
+    engine::Ref<WeaponData> DailyMissionWeapon();
+    engine::Ref<WeaponData> RepetitionMissionWeapon() const;
+    engine::Ref<WeaponData> WeaponOverride() const;
+    /// Chooses the kill camera again, unless it is too late for that.
+    void CheckKillCam();
+
+    // What is in the scene. Components register on their first frame; the lists keep those that are destroyed later.
+    void RegisterTarget(Target target);
+    virtual void OnTargetEliminated(Target target);
+    virtual void OnTargetRemoved(Target target);
+    /// All that were ever registered.
+    int TargetCount() const { return _totalTargets; }
+    /// Those still to be dealt with.
+    std::vector<Target> TargetList() const { return _targets; }
+    bool IsLastTarget(Person::Person* person) const;
+    void RegisterPerson(engine::Ref<Person::Person> person) { _personList.push_back(person); }
+    const std::vector<engine::Ref<Person::Person>>& PersonList() const { return _personList; }
+    void RegisterHitable(engine::Ref<Hitable> hitable) { _hitableList.push_back(hitable); }
+    void RemoveHitable(const Hitable* hitable);
+    const std::vector<engine::Ref<Hitable>>& HitableList() const { return _hitableList; }
+    void RegisterRunawayPoint(engine::Ref<RunawayPoint> point) { _runawayPoints.push_back(point); }
+    const std::vector<engine::Ref<RunawayPoint>>& RunawayPoints() const { return _runawayPoints; }
+    void RegisterLinkedWaypoint(engine::Ref<LinkedWaypoint> point) { _linkedWaypoints.push_back(point); }
+    const std::vector<engine::Ref<LinkedWaypoint>>& LinkedWaypoints() const { return _linkedWaypoints; }
+    /// The time that the mission's scripted counters allow.
+    float TargetTime() const { return _targetTime; }
+    void SetTargetTime(float seconds) { _targetTime = seconds; }
+    engine::Ref<SimpleGameObjectPool> WallFxPool();
+    engine::Ref<SimpleGameObjectPool> KillHitPool();
+    bool DisableWallBlood() const { return _disableWallBlood; }
+    /// 0 until a powerup enlarges everybody's hit zones.
+    float ScalePersonBodyColliders() const { return _scaleBodyColliders; }
+    float ScalePersonHeadColliders() const { return _scaleHeadColliders; }
+    void SetScalePersonBodyColliders(float scale);
+    void SetScalePersonHeadColliders(float scale);
+
+    // Scoring. A kill is counted at the end of the next frame.
+    void ComputeHeadshot();
+    void ComputeHeartshot();
+    int Headshots() const { return _headshots; }
+    int Heartshots() const { return _heartshots; }
+    int HeadshotsReward() const;
+    int HeartshotsReward() const;
+    bool ShouldShowHeadshotTutorial() const;
+    void WantedEliminated(const std::string& name);
+
+    // Wind, bullet drop and what helps with them.
+    bool UseBallistics() const;
+    void SetUseBallistics(bool use);
+    float Wind() const;
+    void SetWind(float wind);
+    float WindScale() const { return _windScale; }
+    bool DisableWind() const { return _disableWind; }
+    void SetDisableWind(bool disable) { _disableWind = disable; }
+    /// Feet on the read-out for one world unit.
+    float DistanceScale() const { return _distanceScale; }
+    void SetDistanceScale(float scale) { _distanceScale = scale; }
+    bool HighlightWindDistance() const { return _highlightWindDistance; }
+    bool ShowAimHelper() const { return _showAimHelper; }
+    bool DisablePowerups() const { return _disablePowerups; }
+    bool HideWeaponAttachments() const { return _hideWeaponAttachments; }
+    engine::Ref<LevelData> DistanceTutorialLevel() const;
+    engine::Ref<LevelData> WindTutorialLevel() const;
+    bool BeTutorialDistance() const { return beTutorialDistance; }
+    void SetBeTutorialDistance(bool runs) { beTutorialDistance = runs; }
+    bool BeTutorialWind() const { return beTutorialWind; }
+    void SetBeTutorialWind(bool runs) { beTutorialWind = runs; }
+    /// The last miss would have hit without wind and drop.
+    bool ShowWindDistanceTip = false;
+    /// Any hit kills.
+    bool HitKillEnabled = false;
+
+    // Deaths.
+    KillList& GetKillList() { return _killPersonInfoList; }
+    void AddToKillList(const Player::HitInfo& hitInfo) { _killPersonInfoList.Add(hitInfo); }
+    void ShowHeadShotAnim(int headType, engine::Animator* target);
+    void ShowHeartShotAnim(int deadType, engine::Animator* target);
+    void ShowBodyShotAnim(int deadType, engine::Animator* target);
+    void SetKillAnimtorSpeed(float speed, const Person::Person* person) { _killPersonInfoList.SetSpeed(speed, person); }
+    void StartDissolve() { _killPersonInfoList.StartDissolve(); }
+    /// Once in a mission, dissolves the person killed last from a point local to `target`.
+    void StartKillModelChange(engine::SceneObject* target, engine::Vector3 hitPoint);
+    engine::Ref<Person::Person> lastHitPerson;
+
+    // Fog.
+    bool Fog() const { return _fog; }
+    void SetFog(bool fog);
+    engine::FogMode FogMode() const { return _fogMode; }
+    void SetFogMode(engine::FogMode mode);
+    float FogStartDistance() const { return _fogStartDistance; }
+    void SetFogStartDistance(float distance);
+    float FogEndDistance() const { return _fogEndDistance; }
+    void SetFogEndDistance(float distance);
+    void ApplySettings();
+
+protected:
+    void OnWake() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+
+    /// Loads the screens, wires them and shows the briefing.
+    engine::Routine Init();
+    virtual void ConnectEvents();
+    virtual void DiconnectEvents();
+    virtual std::string GetWinMessage();
+    virtual std::string GetLostTip();
+
+    /// The prefix of the mission's text keys.
+    std::string lvCode;
+    float _missionTime = 0;
+    float _timer = 0;
+    bool isWin = false;
+    engine::Ref<Player::CharacterShooter> _player;
+    engine::Ref<GameScreen::ScreenManager> _screenManager;
+    engine::Ref<GameScreen::HUD> _hud;
+    engine::Ref<GameScreen::Briefing> _briefing;
+    engine::Ref<GameScreen::Paused> _paused;
+    engine::Ref<GameScreen::WinChooser> _winMission;
+    engine::Ref<GameScreen::LostMission> _lostMission;
+
+private:
+    struct PausedSound {
+        engine::Ref<engine::AudioSource> source;
+        float time;
+    };
+
+    void ReportMissionEntry();
+    void CreateKillCam();
+    void AddWeatherAndLight();
+    void ListenToBusAndProfile();
+    void ShowClipSize();
+    void ShowObjective();
+    void OpenStartPopups();
+    engine::Routine SkipLevel();
+    void PauseAudioSources();
+    void ResumeAudioSources();
+
+    void OnWinEvent(bool withKillCam);
+    void OnFailEvent(engine::SceneObject* sender, const std::vector<std::string>& parameters);
+    void FailLookingAt(engine::SceneObject* culprit, const std::string& message);
+    void LevelEnding();
+    engine::Routine DelayedWinEvent();
+    void FillWinScreen(bool isFirstWin);
+    void RecordWin(LevelData& level);
+    void RecordTutorialsDone();
+    void HandleRegionUnlocked(engine::Ref<RegionData> region);
+    void HandleXPLevelChanged(int level, const RewardsData::Info& rewards);
+    void OnLevelWillWin();
+    bool ShowKillCam();
+    engine::Routine FakeKillCam();
+    void OnKillCamFinished();
+    engine::Routine ShowWinScreen();
+    std::string FillLostScreen();
+    engine::Routine ShowFailScreen();
+
+    engine::Routine CountKillLater(KillType zone);
+    void PlayDeath(KillType zone, int variant, engine::Animator* target);
+    engine::Routine StartNormalKillTimeScaleChange();
+    engine::Ref<SimpleGameObjectPool> AddPool(int capacity);
+
+    static inline engine::Ref<LevelController> _instance;
+
+    // Authored.
+    bool _ignoreLayerCollision = false;
+    bool _hideWeaponAttachments = false;
+    bool _overrideAlways = false;
+    bool _overrideIsUpgraded = false;
+    std::string _distanceTutorialLevelId;
+    std::string _windTutorialLevelId;
+    bool _useBallistics = false;
+    float _distanceScale = 0.1f;
+    float _windScale = 0.1f;
+    float _wind = 0;
+    bool _winOnTargetCountZero = true;
+    bool _highlightWindDistance = false;
+    bool _showAimHelper = false;
+    engine::Ref<engine::SceneObject> _killCam;
+    float _failDelayTime = 0;
+    bool _disableWallBlood = false;
+    bool _showKillCamOnEndLevel = true;
+    bool _disablePowerups = false;
+    bool _fog = false;
+    engine::FogMode _fogMode = engine::FogMode::Linear;
+    float _fogStartDistance = 0;
+    float _fogEndDistance = 0;
+
+    LevelState _state = LevelState::Briefing;
+    LevelState _stateBeforePause = LevelState::Sniping;
+    MissionResultState _result = MissionResultState::None;
+    /// "KillCam" for a win that shows it; the message key of a loss.
+    std::string _resultParameter;
+    int _endingCounter = 0;
+    /// Set once the loss has run.
+    std::optional<std::string> _lossMessage;
+    bool _isFirstWin = false;
+    bool _isLevelBanned = false;
+    bool _leveledUp = false;
+    bool _unlockedWorld = false;
+    int _vipWinReward = 0;
+    int _headshots = 0;
+    int _heartshots = 0;
+    bool _disableWind = false;
+    bool beTutorialDistance = false;
+    bool beTutorialWind = false;
+    bool isShowKillModelChange = false;
+    /// The override weapon was lent fully upgraded.
+    bool _upgraded = false;
+
+    engine::Ref<Player::CharacterFocus> _focus;
+    engine::Ref<KillCam> _killCamInstance;
+    engine::Ref<WeaponData> _dailyMissionWeapon;
+    std::unique_ptr<MissionPopups> _popups;
+    std::vector<PausedSound> _pausedSounds;
+    KillList _killPersonInfoList;
+
+    std::vector<Target> _targets;
+    int _totalTargets = 0;
+    std::vector<engine::Ref<Person::Person>> _personList;
+    std::vector<engine::Ref<Hitable>> _hitableList;
+    std::vector<engine::Ref<RunawayPoint>> _runawayPoints;
+    std::vector<engine::Ref<LinkedWaypoint>> _linkedWaypoints;
+    float _targetTime = 0;
+    float _scaleBodyColliders = 0;
+    float _scaleHeadColliders = 0;
+    engine::Ref<SimpleGameObjectPool> _wallFxPool;
+    engine::Ref<SimpleGameObjectPool> _killHitPool;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/render/effects/ImageEffect.h"
+
+/// Brightness, saturation and contrast of a camera's picture; 1 leaves each as it is.
+class ColorAdjustEffect : public engine::ImageEffect {
+public:
+    static void Reflect(engine::Type<ColorAdjustEffect>& type);
+
+    void Apply(engine::EffectCanvas& canvas) override;
+
+    float brightness = 1;
+    float saturation = 1;
+    float contrast = 1;
+};
