@@ -1,0 +1,6 @@
+#include "game/level/events/HitTags.h"
+
+#include "engine/scene/Reflect.h"
+
+REGISTER_TYPE(TagHead);
+REGISTER_TYPE(TagHeart);
