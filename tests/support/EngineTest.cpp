@@ -3,8 +3,10 @@
 #include <filesystem>
 
 #include "engine/scene/ContentSource.h"
+#include "engine/services/ServicePump.h"
 
 EngineTest::EngineTest() : world(std::make_unique<engine::World>()) {
+    engine::SystemOf<engine::ServicePump>();
     _logToken = engine::Log::AddListener([this](engine::LogLevel level, std::string_view text) {
         _lines.emplace_back(text);
         if (level == engine::LogLevel::Error) errors.emplace_back(text);
@@ -19,7 +21,11 @@ EngineTest::~EngineTest() {
 }
 
 void EngineTest::RunFrames(int count) {
-    for (int i = 0; i < count; ++i) world->Frame(FrameSeconds);
+    for (int i = 0; i < count; ++i) {
+        if (auto* clock = dynamic_cast<engine::ManualClock*>(&engine::Clock::Get()))
+            clock->Advance(engine::TimeSpan::FromSeconds(FrameSeconds));
+        world->Frame(FrameSeconds);
+    }
 }
 
 void EngineTest::RunSeconds(double seconds) {
@@ -37,6 +43,7 @@ bool EngineTest::RunUntil(const std::function<bool()>& condition, double limitSe
 void EngineTest::RestartWorld() {
     world.reset();
     world = std::make_unique<engine::World>();
+    engine::SystemOf<engine::ServicePump>();
 }
 
 void EngineTest::AddFile(const std::string& file, const std::string& bytes) {

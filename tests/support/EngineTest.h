@@ -11,6 +11,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "support/FakeServices.h"
 
 /// Steps a world on a virtual clock with no window, GL or sound. A fault that the test did not take fails it.
 class EngineTest : public testing::Test {
@@ -49,6 +50,8 @@ protected:
     /// Whether a line at any level contains the text.
     bool Logged(std::string_view text) const;
 
+    /// They outlast RestartWorld, like a device; the clock moves with the frames.
+    test::FakeServices services;
     std::unique_ptr<engine::World> world;
     std::vector<std::string> errors;
 

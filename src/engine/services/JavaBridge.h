@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -13,7 +14,8 @@ namespace engine {
 
 class JavaObject;
 using JavaHandle = std::shared_ptr<JavaObject>;
-using JavaValue = std::variant<std::monostate, bool, int, std::int64_t, float, double, std::string, JavaHandle>;
+using JavaValue = std::variant<std::monostate, bool, int, std::int64_t, float, double, std::string,
+                               std::vector<std::string>, std::vector<std::uint8_t>, JavaHandle>;
 using JavaArgs = std::vector<JavaValue>;
 
 /// An exception from the Java side.

@@ -1,0 +1,135 @@
+#include "platform/desktop/DesktopHost.h"
+
+#include <malloc.h>
+
+#include <filesystem>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputDevice.h"
+#include "engine/render/Screen.h"
+#include "engine/render/gl/GlRenderer.h"
+#include "engine/scene/ContentSource.h"
+#include "engine/scene/FieldOverrides.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Scenes.h"
+#include "engine/services/JavaBridge.h"
+#include "engine/services/ServicePump.h"
+#include "platform/desktop/GameWindow.h"
+#include "platform/desktop/launch/DeviceFacts.h"
+#include "platform/desktop/launch/LaunchPreferences.h"
+#include "platform/desktop/launch/SettingsFile.h"
+#include "platform/desktop/services/CurlWeb.h"
+#include "platform/desktop/services/DiskFileSystem.h"
+#include "platform/desktop/services/FilePreferences.h"
+#include "platform/desktop/services/SystemBrowser.h"
+
+namespace platform {
+namespace {
+
+/// A software rasteriser frees and takes large blocks on every frame; handing them back to the system each time can
+/// double the frame time.
+void KeepFreedMemory() {
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_TOP_PAD, 64 << 20);
+}
+
+void InstallDevice(const LaunchOptions& options, const UserFolders& folders) {
+    engine::Device& device = engine::Device::Install();
+    DescribeMachine(device);
+    device.isEditor = options.editor;
+    device.persistentDataPath = folders.data;
+    device.temporaryCachePath = folders.Temporary();
+    if (options.language.empty()) return;
+    device.language = LanguageOfLocale(options.language);
+    if (device.language == engine::SystemLanguage::Unknown) {
+        throw std::runtime_error("--language: \"" + options.language + "\" is not a known language");
+    }
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(const LaunchOptions& options)
+    : _folders(UserFolders::Resolve(options.userDir)), _world(std::make_unique<engine::World>()) {
+    KeepFreedMemory();
+    if (options.verbose) engine::Log::AttachTerminal();
+    engine::FileSystem::Install<DiskFileSystem>();
+    InstallDevice(options, _folders);
+    LoadSettings(_folders.SettingsFile(), options.settings);
+    const std::string remoteConfig = options.remoteConfigFile.empty() ? "" : ReadRemoteConfig(options.remoteConfigFile);
+    MountContent(options);
+    OpenWindow(options);
+
+    ClaimUserFolders(options);
+    InstallServices(options);
+    StoreQuality(options.quality);
+    if (!remoteConfig.empty()) StoreRemoteConfig(remoteConfig);
+}
+
+DesktopHost::~DesktopHost() {
+    _world.reset();
+    engine::Preferences::Get().Commit();
+    engine::JavaBridge::Uninstall();
+    engine::Web::Uninstall();
+}
+
+void DesktopHost::MountContent(const LaunchOptions& options) {
+    const std::string folder = options.contentDir.empty()
+                                   ? std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content"
+                                   : std::filesystem::absolute(options.contentDir);
+    if (!engine::FileSystem::Get().DirectoryExists(folder)) {
+        throw std::runtime_error("the content is missing from " + folder + "; run.sh builds it");
+    }
+    engine::Device::Get().streamingAssetsPath = folder;
+    engine::Resources::Mount(std::make_shared<engine::FolderContent>(folder));
+    for (const std::string& assignment : options.fieldOverrides) engine::FieldOverrides::Add(assignment);
+}
+
+void DesktopHost::OpenWindow(const LaunchOptions& options) {
+    engine::Screen::SetSize(options.width, options.height);
+    if (!options.draw) return;
+    _window = std::make_unique<GameWindow>(options);
+    _renderer = std::make_unique<engine::GlRenderer>();
+    engine::Device::Get().graphicsDeviceName = _renderer->Name();
+    _world->Drawing.Add(engine::NoOwner, [this] {
+        if (_drawThisFrame) _renderer->DrawFrame();
+    });
+}
+
+void DesktopHost::ClaimUserFolders(const LaunchOptions& options) {
+    engine::FileSystem::Get().CreateDirectory(_folders.data);
+    _lock.emplace(_folders.data);
+    _folders.Create();
+    engine::Log::AttachFile(_folders.LogFile());
+    engine::Log::Info("Kelvora {}, {}x{}, {}", KELVORA_VERSION, options.width, options.height,
+                      _renderer ? _renderer->Name() : "not drawing");
+}
+
+void DesktopHost::InstallServices(const LaunchOptions& options) {
+    engine::Preferences::Install<FilePreferences>(_folders.PreferencesFile());
+    engine::Web::Install<CurlWeb>();
+    engine::Browser::Install<SystemBrowser>(!options.offscreen);
+    engine::InputDevice::Current().SetDebugKeys(options.debugKeys);
+    engine::SystemOf<engine::ServicePump>();
+    if (!options.offscreen) engine::Audio::OpenSpeakers();
+}
+
+void DesktopHost::Start(const std::string& scene) {
+    if (!engine::Scenes::Exists(scene)) {
+        throw std::runtime_error("the content in " + engine::Device::Get().streamingAssetsPath + " has no scene " +
+                                 scene);
+    }
+    engine::Scenes::Load(scene);
+}
+
+void DesktopHost::Frame(double realSeconds, bool draw) {
+    _drawThisFrame = draw;
+    _world->Frame(realSeconds);
+}
+
+void DesktopHost::SetPaused(bool paused) {
+    _world->SetPaused(paused);
+    engine::Preferences::Get().Commit();
+}
+
+}  // namespace platform
