@@ -16,6 +16,7 @@ struct Section {
     glm::vec3 side, front;
     glm::u8vec4 joints;
     glm::vec4 weights;
+    glm::vec4 boneSides;  ///< -1 for a left bone, 1 for a right one.
     bool keptFar = false;
 
     /// `angle` is in radians from the front.
@@ -45,6 +46,7 @@ void ReadBones(const Recipe& bones, const JointFinder& findJoint, Section& secti
     for (const auto& [name, weight] : bones.Fields()) {
         if (slot == 4) bones.Fail("at most four bones");
         section.joints[slot] = static_cast<uint8_t>(findJoint(name, bones));
+        section.boneSides[slot] = name.starts_with("Left") ? -1.0f : name.starts_with("Right") ? 1.0f : 0.0f;
         section.weights[slot++] = weight.Float();
     }
     section.weights /= glm::dot(section.weights, glm::vec4(1.0f));
@@ -184,8 +186,17 @@ private:
         vertex.position = PointAt(row, around);
         vertex.uv = {around, _distances[row] / _distances.back()};
         vertex.joints = _sections[row].joints;
-        vertex.weights = _sections[row].weights;
+        vertex.weights = WeightsAt(_sections[row], vertex.position.x);
         return vertex;
+    }
+
+    /// A ring that follows both a left and a right bone, as a skirt does, follows each on its own side.
+    static glm::vec4 WeightsAt(const Section& section, float x) {
+        constexpr float HalfSeam = 0.05f;
+        const bool straddles = glm::any(glm::lessThan(section.boneSides, glm::vec4(0.0f))) &&
+                               glm::any(glm::greaterThan(section.boneSides, glm::vec4(0.0f)));
+        return straddles ? section.weights * (1.0f + section.boneSides * glm::clamp(x / HalfSeam, -1.0f, 1.0f))
+                         : section.weights;
     }
 
     static void AddTriangle(Mesh& mesh, uint32_t a, uint32_t b, uint32_t c) {
