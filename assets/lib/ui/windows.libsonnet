@@ -9,9 +9,9 @@ local s = import 'scene.libsonnet';
 
   // A camera that draws the interface over whatever lower cameras drew.
   camera(name='Camera', depth=10):: ui.group(name).with([
-    s.c('Camera', { orthographic: true, orthographicSize: 360, near: 1, far: 2000, depth: depth, clear: 'Depth', mask: 32 }),
+    s.c('Camera', { orthographic: true, orthographicSize: 360, nearClip: 1, farClip: 1000, depth: depth, clearMode: 'Depth', cullingMask: 32 }),
     s.c('UiCamera'),
-  ]) { position: [0, 0, -1000] },
+  ]) { position: [0, 0, -500] },
   root(name, children, depth=10)::
     ui.group(name, [ui.camera(depth=depth), children]).with([s.c('UiRoot'), ui.layerAt(0), ui.family.raycaster]) { layer: ui.layer },
   // The component that draws an object, and all below it, at that depth.

@@ -1,0 +1,1 @@
+(import 'hud/game-ui.libsonnet')(import 'ui.libsonnet')
