@@ -135,11 +135,14 @@ Mesh Extrusion(std::span<const glm::vec2> outline, float depth, float bevel) {
 Mesh Tube(std::span<const glm::vec3> path, float startRadius, float endRadius, int sides, bool capped) {
     std::vector<Ring> rings;
     glm::vec3 across(0.0f);
+    glm::vec3 lastHeading(0.0f);
     for (size_t i = 0; i < path.size(); ++i) {
         const glm::vec3 heading = glm::normalize(path[std::min(i + 1, path.size() - 1)] - path[i == 0 ? 0 : i - 1]);
         if (i == 0) across = std::abs(heading.y) < 0.99f ? glm::vec3(0.0f, 1.0f, 0.0f) : glm::vec3(1.0f, 0.0f, 0.0f);
         // Carrying the last ring's axis along keeps the tube from twisting.
-        across = glm::normalize(across - heading * glm::dot(across, heading));
+        const float lean = glm::dot(across, heading);
+        across = glm::normalize(std::abs(lean) < 0.999f ? across - heading * lean : -lastHeading * lean);
+        lastHeading = heading;
         const float radius =
             std::lerp(startRadius, endRadius, static_cast<float>(i) / static_cast<float>(path.size() - 1));
         rings.push_back(CircleRing(path[i], across * radius, glm::cross(heading, across) * radius, sides));

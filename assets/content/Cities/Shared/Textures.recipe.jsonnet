@@ -1,0 +1,1 @@
+{ baker: 'cityTextures', output: 'Cities/Shared' }

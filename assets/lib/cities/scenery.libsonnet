@@ -1,0 +1,56 @@
+// Puts a city into a scene; see docs/content/cities.md.
+local s = import 'scene.libsonnet';
+
+local opaque(color) = color + [1];
+
+local environment(city, variant) =
+  local light = city.lights[variant];
+  s.object('Environment', components=[s.c('Environment', {
+    sky: s.asset('Material', {
+      shader: 'Shaders/Sky',
+      values: light.sky { _ZenithColor: opaque(light.zenith), _HorizonColor: opaque(light.fogColor), _GroundColor: opaque(light.fogColor) },
+    }),
+    sunDirection: light.sunDirection,
+    sunColor: light.sunColor,
+    ambientSky: light.ambientSky,
+    ambientGround: light.ambientGround,
+    fog: true,
+    fogColor: light.fogColor,
+    fogStart: light.fogRange[0],
+    fogEnd: light.fogRange[1],
+    lightVariant: variant,
+    lightMaps: ['%s/Light%d.flat' % [city.folder, variant]],
+    shadowArea: { center: [0, 30, 0], size: [320, 80, 356] },
+    values: { _Darkness: light.darkness, _Wetness: light.wetness },
+  })]);
+
+local sea(city, light) =
+  s.object('SeaHigh', { position: [0, city.water.level, 0], rotation: [90, 0, 0], scale: 3000 }, [s.c('MeshRenderer', {
+    mesh: 'Shapes/Quad',
+    material: s.asset('Material', {
+      shader: 'Shaders/Water',
+      // After the land, which hides most of it.
+      queue: 2300,
+      values: { _Color: city.water.color, _SkyColor: opaque([(light.fogColor[i] * 2 + light.zenith[i]) / 3 for i in [0, 1, 2]]) },
+    }),
+  })]);
+
+{
+  local scenery = self,
+
+  // All that play depends on, in light 0 to 3.
+  base(city, variant):: s.object(city.name, children=[
+    environment(city, variant),
+    s.instance(city.folder + '/Scenery', components=[s.c('NavMeshSurface', { navMesh: city.folder + '/Paths' })]),
+    sea(city, city.lights[variant]),
+    if city.lights[variant].darkness > 0.25 then s.instance(city.folder + '/Halos'),
+  ]),
+
+  detail(city):: s.instance(city.folder + '/Clutter'),
+
+  // The files of a city's four base scenes and its detail scene.
+  scenes(city):: { [city.scene + '_Detail.scene']: s.scene([scenery.detail(city)]) } + {
+    ['%s_Light_%s.scene' % [city.scene, city.lights[variant].name]]: s.scene([scenery.base(city, variant)])
+    for variant in std.range(0, 3)
+  },
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+namespace bake::city {
+
+/// A point of the skyline's texture: red marks glass, green the windows lit at dusk, and blue those lit at night.
+glm::vec4 SkylineTexel(glm::vec2 uv);
+
+}  // namespace bake::city
