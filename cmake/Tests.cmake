@@ -26,3 +26,12 @@ kelvora_tests(platform LAYERS platform engine)
 kelvora_tests(bake LAYERS bake)
 
 kelvora_program(kelvora-bench apps/bench LAYERS game platform engine LIBRARIES test-support benchmark::benchmark_main)
+
+add_dependencies(kelvora-drive fixtures)
+file(GLOB scenarios CONFIGURE_DEPENDS tests/scenarios/*.drive)
+foreach(scenario ${scenarios})
+    cmake_path(GET scenario STEM name)
+    add_test(NAME scenario.${name} COMMAND kelvora-drive --mount ${CMAKE_BINARY_DIR}/fixtures ${scenario})
+    set_tests_properties(scenario.${name} PROPERTIES TIMEOUT 900)
+endforeach()
+add_test(NAME content.check COMMAND kelvora-drive --check-content --uncarried ${CMAKE_SOURCE_DIR}/tests/uncarried)

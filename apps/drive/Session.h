@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+
+#include "apps/drive/DriveOptions.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Math.h"
+#include "platform/desktop/DesktopHost.h"
+
+namespace drive {
+
+/// One run of the game on a virtual clock: what commands work with. Running frames throws once a callback has failed.
+class Session {
+public:
+    /// The finger that scripts use for what a mouse would do.
+    static constexpr int Finger = 0;
+    static constexpr float PatienceSeconds = 60;
+
+    explicit Session(const DriveOptions& options);
+    ~Session();
+
+    void RunFrames(int count = 1, bool draw = false);
+    void RunSeconds(float seconds);
+    /// Throws `failure` when the condition still does not hold after that long.
+    void RunUntil(const std::function<bool()>& condition, const std::string& failure, float seconds = PatienceSeconds);
+    /// Presses at one pixel, moves to another in that time, rests for a moment and lifts.
+    void Drag(engine::Vector2 from, engine::Vector2 to, float seconds, int finger = Finger);
+
+    /// Null with --no-draw.
+    engine::GlRenderer* Renderer() { return _host->Renderer(); }
+    engine::ManualClock& Clock() { return _clock; }
+
+    /// Whether the game has asked to quit, or the script has ended it.
+    bool IsOver() const;
+    /// Quits the game in order. Throws when that fails.
+    void Quit();
+    /// Quits, and has a new process play the rest of the script.
+    void Restart();
+    bool WantsRestart() const { return _wantsRestart; }
+
+private:
+    void ThrowIfFaulted();
+
+    engine::ManualClock& _clock;
+    std::optional<platform::DesktopHost> _host;
+    bool _drawEveryFrame;
+    bool _wantsRestart = false;
+    std::vector<std::string> _faults;
+    int _logToken = 0;
+};
+
+}  // namespace drive

@@ -1,0 +1,136 @@
+#include "apps/drive/check/ContentCheck.h"
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include "apps/drive/Session.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/TypeInfo.h"
+#include "engine/widgets/core/Atlases.h"
+#include "engine/widgets/core/SpriteFace.h"
+#include "engine/widgets/core/TextFace.h"
+#include "engine/widgets/text/Font.h"
+#include "engine/widgets/text/Localization.h"
+#include "engine/widgets/text/Localize.h"
+
+namespace drive {
+namespace {
+
+namespace Localization = engine::Localization;
+
+std::set<std::string> PlaceholdersOf(const std::string& text) {
+    static const std::regex placeholder(R"(\{\d+)");
+    return {std::sregex_token_iterator(text.begin(), text.end(), placeholder), {}};
+}
+
+/// The first word of each line that is no comment.
+std::set<std::string> ReadTypeLists(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream file(entry.path());
+        for (std::string line; std::getline(file, line);) {
+            if (!line.empty() && !line.starts_with('#')) names.insert(line.substr(0, line.find(' ')));
+        }
+    }
+    return names;
+}
+
+}  // namespace
+
+void ContentCheck::CheckFiles() {
+    // A missing texture, model or sound is no exception but a line in the log, with a stand-in.
+    const int listener = engine::Log::AddListener([this](engine::LogLevel level, std::string_view text) {
+        if (level == engine::LogLevel::Error) Report(std::string(text));
+    });
+    for (const std::string& file : engine::Resources::FilesIn("")) {
+        _file = file;
+        try {
+            CheckFile();
+        } catch (const std::exception& error) {
+            Report(error.what());
+        }
+    }
+    engine::Log::RemoveListener(listener);
+}
+
+void ContentCheck::CheckFile() {
+    const std::filesystem::path path = _file;
+    if (path.extension() == ".scene") {
+        engine::Scenes::Inspect(path.stem(), [this](engine::SceneObject& root) { CheckTree(root); });
+        _session.RunFrames();
+    } else if (path.extension() == ".template" || path.extension() == ".glb") {
+        CheckTree(*engine::Resources::Load<engine::SceneObject>(_file));
+    } else if (path.extension() == ".asset") {
+        engine::Resources::Load<engine::Asset>(_file);
+    } else {
+        return;
+    }
+    ++_fileCount;
+}
+
+void ContentCheck::CheckTree(engine::SceneObject& root) {
+    root.ForEachInTree([this](engine::SceneObject& object) {
+        for (const engine::Component* component : object.Components()) CheckComponent(*component);
+    });
+}
+
+void ContentCheck::CheckComponent(const engine::Component& component) {
+    for (const engine::TypeInfo* type = &component.Reflection(); type; type = type->base) _carried.insert(type->name);
+
+    const auto* sprite = dynamic_cast<const engine::SpriteFace*>(&component);
+    if (sprite && !sprite->SpriteName().empty() && !engine::Atlases::Find(sprite->SpriteName())) {
+        Report(fmt::format("{}: there is no sprite \"{}\"", component.Object().Path(), sprite->SpriteName()));
+    }
+    const auto* localize = dynamic_cast<const engine::Localize*>(&component);
+    if (localize && !Localization::Exists(localize->TextKey())) {
+        Report(fmt::format("{}: there is no text \"{}\"", component.Object().Path(), localize->TextKey()));
+    }
+    if (const auto* face = dynamic_cast<const engine::TextFace*>(&component)) {
+        engine::Font::Named(face->FontName());
+        CheckGlyphs(component.Object().Path(), face->Text());
+    }
+}
+
+void ContentCheck::CheckTexts() {
+    _file = "Texts";
+    const std::vector<std::string> languages = Localization::Languages();
+    for (const std::string& key : Localization::Keys()) {
+        std::set<std::set<std::string>> placeholders;
+        for (const std::string& language : languages) {
+            Localization::SetLanguage(language);
+            if (!Localization::IsTranslated(key, language)) Report(fmt::format("\"{}\" has no {}", key, language));
+            placeholders.insert(PlaceholdersOf(Localization::Get(key)));
+            CheckGlyphs(key, Localization::Get(key));
+        }
+        if (placeholders.size() > 1) Report(fmt::format("the placeholders of \"{}\" differ between languages", key));
+    }
+}
+
+void ContentCheck::CheckGlyphs(const std::string& where, const std::string& text) {
+    for (const char32_t code : engine::text::Decode(text)) {
+        if (code >= U' ' && !engine::Font::Named("Body").Covers(code)) {
+            Report(fmt::format("{}: the font lacks \"{}\"", where, engine::text::Encode(code)));
+        }
+    }
+}
+
+void ContentCheck::CheckTypes(const std::string& uncarriedFolder) {
+    _file = "Types";
+    std::set<std::string> listed = ReadTypeLists(uncarriedFolder);
+    for (const engine::TypeInfo* type : engine::TypeInfo::Registered()) {
+        const bool isListed = listed.erase(type->name) > 0;
+        if (type->isComponent && !isListed && !_carried.contains(type->name))
+            Report("no content carries " + type->name);
+    }
+    for (const std::string& name : listed) Report(name + " is listed as uncarried, but there is no such type");
+}
+
+void ContentCheck::Report(const std::string& problem) {
+    _problems.insert(problem.starts_with(_file) ? problem : _file + ": " + problem);
+}
+
+}  // namespace drive

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/ui/small/Vesker.h"
+
+/// A canvas panel that scene bindings open and close through its `Vesker`s.
+class PanelBase : public engine::Component {
+public:
+    static void Reflect(engine::Type<PanelBase>& type);
+
+    int ActiveTweenerNum() const { return activeTweenerNum; }
+    void CheckTweenActive();
+    void OnWillShow() { PlayTweeners(true); }
+    void OnWillDismiss() { PlayTweeners(false); }
+    void EndTweenFinish() { CheckTweenActive(); }
+    void CheckShow() {}
+    /// Hides the panel when no tweener counts as active.
+    void CheckDismiss();
+
+protected:
+    void OnFrame() override { CheckTweenActive(); }
+
+private:
+    void PlayTweeners(bool forward);
+
+    std::vector<engine::Ref<Vesker>> tweenerList;
+    int activeTweenerNum = 0;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/ui/windows/Window.h"
+
+namespace Menu {
+
+/// A window that the back key closes.
+class PopupWindow : public Window {
+public:
+    static void Reflect(engine::Type<PopupWindow>& type);
+
+    bool CanDismiss() const { return _canDismiss; }
+    void SetCanDismiss(bool can) { _canDismiss = can; }
+
+    /// Closes it through the canvas panel stack; without one it does nothing.
+    virtual void OnClickToGoBack();
+    /// Follows `Dismiss` when the back key closed it.
+    virtual void DoClose() {}
+
+protected:
+    void OnFrame() override;
+
+private:
+    bool _canDismiss = true;
+};
+
+}  // namespace Menu

@@ -1,0 +1,97 @@
+#include "engine/core/Text.h"
+#include "engine/widgets/canvas/CanvasText.h"
+#include "engine/widgets/text/Font.h"
+#include "engine/widgets/text/GlyphAtlas.h"
+#include "engine/widgets/text/Localization.h"
+#include "engine/widgets/toolkit/Label.h"
+#include "support/WidgetTest.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+struct Texts : WidgetTest {
+    static TextLayout LayOut(std::string_view source, TextOverflow overflow, Vector2 box) {
+        MountContent();
+        return LayOutText(PlainLetters(source), Font::Named("Body"), {.fontSize = 20, .overflow = overflow}, box);
+    }
+
+    static std::vector<std::string> LinesOf(const TextLayout& layout) {
+        std::map<float, std::string, std::greater<>> byHeight;
+        for (const PlacedLetter& placed : layout.letters) byHeight[placed.pen.y] += text::Encode(placed.letter.code);
+        std::vector<std::string> lines;
+        for (const auto& [height, line] : byHeight) lines.push_back(line);
+        return lines;
+    }
+};
+
+TEST_F(Texts, MarkupNestsAndLeavesOtherBracketsAlone) {
+    EXPECT_EQ(StripMarkup("[b]a[/b][FF7013FF]b[-][-] [x] [12345] ["), "ab [x] [12345] [");
+    const std::vector<Letter> letters = ParseMarkup("[FF0000][b]a[0000FF80]b[-]c[-]d");
+    EXPECT_EQ(letters.at(1).color, Color::FromBytes(0, 0, 255, 128));
+    EXPECT_EQ(letters.at(2).color, Color::Red());
+    EXPECT_FALSE(letters.at(3).colored);
+    EXPECT_TRUE(letters.at(3).bold);
+}
+
+TEST_F(Texts, LinesBreakAtBlanksAndBetweenIdeographsButNotBeforePunctuation) {
+    EXPECT_THAT(LinesOf(LayOut("one two three\nx", TextOverflow::Spill, {80, 10})),
+                ElementsAre("one two ", "three\n", "x"));
+    EXPECT_THAT(LinesOf(LayOut("一二三，四五", TextOverflow::Spill, {62, 10})), ElementsAre("一二", "三，四", "五"));
+    EXPECT_THAT(LinesOf(LayOut("一二三四五六七", TextOverflow::Clamp, {62, 50})), ElementsAre("一二三", "四五六"));
+}
+
+TEST_F(Texts, AWordShrinksRatherThanSplits) {
+    const TextLayout layout = LayOut("Unbreakable", TextOverflow::Shrink, {60, 100});
+    EXPECT_EQ(layout.lineCount, 1);
+    EXPECT_THAT(layout.size.x, testing::AllOf(testing::Gt(50), testing::Le(60)));
+}
+
+TEST_F(Texts, AGrowingLabelHasItsSizeAtOnce) {
+    MountContent();
+    Build(R"({"name": "Label", "components": [{"$type": "Label", "overflow": "Grow", "fontSize": 20}]})");
+    Get<Label>("Label").SetText("一二三四五六七");
+    EXPECT_EQ(Get<Label>("Label").Size(), Vector2(140, 24));
+}
+
+TEST_F(Texts, ACanvasTextHasSixVerticesForEveryCharacter) {
+    MountContent();
+    Build(
+        R"({"name": "Text", "components": [{"$type": "CanvasText", "text": "a b\n中"}, {"$type": "CanvasOutline"}]})");
+    EXPECT_EQ(Get<CanvasText>("Text").Mesh(1).vertices.size(), 5u * 6 * 5);
+}
+
+TEST_F(Texts, LabelsAreRedrawnWhenTheGlyphAtlasStartsAgain) {
+    MountContent();
+    Build(R"({"name": "Label", "components": [{"$type": "Label", "text": "a"}]})");
+    const Vector2 before = Get<Label>("Label").Mesh(1).vertices.at(2).uv;
+    GlyphAtlas& atlas = SystemOf<GlyphAtlas>();
+    for (char32_t code = U'一'; atlas.Generation() == 0; ++code)
+        atlas.Place(Font::Named("Body"), {code, false, 200}, {});
+    EXPECT_NE(Get<Label>("Label").Mesh(1).vertices.at(2).uv, before);
+}
+
+TEST_F(Texts, FilesMergeAndLabelsFollowTheLanguage) {
+    AddFile("Texts/A.json", R"({"Level": {"English": "Level {0}", "Chinese": "等级 {0}"}})");
+    AddFile("Texts/B.json", R"({"Yes": {"English": "Yes", "Chinese": "是"}, "Only": {"English": "only"}})");
+    Build(R"({"name": "Shown", "components": [{"$type": "Label"}, {"$type": "Localize", "key": "Yes"}]},
+             {"name": "Hidden", "components": [{"$type": "CanvasText"}, {"$type": "Localize", "key": "Yes"}]})");
+    Named("Hidden").SetActive(false);
+    Localization::SetLanguage("Chinese");
+    Named("Hidden").SetActive(true);
+    EXPECT_EQ(Get<TextFace>("Shown").Text(), "是");
+    EXPECT_EQ(Get<TextFace>("Hidden").Text(), "是");
+    EXPECT_EQ(Localization::Format("Level", 3), "等级 3");
+    EXPECT_EQ(Localization::Get("Only"), "only");
+    EXPECT_EQ(Localization::Get("Missing"), "Missing");
+}
+
+TEST_F(Texts, AKeyInTwoFilesIsAnError) {
+    AddFile("Texts/A.json", R"({"Yes": {"English": "Yes"}})");
+    AddFile("Texts/B.json", R"({"Yes": {"English": "Aye"}})");
+    EXPECT_THAT([] { Localization::Get("Yes"); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr("B.json")));
+}
+
+}  // namespace
+}  // namespace engine
