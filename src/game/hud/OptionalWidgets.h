@@ -7,7 +7,6 @@
 namespace engine {
 class CanvasText;
 class Label;
-class Tween;
 }  // namespace engine
 
 /// The in-mission screens serve two scenes, each of which leaves out the widgets of the other's family.
@@ -21,7 +20,5 @@ void WriteIfSet(engine::Label* label, engine::CanvasText* twin, const std::strin
 
 /// Switches an effect off and on, so that it plays again.
 void Restart(engine::SceneObject& effect);
-/// Plays a tween from its beginning, whichever way it last ran.
-void Restart(engine::Tween& tween);
 
 }  // namespace GameScreen

@@ -53,8 +53,8 @@ public:
     engine::Ref<Menu::DialogPopup> GenericPopup() const;
     engine::Ref<Menu::VideoOfferPopup> VideoPopup() const;
 
-    Framework::SaveValue Save(Framework::SaveDocument& document) override;
-    void Load(const Framework::SaveValue& value, Framework::SaveDocument& document) override;
+    Framework::SaveValue Save(const Framework::SaveDocument& document) override;
+    void Load(const Framework::SaveValue& value, const Framework::SaveDocument& document) override;
 
 protected:
     void OnFirstFrame() override;

@@ -34,8 +34,8 @@ public:
     bool ShowedTutorialPopup() const { return _showedTutorialPopup; }
     void SetShowedTutorialPopup(bool showed) { _showedTutorialPopup = showed; }
 
-    Framework::SaveValue Save(Framework::SaveDocument& document) override;
-    void Load(const Framework::SaveValue& value, Framework::SaveDocument& document) override;
+    Framework::SaveValue Save(const Framework::SaveDocument& document) override;
+    void Load(const Framework::SaveValue& value, const Framework::SaveDocument& document) override;
 
 protected:
     void OnFirstFrame() override;

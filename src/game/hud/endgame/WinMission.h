@@ -3,7 +3,7 @@
 #include <optional>
 #include "engine/scene/Component.h"
 #include "game/content/rewards/RewardsData.h"
-#include "game/delivery/audio/AudioClipInfo.h"
+#include "game/delivery/AudioClipInfo.h"
 
 #include <string>
 
@@ -64,7 +64,7 @@ private:
     engine::Routine WinSequence();
     engine::Routine ShowCoin();
     void CountUp(const RewardItem& line, int value, int extra = 0) const;
-    void OnVideoWatched();
+    void OnVideoWatched(bool watched);
 
     engine::Ref<engine::Label> _message;
     Framework::AudioClipInfo _winSound;

@@ -51,6 +51,14 @@ public:
         }
         return nullptr;
     }
+    /// Whether a popup that carries `T` is open in the queue's slot or still waits for it.
+    template <class T>
+    bool IsShowingOrWaiting() const {
+        const auto carries = [](const engine::Ref<engine::SceneObject>& popup) {
+            return popup && popup->GetComponent<T>();
+        };
+        return (carries(_showingPopup) && _showingPopup->IsActiveSelf()) || std::ranges::any_of(popupToShow, carries);
+    }
     /// Frees the slot and shows the oldest waiting popup.
     void OnClosePopup();
     /// Popup windows only, queued or not: the level-up and new-city popups are none.
