@@ -97,12 +97,12 @@ local sideText(words, height, at, color) = [k.text(words, height, [side * at[0],
     k.box([1.86, 0.32, 1.8], [0, 0.6, 0.02], '#24406e'),
     sideText('POLICE', 0.2, [0.945, 0.6, 0], k.white),
   ]) { tints: { paint: '#eceae4' } },
-  van: car({ length: 5.1, half: 1, wheel: 0.38, axles: [-1.5, 1.65], cabin: [0.3, 0.3, 1.45, 2], belt: 1.2, bonnet: 1.08, roof: 2.02, lean: 0.18, seat: 0.95, pillars: [] }, [
+  van: car({ length: 5.1, half: 1, wheel: 0.38, axles: [-1.5, 1.65], cabin: [0.3, 0.3, 1.45, 2], belt: 1.2, bonnet: 1.08, roof: 2.02, lean: 0.18, seat: 0.95, pillars: [], load: 2.15 }, [
     k.box([1.98, 1.25, 2.85], [0, 1.55, -1.1], null) + paint + { bevel: 0.1 } + k.near,
     k.block([1.98, 1, 2.85], [0, 1.2, -1.1], null) + paint + k.far + k.solid,
     sideText('PARCELS', 0.28, [1.015, 1.6, -1.1], '#30343c'),
   ]) { tints: { paint: ['#e6e4dc', '#d9a733', '#7fb2c9'] } },
-  truck: car({ length: 7, half: 1.15, wheel: 0.5, axles: [-2.1, 2.3], cabin: [1.6, 1.6, 3, 3.3], belt: 1.6, bonnet: 1.55, tail: 1, roof: 2.5, lean: 0.17, seat: 2.4, pillars: [] }, [
+  truck: car({ length: 7, half: 1.15, wheel: 0.5, axles: [-2.1, 2.3], cabin: [1.6, 1.6, 3, 3.3], belt: 1.6, bonnet: 1.55, tail: 1, roof: 2.5, lean: 0.17, seat: 2.4, pillars: [], load: 3.4 }, [
     k.block([2.4, 2.4, 5], [0, 1, -1.05], '#e9e7e0') { pattern: 'ribs', shade: [0.85, 1] } + k.solid,
     sideText('FREIGHT', 0.55, [1.22, 2.3, -1.05], '$paint'),
   ]),

@@ -3,9 +3,9 @@
   {
     name: 'sunny',
     sunDirection: [-0.42, 0.64, -0.62],
-    sunColor: [0.58, 0.47, 0.29],
-    ambientSky: [0.6, 0.67, 0.8],
-    ambientGround: [0.57, 0.54, 0.53],
+    sunColor: [0.5, 0.42, 0.27],
+    ambientSky: [0.67, 0.71, 0.83],
+    ambientGround: [0.68, 0.63, 0.6],
     darkness: 0,
     lampStrength: 0,
     wetness: 0,
