@@ -27,7 +27,8 @@ local s = import 'scene.libsonnet';
   veil(opacity=0.78, name='Veil'):: ui.rect(name, ui.alpha(palette.night, opacity)).fill().blocking(),
 
   // A hidden popup without a frame: celebrations, waiting overlays.
-  modal(name, components, children, opacity=0.85):: self.window(name, components, [ui.veil(opacity), children], 6),
+  modal(name, components, children, opacity=0.85)::
+    self.window(name, components, [ui.veil(opacity), children], 6).change(ui.family.Panel, { sortingOrder: 6 }),
   // The panel of a popup: `Header` with `Title`, `Close` when `onClose` is given, and `Body`, which holds the children.
   frame(name, title, size, children, onClose=null):: ui.box(name, size, [
     ui.sprite('Shadow', 'Shadow', size, '#000000b0').fill(-34, -28, -34, -40),

@@ -1,0 +1,55 @@
+// The shell of the menus: top bar, dialogs, rewards, the player's name, the title and the hub.
+local text(english, chinese) = { English: english, Chinese: chinese };
+
+{
+  DialogOk: text('OK', '确定'),
+  DialogCancel: text('Cancel', '取消'),
+  PleaseWait: text('Please wait', '请稍候'),
+  ErrorConnectionTitle: text('No network connection', '网络未连接'),
+
+  TopBarCoins: text('{0:N0}', '{0:N0}'),
+  TopBarDiamonds: text('{0:N0}', '{0:N0}'),
+  TopBarExperience: text('{0} / {1}', '{0} / {1}'),
+  XPLevel: text('Level {0}', '等级 {0}'),
+  OfflineTopBar: text('Go online to recharge', '联网后恢复体力'),
+  UnlimitedEnergyTime: text('Unlimited energy: ', '无限体力：'),
+
+  RewardTitle: text('Reward', '获得奖励'),
+  RewardTitleVideo: text('Thanks for watching', '观看奖励'),
+  RewardTitleMonthly: text('Monthly card reward', '月卡奖励'),
+  RewardTitleCertificate: text('Sniper certificate reward', '狙击手证书奖励'),
+  PVPGradeRewardTitle: text('{0} grade reward', '{0}段位奖励'),
+  RewardEnergyFull: text('Full refill', '体力全满'),
+  RewardCollect: text('Collect', '领取'),
+  VideoCurrencyContent: text('You received a diamond!', '你获得了一颗钻石！'),
+  VideoCurrencyContents: text('You received {0} diamonds!', '你获得了 {0} 颗钻石！'),
+  VideoCurrencySoft: text('You received {0} coins!', '你获得了 {0} 金币！'),
+
+  PlayerTitle: text('Agent profile', '特工档案'),
+  PlayerChooseHead: text('Choose your portrait', '选择头像'),
+  PlayerRename: text('Rename', '修改昵称'),
+  NameHint: text('This is the name that other snipers see.', '其他狙击手将看到这个昵称。'),
+  NamePlaceholder: text('Type a nickname', '请输入昵称'),
+  NameFree: text('The first change is free', '首次修改免费'),
+  NameTooShort: text('A name needs at least {0} characters.', '昵称至少需要 {0} 个字符。'),
+  NameTooLong: text('A name can have at most {0} characters.', '昵称最多 {0} 个字符。'),
+  NameChangeFail: text('The name could not be changed', '昵称修改失败'),
+
+  UID: text('ID {0}', 'ID {0}'),
+  LoadingBarLabel: text('Loading {0}%', '加载中 {0}%'),
+  HomeMotto: text('One breath. One shot.', '屏息之间 一击必中'),
+  HomeStart: text('Play', '开始游戏'),
+  HomeVideo: text('Free diamonds', '免费钻石'),
+  HomeShare: text('Share', '分享有礼'),
+  HomeGiftCode: text('Gift code', '兑换码'),
+  QuitTitle: text('Quit', '退出游戏'),
+  QuitText: text('Leave the game? Your progress is saved.', '确定要退出吗？进度已保存。'),
+  QuitStay: text('Stay', '再玩一会'),
+  QuitLeave: text('Quit', '退出'),
+
+  HubTitle: text('Safe house', '安全屋'),
+  HubMissions: text('Missions', '任务'),
+  HubArsenal: text('Arsenal', '武器库'),
+  HubUpgrades: text('Upgrades', '升级'),
+  HubStore: text('Store', '商店'),
+}
