@@ -10,7 +10,7 @@ find_package(CLI11 REQUIRED)
 find_package(SDL2 REQUIRED)
 find_package(OpenSSL REQUIRED)
 
-foreach(package egl glesv2 bullet openal freetype2 tinygltf stb liblzma libzip libcurl librsvg-2.0 cairo)
+foreach(package egl glesv2 bullet openal freetype2 tinygltf stb liblzma libzip zlib libcurl librsvg-2.0 cairo)
     pkg_check_modules(${package} REQUIRED QUIET IMPORTED_TARGET ${package})
 endforeach()
 
@@ -38,4 +38,4 @@ set(KELVORA_ENGINE_LIBRARIES
 set(KELVORA_PLATFORM_LIBRARIES SDL2::SDL2 CLI11::CLI11 PkgConfig::libcurl PkgConfig::egl PkgConfig::glesv2 Threads::Threads)
 set(KELVORA_BAKE_LIBRARIES
     jsonnet recast detour meshoptimizer embree PkgConfig::librsvg-2.0 PkgConfig::cairo PkgConfig::tinygltf
-    PkgConfig::stb PkgConfig::libzip nlohmann_json::nlohmann_json OpenSSL::Crypto Threads::Threads)
+    PkgConfig::stb PkgConfig::libzip PkgConfig::zlib nlohmann_json::nlohmann_json OpenSSL::Crypto Threads::Threads)

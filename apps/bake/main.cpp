@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
         flags.add_option("--content", options.content, "Build this folder in place of the assets' content/");
         flags.add_option("--cache", options.cache, "Where results are kept; bake-cache beside --out by default")
             ->envname("KELVORA_BAKE_CACHE");
+        flags.add_option("--host", options.host,
+                         "Build the bundles of regions and weapons into this folder, for a web server");
         flags.add_option("--only", options.only, "Build only the files whose paths contain this text");
         CLI11_PARSE(flags, argc, argv);
         return Build(std::move(options));

@@ -5,12 +5,12 @@
 #include <iostream>
 
 #include "apps/view/options/Options.h"
+#include "engine/bundles/ContentBundle.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/GlRenderer.h"
-#include "engine/scene/ContentSource.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
@@ -93,9 +93,7 @@ void Run(const Options& options) {
     engine::World world;
     engine::GlRenderer renderer(options.smooth ? Antialiasing::Always : Antialiasing::OnHardwareOnly);
     engine::Screen::SetSize(options.size[0], options.size[1]);
-    for (const std::string& folder : options.content) {
-        engine::Resources::Mount(std::make_shared<engine::FolderContent>(folder));
-    }
+    for (const std::string& folder : options.content) engine::MountInstalledContent(folder);
     Populate(world, options);
     AddCamera(options);
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/bundles/ContentBundle.h"
 #include "engine/scene/ContentSource.h"
 #include "engine/services/ServicePump.h"
 
@@ -54,7 +55,7 @@ void EngineTest::AddFile(const std::string& file, const std::string& bytes) {
 void EngineTest::MountBuilt(const char* name) {
     // The test programs are built into the folder that holds the content.
     const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
-    engine::Resources::Mount(std::make_shared<engine::FolderContent>(folder));
+    engine::MountInstalledContent(folder);
 }
 
 void EngineTest::LoadScene(const std::string& name, engine::Scenes::Mode mode) {

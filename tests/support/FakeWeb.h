@@ -15,6 +15,7 @@ public:
     using Handler = std::function<void(const engine::WebQuery&, engine::WebResponse&)>;
 
     bool reachable = true;
+    bool mobileData = false;
     std::vector<engine::WebQuery> queries;
 
     /// For every address that contains `urlPart`; the latest matching rule wins.
@@ -22,6 +23,7 @@ public:
     void Answer(std::string urlPart, std::string body, int status = 200);
 
     bool IsReachable() const override { return reachable; }
+    bool IsOnLocalNetwork() const override { return reachable && !mobileData; }
     void Start(const engine::WebQuery& query, std::weak_ptr<engine::WebResponse> response) override;
     void Poll() override;
 

@@ -1,5 +1,6 @@
 #include "bake/build/ContentBuild.h"
 
+#include "bake/build/BundlePacker.h"
 #include "bake/build/Jsonnet.h"
 #include "bake/build/SourceDigests.h"
 #include "bake/frame/Baker.h"
@@ -81,6 +82,9 @@ BuildReport ContentBuild::Run() {
     RunAll(files.size(), [&](size_t index) { BuildFile(files[index]); });
     for (const auto& stage : _stages) RunAll(stage.second.size(), [&](size_t index) { Bake(stage.second[index]); });
 
+    // A partial build leaves its files loose, where they hide the bundles' older copies.
+    if (_options.only.empty()) RunAll(1, [&](size_t) { PackBundles(); });
+    _out.Write();
     if (_report.errors.empty() && _options.only.empty()) _out.RemoveStale();
     _out.SaveLedger();
     std::ranges::sort(_report.errors);
@@ -139,7 +143,17 @@ void ContentBuild::QueueRecipes(const Recipe& recipes) {
     }
     const int stage = recipes.Int("stage", 0);
     const std::scoped_lock lock(_mutex);
-    _stages[stage].push_back(recipes);
+    (recipes.Text("baker", "") == BundlePacker::BakerName ? _bundles : _stages[stage]).push_back(recipes);
+}
+
+void ContentBuild::PackBundles() {
+    std::ranges::stable_sort(_bundles, {}, &Recipe::File);
+    if (_options.host.empty()) return BundlePacker(_cache, _out, nullptr).Pack(_bundles);
+    OutputFolder host(_options.host, _cache);
+    BundlePacker(_cache, _out, &host).Pack(_bundles);
+    host.Write();
+    host.RemoveStale();
+    host.SaveLedger();
 }
 
 void ContentBuild::Bake(const Recipe& recipe) {

@@ -16,6 +16,8 @@ struct BuildOptions {
     std::filesystem::path content;
     std::filesystem::path out;
     std::filesystem::path cache;
+    /// When set, the bundles of regions and weapons go here, for a web server, and not into `out`.
+    std::filesystem::path host;
     /// When set, only files whose paths contain this are built, and nothing is removed.
     std::string only;
     /// Told of each piece of work that the cache could not spare, one call at a time.
@@ -42,6 +44,7 @@ private:
     Outcome Evaluate(const std::string& source, const std::string& path);
     void QueueRecipes(const Recipe& recipes);
     void Bake(const Recipe& recipe);
+    void PackBundles();
 
     void RunAll(size_t count, const std::function<void(size_t)>& work);
     Outcome Recall(const std::string& key, const std::string& label, const std::function<Outcome()>& work);
@@ -53,6 +56,7 @@ private:
 
     std::mutex _mutex;
     std::map<int, std::vector<Recipe>> _stages;
+    std::vector<Recipe> _bundles;
     BuildReport _report;
     size_t _done = 0;
     size_t _total = 0;

@@ -39,9 +39,22 @@ void OutputFolder::Place(const std::string& path, const std::string& digest, con
     const std::scoped_lock lock(_mutex);
     if (const auto [earlier, isNew] = _placed.emplace(path, Placed{digest, source}); !isNew)
         throw BakeError(fmt::format("{}: \"{}\" is also written by {}", source, path, earlier->second.source));
-    if (_stamps[path] == StampOf(path, digest)) return;
-    ReplaceFile(_folder / path, _cache.Load(digest));
-    _stamps[path] = StampOf(path, digest);
+}
+
+Digests OutputFolder::TakeBack(const std::function<bool(const std::string& path)>& picks) {
+    Digests taken;
+    std::erase_if(_placed, [&](const auto& entry) {
+        return picks(entry.first) && taken.emplace(entry.first, entry.second.digest).second;
+    });
+    return taken;
+}
+
+void OutputFolder::Write() {
+    for (const auto& [path, placed] : _placed) {
+        if (_stamps[path] == StampOf(path, placed.digest)) continue;
+        ReplaceFile(_folder / path, _cache.Load(placed.digest));
+        _stamps[path] = StampOf(path, placed.digest);
+    }
 }
 
 std::string OutputFolder::DigestAt(const std::string& path) const {

@@ -11,12 +11,17 @@ class OutputFolder {
 public:
     OutputFolder(std::filesystem::path folder, const Cache& cache);
 
-    /// Puts the cached bytes at a path. Two sources that give the same path are an error.
+    /// Notes that the cached bytes belong at a path. Two sources that give the same path are an error.
     void Place(const std::string& path, const std::string& digest, const std::string& source);
 
     /// Of what this build has placed there so far; empty if nothing.
     std::string DigestAt(const std::string& path) const;
 
+    /// Withdraws the placed files that the test picks.
+    Digests TakeBack(const std::function<bool(const std::string& path)>& picks);
+
+    /// Writes what has been placed.
+    void Write();
     void RemoveStale();
     /// Saves the list of what was written, for the next build.
     void SaveLedger() const;

@@ -19,6 +19,10 @@ void Mount(std::shared_ptr<const ContentSource> source) {
     State().resources.Mount(std::move(source));
 }
 
+void MountBeneath(std::shared_ptr<const ContentSource> source) {
+    State().resources.MountBeneath(std::move(source));
+}
+
 void Unmount(const ContentSource& source) {
     State().resources.Unmount(source);
 }

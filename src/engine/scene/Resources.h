@@ -33,6 +33,8 @@ bool RegisterLoader(std::string extension, Loader loader);
 
 /// A later source's files hide an earlier one's.
 void Mount(std::shared_ptr<const ContentSource> source);
+/// Its files are seen only where no other source has them.
+void MountBeneath(std::shared_ptr<const ContentSource> source);
 /// What was loaded from it stays.
 void Unmount(const ContentSource& source);
 

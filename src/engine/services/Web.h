@@ -79,6 +79,8 @@ private:
 class Web : public Service<Web> {
 public:
     virtual bool IsReachable() const = 0;
+    /// Reachable by Wi-Fi or cable, and not by mobile data.
+    virtual bool IsOnLocalNetwork() const { return IsReachable(); }
     /// The service gives up once `response` has expired or is done.
     virtual void Start(const WebQuery& query, std::weak_ptr<WebResponse> response) = 0;
     /// Once a frame: the only place where responses change.

@@ -5,11 +5,11 @@
 #include <filesystem>
 
 #include "engine/audio/Audio.h"
+#include "engine/bundles/ContentBundle.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputDevice.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/GlRenderer.h"
-#include "engine/scene/ContentSource.h"
 #include "engine/scene/FieldOverrides.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
@@ -63,6 +63,7 @@ DesktopHost::DesktopHost(const LaunchOptions& options)
     ClaimUserFolders(options);
     InstallServices(options);
     StoreQuality(options.quality);
+    DropStaleBundles();
     if (!remoteConfig.empty()) StoreRemoteConfig(remoteConfig);
 }
 
@@ -81,7 +82,7 @@ void DesktopHost::MountContent(const LaunchOptions& options) {
         throw std::runtime_error("the content is missing from " + folder + "; run.sh builds it");
     }
     engine::Device::Get().streamingAssetsPath = folder;
-    engine::Resources::Mount(std::make_shared<engine::FolderContent>(folder));
+    engine::MountInstalledContent(folder);
     for (const std::string& assignment : options.fieldOverrides) engine::FieldOverrides::Add(assignment);
 }
 

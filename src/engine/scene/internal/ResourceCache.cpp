@@ -43,6 +43,11 @@ void ResourceCache::Mount(std::shared_ptr<const ContentSource> source) {
     _sources.push_back(std::move(source));
 }
 
+void ResourceCache::MountBeneath(std::shared_ptr<const ContentSource> source) {
+    for (std::string& file : source->Files()) _files.try_emplace(std::move(file), source.get());
+    _sources.insert(_sources.begin(), std::move(source));
+}
+
 void ResourceCache::Unmount(const ContentSource& source) {
     _files.clear();
     for (auto& other : std::exchange(_sources, {})) {

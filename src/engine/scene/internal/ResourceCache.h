@@ -20,6 +20,7 @@ public:
     static bool RegisterLoader(std::string extension, Resources::Loader loader);
 
     void Mount(std::shared_ptr<const ContentSource> source);
+    void MountBeneath(std::shared_ptr<const ContentSource> source);
     void Unmount(const ContentSource& source);
     const FileIndex& Files() const { return _files; }
     /// The loadable files that a path may mean, templates and assets first.

@@ -1,5 +1,6 @@
 #include "platform/desktop/launch/LaunchPreferences.h"
 
+#include "engine/bundles/BundleCache.h"
 #include "engine/core/Json.h"
 #include "engine/core/Text.h"
 #include "engine/render/QualitySettings.h"
@@ -34,6 +35,14 @@ std::string ReadRemoteConfig(const std::string& path) {
 void StoreRemoteConfig(const std::string& document) {
     engine::Preferences::Get().SetString("RemoteConfig.CacheVersion", ContentBuildNumber());
     engine::Preferences::Get().SetString("RemoteConfig.CacheData", document);
+}
+
+void DropStaleBundles() {
+    constexpr std::string_view kKey = "Bundles.ManifestCacheData";
+    engine::Preferences& preferences = engine::Preferences::Get();
+    if (preferences.GetString(kKey) == engine::Resources::ReadFile("Bundles/Manifest")) return;
+    engine::FileSystem::Get().RemoveDirectory(engine::BundleCache::Folder());
+    preferences.DeleteKey(kKey);
 }
 
 void StoreQuality(std::optional<int> chosen) {

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/scene/ContentSource.h"
+
+struct zip;
+
+namespace engine {
+
+/// The files in a zip archive, read as they are asked for.
+class ZipContent : public ContentSource {
+public:
+    /// Throws when it is no archive, or an entry's name would lead out of the content folder.
+    explicit ZipContent(const std::string& path);
+
+    /// Whether those bytes are such an archive and every entry matches its checksum.
+    static bool IsSound(std::string_view bytes);
+
+    std::vector<std::string> Files() const override { return _files; }
+    std::string Read(const std::string& file) const override;
+
+private:
+    explicit ZipContent(zip* archive);
+
+    std::unique_ptr<zip, void (*)(zip*)> _archive;
+    std::vector<std::string> _files;
+};
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "game/delivery/looks/CombineChildren.h"
+
+#include "engine/scene/Reflect.h"
+
+REGISTER_TYPE(Framework::CombineChildren);
+
+namespace Framework {}  // namespace Framework

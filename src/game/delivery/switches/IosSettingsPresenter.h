@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "game/delivery/switches/ISettingsPresenter.h"
+
+/// The form for iOS, which shows nothing.
+class IosSettingsPresenter : public ISettingsPresenter {
+public:
+    static void openSettings() {}
+    static std::string getSettingsURL() { return "app-settings:"; }
+
+    void Present() override {}
+    bool HasRejectedNotifications() override { return false; }
+};

@@ -1,0 +1,5 @@
+#include "game/delivery/switches/IsMe.h"
+
+#include "engine/scene/Reflect.h"
+
+REGISTER_TYPE(IsMe);

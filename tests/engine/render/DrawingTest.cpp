@@ -1,0 +1,207 @@
+#include "engine/render/Camera.h"
+#include "engine/render/ImmediatePass.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Screen.h"
+#include "engine/render/gl/GlRenderer.h"
+#include "platform/desktop/OffscreenGl.h"
+#include "support/EngineTest.h"
+#include "tests/engine/assets/GlbBuilder.h"
+
+namespace {
+
+using namespace engine;
+
+MATCHER_P(Shows, color, "") {
+    *result_listener << fmt::format("which is ({}, {}, {})", arg.r, arg.g, arg.b);
+    return Distance(Vector3(arg.ToVector()), Vector3(color.ToVector())) < 0.08f;
+}
+
+constexpr Color Magenta{1, 0, 1};
+
+class DrawingTest : public EngineTest {
+protected:
+    DrawingTest() {
+        MountContent();
+        Screen::SetSize(320, 180);
+    }
+
+    Ref<Camera> AddCamera(const std::string& fields = "") {
+        return Spawn(R"({"position": [0, 0, -10], "components": [{"$type": "Camera")" + fields + "}]}")
+            ->GetComponent<Camera>();
+    }
+
+    Ref<MeshRenderer> AddShape(const std::string& shape, Vector3 position, Vector3 scale, const std::string& shader,
+                               Color color) {
+        const Ref<MeshRenderer> added = Make<MeshRenderer>();
+        added->Object().SetLocalPose(position, {}, scale);
+        added->SetMesh(Resources::Load<Mesh>("Shapes/" + shape));
+        added->SetSharedMaterial(Material::Create(Shader::Find(shader)));
+        added->SharedMaterial()->SetColor(color);
+        return added;
+    }
+
+    void Draw() { picture = renderer.ReadScreen(); }
+    Color PixelAt(Vector2 point) const {
+        return picture.At(static_cast<int>(point.x), static_cast<int>(point.y)).Unpacked();
+    }
+    Color SeenAt(const Camera& camera, Vector3 world) const { return PixelAt(camera.WorldToScreenPoint(world)); }
+
+    platform::OffscreenGl context;
+    GlRenderer renderer;
+    Image picture;
+};
+
+TEST_F(DrawingTest, TheFixtureSceneIsDrawnAsAuthored) {
+    AddFile("Flag.glb", SkinnedFlag());
+    MountFixtures();
+    LoadScene("Showcase");
+    RunSeconds(1.2);
+    SceneObject::Find("Top")->SetLocalPosition({2, 2, 0});
+    Draw();
+    picture.SavePng(testing::TempDir() + "Showcase.png");
+    const Camera& main = *Camera::Main();
+
+    EXPECT_GT(SeenAt(main, {-3, 2, 0}).r, SeenAt(main, {-3, 1, -1}).r + 0.15f) << "the block's top is sunlit";
+    EXPECT_LT(SeenAt(main, {-3, 0, -2}).g, SeenAt(main, {0, 0, -2}).g - 0.15f) << "and it casts a shadow";
+    const auto isGreen = [](Color color) { return color.g > 0.3f && color.r < 0.15f; };
+    EXPECT_TRUE(isGreen(SeenAt(main, {1.8f, 1.8f, 0})));
+    EXPECT_FALSE(isGreen(SeenAt(main, {0, 1.8f, 0}))) << "the flag has leant away";
+    EXPECT_THAT(SeenAt(main, {4, 3, 0}), Shows(Color::Blue())) << "particles";
+
+    const Camera& inset = *SceneObject::Find("Inset")->GetComponent<Camera>();
+    EXPECT_THAT(PixelAt(inset.PixelRect().Center()), Shows(Color::White()));
+    EXPECT_THAT(PixelAt(inset.PixelRect().Min() + 1.0f), Shows(Color::Black()));
+    EXPECT_GT(SeenAt(inset, {0.6f, 50, 0}).r, 0.1f) << "the glow reaches past the lamp's edge";
+    EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+TEST_F(DrawingTest, EveryShaderCompiles) {
+    AddCamera();
+    RenderSettings::Current().fog.enabled = true;
+    RenderSettings::Current().shadowArea = Bounds{{}, Vector3(5)};
+    for (const Ref<Shader>& shader : Resources::LoadAll<Shader>("")) {
+        const Ref<MeshRenderer> shape = AddShape("Quad", {}, Vector3(1), "Shaders/Unlit", Color::White());
+        shape->SharedMaterial()->SetShader(shader);
+        shape->SharedMaterial()->SetMainTexture(Texture::StandIn("Any"));
+    }
+    Draw();
+    EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+TEST_F(DrawingTest, WhatIsMissingOrDamagedShowsInMagentaAndIsLoggedOnce) {
+    AddFile("Broken.shader", "not a shader");
+    AddFile("Torn.png", "not a picture");
+    const Ref<Camera> camera = AddCamera();
+    AddShape("Cube", {-3, 0, 0}, Vector3(1), "Broken", Color::White());
+    AddShape("Cube", {0, 0, 0}, Vector3(1), "Absent", Color::White());
+    AddShape("Quad", {3, 0, 0}, Vector3(4), "Shaders/Unlit", Color::White())
+        ->SharedMaterial()
+        ->SetMainTexture(Resources::Load<Texture>("Torn"));
+    Spawn(R"({"position": [0, 3, 0], "components": [{"$type": "MeshRenderer", "mesh": "Gone#Mesh"}]})");
+    Draw();
+    Draw();
+
+    for (const Vector3& point : {Vector3(-3, 0, 0), Vector3(0, 0, 0), Vector3(3.5f, 0.5f, 0), Vector3(0, 3, 0)}) {
+        EXPECT_THAT(SeenAt(*camera, point), Shows(Magenta));
+    }
+    using testing::HasSubstr;
+    EXPECT_THAT(errors, testing::UnorderedElementsAre(HasSubstr("Broken"), HasSubstr("Absent"), HasSubstr("Torn"),
+                                                      HasSubstr("Gone")));
+}
+
+TEST_F(DrawingTest, AScopeTellsTwoCentimetresApartAt600Units) {
+    const Ref<Camera> camera = AddCamera(R"(, "fieldOfView": 3.3, "nearFollowsZoom": true)");
+    AddShape("Quad", {0, 0, 590}, Vector3(9), "Shaders/Unlit", Color::Green());
+    AddShape("Quad", {0, 0, 590.02f}, Vector3(9), "Shaders/Unlit", Color::Red());
+    Draw();
+    EXPECT_THAT(SeenAt(*camera, {0, 0, 590}), Shows(Color::Green()));
+}
+
+TEST_F(DrawingTest, BlendedDrawsGoBySortingOrderThenByDistance) {
+    const Ref<Camera> camera = AddCamera();
+    AddShape("Quad", {0, 0, 0}, Vector3(2), "Shaders/UnlitTransparent", Color::Green());
+    const Ref<MeshRenderer> far = AddShape("Quad", {0, 0, 1}, Vector3(2), "Shaders/UnlitTransparent", Color::Red());
+    Draw();
+    EXPECT_THAT(SeenAt(*camera, {}), Shows(Color::Green()));
+    far->SetSortingOrder(1);
+    Draw();
+    EXPECT_THAT(SeenAt(*camera, {}), Shows(Color::Red()));
+}
+
+TEST_F(DrawingTest, TheSeeThroughShaderMarksOnlyWhatIsHidden) {
+    const Ref<Camera> camera = AddCamera();
+    AddShape("Quad", {-1, 0, -2}, Vector3(2), "Shaders/Unlit", Color::Gray());
+    AddShape("Cube", {}, Vector3(2), "Shaders/SeeThrough", Color::Green());
+    Shader::Globals().SetColor("_SeeThroughColor", Color::Red());
+    Draw();
+    EXPECT_GT(SeenAt(*camera, {-0.5f, 0, -1}).r, 0.7f);
+    EXPECT_LT(SeenAt(*camera, {0.5f, 0, -1}).r, 0.1f);
+}
+
+TEST_F(DrawingTest, StaticSceneryIsMergedAndFollowsItsParts) {
+    const Ref<Camera> camera = AddCamera();
+    AddFile("Red.asset", R"({"$type": "Material", "shader": "Shaders/Unlit", "values": {"_Color": "#FF0000"}})");
+    std::vector<Ref<SceneObject>> crates;
+    for (const int x : {1, 3, 5, 400}) {
+        crates.push_back(Spawn(fmt::format(R"({{"position": [{}, 0, 1], "components": [
+            {{"$type": "MeshRenderer", "mesh": "Shapes/Cube", "material": "Red", "static": true}}]}})",
+                                           x)));
+    }
+    Draw();
+    EXPECT_EQ(renderer.DrawCount(), 1);
+    EXPECT_EQ(renderer.TriangleCount(), 36);
+
+    crates[0]->SetActive(false);
+    crates[1]->GetComponent<Renderer>()->OwnMaterial()->SetColor(Color::Green());
+    Draw();
+    EXPECT_THAT(SeenAt(*camera, {1, 0, 1}), Shows(Color::Black()));
+    EXPECT_THAT(SeenAt(*camera, {3, 0, 1}), Shows(Color::Green()));
+    EXPECT_THAT(SeenAt(*camera, {5, 0, 1}), Shows(Color::Red()));
+}
+
+TEST_F(DrawingTest, ARendererHearsOfEachCameraAndOfLeavingTheView) {
+    AddCamera();
+    AddCamera(R"(, "cullingMask": 2)");
+    const Ref<MeshRenderer> shape = AddShape("Cube", {}, Vector3(1), "Shaders/Unlit", Color::White());
+    std::string heard;
+    shape->WillDraw.Add(NoOwner, [&](Camera&) { heard += "d"; });
+    shape->VisibilityChanged.Add(NoOwner, [&](bool visible) { heard += visible ? "+" : "-"; });
+    Draw();
+    Draw();
+    shape->Object().SetPosition({0, 0, -50});
+    Draw();
+    EXPECT_EQ(heard, "d+dd-");
+}
+
+TEST_F(DrawingTest, ATextureDrawnOnceKeepsItsPicture) {
+    const Ref<Camera> camera = AddCamera();
+    const Ref<MeshRenderer> subject = AddShape("Cube", {0, 3, 0}, Vector3(4), "Shaders/Unlit", Color::Green());
+    const Ref<Texture> photo = Texture::CreateRenderTarget(16, 16);
+    camera->SetTargetTexture(photo);
+    camera->Render();
+    camera->SetTargetTexture(nullptr);
+    Destroy(subject);
+    RunFrames();
+
+    ImmediatePass::Drawing().Add(camera, [&](ImmediatePass& pass) { pass.DrawTexture({0, 0, 320, 180}, photo); });
+    Draw();
+    EXPECT_THAT(photo->ReadBack().At(8, 12).Unpacked(), Shows(Color::Green()));
+    EXPECT_THAT(PixelAt({160, 135}), Shows(Color::Green()));
+    EXPECT_THAT(PixelAt({160, 45}), Shows(Color::Black()));
+}
+
+TEST_F(DrawingTest, EffectsAndViewportsSurviveMultisamplingAndResizing) {
+    GlRenderer sampled(GlRenderer::Antialiasing::Always);
+    const Ref<Camera> camera =
+        AddCamera(R"(, "viewport": [0.25, 0, 0.5, 1]}, {"$type": "BlurEffect"}, {"$type": "RadialBlurEffect")");
+    AddShape("Cube", {0, 2, 0}, Vector3(3), "Shaders/Unlit", Color::Green());
+    for (const int height : {180, 401}) {
+        Screen::SetSize(height * 2, height);
+        picture = sampled.ReadScreen();
+        EXPECT_THAT(SeenAt(*camera, {0, 2, -1.5f}), Shows(Color::Green()));
+        EXPECT_THAT(SeenAt(*camera, {0, -2, 0}), Shows(Color::Black()));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+#include "engine/render/particles/ParticleSystem.h"
+#include "engine/render/particles/TrailRenderer.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using engine::ParticleSystem;
+
+using ParticleTest = EngineTest;
+
+TEST_F(ParticleTest, ABurstFliesAtItsStartSpeedAndRemovesItsObject) {
+    const auto object = Spawn(R"({"components": [{"$type": "ParticleSystem", "burst": 5, "duration": 0.1,
+                                                 "size": [0, 0], "destroyWhenDone": true}]})");
+    const auto system = object->GetComponent<ParticleSystem>();
+    system->SetStartSpeed(10);
+    RunSeconds(0.5);
+    EXPECT_EQ(system->ParticleCount(), 5);
+    EXPECT_NEAR(system->WorldBounds().Max().z, 5, 0.6);
+    RunSeconds(0.7);
+    EXPECT_FALSE(object);
+}
+
+TEST_F(ParticleTest, SteppedByHandItIgnoresTheGamesTime) {
+    const auto system = Spawn(R"({"components": [{"$type": "ParticleSystem", "rate": 10, "loop": true,
+                                                 "lifetime": [9, 9]}]})")
+                            ->GetComponent<ParticleSystem>();
+    system->Simulate(1.05f);
+    RunSeconds(1);
+    EXPECT_EQ(system->ParticleCount(), 10);
+    system->Simulate(1, true, false);
+    EXPECT_EQ(system->ParticleCount(), 20);
+}
+
+TEST_F(ParticleTest, ATrailReachesBackOneLifetime) {
+    const auto trail = Make<engine::TrailRenderer>();
+    trail->lifetime = 0.5f;
+    for (int frame = 0; frame < 80; ++frame) {
+        trail->Object().Translate({1, 0, 0});
+        RunFrames();
+    }
+    EXPECT_NEAR(trail->WorldBounds().Size().x, 0.5 / FrameSeconds, 1.5);
+}
+
+}  // namespace
