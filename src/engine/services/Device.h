@@ -24,6 +24,7 @@ public:
     bool isEditor = false;
     SystemLanguage language = SystemLanguage::English;
 
+    std::string applicationVersion;
     std::string uniqueIdentifier;
     std::string model;
     std::string operatingSystem;

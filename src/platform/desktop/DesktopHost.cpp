@@ -37,6 +37,7 @@ void KeepFreedMemory() {
 void InstallDevice(const LaunchOptions& options, const UserFolders& folders) {
     engine::Device& device = engine::Device::Install();
     DescribeMachine(device);
+    device.applicationVersion = KELVORA_VERSION;
     device.isEditor = options.editor;
     device.persistentDataPath = folders.data;
     device.temporaryCachePath = folders.Temporary();

@@ -1,0 +1,43 @@
+#include "game/sdk/gifts/UShowGiftsBoxManager.h"
+
+#include "engine/core/NumberText.h"
+#include "engine/core/Random.h"
+#include "engine/core/Text.h"
+#include "game/sdk/USDKUtils.h"
+
+UShowGiftsBoxManager& UShowGiftsBoxManager::Instance() {
+    static UShowGiftsBoxManager instance;
+    return instance;
+}
+
+void UShowGiftsBoxManager::TryReadServerConfig() {
+    if (!configs.empty()) return;
+    const std::string serverData = USDKUtils::UServerData::GetServerParamS("ShowGiftsbox", "");
+    for (const std::string& entry : engine::text::Split(serverData, ',', engine::text::SplitOptions::RemoveEmpty)) {
+        std::vector<std::string> fields = engine::text::Split(entry, '_');
+        fields.resize(4);
+        const auto number = [&](int index) { return engine::TryParseInt(fields[index]).value_or(0); };
+        configs.Set({number(0), number(1)}, {number(0), number(1), number(2), number(3)});
+    }
+}
+
+const UShowGiftItem* UShowGiftsBoxManager::FirstGiftOf(int pageId) {
+    TryReadServerConfig();
+    for (const auto& [key, gift] : configs) {
+        if (gift.pageId == pageId) return &gift;
+    }
+    return nullptr;
+}
+
+int UShowGiftsBoxManager::HasGiftToShow(int pageId) {
+    const UShowGiftItem* gift = FirstGiftOf(pageId);
+    return gift && ShowCount(*gift) < gift->showTimes ? gift->giftType : -1;
+}
+
+void UShowGiftsBoxManager::TryShow(int pageId, const IntCallback& callback) {
+    const UShowGiftItem* gift = FirstGiftOf(pageId);
+    if (!gift) return callback(-1);
+    if (ShowCount(*gift) >= gift->showTimes || engine::Random::Range(0, 100) >= gift->showRate) return;
+    ++ShowCount(*gift);
+    callback(gift->giftType);
+}
