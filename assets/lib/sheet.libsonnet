@@ -1,7 +1,7 @@
 // Contact sheets; see docs/content/sculpting.md.
 {
   sheet(name, size, columns, cells):: {
-    baker: 'picture',
+    baker: 'photograph',
     stage: 1,
     output: name,
     size: size,

@@ -138,7 +138,7 @@ private:
     std::map<std::string, Image> _textures;
 };
 
-const Baker pictureBaker{"picture", [](Job& job) { Photographer(job).Bake(); }};
+const Baker photographBaker{"photograph", [](Job& job) { Photographer(job).Bake(); }};
 
 }  // namespace
 

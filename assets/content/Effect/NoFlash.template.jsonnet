@@ -1,0 +1,2 @@
+// What a weapon without powder shows at its muzzle.
+{ name: 'NoFlash' }

@@ -1,0 +1,55 @@
+// A weapon as the menus show it: 1.2 long, about its origin. At a yaw of -90 it points right, seen from -z.
+local catalogue = import 'catalogue.libsonnet';
+local models = import 'models.libsonnet';
+local s = import 'scene.libsonnet';
+
+local WeaponLayer = 9, TableHeight = -0.3;
+
+function(id)
+  local weapon = catalogue[id], small = weapon.kind == 'pistol';
+  local length = weapon.front + 0.05 - weapon.butt;
+  local size = (if small then 0.72 else if weapon.kind == 'sniper' then 1.2 else 1.1) / length;
+  local centre = [(weapon.front + 0.05 + weapon.butt) / 2, if small then -0.06 else -0.035];
+  local onModel(point) = [0, point[1] - centre[1], point[0] - centre[0]];
+  local onTable(name, side, along, rotation, lift) =
+    s.object(name, { position: [side / size, TableHeight / size + lift, along / size], rotation: rotation });
+
+  // Views are in the showcase's space, and look at a point from a distance, a bearing and a height.
+  local seen(point) = [(point[0] - centre[0]) * size, (point[1] - centre[1]) * size, 0];
+  local view(name, target, distance, yaw, pitch) =
+    local y = yaw * 3.14159 / 180, p = pitch * 3.14159 / 180;
+    s.object(name + 'View', {
+      position: [target[0] - distance * std.sin(y) * std.cos(p), target[1] + distance * std.sin(p), target[2] - distance * std.cos(y) * std.cos(p)],
+      rotation: [pitch, yaw, 0],
+    });
+  local views = {
+    base: view('Base', [0, -0.04, 0], 2.7, 0, 9),
+    scope: view('Scope', seen([weapon.sight[0] + 0.02, weapon.sight[1] + 0.02]), 1.25, -24, 14),
+    body: view('Body', seen([weapon.sight[0], -0.03]), 1.9, 16, 6),
+    muzzle: view('Muzzle', seen([weapon.muzzle + 0.03, 0]), 1.2, -32, 8),
+    clip: view('Clip', [0.17, TableHeight + 0.03, -0.17], 1.05, -14, 30),
+    grip: view('Grip', seen(weapon.grip), 1.3, 26, 2),
+    ammo: view('Ammo', [-0.13, TableHeight + 0.02, -0.2], 0.85, 12, 30),
+  };
+
+  s.object(id + 'Store', { layer: WeaponLayer }, [
+    s.c('WeaponStore', {
+      _body: 'Body',
+      _scopeSlot: 'ScopeSlot',
+      _muzzleSlot: 'MuzzleSlot',
+      _clipSlots: ['ClipSlot'],
+      _bulletSlots: ['Round1', 'Round2', 'Round3'],
+      _viewPreset: 'Views',
+    }),
+  ], [
+    s.object('Display', { rotation: [0, 180, 0], scale: size }, children=[
+      s.instance(models.assets(id).model, { name: 'Body', position: onModel([0, 0]), overrides: { [node]: { active: false } for node in weapon.hidden } }),
+      s.object('ScopeSlot', { position: onModel(weapon.sight) }),
+      s.object('MuzzleSlot', { position: onModel([weapon.muzzle, 0]), scale: weapon.bore / 0.011 }),
+      onTable('ClipSlot', 0.17, 0.17, [0, 62, 90], 0.015),
+      onTable('Round1', 0.17, -0.15, [0, 14, 0], 0),
+      onTable('Round2', 0.215, -0.13, [0, 20, 0], 0),
+      onTable('Round3', 0.26, -0.08, [0, -28, 0], 0),
+    ]),
+    s.object('Views', {}, [s.c('RifleViewPreset', { ['_%sView' % name]: views[name].name for name in std.objectFields(views) })], std.objectValues(views)),
+  ])
