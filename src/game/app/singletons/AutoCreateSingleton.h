@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/Reflect.h"
+#include "game/app/singletons/Singleton.h"
+
+namespace Framework {
+
+/// A singleton that makes its own object on first use.
+template <class T>
+class AutoCreateSingleton : public mySingleton<T> {
+public:
+    /// None once the application is quitting.
+    static engine::Ref<T> Instance() {
+        Create();
+        return mySingleton<T>::Instance();
+    }
+
+    static void Create() {
+        if (IsQuitting() || mySingleton<T>::Instance()) return;
+        mySingleton<T>::SetInstance(engine::SceneObject::Create(SingletonName(typeid(T)))->template AddComponent<T>());
+    }
+};
+
+template <class T>
+class AutoCreateManager : public AutoCreateSingleton<T> {
+protected:
+    void OnWake() override { this->BecomeTheManager(); }
+};
+
+}  // namespace Framework

@@ -1,0 +1,26 @@
+#include "game/app/singletons/Singleton.h"
+
+#include "engine/scene/Resources.h"
+#include "engine/scene/TypeInfo.h"
+#include "engine/scene/World.h"
+
+namespace Framework {
+
+bool IsQuitting() {
+    return !engine::World::Exists() || engine::World::Current().IsQuitting();
+}
+
+std::string SingletonName(const std::type_info& type) {
+    return engine::TypeInfo::NameOf(type);
+}
+
+engine::Authored* InstantiateSingleton(const std::string& name, const engine::Kind& kind) {
+    const engine::Ref<engine::Component> original =
+        dynamic_cast<engine::Component*>(engine::Resources::Load(name, kind));
+    if (!original) return nullptr;
+    const engine::Ref<engine::Component> copy = engine::Instantiate(original);
+    if (copy) copy->Object().SetName(name);
+    return copy;
+}
+
+}  // namespace Framework

@@ -1,0 +1,87 @@
+#include "game/app/utils/TimeUtils.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Math.h"
+#include "engine/core/NumberText.h"
+#include "engine/scene/Reflect.h"
+
+namespace Utils {
+namespace {
+
+/// So that a running countdown shows the second it is in, not the one below.
+engine::TimeSpan RoundedUp(engine::TimeSpan time) {
+    return time + engine::TimeSpan::FromMilliseconds(999);
+}
+
+std::string UnlessZero(int amount, std::string_view unit) {
+    return amount == 0 ? std::string() : fmt::format("{}{}", amount, unit);
+}
+
+std::string TwoDigits(int number) {
+    return engine::ToText(number, "D2");
+}
+
+}  // namespace
+
+void TimeSpanWrapper::Reflect(engine::Type<TimeSpanWrapper>& type) {
+    type.Field("_days", &TimeSpanWrapper::_days)
+        .Field("_hours", &TimeSpanWrapper::_hours)
+        .Field("_minutes", &TimeSpanWrapper::_minutes)
+        .Field("_seconds", &TimeSpanWrapper::_seconds)
+        .Field("_milliseconds", &TimeSpanWrapper::_milliseconds);
+}
+
+void TimeSpanWrapper::SetFromTimeSpan(engine::TimeSpan span) {
+    _days = span.Days();
+    _hours = span.Hours();
+    _minutes = span.Minutes();
+    _seconds = span.Seconds();
+    _milliseconds = span.Milliseconds();
+}
+
+void DateTimeWrapper::Reflect(engine::Type<DateTimeWrapper>& type) {
+    type.Field("_year", &DateTimeWrapper::_year)
+        .Field("_month", &DateTimeWrapper::_month)
+        .Field("_day", &DateTimeWrapper::_day)
+        .Field("_hour", &DateTimeWrapper::_hour)
+        .Field("_minute", &DateTimeWrapper::_minute)
+        .Field("_second", &DateTimeWrapper::_second)
+        .Field("_millisecond", &DateTimeWrapper::_millisecond);
+}
+
+std::string FormatTimeSpan(engine::TimeSpan time) {
+    const engine::TimeSpan shown = RoundedUp(time);
+    if (shown.TotalMinutes() < 1) return fmt::format("{}s", shown.Seconds());
+    return UnlessZero(shown.Days(), "d ") + UnlessZero(shown.Hours(), "h ") + UnlessZero(shown.Minutes(), "m ") +
+           UnlessZero(shown.Seconds(), "s");
+}
+
+std::string FormatTimeSpanShorter(engine::TimeSpan time) {
+    const engine::TimeSpan shown = RoundedUp(time);
+    if (shown.TotalHours() < 1) return FormatTimeSpan(time);
+    if (shown.TotalDays() < 1) return UnlessZero(shown.Hours(), "h ") + UnlessZero(shown.Minutes(), "m");
+    return UnlessZero(shown.Days(), "d ") + UnlessZero(shown.Hours(), "h");
+}
+
+std::string FormatTimeSecond(float allTime, bool beHour, bool beMinute) {
+    const int totalMinutes = engine::TruncateToInt(allTime / 60);
+    const int hours = totalMinutes / 60;
+    const int minutes = totalMinutes % 60;
+    const std::string seconds = TwoDigits(engine::TruncateToInt(std::fmod(allTime, 60.0f)));
+    if (hours != 0 || beHour) return fmt::format("{}:{}:{}", TwoDigits(hours), TwoDigits(minutes), seconds);
+    return minutes == 0 && !beMinute ? seconds : fmt::format("{}:{}", TwoDigits(minutes), seconds);
+}
+
+std::string ConvertToTimer(float time) {
+    const int minutes = engine::TruncateToInt(time / 60);
+    const int seconds = engine::TruncateToInt(time) % 60;
+    return minutes < 1 ? std::to_string(seconds) : fmt::format("{}:{}", minutes, TwoDigits(seconds));
+}
+
+std::string FormatClock(long long seconds) {
+    const auto part = [](long long amount) { return engine::ToText(amount, "D2"); };
+    return fmt::format("{}:{}:{}", part(seconds / 3600), part(seconds / 60 % 60), part(seconds % 60));
+}
+
+}  // namespace Utils

@@ -1,0 +1,5 @@
+#include "game/arena/PVPDataManager.h"
+
+#include "engine/scene/Reflect.h"
+
+REGISTER_TYPE(PVPDataManager);

@@ -1,0 +1,5 @@
+#include "game/content/items/CurrencyItemData.h"
+
+#include "engine/scene/Reflect.h"
+
+REGISTER_TYPE(CurrencyItemData);

@@ -1,0 +1,5 @@
+#include "game/events/boost/DailyRewardBoostInterval.h"
+
+#include "engine/scene/Reflect.h"
+
+REGISTER_TYPE(DailyRewardBoostInterval);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/core/DateTime.h"
+#include "engine/scene/Component.h"
+
+/// The daily window of boosted rewards.
+// TODO(#14)
+class DailyRewardBoostInterval : public engine::Component {
+public:
+    engine::DateTime TodayStartTime() const { return {}; }
+    engine::TimeSpan Duration() const { return {}; }
+};

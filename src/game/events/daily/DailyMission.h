@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/app/save/ISaveable.h"
+
+/// Schedules the daily mission.
+// TODO(#14)
+class DailyMission : public engine::Component, public Framework::ISaveable {
+public:
+    void Load(const Framework::SaveValue&, const Framework::SaveDocument&) override {}
+    Framework::SaveValue Save(const Framework::SaveDocument&) override { return Framework::SaveObject(); }
+};

@@ -1,0 +1,5 @@
+#include "game/events/special/SpecialLevelData.h"
+
+#include "engine/scene/Reflect.h"
+
+REGISTER_TYPE(SpecialLevelData);

@@ -1,0 +1,5 @@
+#include "game/events/special/SpecialMissionScene.h"
+
+#include "engine/scene/Reflect.h"
+
+REGISTER_TYPE(SpecialMissionScene);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// The intro of a special operation.
+// TODO(#14)
+class SpecialMissionScene : public engine::Component {
+public:
+    static engine::Ref<SpecialMissionScene> Instance() { return nullptr; }
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/app/save/ISaveable.h"
+
+namespace Wanted {
+
+/// The most-wanted board.
+// TODO(#14)
+class WantedControl : public engine::Component, public Framework::ISaveable {
+public:
+    void Load(const Framework::SaveValue&, const Framework::SaveDocument&) override {}
+    Framework::SaveValue Save(const Framework::SaveDocument&) override { return Framework::SaveObject(); }
+};
+
+}  // namespace Wanted

@@ -1,0 +1,5 @@
+#include "game/events/wanted/WantedPinTutorialInteractor.h"
+
+#include "engine/scene/Reflect.h"
+
+REGISTER_TYPE(WantedPinTutorialInteractor);

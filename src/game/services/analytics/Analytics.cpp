@@ -1,0 +1,5 @@
+#include "game/services/analytics/Analytics.h"
+
+#include "engine/scene/Reflect.h"
+
+REGISTER_TYPE(Analytics);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class IBuyable;
+class LevelData;
+enum class StoreCurrency;
+
+/// The analytics events of the game.
+// TODO(#13)
+class Analytics : public engine::Component {
+public:
+    static void PlayLevel(LevelData*) {}
+    static void SaveGameReset(const std::string&) {}
+    static void BootTimeInvalidated() {}
+    static void LogItemPurchased(IBuyable*, StoreCurrency) {}
+    static void LogInstantDeliveryPurchased(IBuyable*, int) {}
+};

@@ -1,0 +1,5 @@
+#include "game/services/notifications/Notifications.h"
+
+#include "engine/scene/Reflect.h"
+
+REGISTER_TYPE(Notifications);

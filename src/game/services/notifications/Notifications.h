@@ -1,0 +1,7 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// Schedules the local reminders.
+// TODO(#13)
+class Notifications : public engine::Component {};

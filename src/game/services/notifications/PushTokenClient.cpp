@@ -1,0 +1,5 @@
+#include "game/services/notifications/PushTokenClient.h"
+
+#include "engine/scene/Reflect.h"
+
+REGISTER_TYPE(PushTokenClient);

@@ -1,0 +1,5 @@
+#include "game/services/notifications/TurnOnNotificationsOfferInteractor.h"
+
+#include "engine/scene/Reflect.h"
+
+REGISTER_TYPE(TurnOnNotificationsOfferInteractor);
