@@ -52,6 +52,9 @@ void main() {
     vec3 direction = normalize(vDirection);
     vec3 color = Gradient(direction.y) + Sun(direction);
     if (_Stars > 0.0) color += Stars(direction) * _Stars * smoothstep(0.03, 0.3, direction.y);
-    oColor = vec4(UnderClouds(color, vec3(direction.x, max(direction.y, 0.0), direction.z)), 1.0);
+#if MAX_LOD > 100
+    color = UnderClouds(color, vec3(direction.x, max(direction.y, 0.0), direction.z));
+#endif
+    oColor = vec4(color, 1.0);
 }
 #endif

@@ -18,8 +18,12 @@ void main() {
 void main() {
     float time = _TimeTime < 0.0 ? uTime : _TimeTime;
     vec2 point = vPositionFog.xz;
+#if MAX_LOD > 100
     vec2 ripple = vec2(Noise(point * vec2(0.23, 0.5) + time * vec2(0.21, 0.33)),
                        Noise(point * vec2(0.8, 0.45) - time * vec2(0.4, 0.17))) - 0.5;
+#else
+    vec2 ripple = abs(fract(point.yx * 0.13 + time * 0.1) - 0.5) - 0.25;
+#endif
     // Ripples smaller than a pixel would only shimmer.
     float calm = 1.0 / (1.0 + length(fwidth(point)) * 0.5);
     vec2 slope = ripple * calm * (0.14 + 0.06 * _WaveHeight);

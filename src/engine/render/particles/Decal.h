@@ -13,6 +13,7 @@ public:
     Bounds WorldBounds() const override;
 
     void OnEnable() override;
+    void OnFirstFrame() override;
 
 protected:
     void AddDraws(DrawList& list, const View& view, const Bounds& bounds) override;
@@ -25,6 +26,10 @@ private:
     float _growSeconds = 0;
     /// Turned about the forward axis by chance, so that no two look alike.
     bool _randomRoll = false;
+    /// When above 0, it is thrown this far ahead, onto a wall or else the ground, and shows only if it meets one.
+    float _reach = 0;
+    uint32_t _surfaceMask = 1;
+    bool _landed = false;
     float _appearedAt = 0;
 };
 

@@ -52,6 +52,7 @@ struct ParticleSettings {
     Facing facing = Facing::Camera;
     float stretch = 1;
     float minScreenSize = 0;
+    float nearer = 0;
     std::array<int, 2> sheet{1, 1};
     std::optional<std::array<int, 2>> frames;
 };

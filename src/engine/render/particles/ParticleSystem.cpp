@@ -35,7 +35,7 @@ void ParticleSystem::Reflect(Type<ParticleSystem>& type) {
         .Field("alphaOverLife", &S::alphaOverLife)
         .Field("endColor", &S::endColor);
     type.Field("facing", &S::facing).Field("stretch", &S::stretch).Field("minScreenSize", &S::minScreenSize);
-    type.Field("sheet", &S::sheet).Field("frames", &S::frames);
+    type.Field("nearer", &S::nearer).Field("sheet", &S::sheet).Field("frames", &S::frames);
     type.Method(
         "Play", +[](ParticleSystem& system) { system.Play(); });
     type.Method(
@@ -192,8 +192,14 @@ void ParticleSystem::AddDraws(DrawList& list, const View& view, const Bounds& bo
 }
 
 void ParticleSystem::AddQuad(const Particle& particle, const View& view) {
-    const Vector3 center = WorldPointOf(particle, view);
-    const float width = std::max(WorldSizeOf(particle), minScreenSize * view.HeightAt(center));
+    Vector3 center = WorldPointOf(particle, view);
+    float width = std::max(WorldSizeOf(particle), minScreenSize * view.HeightAt(center));
+    if (nearer > 0) {
+        // Moved along the line of sight and shrunk to match, it covers the same pixels.
+        const float kept = std::max(1 - nearer * width / Distance(center, view.position), 0.5f);
+        center = Lerp(view.position, center, kept);
+        width *= kept;
+    }
     const auto [across, along] = AxesOf(particle, center, view);
     const float life = particle.age / particle.lifetime;
     Color tint = Lerp(particle.color, endColor.value_or(particle.color), life);

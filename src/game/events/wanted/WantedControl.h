@@ -9,6 +9,8 @@ namespace Wanted {
 // TODO(#14)
 class WantedControl : public engine::Component, public Framework::ISaveable {
 public:
+    static bool WantedEnabled() { return false; }
+
     void Load(const Framework::SaveValue&, const Framework::SaveDocument&) override {}
     Framework::SaveValue Save(const Framework::SaveDocument&) override { return Framework::SaveObject(); }
 };

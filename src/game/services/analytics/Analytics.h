@@ -10,6 +10,8 @@ enum class StoreCurrency;
 // TODO(#13)
 class Analytics : public engine::Component {
 public:
+    static void BundleDownloaded(const std::string&) {}
+    static void BundleDownloadError(const std::string&, const std::string&) {}
     static void PlayLevel(LevelData*) {}
     static void SaveGameReset(const std::string&) {}
     static void BootTimeInvalidated() {}

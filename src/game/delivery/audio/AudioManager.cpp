@@ -1,0 +1,110 @@
+#include "game/delivery/audio/AudioManager.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Reflect.h"
+#include "engine/scene/Resources.h"
+#include "game/app/App.h"
+
+namespace {
+
+constexpr int FramesBetweenPrunings = 100;
+constexpr size_t SourcesKeptUnpruned = 10;
+
+void MakeIdle(engine::AudioSource& source) {
+    source.Stop();
+    source.SetClip(nullptr);
+}
+
+void StartClip(engine::AudioSource& source, engine::AudioClip* clip, bool loop, float volume) {
+    source.SetClip(clip);
+    source.SetLoop(loop);
+    source.SetVolume(volume);
+    source.Play();
+}
+
+}  // namespace
+
+REGISTER_TYPE(AudioManager);
+
+void AudioManager::Reflect(engine::Type<AudioManager>& type) {
+    type.Field("_BGMusicPalyer", &AudioManager::_BGMusicPalyer)
+        .Field("_EffectAudioTra", &AudioManager::_EffectAudioTra);
+    type.Field("_levelUpAC", &AudioManager::_levelUpAC);
+}
+
+void AudioManager::OnWake() {
+    Object().MakePersistent();
+    // A manager that was made on demand has nothing authored.
+    if (!_EffectAudioTra) _EffectAudioTra = engine::SceneObject::Create("Effects", &Object());
+    if (!_BGMusicPalyer) _BGMusicPalyer = Object().AddComponent<engine::AudioSource>();
+    _EffectAudios = _EffectAudioTra->GetComponents<engine::AudioSource>();
+}
+
+void AudioManager::OnFrame() {
+    for (const Source& source : _EffectAudios) {
+        if (source->Clip() && !source->IsPlaying()) MakeIdle(*source);
+    }
+    if (engine::Time::FrameCount() % FramesBetweenPrunings != 0 || _EffectAudios.size() <= SourcesKeptUnpruned) return;
+    std::erase_if(_EffectAudios, [](const Source& source) {
+        if (source->Clip()) return false;
+        engine::Destroy(source);
+        return true;
+    });
+}
+
+engine::Ref<engine::AudioClip> AudioManager::GetAudio(const std::string& name) {
+    const auto [entry, isNew] = AudioDic.try_emplace(name);
+    if (!entry->second) entry->second = engine::Resources::Load<engine::AudioClip>("Audio/" + name);
+    if (!entry->second && isNew) engine::Log::Error("There is no sound Audio/{}", name);
+    return entry->second;
+}
+
+void AudioManager::PlayAudio(const std::string& name, bool isLoop, float volume) {
+    if (name.empty() || !App::AudioEnabled()) return;
+    if (const auto clip = GetAudio(name)) StartClip(IdleSource(), clip, isLoop, volume);
+}
+
+void AudioManager::StopAudio(const std::string& name) {
+    for (const Source& source : SourcesHolding(name)) MakeIdle(*source);
+}
+
+void AudioManager::PauseAudio(const std::string& name) {
+    for (const Source& source : SourcesHolding(name)) source->Pause();
+}
+
+bool AudioManager::IsPlay(const std::string& name) const {
+    const std::vector<Source> sources = SourcesHolding(name);
+    return !sources.empty() && sources.front()->IsPlaying();
+}
+
+void AudioManager::StopAllAudio() {
+    for (const Source& source : _EffectAudios) MakeIdle(*source);
+}
+
+void AudioManager::PlayBGM(const std::string& audioName, float volume) {
+    if (audioName.empty() || !App::MusicEnabled()) return;
+    if (const auto clip = GetAudio(audioName)) StartClip(*_BGMusicPalyer, clip, true, volume);
+}
+
+void AudioManager::StopBGM() {
+    _BGMusicPalyer->Stop();
+}
+
+void AudioManager::ResumeBgm() {
+    _BGMusicPalyer->Play();
+}
+
+engine::AudioSource& AudioManager::IdleSource() {
+    for (const Source& source : _EffectAudios) {
+        if (!source->Clip()) return *source;
+    }
+    return *_EffectAudios.emplace_back(_EffectAudioTra->AddComponent<engine::AudioSource>());
+}
+
+std::vector<AudioManager::Source> AudioManager::SourcesHolding(const std::string& name) const {
+    std::vector<Source> holding = _EffectAudios;
+    std::erase_if(holding,
+                  [&](const Source& source) { return !source->Clip() || source->Clip()->AssetName() != name; });
+    return holding;
+}

@@ -1,0 +1,150 @@
+// The download queue of Bundles, and its routines that download and load.
+
+#include <algorithm>
+
+#include "engine/bundles/BundleRequest.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+#include "game/app/App.h"
+#include "game/app/TestController.h"
+#include "game/delivery/Bundles.h"
+#include "game/services/analytics/Analytics.h"
+
+namespace {
+
+constexpr double StallSeconds = 100;
+
+const char* AnalyticsTextOf(BundleState::Error error) {
+    switch (error) {
+        case BundleState::Error::NoInternetConnection: return "NoInternet";
+        case BundleState::Error::InvalidBundle: return "InvalidBundle";
+        default: return "DownloadFailed";
+    }
+}
+
+}  // namespace
+
+bool Bundles::QueueDownload(BundleState& state) {
+    if (std::ranges::count(_downloadQueue, &state) == 0) {
+        _downloadQueue.push_back(&state);
+        return true;
+    }
+    // A finished request is left to its routine, which enters the bundle in the loaded list and raises the events.
+    return false;
+}
+
+void Bundles::RemoveFormQueueDownLoadList(const BundleState& state) {
+    std::erase(_downloadQueue, &state);
+}
+
+bool Bundles::IsInLoadingList(const BundleState& state) const {
+    return std::ranges::count(_loadingList, &state) > 0;
+}
+
+void Bundles::RemoveFromLoadingList(BundleState& state) {
+    std::erase(_loadingList, &state);
+    if (const RequestHandle request = std::exchange(state.Www, nullptr)) request->Dispose();
+}
+
+void Bundles::StartQueuedDownloads() {
+    std::erase_if(_downloadQueue, [](const BundleState* state) { return state->IsReady(); });
+    if (std::ranges::any_of(_downloadQueue, &BundleState::Requested)) _idleTime = BusyIdleTime;
+
+    std::vector<BundleState*> pending = _downloadQueue;
+    const size_t busy = std::erase_if(pending, [](const BundleState* state) { return state->Www || state->Waiting(); });
+    for (size_t i = 0; i < pending.size() && busy + i < MaxConnections; ++i) StartRoutine(DoDownload(pending[i]));
+}
+
+engine::Routine Bundles::DoDownload(BundleState* state) {
+    if (CheckLoadedList(*state)) co_return;
+    const Bundle& bundle = state->Bundle;
+    const BundleState::Status status = state->CurrentStatus();
+    if (!App::IsValid() || status == BundleState::Status::Ready || status == BundleState::Status::Downloading ||
+        bundle.Included) {
+        if (status != BundleState::Status::Ready && bundle.Included) StartRoutine(LoadIncludedAssetBundle(state));
+        RemoveFormQueueDownLoadList(*state);
+        co_return;
+    }
+
+    _loadingList.push_back(state);
+    if (!engine::Web::Get().IsReachable()) {
+        FailDownload(*state, BundleState::Error::NoInternetConnection);
+        AWAIT(engine::NextFrame());
+    }
+    const RequestHandle request = engine::BundleRequest::FromCacheOrDownload(
+        BundlesUrl() + engine::text::ToLower(bundle.Name), bundle.Name, GetVersionCode(bundle.Name));
+    state->Www = request;
+    state->SetLastError(BundleState::Error::None);
+    AWAIT(WatchDownload(state, request));
+
+    // A listener that throws must not leave the bundle in the loading list, which would hold the queue for good.
+    engine::Guarded(this, [&] { FinishDownload(*state, *request); });
+    if (state->LastError() != BundleState::Error::None) {
+        SetVersionCode(bundle.Name, 1);
+        // Whoever asked for a cached bundle does not ask again.
+        if (state->Requested && !request->IsDownload()) QueueDownload(*state);
+    }
+    RemoveFromLoadingList(*state);
+}
+
+engine::Routine Bundles::WatchDownload(BundleState* state, RequestHandle request) {
+    double stallStart = engine::Time::RealNow();
+    float lastProgress = request->Progress();
+    while (state->Www && !request->IsDone()) {
+        const float progress = request->Progress();
+        if (!engine::Approximately(progress, std::exchange(lastProgress, progress)))
+            stallStart = engine::Time::RealNow();
+        if (engine::Time::RealNow() >= stallStart + StallSeconds) {
+            state->SetLastError(BundleState::Error::DownloadFailed);
+            Analytics::BundleDownloadError(state->Bundle.Name, "DownloadTimeOut");
+            RemoveFromLoadingList(*state);
+        }
+        AWAIT(engine::NextFrame());
+    }
+}
+
+void Bundles::FinishDownload(BundleState& state, engine::BundleRequest& request) {
+    _idleTime = BriefIdleTime;
+    if (!state.Www || !request.Error().empty()) {
+        return FailDownload(state, engine::Web::Get().IsReachable() ? BundleState::Error::DownloadFailed
+                                                                    : BundleState::Error::NoInternetConnection);
+    }
+    RemoveFormQueueDownLoadList(state);
+    if (!request.HasBundle()) return FailDownload(state, BundleState::Error::InvalidBundle);
+
+    engine::Guarded(this, [&] { BundleCached(state.Bundle.Name); });
+    if (!state.Requested) return Analytics::BundleDownloaded(state.Bundle.Name);
+    _idleTime = BusyIdleTime;
+    state.SetReady(request.Bundle());
+    BundleLoaded(state);
+    BundleReady(state.Bundle.Name);
+}
+
+void Bundles::FailDownload(BundleState& state, BundleState::Error error) {
+    state.SetLastError(error);
+    Analytics::BundleDownloadError(state.Bundle.Name, AnalyticsTextOf(error));
+}
+
+engine::Routine Bundles::LoadIncludedAssetBundle(BundleState* state) {
+    const std::string& name = state->Bundle.Name;
+    if (TestController::Switches().showLog) engine::Log::Error("LoadIncludedAssetBundle{}", name);
+    if (state->IsReady()) co_return;
+
+    if (!IsInLoadingList(*state)) _loadingList.push_back(state);
+    const RequestHandle request =
+        engine::BundleRequest::FromFile(IncludedBundlesPath() + engine::text::ToLower(name), name);
+    state->Www = request;
+    AWAIT(request);
+
+    if (!request->HasBundle()) {
+        const bool unread = !request->Error().empty();
+        state->SetLastError(unread ? BundleState::Error::DownloadFailed : BundleState::Error::InvalidBundle);
+        engine::Log::Error("The included bundle {} cannot be loaded: {}", name,
+                           unread ? request->Error() : "it is damaged");
+    } else if (!state->AssetBundle) {
+        if (TestController::Switches().showLog) engine::Log::Error("LoadIncludedAssetBundleDown{}", name);
+        state->SetReady(request->Bundle());
+        BundleLoaded(*state);
+    }
+    RemoveFromLoadingList(*state);
+}
