@@ -33,6 +33,14 @@ local text(english, chinese) = { English: english, Chinese: chinese };
   ControlReload: text('Reload', '换弹'),
   ControlPowerups: text('Powerups', '道具'),
   ControlPause: text('Pause', '暂停'),
+  ControlAimLong: text('Hold and drag to aim', '按住并拖动以瞄准'),
+  ControlZoomLong: text('Roll to raise the scope and zoom', '滚动以举镜和缩放'),
+  ControlFireLong: text('Hold to steady your aim, release to fire', '按住屏息，松开射击'),
+  ControlReloadLong: text('Reload before the clip is empty', '在弹匣打空前换弹'),
+  ControlPowerupsLong: text('Use a powerup', '使用道具'),
+  ControlPauseLong: text('Pause, or go back', '暂停或返回'),
+  HudControls: text('Controls', '操作说明'),
+  HudSettings: text('Settings', '设置'),
 
   // A value follows this caption with nothing in between.
   TimeLeftHud: text('Time left ', '剩余时间 '),

@@ -1,12 +1,14 @@
 // What the in-mission interface takes from the menus.
+local assembly = import 'menus/assembly.libsonnet';
+local bars = import 'menus/top-bar.libsonnet';
 local ui = import 'ui.libsonnet';
 
 {
-  topBar: ui.group('TopBar'),
-  tips: [],
-  popups: [],
-  registry: {},
-  rewardPopup: null,
-  openOptions: null,
-  optionsPanel(onClose): ui.group('Options'),
+  topBar: bars.live.hidden(),
+  tips: bars.tips,
+  popups: assembly.sharedPopups,
+  registry: assembly.sharedRegistry { _topBarUI: 'TopBar', _screenManager: 'Screens', popUpManager: 'Popups', _uiCamera: './Camera' },
+  rewardPopup: 'Popups/Reward',
+  optionsButton: 'TopBar/Settings',
+  openOptions: if '_options' in self.registry then ui.call(self.registry._options, 'Show'),
 }

@@ -9,7 +9,7 @@ local control(cap, key) = ui.box('Control', [190, 34], [cap.left(), ui.label('La
   screen(name, components, page, others):: ui.box(name).fill().hidden().with([ui.c('GameScreen.Screen'), components]).add([
     ui.veil(0.55),
     ui.group('Dossier', [
-      ui.sprite('Shadow', 'Shadow', [size[0] + 68, size[1] + 68], '#000000a0').at(0, -6),
+      ui.sprite('Shadow', 'Shadow', [size[0] + 68, size[1] + 68], '#00000060').at(0, -6),
       ui.panel('Plate', size, [
         ui.inset('PortraitFrame', [254, 382], [
           ui.picture('Mark', 'Interface/Mark', [140, 140]).tint('#ffffff30'),
@@ -39,12 +39,15 @@ local control(cap, key) = ui.box('Control', [190, 34], [cap.left(), ui.label('La
   mainButton(name, caption, onClick, icon):: ui.button(name, caption, onClick, 'primary', [280, 68], icon).at(size[0] / 2 - 140, -226).key('Return'),
   sideButton(name, caption, onClick, icon, look='secondary'):: ui.button(name, caption, onClick, look, [220, 68], icon),
 
-  controls:: ui.sprite('Controls', 'FadeSides', [1280, 48], ui.alpha(ui.color.night, 0.85)).wide().bottom(18).add(ui.row('Row', 196, [
-    control(ui.icon('Cap', 'IconMouse', 28), 'ControlAim'),
-    control(ui.icon('Cap', 'IconWheel', 28), 'ControlZoom'),
-    control(ui.keycap('Cap', 'KeySpace', 64), 'ControlFire'),
-    control(ui.keycap('Cap', ui.raw('R')), 'ControlReload'),
-    control(ui.keycap('Cap', ui.raw('1-3'), 44), 'ControlPowerups'),
-    control(ui.keycap('Cap', ui.raw('Esc'), 44), 'ControlPause'),
-  ]).at(20, 0)),
+  bindings:: [
+    { key: 'ControlAim', cap: ui.icon('Cap', 'IconMouse', 28) },
+    { key: 'ControlZoom', cap: ui.icon('Cap', 'IconWheel', 28) },
+    { key: 'ControlFire', cap: ui.keycap('Cap', 'KeySpace', 64) },
+    { key: 'ControlReload', cap: ui.keycap('Cap', ui.raw('R')) },
+    { key: 'ControlPowerups', cap: ui.keycap('Cap', ui.raw('1-3'), 44) },
+    { key: 'ControlPause', cap: ui.keycap('Cap', ui.raw('Esc'), 44) },
+  ],
+  controls:: ui.sprite('Controls', 'FadeSides', [1280, 48], ui.alpha(ui.color.night, 0.85)).wide().bottom(18).add(
+    ui.row('Row', 196, [control(binding.cap, binding.key) for binding in $.bindings]).at(30, 0)
+  ),
 }

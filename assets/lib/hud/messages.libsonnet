@@ -26,7 +26,6 @@ local headshot(name) = celebration(name, 'IconHeadshot', 'HudHeadshot', ui.color
 local heartshot(name) = celebration(name, 'IconHeart', 'HudHeartshot', ui.color.bad);
 
 local warning(name, icon, color=ui.color.accent) = ui.glass(name, [320, 48], [
-  ui.rect('Edge', color, [4, 32]).right(0, 6),
   ui.icon('Icon', icon, 30, color).left(14).with(ui.blink()),
   ui.label('Label', 'Hud' + name, 'button').font(21).tint(color).set({ maxLines: 1 }).fill(52, 4, 14, 4),
 ]).hidden();

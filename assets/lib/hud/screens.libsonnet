@@ -5,11 +5,22 @@ local headshotBar = import 'headshot-bar.libsonnet';
 local ui = import 'ui.libsonnet';
 
 local shared = { _topBar: 'TopBar', _regionPreviewPortrait: 'Portrait' };
-local optionsButton(onClick, name='OptionsButton', icon='IconSettings') = ui.iconButton(name, icon, onClick).topRight(ui.margin, ui.topBarHeight + 16);
+local optionsButton(onClick, name='OptionsButton', icon='IconMouse') = ui.iconButton(name, icon, onClick).topRight(ui.margin, ui.topBarHeight + 16);
 local twinField(twin, name) = if twin.family.Label == 'Label' then name else name + 'TX';
 local vipButton(screen) = dossier.sideButton('Vip', 'HudGetVip', ui.call(screen, 'OnClickToVIP'), 'Vip', 'arena');
 // Both retry the mission; the first shows that it costs energy.
 local retryButtons(make) = [make('Retry', 'Energy'), make('FreeRetry', 'IconRetry').hidden()];
+
+local controlsPanel = ui.box('OptionsPanel').fill().hidden().add([
+  ui.veil(0.6),
+  ui.frame('Frame', 'HudControls', [620, 500], [
+    ui.column('Lines', 48, [
+      ui.inset('Line', [572, 42], [control.cap.at(-236, 0), ui.label('Label', control.key + 'Long').alignLeft().fill(100, 2, 12, 2)])
+      for control in dossier.bindings
+    ]).at(0, 52),
+    ui.buttonRow(ui.button('Settings', 'HudSettings', borrowed.openOptions, 'secondary', [260, 60], 'IconSettings')),
+  ], ui.call('Paused', 'OnBack')).at(0, -10),
+]);
 
 local rewardLine(name, icon, y, extra=[], color=ui.color.text) = ui.box(name, [654, 42], [
   ui.rect('Rule', ui.alpha(ui.color.edge, 0.6), [654, 1]).bottom(),
@@ -27,7 +38,7 @@ local reward(name) = { label: name + '/Value', group: name };
     [twinField(twin, '_briefing')]: 'Full',
     [twinField(twin, '_briefShort')]: 'Brief',
     _btnStart: './Start',
-    _optionBtn: './OptionsButton',
+    _optionBtn: borrowed.optionsButton,
     _extraTweeners: ['./Dossier'],
     hintTournamentStartGame: './StartHint',
   }), [
@@ -37,7 +48,6 @@ local reward(name) = { label: name + '/Value', group: name };
   ], [
     dossier.mainButton('Start', 'HudStart', ui.call('Briefing', 'OnStartMission'), 'IconCrosshair'),
     ui.pointer('StartHint').turn(90).at(200, -226).hidden(),
-    optionsButton(borrowed.openOptions),
     dossier.controls,
   ]),
 
@@ -59,13 +69,13 @@ local reward(name) = { label: name + '/Value', group: name };
     retryButtons(function(name, icon) dossier.leftButton(dossier.sideButton(name, 'HudRetry', ui.call('Paused', 'OnRetry'), icon), 1)),
     dossier.mainButton('Resume', 'HudResume', ui.call('Paused', 'OnResume'), 'IconPlay'),
     dossier.controls,
-    borrowed.optionsPanel(ui.call('Paused', 'OnBack')).named('OptionsPanel').hidden(),
+    controlsPanel,
     optionsButton(ui.call('Paused', 'OnShowOptions')),
     optionsButton(ui.call('Paused', 'OnBack'), 'Back', 'IconBack').hidden(),
   ]),
 
   win:: dossier.screen('Win', [
-    ui.c('GameScreen.WinChooser', { winWithVideo: '.', _topBar: 'TopBar', _optionBtn: './OptionsButton' }),
+    ui.c('GameScreen.WinChooser', { winWithVideo: '.', _topBar: 'TopBar', _optionBtn: borrowed.optionsButton }),
     ui.c('GameScreen.WinMission', {
       _message: 'Message',
       _winSound: { clipName: 'Win' },
@@ -112,7 +122,6 @@ local reward(name) = { label: name + '/Value', group: name };
     dossier.leftButton(vipButton('Win')),
     dossier.mainButton('Next', 'HudContinue', ui.call('Win', 'OnNext'), 'IconNext'),
     ui.box('HeadshotBonus', [420, 60], headshotBar.bar('HeadshotBar')).bottom(20).hidden(),
-    optionsButton(borrowed.openOptions),
   ]),
 
   lost:: dossier.screen('Lost', ui.c('GameScreen.LostMission', shared {
@@ -122,7 +131,7 @@ local reward(name) = { label: name + '/Value', group: name };
     _retryButton: './Retry',
     _retryButtonNoEnergy: './FreeRetry',
     _vipButton: './Vip',
-    _optionBtn: './OptionsButton',
+    _optionBtn: borrowed.optionsButton,
     _screenManager: '..',
   }), [
     dossier.heading('HudMissionFailed', ui.color.bad),
@@ -138,6 +147,5 @@ local reward(name) = { label: name + '/Value', group: name };
     dossier.leftButton(dossier.sideButton('Menu', 'HudMenu', ui.call('Lost', 'OnMenu'), 'IconHome')),
     dossier.leftButton(vipButton('Lost'), 1),
     retryButtons(function(name, icon) dossier.mainButton(name, 'HudRetry', ui.call('Lost', 'OnRetry'), icon)),
-    optionsButton(borrowed.openOptions),
   ]),
 }

@@ -31,7 +31,7 @@ local s = import 'scene.libsonnet';
     self.window(name, components, [ui.veil(opacity), children], 6).change(ui.family.Panel, { sortingOrder: 6 }),
   // The panel of a popup: `Header` with `Title`, `Close` when `onClose` is given, and `Body`, which holds the children.
   frame(name, title, size, children, onClose=null):: ui.box(name, size, [
-    ui.sprite('Shadow', 'Shadow', size, '#000000b0').fill(-34, -28, -34, -40),
+    ui.sprite('Shadow', 'Shadow', size, '#00000080').fill(-34, -28, -34, -40),
     ui.panel('Plate', size).fill(),
     ui.sprite('Header', 'Header', [100, ui.headerHeight]).wide(2).top(2).add(ui.label('Title', title, 'heading').set({ maxLines: 1 }).fill(60, 4)),
     ui.box('Body', [size[0] - 48, size[1] - ui.headerHeight - 44], children).fill(24, ui.headerHeight + 20, 24, 24),

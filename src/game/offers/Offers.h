@@ -2,11 +2,17 @@
 
 #include "engine/scene/Component.h"
 #include "game/app/save/ISaveable.h"
+#include "game/offers/OneTimeOffer.h"
 
 /// Holds the weapon offers and sales.
 // TODO(#13)
 class Offers : public engine::Component, public Framework::ISaveable {
 public:
+    OneTimeOffer& GetOneTimeOffer() { return _oneTimeOffer; }
+    engine::Ref<WeaponData> WeaponOneTimeOffer() { return nullptr; }
     void Load(const Framework::SaveValue&, const Framework::SaveDocument&) override {}
     Framework::SaveValue Save(const Framework::SaveDocument&) override { return Framework::SaveObject(); }
+
+private:
+    OneTimeOffer _oneTimeOffer;
 };

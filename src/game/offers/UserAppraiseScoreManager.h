@@ -21,6 +21,7 @@ public:
 
     UserScoreGrade GetUserScoreGrade() const { return UserScoreGrade::默认付费用户; }
     void UpdateUserScore(ScoreType, int, bool, bool) {}
+    void ShowADBySettlt() {}
     void SetBeHasBuyPayment(bool) {}
 
 protected:

@@ -3,10 +3,21 @@
 #include "engine/scene/Component.h"
 #include "game/app/save/ISaveable.h"
 
+class WeaponData;
+
 /// Schedules the daily mission.
 // TODO(#14)
 class DailyMission : public engine::Component, public Framework::ISaveable {
 public:
+    struct DailyMissionResult {
+        float Discount = 0;
+    };
+
+    engine::Ref<WeaponData> CurrentDailyWeapon() const { return nullptr; }
+    bool WillOfferWeapon() const { return false; }
+    DailyMissionResult GetDailyMissionResult(engine::Ref<WeaponData>, float /*totalTime*/, float /*timeSpent*/) {
+        return {};
+    }
     void Load(const Framework::SaveValue&, const Framework::SaveDocument&) override {}
     Framework::SaveValue Save(const Framework::SaveDocument&) override { return Framework::SaveObject(); }
 };

@@ -3,7 +3,7 @@
 #include <optional>
 #include "engine/scene/Component.h"
 #include "game/content/rewards/RewardsData.h"
-#include "game/delivery/AudioClipInfo.h"
+#include "game/delivery/audio/AudioClipInfo.h"
 
 #include <string>
 

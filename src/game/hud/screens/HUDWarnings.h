@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/delivery/AudioClipInfo.h"
+#include "game/delivery/audio/AudioClipInfo.h"
 #include "game/people/WarningType.h"
 
 #include <vector>

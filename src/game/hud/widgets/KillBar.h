@@ -9,7 +9,7 @@ namespace engine {
 class CanvasImage;
 class CanvasText;
 class Label;
-class TextureWidget;
+class Sprite;
 }  // namespace engine
 
 class SkullCoin;
@@ -37,7 +37,7 @@ private:
 
     engine::Ref<engine::Label> _labelCaption;
     engine::Ref<engine::CanvasText> _labelCaptionText;
-    engine::Ref<engine::TextureWidget> _progressBar;
+    engine::Ref<engine::Sprite> _progressBar;
     engine::Ref<engine::CanvasImage> _progressBarImage;
     engine::Ref<engine::SceneObject> _coinOrigin;
     engine::Ref<engine::SceneObject> _coinTarget;

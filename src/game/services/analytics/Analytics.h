@@ -14,6 +14,8 @@ public:
     static void BundleDownloadError(const std::string&, const std::string&) {}
     static void PlayLevel(LevelData*) {}
     static void SaveGameReset(const std::string&) {}
+    static void LogOfferPrint(IBuyable*) {}
+    static void RewardBonusStarted() {}
     static void BootTimeInvalidated() {}
     static void LogItemPurchased(IBuyable*, StoreCurrency) {}
     static void LogInstantDeliveryPurchased(IBuyable*, int) {}

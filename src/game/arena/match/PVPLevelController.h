@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/mission/LevelController.h"
+
+#include <vector>
+
+class PVPManBase;
+
+// TODO(#15)
+class PVPLevelController : public LevelController {
+public:
+    static engine::Ref<PVPLevelController> Instance() { return LevelController::Instance().As<PVPLevelController>(); }
+
+    std::vector<engine::Ref<PVPManBase>> manInScreenList;
+
+    void ShowPlayerHealth() {}
+};

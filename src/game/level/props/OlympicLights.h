@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+// TODO(#10)
+class OlympicLights : public engine::Component {};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/offers/UserAppraiseScoreManager.h"
+
+enum class WatchVideoType { 结算双倍金币 = 2 };
+enum class WatchVideoSite { 成功结算 = -4, 强弹插屏 = 28 };
+
+/// Rewarded videos and interstitials.
+// TODO(#13)
+class ADControl : public engine::Component {
+public:
+    static engine::Ref<ADControl> instance() { return engine::FindComponent<ADControl>(); }
+
+    int enterGameTimes = 0;
+    int enterGameTimesBySuccess = 0;
+    float startLevelTimes = 0;
+
+    int EnterGameTimesDaily() const { return 0; }
+    void SetEnterGameTimesDaily(int) {}
+    bool BeServerHasWatchTime() const { return false; }
+    bool CanShowSuccessVideo(int /*levelIndex*/, UserScoreGrade) { return false; }
+    void SetControlWatchVideo(WatchVideoType, WatchVideoSite, bool /*rewardTip*/,
+                              engine::Callback<bool> /*successBack*/, bool /*rewardPanel*/, bool /*beUserSelf*/) {}
+    void ShowAD(WatchVideoSite, engine::Callback<bool>) {}
+};
