@@ -16,6 +16,7 @@
 #include "game/hud/endgame/LostMission.h"
 #include "game/hud/endgame/NewCityPopup.h"
 #include "game/hud/endgame/WinChooser.h"
+#include "game/hud/screens/ScreenManager.h"
 #include "game/mission/LevelController.h"
 #include "game/offers/ADControl.h"
 #include "game/offers/Offers.h"
