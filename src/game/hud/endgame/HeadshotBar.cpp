@@ -32,7 +32,7 @@ void HeadshotBar::OnFirstFrame() {
 }
 
 void HeadshotBar::OnFrame() {
-    if (App::HasInstance()) UpdateUI();
+    if (App::IsValid()) UpdateUI();
 }
 
 void HeadshotBar::UpdateUI() {

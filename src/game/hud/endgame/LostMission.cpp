@@ -69,7 +69,7 @@ void LostMission::OnEnable() {
 }
 
 void LostMission::OnDisable() {
-    if (App::HasInstance()) App::User()->EnergyChanged.RemoveAll(this);
+    if (App::IsValid()) App::User()->EnergyChanged.RemoveAll(this);
     ShowIfSet(_topBar, false);
 }
 
