@@ -334,7 +334,7 @@ void HUD::ShowObjective(const std::string& targetDesc) {
 void HUD::ShowPhoto(engine::Material* photo, bool isProtect) {
     _photoGroup->SetActive(true);
     if (_photo) _photo->SetMaterial(photo);
-    if (_photoImage) _photoImage->SetMainTexture(photo ? photo->GetMainTexture() : nullptr);
+    if (_photoImage) _photoImage->SetMainTexture(photo ? photo->GetTexture() : nullptr);
     _wantedTexture->SetActive(!isProtect);
     _protectTexture->SetActive(isProtect);
 }
