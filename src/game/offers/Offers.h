@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "game/app/save/ISaveable.h"
 #include "game/offers/OneTimeOffer.h"
+#include "game/offers/weapons/WeaponInGameOffer.h"
 
 /// Holds the weapon offers and sales.
 // TODO(#13)
@@ -10,9 +11,11 @@ class Offers : public engine::Component, public Framework::ISaveable {
 public:
     OneTimeOffer& GetOneTimeOffer() { return _oneTimeOffer; }
     engine::Ref<WeaponData> WeaponOneTimeOffer() { return nullptr; }
+    WeaponInGameOffer& GetWeaponInGameOffer() { return _weaponInGameOffer; }
     void Load(const Framework::SaveValue&, const Framework::SaveDocument&) override {}
     Framework::SaveValue Save(const Framework::SaveDocument&) override { return Framework::SaveObject(); }
 
 private:
     OneTimeOffer _oneTimeOffer;
+    WeaponInGameOffer _weaponInGameOffer;
 };

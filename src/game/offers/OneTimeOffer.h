@@ -8,5 +8,7 @@ class WeaponData;
 class OneTimeOffer {
 public:
     engine::Ref<WeaponData> WeaponNewRegionOffer() { return nullptr; }
+    engine::Ref<WeaponData> CurrentOffer() const { return {}; }
+    engine::Ref<WeaponData> OverrideArsenalOffer() const { return {}; }
     void SetOverrideArsenalOffer(engine::Ref<WeaponData>) {}
 };

@@ -72,6 +72,7 @@ void DesktopInput::UpdateCapture() {
     const bool relative = captured && (_relative || IsNearEdge(_mouse));
     if (captured != _captured) SDL_ShowCursor(captured ? SDL_DISABLE : SDL_ENABLE);
     if (relative != _relative) SDL_SetRelativeMouseMode(relative ? SDL_TRUE : SDL_FALSE);
+    if (_relative && !relative) SDL_WarpMouseInWindow(nullptr, _pressedAt.x, _pressedAt.y);
     _captured = captured;
     _relative = relative;
 }
@@ -88,6 +89,7 @@ void DesktopInput::HandleButton(const SDL_Event& event) {
     if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) return;
     _mouseDown = event.type == SDL_MOUSEBUTTONDOWN;
     if (!_mouseDown) return _device.EndTouch(MouseFinger);
+    _pressedAt = {event.button.x, event.button.y};
     _mouse = ToScreen(event.button.x, event.button.y);
     _device.BeginTouch(MouseFinger, _mouse);
 }

@@ -37,6 +37,8 @@ private:
     engine::Vector2 _screen{1, 1};
     /// While the mouse is relative this runs on beyond the screen.
     engine::Vector2 _mouse{0, 0};
+    /// In the window: where the cursor reappears after it has run into an edge.
+    glm::ivec2 _pressedAt{0, 0};
     bool _mouseDown = false;
     bool _captured = false;
     bool _relative = false;

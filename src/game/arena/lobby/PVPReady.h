@@ -8,6 +8,7 @@ namespace Menu {
 // TODO(#15)
 class PVPReady : public PopupWindow {
 public:
+    bool IsMatching() const { return false; }
     void HideMatching() {}
 };
 

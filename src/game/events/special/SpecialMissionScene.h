@@ -7,4 +7,6 @@
 class SpecialMissionScene : public engine::Component {
 public:
     static engine::Ref<SpecialMissionScene> Instance() { return nullptr; }
+
+    void Dismiss() {}
 };

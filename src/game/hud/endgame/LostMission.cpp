@@ -12,7 +12,7 @@
 #include "game/hud/screens/ScreenSteps.h"
 #include "game/offers/ADControl.h"
 #include "game/offers/UserAppraiseScoreManager.h"
-#include "game/store/panel/BuyPanel.h"
+#include "game/store/buy/BuyPanel.h"
 
 namespace GameScreen {
 

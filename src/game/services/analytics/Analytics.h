@@ -12,6 +12,7 @@ class Analytics : public engine::Component {
 public:
     static void BundleDownloaded(const std::string&) {}
     static void BundleDownloadError(const std::string&, const std::string&) {}
+    static void SetRelevantScreen(const std::string&) {}
     static void PlayLevel(LevelData*) {}
     static void SaveGameReset(const std::string&) {}
     static void LogOfferPrint(IBuyable*) {}

@@ -4,4 +4,8 @@
 
 /// Schedules the local reminders.
 // TODO(#13)
-class Notifications : public engine::Component {};
+class Notifications : public engine::Component {
+public:
+    void RescheduleNotifications() {}
+    void CancelNotifications() {}
+};

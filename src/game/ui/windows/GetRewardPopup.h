@@ -32,7 +32,7 @@ public:
     /// For one entry of a store pack.
     template <class PackItem>
     void ShowReward(const PackItem& data, engine::Callback<> dismissed = {}) {
-        Show({LItemData(data.ItemId(), data.Amount)}, std::move(dismissed));
+        Show({LItemData(data.Item()->itemID(), data.Amount())}, std::move(dismissed));
     }
 
     void ShowItem(const RewardItem& item, const LItemData& data);

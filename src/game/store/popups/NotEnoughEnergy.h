@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/ui/windows/PopupWindow.h"
+
+namespace Menu {
+
+/// Offers a refill of the mission energy.
+// TODO(#12)
+class NotEnoughEnergy : public PopupWindow {};
+
+}  // namespace Menu
