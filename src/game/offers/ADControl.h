@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/app/prefs/UPlayerUtils.h"
+#include "game/content/items/LItemData.h"
 #include "game/offers/UserAppraiseScoreManager.h"
 
-enum class WatchVideoType { 结算双倍金币 = 2 };
-enum class WatchVideoSite { 成功结算 = -4, 强弹插屏 = 28 };
+enum class WatchVideoType { 结算双倍金币 = 2, 封面钻石 = 3 };
+enum class WatchVideoSite { None = -1, 成功结算 = -4, 强弹插屏 = 28 };
 
 /// Rewarded videos and interstitials.
 // TODO(#13)
@@ -22,5 +24,8 @@ public:
     bool CanShowSuccessVideo(int /*levelIndex*/, UserScoreGrade) { return false; }
     void SetControlWatchVideo(WatchVideoType, WatchVideoSite, bool /*rewardTip*/,
                               engine::Callback<bool> /*successBack*/, bool /*rewardPanel*/, bool /*beUserSelf*/) {}
+    std::vector<LItemData> GetWatchVideoReward(WatchVideoType) const { return {}; }
+    bool BeHasFacebook() const { return UPlayerUtils::GetFlag("BeHasFacebook"); }
+    void SetBeHasFacebook(bool given) { UPlayerUtils::SaveFlag("BeHasFacebook", given); }
     void ShowAD(WatchVideoSite, engine::Callback<bool>) {}
 };

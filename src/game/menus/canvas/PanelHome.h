@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/menus/home/TitleWindow.h"
+
+namespace engine {
+class Animator;
+}
+
+namespace Menu {
+
+/// The title panel of the canvas menus.
+class PanelHome : public TitleWindow {
+public:
+    static constexpr const char* PanelName = "Home";
+
+    static void Reflect(engine::Type<PanelHome>& type);
+
+    /// Acts once in a run.
+    void SetLoadLevelProgress(bool beLoad, engine::Ref<LevelData> level);
+    void OnClickToStart();
+    void OnClickToFacebookConnect() { FacebookConnect(); }
+    void OnClickToBack();
+    void OnClickToOption() {}
+
+protected:
+    void OnEnable() override;
+
+private:
+    static inline bool beLogoAni = true;
+    static inline bool beLoadLevelProgress = false;
+
+    engine::Ref<engine::Animator> _logoAni;
+    engine::Ref<engine::SceneObject> _fireEffect1, _fireEffect2, _fireEffect3;
+};
+
+}  // namespace Menu

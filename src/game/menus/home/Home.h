@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/menus/home/HomeLogoControl.h"
+#include "game/menus/home/TitleWindow.h"
+
+namespace Menu {
+
+/// The title screen: the root of the menus, without the top bar.
+class Home : public TitleWindow {
+public:
+    static void Reflect(engine::Type<Home>& type);
+
+    /// Acts once in a run.
+    void SetLoadLevelProgress(bool beLoad, engine::Ref<LevelData> level);
+    void OnClickToExit();
+    /// A one-time gift of diamonds.
+    void GiveGems();
+
+protected:
+    void OnWake() override;
+    void OnFirstFrame() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    engine::Ref<GetRewardPopup> VideoRewardPopup() const override { return _getRewardPop; }
+
+private:
+    void ShowLogo();
+    engine::Routine AppearLogo();
+
+    static inline bool beLogoAni = true;
+    static inline bool beLoadLevelProgress = false;
+    static inline bool beADPre = false;
+
+    engine::Ref<HomeLogoControl> _homoLogoControl;
+    engine::Ref<engine::SceneObject> _topBar;
+    engine::Ref<GetRewardPopup> _getRewardPop;
+    engine::Ref<engine::SceneObject> btnCDKey;
+};
+
+}  // namespace Menu
