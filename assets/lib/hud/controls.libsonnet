@@ -4,7 +4,7 @@ local ui = import 'ui.libsonnet';
 local hud(method) = ui.call('HUD', method);
 local keyHint(caption, width=34) = ui.keycap('Key', caption, width).scaled(0.85);
 local powerups = ['Precision', 'Spotter', 'SlowMo'];
-local powerupItem(kind) = '@Items/Powerups#' + kind;
+local powerupItem(kind) = '@Items/' + kind;
 
 function(twin) {
   local onCanvas = twin.family.Label != 'Label',

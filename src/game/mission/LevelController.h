@@ -248,17 +248,17 @@ private:
     void FailLookingAt(engine::SceneObject* culprit, const std::string& message);
     void LevelEnding();
     engine::Routine DelayedWinEvent();
-    void FillWinScreen(bool isFirstWin);
+    void FillWinScreen();
     void RecordWin(LevelData& level);
     void RecordTutorialsDone();
     void HandleRegionUnlocked(engine::Ref<RegionData> region);
-    void HandleXPLevelChanged(int level, const RewardsData::Info& rewards);
+    void HandleXPLevelChanged(int /*oldLevel*/, int level, const RewardsData::Info& rewards);
     void OnLevelWillWin();
-    bool ShowKillCam();
+    void ShowKillCam();
     engine::Routine FakeKillCam();
     void OnKillCamFinished();
     engine::Routine ShowWinScreen();
-    std::string FillLostScreen();
+    void FillLostScreen();
     engine::Routine ShowFailScreen();
 
     engine::Routine CountKillLater(KillType zone);
@@ -301,6 +301,8 @@ private:
     /// Set once the loss has run.
     std::optional<std::string> _lossMessage;
     bool _isFirstWin = false;
+    RewardsData::Info _missionReward;
+    std::string _lostTip;
     bool _isLevelBanned = false;
     bool _leveledUp = false;
     bool _unlockedWorld = false;

@@ -11,6 +11,8 @@ NAMED_ENUM(ScoreType, 视频, 计费点, 枪械折扣, 每日登陆, 能量购�
 // TODO(#13)
 class UserAppraiseScoreManager : public engine::Component {
 public:
+    static inline int DiscountGiftPopByEnterGameTime = 0;
+    static inline int enterLevelTimeBySettltShowAD = 0;
     static void Reflect(engine::Type<UserAppraiseScoreManager>& type);
 
     static engine::Ref<UserAppraiseScoreManager> Instance() { return _instance; }

@@ -57,8 +57,8 @@ void Element::SetPivot(Vector2 pivot) {
 }
 
 Rect Element::RectIn(const SceneObject* space) const {
-    const Affine toWorld = Affine::Flatten(Object().LocalToWorld());
-    return (space ? Affine::Flatten(space->LocalToWorld()).Inverse() * toWorld : toWorld)(LocalRect());
+    const Matrix4& toWorld = Object().LocalToWorld();
+    return Affine::Flatten(space ? glm::inverse(space->LocalToWorld()) * toWorld : toWorld)(LocalRect());
 }
 
 void Element::SetColor(Color color) {

@@ -27,7 +27,7 @@ Rect UiRoot::ScreenRect() const {
 Affine UiRoot::ToScreen(const SceneObject& object) const {
     const float scale = PixelsPerUnit();
     const Affine rootToScreen{{scale, 0}, {0, scale}, Screen::Size() / 2.0f};
-    return rootToScreen * Affine::Flatten(Object().LocalToWorld()).Inverse() * Affine::Flatten(object.LocalToWorld());
+    return rootToScreen * Affine::Flatten(glm::inverse(Object().LocalToWorld()) * object.LocalToWorld());
 }
 
 Vector3 UiRoot::ScreenToWorld(Vector2 pixel) const {

@@ -9,6 +9,8 @@ class PVPManBase;
 // TODO(#15)
 class PVPLevelController : public LevelController {
 public:
+    void HideKillerDirection() {}
+    void ShowKillerDirection(bool /*force*/) {}
     static engine::Ref<PVPLevelController> Instance() { return LevelController::Instance().As<PVPLevelController>(); }
 
     std::vector<engine::Ref<PVPManBase>> manInScreenList;

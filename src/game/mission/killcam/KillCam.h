@@ -45,7 +45,7 @@ protected:
 private:
     engine::Routine CreateBullet();
     void SplitLayersBetweenCameras();
-    engine::Vector3 WorldHitPoint() const { return _target->ToWorldPoint(_hitPoint); }
+    engine::Vector3 WorldHitPoint();
     void SetFieldOfView(float degrees);
 
     void Fly(float realDelta);
@@ -54,7 +54,7 @@ private:
     void TurnCamerasToHit();
     void UpdateFlightEffects();
     void Dissolve();
-    void Impact(float realDelta);
+    void Impact();
 
     void WatchDeath(float realDelta);
     void RecoverTimeScale(float realDelta);
@@ -110,6 +110,7 @@ private:
     engine::Ref<engine::SceneObject> _bullet;
     engine::Ref<engine::SceneObject> _target;
     engine::Vector3 _hitPoint;
+    engine::Vector3 _lastHitPoint;
     engine::Vector3 _startPosition;
     float _process = 0;
     float _bulletCurrentSpeed = 0;
@@ -124,7 +125,6 @@ private:
     /// Real and game seconds since the impact.
     float _deathTime = 0;
     float _deathCurrentTime = 0;
-    float _deathLookTime = 0;
     engine::Quaternion _deathLookTarget;
     engine::Vector3 _velocity;
 };

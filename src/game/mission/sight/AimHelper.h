@@ -16,6 +16,3 @@ private:
     engine::Ref<engine::SceneObject> _redDot, _greenDot, _aimHint, _shootHint;
     bool _lastAimState = false;
 };
-
-/// Plays every tween at or below the object from its start.
-void RestartTweens(const engine::SceneObject& object);

@@ -99,6 +99,7 @@ private:
     void ReportShot();
     void TestFakeShoot();
     void SpendRound();
+    void StartReload();
     engine::Routine Reload();
     engine::Routine WeaponReloardFeedback(float seconds);
 
@@ -133,6 +134,7 @@ private:
     int _currentAmmo = 0;
     bool _autoFiring = false;
     bool _reloading = false;
+    engine::RoutineHandle _reload;
     bool _aimTested = false;
     std::optional<HitInfo> _checkHitOutput;
     std::vector<HitInfo> _hits;

@@ -10,6 +10,13 @@ enum class StoreCurrency;
 // TODO(#13)
 class Analytics : public engine::Component {
 public:
+    static void CurrencyVariation(const std::string& /*kind*/, const std::string& /*source*/, int /*delta*/,
+                                  int /*balance*/) {}
+    static void LoseLevel(LevelData*, const std::string& /*failMessage*/) {}
+    static void LogPPStatus(LevelData*) {}
+    static void CompletedLevel(LevelData*) {}
+    static void WinLevel(LevelData*) {}
+    static void StartLevel(LevelData*) {}
     static void BundleDownloaded(const std::string&) {}
     static void BundleDownloadError(const std::string&, const std::string&) {}
     static void SetRelevantScreen(const std::string&) {}

@@ -6,6 +6,9 @@ namespace Social {
 
 /// Reports achievements.
 // TODO(#13)
-class AchievementManager : public engine::Component {};
+class AchievementManager : public engine::Component {
+public:
+    void RegisterKills(int /*killCount*/) {}
+};
 
 }  // namespace Social

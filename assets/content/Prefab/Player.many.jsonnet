@@ -1,0 +1,6 @@
+local rig = import 'mission/rig.libsonnet';
+
+{
+  'Player.template': rig(),
+  'ArenaPlayer.template': rig('Player.PVPCharacterShooter'),
+}

@@ -1,0 +1,62 @@
+#include "game/mission/killcam/KillList.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/scene/Reflect.h"
+#include "engine/scene/Resources.h"
+#include "game/mission/killcam/KillModel.h"
+#include "game/people/Person.h"
+#include "game/people/PersonModel.h"
+
+namespace {
+
+void Mirror(engine::Animator& twin, engine::Animator& original) {
+    twin.SetController(original.Controller());
+    for (const engine::Animator::Parameter& parameter : original.Parameters()) {
+        if (parameter.kind == engine::Animator::Parameter::Kind::Trigger) {
+            original.ResetTrigger(parameter.name);
+        } else {
+            twin.SetFloat(parameter.name, original.GetFloat(parameter.name));
+        }
+    }
+    const engine::Animator::StateInfo state = original.CurrentState();
+    twin.Play(state.name, state.normalizedTime);
+    twin.SetSpeed(original.Speed());
+}
+
+}  // namespace
+
+void KillList::Add(const Player::HitInfo& hitInfo) {
+    _entries.push_back({hitInfo, hitInfo.person->GetAnimator()});
+}
+
+const KillPersonInfo* KillList::Find(const engine::Animator* targetAnimator) const {
+    const auto entry = std::ranges::find_if(
+        _entries, [&](const KillPersonInfo& kill) { return kill.targetAnimator == targetAnimator; });
+    return entry != _entries.end() ? &*entry : nullptr;
+}
+
+void KillList::ShowKIllModel() {
+    for (KillPersonInfo& kill : _entries) {
+        if (!kill._hitInfo.person) continue;
+        const engine::SceneObject& model = kill._hitInfo.person->Model()->Object();
+        kill.killModel = engine::Instantiate(engine::Resources::Load<engine::SceneObject>("骷髅/骷髅身体"),
+                                             model.Position(), model.Rotation(), &kill._hitInfo.person->Object());
+        kill.killModel->SetLocalScale(model.LocalScale());
+        kill.killModel->GetComponent<KillModel>()->Hide();
+        kill.killAnimator = kill.killModel->AddComponent<engine::Animator>();
+        Mirror(*kill.killAnimator, *kill.targetAnimator);
+    }
+}
+
+void KillList::SetSpeed(float speed, const Person::Person* person) {
+    for (const KillPersonInfo& kill : _entries) {
+        if (kill.killAnimator && kill._hitInfo.person == person) kill.killAnimator->SetSpeed(speed);
+    }
+}
+
+void KillList::StartDissolve() {
+    for (const KillPersonInfo& kill : _entries) {
+        if (kill.killModel)
+            kill._hitInfo.person->Model()->ChangeMaterial(kill._hitInfo.HitObject(), kill._hitInfo.localPoint);
+    }
+}
