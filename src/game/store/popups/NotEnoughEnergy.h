@@ -8,7 +8,8 @@ namespace Menu {
 // TODO(#12)
 class NotEnoughEnergy : public PopupWindow {
 public:
-    using PopupWindow::Show; void Show(bool /*beSelf*/, int /*showType*/) { Show(); }
+    using PopupWindow::Show;
+    void Show(bool /*beSelf*/, int /*showType*/) { Show(); }
 };
 
 }  // namespace Menu
