@@ -6,6 +6,8 @@ local kit = (import 'windows.libsonnet') + (import 'shops.libsonnet') + (import 
             (import 'nature.libsonnet') + (import 'street.libsonnet') + (import 'harbour.libsonnet') +
             (import 'landmarks.libsonnet') + cars;
 
+local sizes = { preview: [480, 640], map: [1280, 720], home: [1280, 720] };
+
 local propsOfStyle(style) = [
   style.windows,
   style.street,
@@ -35,6 +37,10 @@ local propsOfStyle(style) = [
       lights: city.lights,
       styles: styles,
       props: { [name]: props[name] for name in used },
+      photos: [
+        city.photos[name] { output: city[name], size: sizes[name] }
+        for name in std.objectFields(city.photos)
+      ],
       survey: {
         places: { [name]: city.places[name].spots for name in std.objectFields(city.places) },
         vantages: city.vantages,

@@ -15,6 +15,8 @@ local clock(y, z, radius) = k.group([
 ], [0, y, z]);
 
 {
+  clock:: clock,
+
   clockTower: { tints: { stone: stone, roof: copper }, shapes: [
     k.block([8, 6, 8], [0, 0, 0], '$stone') { pattern: 'stone', tone: 0.9 } + k.solid,
     k.block([7.4, 8, 7.4], [0, 6, 0], '$stone') { pattern: 'stone', open: 'top bottom' } + k.repeated(3, [0, 8, 0]) + k.solid,

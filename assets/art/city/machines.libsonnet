@@ -74,10 +74,10 @@ local coach(nose) = {
   shapes: [
     k.group([
       k.box([0.08, 1.05, length], [1.4, 1.2, middle], null) + paint,
-      k.box([0.1, 0.14, length], [1.41, 1.58, middle], '#e8b323'),
-      k.box([0.08, 1.2, 0.3], [1.4, 2.3, -6.85], k.white) + k.repeated(8, [0, 0, (length - 0.3) / 7]),
+      k.box([0.04, 0.14, length], [1.44, 1.58, middle], '#e8b323'),
+      k.box([0.08, 1.2, 0.3], [1.4, 2.3, -6.85], k.white) + k.repeated(if nose then 7 else 8, [0, 0, if nose then 2.02 else 1.96]),
       k.face([[1.4, 1.7, -7], [1.4, 1.7, front], [1.4, 2.9, front], [1.4, 2.9, -7]], null) + glass,
-      seat([0.85, 1.1, -5.6], '#8f3a36') + k.repeated(6, [0, 0, 1.9]),
+      seat([0.85, 1.1, -5.9], '#8f3a36') + k.repeated(6, [0, 0, 2]),
     ]) + k.mirrored,
     k.profile([[-1.45, 2.9], [1.45, 2.9], [1.3, 3.3], [0.6, 3.55], [-0.6, 3.55], [-1.3, 3.3]], length, '#d9dcdc') { rotate: [0, 0, 0], at: [0, 0, middle], smooth: 40 },
     k.box([2.8, 0.25, length], [0, 0.78, middle], '#4a4d53'),

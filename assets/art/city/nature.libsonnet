@@ -3,7 +3,7 @@ local k = import 'shapes.libsonnet';
 
 local bark = '#6a4f3a';
 local trunk(height, radius) = k.bar([[0, 0, 0], [0.05, height, 0]], radius, bark, 5) { endRadius: radius * 0.6 } + k.solid;
-local leaves(radii, at, detail, seed, tone=1) = k.ball(radii, at, '$leaf', detail) { rough: 0.14, seed: seed, tone: tone, shade: [0.62, 1.2] };
+local leaves(radii, at, detail, seed, tone=1) = k.ball(radii, at, '$leaf', detail) { rough: [radius * 0.13 for radius in radii], seed: seed, tone: tone, shade: [0.62, 1.2] };
 local broadleaf(colors) = { tints: { leaf: colors }, shapes: [
   trunk(3.6, 0.22),
   leaves([2.35, 2.1, 2.35], [0, 4.9, 0], 0, 1) + k.far,
@@ -27,6 +27,13 @@ local fir(snow) = { tints: { leaf: ['#2f5d46', '#35684a', '#294f42'] }, shapes: 
 local frond(droop) = k.group([
   k.face([[0, 0, 0], [0.55, 0.45, 1.4], [0, 0.7, 1.5]], '$leaf') { twoSided: true } + k.mirrored,
   k.face([[0.55, 0.45, 1.4], [0, -droop, 3.2], [0, 0.7, 1.5]], '$leaf') { twoSided: true, tone: 1.12 } + k.mirrored,
+]);
+// Each band is a piece of the profile, with its colour and shade.
+local terrain(sides, rough, bands) = [k.lathe(band[0], sides, band[1]) { rough: [rough, rough, rough], shade: band[2] } for band in bands];
+local mountain = terrain(11, 0.06, [
+  [[[1, -0.08], [0.76, 0.14]], '#4a6660', [1, 1]],
+  [[[0.76, 0.14], [0.56, 0.32], [0.4, 0.52]], '$land', [0.9, 1.1]],
+  [[[0.4, 0.52], [0.26, 0.7], [0.13, 0.86], [0, 1]], '#eef2f8', [0.95, 1]],
 ]);
 
 {
@@ -64,15 +71,25 @@ local frond(droop) = k.group([
       k.cone(0.24, 0.2, 5, k.white, [0.5, 0.44, 0]) + k.around(5),
     ]) + k.near,
   ] },
-  rock: { tints: { rock: ['#8d8c88', '#9c988e', '#7c7d7e'] }, shapes: k.ball([1.5, 1.1, 1.3], [0, 0.2, 0], '$rock') { rough: 0.25, shade: [0.6, 1.1] } },
+  rock: { tints: { rock: ['#8d8c88', '#9c988e', '#7c7d7e'] }, shapes: k.ball([1.5, 1.1, 1.3], [0, 0.2, 0], '$rock') { rough: [0.3, 0.25, 0.3], shade: [0.6, 1.1] } },
   drift: { shapes: k.dome(1.6, 0.5, 6, '#eef3f8') { scale: [1, 1, 0.55], smooth: 60 } },
-  // Of radius 1 and height 1, to be scaled.
-  hill: { tints: { land: '#6f9a5c' }, shapes: k.ball(1, [0, -0.1, 0], '$land', 2) { rough: 0.09, shade: [0.6, 1.15] } },
-  peak: { tints: { land: '#6b7785' }, shapes: [
-    k.lathe([[1, 0], [0.62, 0.32], [0.36, 0.62]], 7, '$land') { shade: [0.9, 1.1] },
-    k.lathe([[0.36, 0.62], [0.14, 0.88], [0, 1]], 7, '#f2f5fa'),
-    k.lathe([[0.6, 0], [0.2, 0.45]], 5, '$land', [0.55, 0, 0.2]),
-    k.lathe([[0.2, 0.45], [0, 0.68]], 5, '#f2f5fa', [0.55, 0, 0.2]),
+  // The rest have a radius and a height of 1, to be scaled.
+  hill: { tints: { land: '#7aa35e' }, shapes: terrain(22, 0.045, [
+    [[[1, -0.06], [0.86, 0.12], [0.72, 0.3]], '$land', [1.1, 0.95]],
+    [[[0.72, 0.3], [0.58, 0.52], [0.44, 0.7]], '$land', [0.78, 0.86]],
+    [[[0.44, 0.7], [0.3, 0.86], [0.15, 0.96], [0, 1]], '$land', [1, 1.12]],
+  ]) },
+  peak: { tints: { land: '#6f7c8e' }, shapes: [
+    mountain,
+    k.group(mountain, [0.5, 0, 0.25]) { scale: [0.62, 0.66, 0.62], rotate: [0, 70, 0] },
+    k.group(mountain, [-0.45, 0, -0.3]) { scale: [0.55, 0.5, 0.55], rotate: [0, 160, 0] },
   ] },
-  mesa: { tints: { land: '#c08a5e' }, shapes: k.lathe([[1, 0], [0.68, 0.4], [0.62, 0.95], [0.5, 1], [0, 1]], 7, '$land') { shade: [1.05, 0.85] } },
+  mesa: { tints: { land: '#c98a58' }, shapes: terrain(16, 0.05, [
+    [[[1.1, -0.06], [0.84, 0.14], [0.66, 0.4]], '$land', [1.12, 1]],
+    [[[0.66, 0.4], [0.62, 0.62]], '$land', [0.8, 0.86]],
+    [[[0.62, 0.62], [0.55, 0.68]], '$land', [1.1, 1.1]],
+    [[[0.55, 0.68], [0.52, 0.96]], '$land', [0.84, 0.94]],
+    [[[0.52, 0.96], [0.3, 1], [0, 1]], '$land', [1.1, 1.1]],
+  ]) },
+  dune: { shapes: terrain(9, 0.1, [[[[1, -0.15], [0.6, 0.35], [0.25, 0.85], [0, 1]], '#e0bb80', [0.96, 1.04]]]) },
 }

@@ -84,7 +84,7 @@ local drum(color, at) = k.group([
   bollard: { shapes: k.lathe([[0.2, 0], [0.16, 0.4], [0.26, 0.5], [0, 0.62]], 6, k.iron) + k.near },
   planter: { shapes: [
     k.block([1.5, 0.55, 1.5], [0, 0, 0], k.concrete) + k.solid,
-    k.ball([0.75, 0.55, 0.75], [0, 0.7, 0], '#55953f') { rough: 0.15, shade: [0.6, 1.2] },
+    k.ball([0.75, 0.55, 0.75], [0, 0.7, 0], '#55953f') { rough: [0.1, 0.1, 0.1], shade: [0.6, 1.2] },
   ] },
   // Six long.
   railing: { shapes: [k.railing(6, k.iron, 1, 0.5), k.block([0.35, 1.15, 0.35], [3, 0, 0], k.concrete), k.block([6, 0.9, 0.1], [0, 0, 0], null) + k.collider] },

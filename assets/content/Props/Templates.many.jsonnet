@@ -33,7 +33,7 @@ local coach(name) = prop(name, [
   [slab([x - 0.05, 0.9, -7], [x + 0.05, 1.7, 7]) for x in [-1.4, 1.4]],
   slab([-1.44, 2.9, -7], [1.44, 3.5, 6.3]),
 ], [
-  [seat('Seat%d' % (row * 2 + side + 1), [side * 1.7 - 0.85, 1.1, -5.6 + row * 1.9]) for row in std.range(0, 5) for side in [0, 1]],
+  [seat('Seat%d' % (row * 2 + side + 1), [side * 1.7 - 0.85, 1.1, -5.9 + row * 2]) for row in std.range(0, 5) for side in [0, 1]],
   if name == 'Locomotive' then seat('DriverSeat', [0, 1.2, 5.9]),
 ]);
 

@@ -3,6 +3,12 @@ local g = import 'gazetteer.libsonnet';
 
 g.city('Avelin') {
   title: { English: 'Port Avelin', Chinese: '艾维林港' },
+  sound: 'Audio/Waves',
+  photos: {
+    preview: g.photo(0, [-34, 22, -150], [2, 17, -40], 42),
+    map: g.photo(0, [-50, 250, -420], [4, 0, -42], 27, 0.2),
+    home: g.photo(2, [-92, 14, -190], [-14, 18, -80], 40),
+  },
 
   blocks: {
     oldTown: [-99.5, -72.5, -43.5, -15.5],
@@ -34,22 +40,24 @@ g.city('Avelin') {
     siteFloors: g.place('the open floors of the unfinished building', [[68, 3.6, 98], [80, 3.6, 98], [74, 7.2, 98], [85, 7.2, 98], [69, 10.8, 100], [80, 10.8, 101]]),
     roofTerrace: g.place('a roof terrace west of the square', [[-52, -64], [-56, -61], [-52, -58], [-59, -64]], g.roof(3)),
     helipad: g.place('the helipad on the clinic roof', [[84, -26], [79, -24], [80, -29], [92, -25]], g.roof(4)),
+    arena: g.place('roofs and corners round the square', [[-52, g.roof(3), -60], [-52, g.roof(5), -50], [-10, 0, -42], [-14, 0, -58], [14, 0, -66], [-30, 0, -98], [24, 0, -98], [-20, 0, -120]]),
   },
 
   vantages: {
-    hotelRoof: g.vantage('the hotel, east of the square', [53, g.roof(6), -67], [0, 2, -54], ['square', 'market', 'cafe', 'townHall', 'promenade', 'marina', 'roofTerrace']),
-    bankRoof: g.vantage('the bank, west of the square', [-49, g.roof(5), -53], [6, 2, -56], ['square', 'market', 'cafe', 'promenade', 'pier', 'marina']),
+    hotelRoof: g.vantage('the hotel, east of the square', [53, g.roof(6), -67], [0, 2, -54], ['cafe', 'square', 'townHall', 'market', 'marina', 'promenade', 'arena', 'roofTerrace']),
+    bankRoof: g.vantage('the bank, west of the square', [-49, g.roof(5), -53], [6, 2, -56], ['market', 'promenade', 'square', 'pier', 'marina', 'cafe']),
     parkside: g.vantage('a mansion block over the park', [-27, g.roof(6), 24], [-70, 2, 22], ['park']),
-    tower: g.vantage('the top of the office tower', [75, g.roof(14), 47], [10, 0, 100], ['carPark', 'platform', 'promenade', 'marina', 'cafe', 'roofTerrace']),
-    siteView: g.vantage('an office block facing the building site', [60, g.roof(5), 47], [72, 4, 95], ['site', 'siteFloors', 'carPark', 'platform']),
+    tower: g.vantage('the top of the office tower', [75, g.roof(14), 47], [10, 0, 100], ['carPark', 'cafe', 'platform', 'roofTerrace', 'promenade', 'marina']),
+    siteView: g.vantage('an office block facing the building site', [60, g.roof(5), 47], [72, 4, 95], ['site', 'siteFloors', 'helipad', 'carPark', 'platform']),
     stationView: g.vantage('a tenement over the car park', [-49, g.roof(6), 111], [4, 0, 112], ['carPark', 'platform', 'fuelStation', 'site']),
     hotelRear: g.vantage('the back of the hotel', [67, g.roof(6), -45], [72, 8, -10], ['helipad']),
     clinicRoof: g.vantage('the clinic, facing the offices', [76, g.roof(4), -21], [66, 2, 10], ['plaza']),
-    warehouseRoof: g.vantage('a warehouse on the docks', [101, g.roof(3), -102], [90, 0, -124], ['docks']),
-    lighthouse: g.vantage('the lighthouse gallery', [-60.3, 15, -163.9], [-10, 4, -90], ['pier', 'marina', 'promenade', 'square', 'market', 'cafe', 'townHall', 'roofTerrace']),
-    marketCorner: g.vantage('street level, at the corner of the square', [-12, -69], [-13, 1.5, -52], ['market']),
+    warehouseRoof: g.vantage('a warehouse on the docks', [101, g.roof(3), -102], [90, 0, -124], ['docks', 'market', 'roofTerrace']),
+    lighthouse: g.vantage('the lighthouse gallery', [-60.3, 15, -163.9], [-10, 4, -90], ['pier', 'marina', 'promenade', 'roofTerrace', 'arena', 'market', 'square', 'cafe', 'townHall']),
+    marketCorner: g.vantage('street level, at the corner of the square', [-12, -69], [-13, 1.5, -52], ['market', 'cafe', 'promenade']),
     dockGate: g.vantage('street level, among the containers', [76, -112], [96, 1.5, -122], ['docks']),
   },
+  arena: { players: ['lighthouse', 'hotelRoof'], rivals: 'arena' },
 
   walks: { [name]: g.walkRound($.blocks[name]) for name in std.objectFields($.blocks) } + {
     aroundFountain: g.walk([[2, -63], [-7, -59], [-9, -52], [-6, -44], [2, -42], [10, -44], [13, -52], [11, -59], [2, -63]]),

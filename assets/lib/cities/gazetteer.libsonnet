@@ -39,12 +39,17 @@ local circuit(r, inset, cut, y) =
     sees: sees,
   },
 
+  photo(light, from, towards, fieldOfView, haze=1):: { light: light, from: from, towards: towards, fieldOfView: fieldOfView, haze: haze },
+
   walk(points):: [point(p) for p in points],
   lane(points):: [point(p, roadLevel) for p in points],
   // Round a block's pavement.
   walkRound(block):: circuit(block, 2.4, 0.8, 0),
   // Round a block in the nearer lane. Such circuits only turn right, so no two of them cross.
   laneRound(block, fromKerb=3.6):: circuit(block, -fromKerb, 4.5, roadLevel),
+
+  // The usual four lights, with changes by the name of the light.
+  retouched(changes):: [light + std.get(changes, light.name, {}) for light in import 'lights.libsonnet'],
 
   city(name):: {
     name: name,
@@ -53,7 +58,12 @@ local circuit(r, inset, cut, y) =
     folder: 'Cities/' + name,
     preview: self.folder + '/Preview',
     map: self.folder + '/Map',
+    home: self.folder + '/Home',
+    photos: {},
+    sound: 'Audio/Wind',
     water: { level: -1.5, color: '#1c6a86' },
-    lights: import 'lights.libsonnet',
+    lights: g.retouched({}),
+    // What falls in the cloudy light.
+    weather: 'rain',
   },
 }

@@ -1,4 +1,5 @@
 // Puts a city into a scene; see docs/content/cities.md.
+local fx = import 'effects.libsonnet';
 local s = import 'scene.libsonnet';
 
 local opaque(color) = color + [1];
@@ -35,6 +36,28 @@ local sea(city, light) =
     }),
   })]);
 
+local snowfall = fx.matter('Snow', 'glow', fx.endless(220) {
+  prewarm: true,
+  aroundCamera: true,
+  nearer: 0,
+  box: [22, 14, 22],
+  maxParticles: 1400,
+  drift: [0.7, -1.5, 0.3],
+  lifetime: [6, 6],
+  size: [0.07, 0.14],
+  color: '#FFFFFFFF',
+});
+
+local sound(clip) = s.object('Ambience', components=[
+  s.c('AudioSource', { clip: clip, loop: true, playOnWake: true, volume: 0.7 }),
+  s.c('QualityAudioAmbientEnabler'),
+]);
+
+local weather(city, light) =
+  if light.name != 'cloudy' then sound(city.sound)
+  else if city.weather == 'snow' then [snowfall, sound(city.sound)]
+  else [s.instance('Effect/Rain'), sound('Audio/Rain')];
+
 {
   local scenery = self,
 
@@ -43,6 +66,7 @@ local sea(city, light) =
     environment(city, variant),
     s.instance(city.folder + '/Scenery', components=[s.c('NavMeshSurface', { navMesh: city.folder + '/Paths' })]),
     sea(city, city.lights[variant]),
+    weather(city, city.lights[variant]),
     if city.lights[variant].darkness > 0.25 then s.instance(city.folder + '/Halos'),
   ]),
 
@@ -50,7 +74,10 @@ local sea(city, light) =
 
   // The files of a city's four base scenes and its detail scene.
   scenes(city):: { [city.scene + '_Detail.scene']: s.scene([scenery.detail(city)]) } + {
-    ['%s_Light_%s.scene' % [city.scene, city.lights[variant].name]]: s.scene([scenery.base(city, variant)])
+    ['%s_Light_%s.scene' % [city.scene, city.lights[variant].name]]: s.scene([
+      scenery.base(city, variant),
+      s.object('MissionLoader', components=[s.c('MissionLoader', { _detailSceneName: city.scene + '_Detail' })]),
+    ])
     for variant in std.range(0, 3)
   },
 }

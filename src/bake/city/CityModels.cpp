@@ -10,7 +10,20 @@ namespace {
 
 using engine::Json;
 
-constexpr float ClutterHideBelow = 0.55f;
+/// Where the view is taller than this many units, a piece is drawn from its far mesh, and clutter is left out.
+constexpr float NearViewHeight = 58.0f;
+constexpr float ClutterViewHeight = 85.0f;
+
+/// The share of such a view's height that a mesh fills, which is what the renderer compares.
+float ShareOfView(const Mesh& mesh, float viewHeight) {
+    glm::vec3 low(std::numeric_limits<float>::max());
+    glm::vec3 high = -low;
+    for (const Vertex& vertex : mesh.vertices) {
+        low = glm::min(low, vertex.position);
+        high = glm::max(high, vertex.position);
+    }
+    return mesh.vertices.empty() ? 0.0f : glm::distance(low, high) / viewHeight;
+}
 
 int AddSharedMaterial(Model& model, const std::string& name) {
     return model.AddMaterial({.name = name, .extras = Json::Object{{"material", "Cities/Shared/" + name}}});
@@ -35,10 +48,11 @@ void AddPieces(Model& model, const Scenery& scenery, const Lighting& lighting) {
         const Piece& piece = scenery.pieces[i];
         ModelNode& node = model.nodes[first + i];
         node.surfaces = LitSurfaces(piece.near, material, lighting);
+        const float farBelow = ShareOfView(piece.near.mesh, NearViewHeight);
         if (piece.far.mesh.vertices.empty())
-            node.hideBelow = piece.farBelow;
+            node.hideBelow = farBelow;
         else
-            node.lods.push_back({piece.farBelow, LitSurfaces(piece.far, material, lighting)});
+            node.lods.push_back({farBelow, LitSurfaces(piece.far, material, lighting)});
     });
 }
 
@@ -96,7 +110,7 @@ Model DetailModel(const Scenery& scenery, const Lighting& lighting) {
     for (const auto& [cell, piece] : scenery.clutter) {
         ModelNode& node = AddChild(model, fmt::format("Clutter{}", model.nodes.size()), Json::Object{{"static", true}});
         node.surfaces = LitSurfaces(piece.near, material, lighting);
-        node.hideBelow = ClutterHideBelow;
+        node.hideBelow = ShareOfView(piece.near.mesh, ClutterViewHeight);
     }
     return model;
 }

@@ -16,10 +16,21 @@ struct Photographer::Weather {
     float haze;
     glm::vec3 water;
     float waterLevel;
+    glm::vec4 cloudColor;
+    float cloudCover;
 
     glm::vec3 Sky(glm::vec3 direction) const {
         const float glare = 0.4f / (1.0f + (1.0f - glm::dot(direction, light.sunDirection)) * 60.0f);
         return glm::mix(zenith, fog, std::pow(1.0f - std::max(direction.y, 0.0f), 4.0f)) + light.sunColor * glare;
+    }
+
+    glm::vec3 CloudedSky(glm::vec3 direction) const {
+        const glm::vec2 point = glm::vec2(direction.x, direction.z) / (direction.y + 0.18f) / 8.0f;
+        const float density =
+            Mottle(point, 15.0f) * 0.58f + Mottle(point, 41.0f) * 0.29f + Mottle(point, 108.0f) * 0.13f;
+        const float cover = glm::smoothstep(0.0f, 0.12f, density - 0.32f + 0.62f * cloudCover);
+        return glm::mix(Sky(direction), glm::vec3(cloudColor),
+                        cover * cloudColor.a * glm::smoothstep(0.0f, 0.22f, direction.y));
     }
 
     glm::vec3 Hazed(glm::vec3 color, float distance) const {
@@ -32,13 +43,16 @@ Photographer::Photographer(const Recipe& city, const Scenery& scenery, const Lig
     : _city(city), _lighting(lighting), _groundLight(groundLight), _tracer(Gather(scenery)) {}
 
 Mesh Photographer::Gather(const Scenery& scenery) {
-    const auto add = [&](const Piece& piece) {
-        _pieces.mesh.Append(piece.near.mesh);
-        _pieces.glows.insert(_pieces.glows.end(), piece.near.glows.begin(), piece.near.glows.end());
+    Surface pieces;
+    const auto add = [&](const Surface& surface) {
+        pieces.mesh.Append(surface.mesh);
+        pieces.glows.insert(pieces.glows.end(), surface.glows.begin(), surface.glows.end());
     };
-    for (const Piece& piece : scenery.pieces) add(piece);
-    for (const auto& [cell, piece] : scenery.clutter) add(piece);
-    Mesh all = std::move(_pieces.mesh);
+    for (const Piece& piece : scenery.pieces) add(piece.near);
+    for (const auto& [cell, piece] : scenery.clutter) add(piece.near);
+    _vertexLight = _lighting.LightVertices(pieces);
+
+    Mesh all = std::move(pieces.mesh);
     all.Append(scenery.ground.mesh);
     _groundEnd = all.vertices.size();
     for (const auto& [sector, mesh] : scenery.distant) all.Append(mesh);
@@ -56,7 +70,9 @@ Image Photographer::Take(const Recipe& photo) const {
                           light.Vec2("fogRange"),
                           photo.Float("haze", 1.0f),
                           _city["water"].Color("color"),
-                          _city["water"].Float("level")};
+                          _city["water"].Float("level"),
+                          light["sky"].Color("_CloudColor"),
+                          light["sky"].Float("_CloudCover")};
 
     const glm::vec3 from = photo.Vec3("from");
     const glm::vec3 forward = glm::normalize(photo.Vec3("towards") - from);
@@ -81,10 +97,10 @@ glm::vec3 Photographer::Look(glm::vec3 from, glm::vec3 direction, const Weather&
     const float toWater = direction.y < 0.0f && !mirrored ? (weather.waterLevel - from.y) / direction.y : 1e4f;
     if (const auto hit = _tracer.Cast(from, direction, toWater))
         return weather.Hazed(Shade(*hit, direction, weather), hit->distance);
-    if (direction.y >= 0.0f) return weather.Sky(direction);
+    if (direction.y >= 0.0f) return weather.CloudedSky(direction);
 
     const glm::vec3 point = from + direction * toWater;
-    const float ripple = std::sin(point.z * 1.3f + 2.0f * std::sin(point.x * 0.4f)) * 0.012f;
+    const float ripple = Mottle(glm::vec2(point.x, point.z) / 100.0f, 90.0f) * 0.05f;
     const glm::vec3 reflection =
         Look(point, glm::normalize(glm::vec3(direction.x, std::abs(ripple - direction.y), direction.z)), weather, true);
     const glm::vec3 deep =
@@ -102,11 +118,10 @@ glm::vec3 Photographer::Shade(const Tracer::Hit& hit, glm::vec3 direction, const
     glm::vec3 albedo = glm::mix(glm::vec3(surface.color), weather.Sky(glm::reflect(direction, normal)),
                                 (1.0f - surface.color.a) * 0.3f);
 
-    if (hit.corners.x < _pieces.glows.size()) {
-        const Glow& glow = _pieces.glows[hit.corners.x];
-        return light.darkness > glow.from
-                   ? glow.color
-                   : albedo * (_lighting.LightAt(surface.position, normal)[weather.index] * 2.0f + sun);
+    if (const std::vector<glm::vec4>& baked = _vertexLight[weather.index]; hit.corners.x < baked.size()) {
+        const glm::vec4 value =
+            glm::mat3x4(baked[hit.corners.x], baked[hit.corners.y], baked[hit.corners.z]) * hit.weights;
+        return glm::mix(glm::vec3(value), albedo * (glm::vec3(value) * 2.0f + sun), value.a);
     }
     if (hit.corners.x < _groundEnd) return albedo * (GroundLightAt(surface.position, weather.index) * 2.0f + sun);
 

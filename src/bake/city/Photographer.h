@@ -26,7 +26,7 @@ private:
     const Lighting& _lighting;
     const std::vector<Image>& _groundLight;
     /// The mesh holds the vertex-lit pieces, then the ground, then the backdrop.
-    Surface _pieces;
+    std::vector<std::vector<glm::vec4>> _vertexLight;
     size_t _groundEnd = 0;
     Tracer _tracer;
 };

@@ -9,8 +9,6 @@ namespace bake::city {
 namespace {
 
 constexpr float CellSize = 36.0f;
-constexpr float BuildingFarBelow = 0.5f;
-constexpr float CellFarBelow = 0.9f;
 constexpr float BackdropSectors = 12.0f;
 /// Lamps and signs come on before any home does.
 constexpr float LampsOnFrom = 0.25f;
@@ -48,13 +46,12 @@ const Prop& Scenery::FindProp(const Recipe& name) const {
 }
 
 Piece& Scenery::AddBuildingPiece() {
-    return pieces.emplace_back(Piece{.name = fmt::format("Building{}", pieces.size()), .farBelow = BuildingFarBelow});
+    return pieces.emplace_back(Piece{.name = fmt::format("Building{}", pieces.size())});
 }
 
 Piece& Scenery::CellAt(glm::vec3 position) {
     Piece*& cell = _cells[CellOf(position)];
-    if (!cell)
-        cell = &pieces.emplace_back(Piece{.name = fmt::format("Street{}", pieces.size()), .farBelow = CellFarBelow});
+    if (!cell) cell = &pieces.emplace_back(Piece{.name = fmt::format("Street{}", pieces.size())});
     return *cell;
 }
 

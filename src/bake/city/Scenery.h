@@ -26,8 +26,6 @@ struct Piece {
     std::string name;
     Surface near;
     Surface far;
-    /// The share of the view's height below which `far` is drawn.
-    float farBelow = 0.0f;
 };
 
 /// A city as it is being put together.

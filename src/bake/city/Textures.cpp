@@ -16,16 +16,6 @@ float CellValue(glm::vec2 cell, float period, int salt) {
     return Dice(static_cast<uint64_t>((salt * 1024 + wrapped.x) * 1024 + wrapped.y)).Unit();
 }
 
-/// From -0.5 to 0.5, and seamless.
-float Mottle(glm::vec2 uv, float cells) {
-    const glm::vec2 point = uv * cells;
-    const glm::vec2 blend = glm::smoothstep(0.0f, 1.0f, glm::fract(point));
-    const auto at = [&](float x, float y) {
-        return CellValue(point + glm::vec2(x, y), cells, static_cast<int>(cells));
-    };
-    return glm::mix(glm::mix(at(0, 0), at(1, 0), blend.x), glm::mix(at(0, 1), at(1, 1), blend.x), blend.y) - 0.5f;
-}
-
 /// Blocks in rows, each of its own shade, with `joint` of a block's size dark between them.
 float Courses(glm::vec2 uv, glm::vec2 blocks, float stagger, glm::vec2 joint) {
     glm::vec2 point = uv * blocks;
@@ -70,6 +60,15 @@ void BakeCityTextures(Job& job) {
 const Baker cityTexturesBaker{"cityTextures", &BakeCityTextures};
 
 }  // namespace
+
+float Mottle(glm::vec2 uv, float cells) {
+    const glm::vec2 point = uv * cells;
+    const glm::vec2 blend = glm::smoothstep(0.0f, 1.0f, glm::fract(point));
+    const auto at = [&](float x, float y) {
+        return CellValue(point + glm::vec2(x, y), cells, static_cast<int>(cells));
+    };
+    return glm::mix(glm::mix(at(0, 0), at(1, 0), blend.x), glm::mix(at(0, 1), at(1, 1), blend.x), blend.y) - 0.5f;
+}
 
 glm::vec4 SkylineTexel(glm::vec2 uv) {
     const glm::vec2 point = uv * static_cast<float>(SkylineWindows);

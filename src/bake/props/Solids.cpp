@@ -72,21 +72,23 @@ Mesh LoftSolid(const Recipe& shape) {
     return shapes::Loft(rings, shape.Bool("capped", true));
 }
 
-/// `rough` pushes each corner in or out, which makes foliage, rocks and hills.
 Mesh BallSolid(const Recipe& shape) {
-    const Mesh sphere = shapes::Sphere(shape.Int("detail", 0));
-    const float rough = shape.Float("rough", 0.0f);
-    const int seed = shape.Int("seed", 0);
+    return shapes::Sphere(shape.Int("detail", 0)).Scale(shape.Vec3("ball"));
+}
+
+/// Moves each corner at random by up to `reach`, which makes foliage, rocks and mountains. The move depends on the
+/// corner's place alone, so shapes that met before still meet.
+Mesh Roughened(const Mesh& mesh, glm::vec3 reach, int seed) {
     const auto corner = [&](size_t index) {
-        const glm::vec3 point = sphere.vertices[sphere.indices[index]].position;
-        const glm::ivec3 cell(glm::round(point * 50.0f));
-        Dice dice(static_cast<uint64_t>(((seed * 128 + cell.x) * 128 + cell.y) * 128 + cell.z));
-        return point * (1.0f + dice.Range(-rough, rough));
+        const glm::vec3 point = mesh.vertices[mesh.indices[index]].position;
+        const glm::i64vec3 cell(glm::round(point * 97.0f));
+        Dice dice(static_cast<uint64_t>(((seed * 4096 + cell.x) * 4096 + cell.y) * 4096 + cell.z));
+        return point + (glm::vec3{dice.Unit(), dice.Unit(), dice.Unit()} * 2.0f - 1.0f) * reach;
     };
-    Mesh ball;
-    for (size_t i = 0; i < sphere.indices.size(); i += 3)
-        ball.AddFace(std::array{corner(i), corner(i + 1), corner(i + 2)});
-    return ball.Scale(shape.Vec3("ball"));
+    Mesh rough;
+    for (size_t i = 0; i < mesh.indices.size(); i += 3)
+        rough.AddFace(std::array{corner(i), corner(i + 1), corner(i + 2)});
+    return rough;
 }
 
 Mesh TextSolid(const Recipe& shape) {
@@ -107,6 +109,7 @@ Mesh ReadSolid(const Recipe& shape) {
     for (const auto& [kind, read] : Kinds) {
         if (!shape.Has(kind)) continue;
         Mesh mesh = read(shape);
+        if (shape.Has("rough")) mesh = Roughened(mesh, shape.Vec3("rough"), shape.Int("seed", 0));
         if (shape.Has("smooth")) mesh.Smooth(shape.Float("smooth"));
         if (shape.Bool("twoSided", false)) mesh.Append(Mesh(mesh).Flip());
         return mesh;

@@ -12,8 +12,6 @@ class Lighting {
 public:
     Lighting(const Scenery& scenery, const Daylights& lights, float extent);
 
-    Lit LightAt(glm::vec3 position, glm::vec3 normal) const;
-
     /// For each light, a value for each vertex. Alpha 0 marks one that shines by itself, in that colour.
     std::vector<std::vector<glm::vec4>> LightVertices(const Surface& surface) const;
 
@@ -22,6 +20,7 @@ public:
     glm::vec2 GroundCoordinate(glm::vec3 position) const;
 
 private:
+    Lit LightAt(glm::vec3 position, glm::vec3 normal) const;
     glm::vec3 LampLight(glm::vec3 position, glm::vec3 normal, bool shadowed) const;
     float Openness(glm::vec3 position, int pattern) const;
     size_t LampCellAt(glm::vec3 position) const;

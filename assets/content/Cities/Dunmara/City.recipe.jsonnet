@@ -1,0 +1,4 @@
+local kit = import 'art/city/kit.libsonnet';
+local look = import 'styles.libsonnet';
+
+kit.recipe(import 'cities/dunmara.libsonnet', import 'layout.libsonnet', look.styles, look.props)

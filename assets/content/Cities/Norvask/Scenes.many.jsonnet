@@ -1,0 +1,1 @@
+(import 'cities/scenery.libsonnet').scenes(import 'cities/norvask.libsonnet')
