@@ -174,7 +174,7 @@ void CharacterShooter::ShootUp() {
 }
 
 void CharacterShooter::Shoot() {
-    if (_weapon && _coolDownTime <= 0 && _currentAmmo > 0) StartRoutine(PerformShoot());
+    if (CanShoot()) StartRoutine(PerformShoot());
 }
 
 engine::Routine CharacterShooter::PerformShoot() {

@@ -39,6 +39,7 @@ public:
     void ShootUp();
     /// Dropped during the cooldown and with an empty clip.
     void Shoot();
+    bool CanShoot() const { return _weapon && _coolDownTime <= 0 && _currentAmmo > 0; }
     void ReloadFromButton();
     void ResetAmmo();
     int CurrentAmmo() const { return _currentAmmo; }

@@ -1,0 +1,131 @@
+#include "apps/drive/Marksman.h"
+
+#include "apps/drive/ScenePaths.h"
+#include "apps/drive/Session.h"
+#include "engine/input/InputDevice.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Screen.h"
+#include "game/app/App.h"
+#include "game/content/weapons/WeaponData.h"
+#include "game/level/events/Hitable.h"
+#include "game/mission/LevelController.h"
+#include "game/mission/aim/CameraMovement.h"
+#include "game/mission/weapon/CharacterShooter.h"
+#include "game/people/Person.h"
+#include "game/people/PersonTarget.h"
+
+namespace drive {
+namespace {
+
+/// How near to the aim point the shot's ray must pass, in world units.
+constexpr float AimTolerance = 0.035f;
+/// A drag of one screen height turns the view by the touch sensitivity over this.
+constexpr float SensitivityPerDegree = 60;
+
+Player::CharacterShooter& Sniper() {
+    return *LevelController::Instance()->GetPlayer();
+}
+
+/// Yaw and pitch of a direction in the rig's own frame.
+engine::Vector2 Bearing(engine::Vector3 direction) {
+    const engine::Vector3 local = Sniper().GetCameraMovement()->Object().Parent()->ToLocalDirection(direction);
+    return engine::Vector2(std::atan2(local.x, local.z), std::atan2(local.y, std::hypot(local.x, local.z))) *
+           engine::RadiansToDegrees;
+}
+
+}  // namespace
+
+Marksman::Marksman(Session& session, engine::SceneObject& target, KillType zone)
+    : _session(session), _target(target), _zone(zone), _lastAimPoint(AimPoint()) {}
+
+void Marksman::Aim() {
+    PutFingerDown();
+    FollowUntil([this] { return IsOnTarget(); }, "the aim did not reach the target");
+    LiftFinger();
+}
+
+void Marksman::Shoot() {
+    engine::InputDevice& device = engine::InputDevice::Current();
+    const bool firesOnPress = LevelController::Instance()->PlayerWeapon()->AutomaticFire();
+    PutFingerDown();
+    if (!firesOnPress) device.PressKey(engine::Key::Space);
+    FollowUntil([this] { return Sniper().CanShoot() && IsOnTarget() && IsLineClear(); }, "there was no clear shot");
+
+    const int rounds = Sniper().CurrentAmmo();
+    firesOnPress ? device.PressKey(engine::Key::Space) : device.ReleaseKey(engine::Key::Space);
+    Follow();
+    _session.RunFrames();
+    const bool fired = Sniper().CurrentAmmo() < rounds;
+    if (firesOnPress) device.ReleaseKey(engine::Key::Space);
+    LiftFinger();
+    if (!fired) throw std::runtime_error("the weapon did not fire");
+}
+
+engine::Vector3 Marksman::AimPoint() const {
+    const auto person = _target->GetComponent<Person::Person>();
+    if (!person) return _target->GetComponentInChildren<engine::Collider>()->GetBounds().center;
+    if (_zone == KillType::Head) return person->HeadHitCollider()->GetBounds().center;
+    if (_zone == KillType::Heart) return person->Model()->HeartHitCollider()->GetBounds().center;
+    // Below the heart, which lies inside the body.
+    constexpr float BellyDrop = 0.15f;
+    return person->BodyHitCollider()->GetBounds().center - engine::Up * BellyDrop;
+}
+
+void Marksman::Follow() {
+    if (!_target) return;
+    const engine::Vector3 now = AimPoint();
+    const engine::Vector3 next = now + (now - std::exchange(_lastAimPoint, now));
+    const engine::Ray shot = Sniper().AimRay();
+    engine::Vector2 turn = Bearing(next - shot.origin) - Bearing(shot.direction);
+    if (App::InvertYAxis()) turn.y = -turn.y;
+    const float pixelsPerDegree =
+        engine::Screen::Size().y * SensitivityPerDegree / Sniper().GetCameraMovement()->TouchSensivity();
+    _finger += turn * pixelsPerDegree;
+    engine::InputDevice::Current().MoveTouch(Session::Finger, _finger);
+}
+
+bool Marksman::IsOnTarget() const {
+    const engine::Ray shot = Sniper().AimRay();
+    const engine::Vector3 toTarget = AimPoint() - shot.origin;
+    return engine::Dot(toTarget, shot.direction) > 0 &&
+           engine::Length(engine::Cross(toTarget, shot.direction)) < AimTolerance;
+}
+
+// A bullet goes through people, so nobody else may stand before or behind the target.
+bool Marksman::IsLineClear() const {
+    const std::optional<Player::HitInfo>& first = Sniper().CheckHitTarget();
+    if (!first || !(first->person ? first->person->Object() : first->hitable->Object()).IsWithin(_target)) return false;
+    const std::vector<Player::HitInfo> hits = Sniper().ShootTest();
+    return std::ranges::none_of(hits, [&](const Player::HitInfo& hit) {
+        return hit.person && &hit.person->Object() != _target && !hit.person->GetComponent<PersonTarget>();
+    });
+}
+
+template <class Condition>
+void Marksman::FollowUntil(Condition condition, const std::string& failure) {
+    _session.RunUntil(
+        [&] {
+            if (!_target || !LevelController::Instance()->IsSniping())
+                throw std::runtime_error("the chance has passed");
+            if (condition()) return true;
+            Follow();
+            return false;
+        },
+        failure);
+}
+
+void Marksman::PutFingerDown() {
+    _finger = RequireTouchPoint("AimArea");
+    engine::InputDevice::Current().BeginTouch(Session::Finger, _finger);
+    _session.RunFrames();
+    _lastAimPoint = AimPoint();
+}
+
+void Marksman::LiftFinger() {
+    // A finger that lifts while it moves would fling the view on.
+    _session.RunFrames();
+    engine::InputDevice::Current().EndTouch(Session::Finger);
+    _session.RunFrames();
+}
+
+}  // namespace drive

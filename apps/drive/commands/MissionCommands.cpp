@@ -1,0 +1,46 @@
+#include "apps/drive/Command.h"
+#include "apps/drive/Marksman.h"
+#include "apps/drive/ScenePaths.h"
+#include "apps/drive/Session.h"
+#include "game/app/App.h"
+#include "game/content/profile/Profile.h"
+#include "game/mission/LevelController.h"
+
+namespace drive {
+namespace {
+
+void PlayLevel(Session& session, const Arguments& arguments) {
+    session.RunUntil([] { return App::IsValid() && App::State() != App::AppState::Main && !App::ChangingScene(); },
+                     "the game did not start");
+    const engine::Ref<LevelData> level = App::User()->Regions().FindUniqueIdLevel(arguments.Word(0));
+    if (!level) throw std::invalid_argument("there is no level " + arguments.Word(0));
+
+    const engine::Ref<LevelController> previous = LevelController::Instance();
+    App::User()->Regions().SetSelectedLevel(level);
+    App::PlayLevel(level);
+    session.RunUntil([&] { return !previous && LevelController::Instance() && LevelController::Instance()->GetHUD(); },
+                     "the mission did not reach its briefing");
+}
+
+Marksman MarksmanFor(Session& session, const Arguments& arguments) {
+    static const std::map<std::string, KillType> Zones = {
+        {"head", KillType::Head}, {"heart", KillType::Heart}, {"body", KillType::Body}};
+    if (!Zones.contains(arguments.Word(0))) throw std::invalid_argument("expected head, heart or body");
+    if (!LevelController::Instance()) throw std::runtime_error("no mission is running");
+    if (arguments.Has(1)) return {session, RequireVisible(arguments.Rest(1)), Zones.at(arguments.Word(0))};
+
+    session.RunUntil([] { return !LevelController::Instance()->TargetList().empty(); }, "there is no target");
+    return {session, *LevelController::Instance()->TargetList().front(), Zones.at(arguments.Word(0))};
+}
+
+const Command Play("play LEVEL", "Start the level with that unique id and wait for its briefing", PlayLevel);
+
+const Command Aim("aim head|heart|body [PATH]",
+                  "Drag the view until a shot would land there, on the first target or on PATH",
+                  [](Session& session, const Arguments& arguments) { MarksmanFor(session, arguments).Aim(); });
+
+const Command Shoot("shoot head|heart|body [PATH]", "Follow it likewise, and fire as soon as the shot is clear",
+                    [](Session& session, const Arguments& arguments) { MarksmanFor(session, arguments).Shoot(); });
+
+}  // namespace
+}  // namespace drive
