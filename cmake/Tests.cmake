@@ -8,7 +8,7 @@ include(GoogleTest)
 add_library(test-support STATIC)
 kelvora_compile_folder(test-support tests/support -O0)
 target_include_directories(test-support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
-target_link_libraries(test-support PUBLIC platform engine GTest::gmock PRIVATE PkgConfig::httplib)
+target_link_libraries(test-support PUBLIC platform engine GTest::gmock PRIVATE PkgConfig::httplib PkgConfig::zlib)
 
 function(kelvora_tests layer)
     cmake_parse_arguments(ARG "" "" "LAYERS;LIBRARIES" ${ARGN})

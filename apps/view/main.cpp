@@ -1,6 +1,7 @@
 // kelvora-view: draws scenes, templates and models through the game's renderer into a PNG file, with no window.
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 
@@ -81,10 +82,14 @@ engine::Image Sheet(const std::vector<engine::Image>& pictures) {
     return sheet;
 }
 
-double MillisecondsPerFrame(engine::GlRenderer& renderer) {
+void PrintFrameCost(engine::GlRenderer& renderer) {
     const auto start = std::chrono::steady_clock::now();
+    const std::clock_t startWork = std::clock();
     for (int i = 0; i < TimedFrames; ++i) renderer.ReadScreen();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / TimedFrames;
+    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+    const double work = 1000.0 * static_cast<double>(std::clock() - startWork) / CLOCKS_PER_SEC;
+    fmt::print("{:.1f} ms a frame with reading it back, and {:.1f} ms of work over all cores\n",
+               elapsed.count() / TimedFrames, work / TimedFrames);
 }
 
 void Run(const Options& options) {
@@ -107,7 +112,7 @@ void Run(const Options& options) {
     }
     Sheet(pictures).SavePng(options.out);
     fmt::print("{}: {} triangles in {} draws\n", options.out, renderer.TriangleCount(), renderer.DrawCount());
-    if (options.timed) fmt::print("{:.1f} ms a frame, with reading it back\n", MillisecondsPerFrame(renderer));
+    if (options.timed) PrintFrameCost(renderer);
 }
 
 }  // namespace

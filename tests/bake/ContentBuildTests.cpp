@@ -1,6 +1,8 @@
 #include "bake/build/ContentBuild.h"
 #include "bake/build/Disk.h"
 #include "bake/frame/Baker.h"
+#include "engine/bundles/ZipContent.h"
+#include "engine/core/Json.h"
 
 #include <gmock/gmock.h>
 #include <unistd.h>
@@ -33,11 +35,12 @@ protected:
     void Author(const std::string& path, std::string_view text) { ReplaceFile(_root / "assets" / path, text); }
     std::optional<std::string> Built(const std::string& path) { return ReadWholeFile(_root / "out" / path); }
 
-    BuildReport Build(const std::string& out = "out") {
+    BuildReport Build(const std::string& out = "out", const std::filesystem::path& host = {}) {
         return ContentBuild({.assets = _root / "assets",
                              .content = _root / "assets/content",
                              .out = _root / out,
-                             .cache = _root / "cache"})
+                             .cache = _root / "cache",
+                             .host = host})
             .Run();
     }
 
@@ -64,6 +67,34 @@ TEST_F(ContentBuildTest, GivesEachKindOfSourceItsOutput) {
     Author("art/word.txt", "c");
     EXPECT_EQ(Build().worked, 2);
     EXPECT_EQ(Built("Twice.txt"), "cccc");
+}
+
+TEST_F(ContentBuildTest, PacksBundlesAndListsThem) {
+    Author("content/Guns/Heron/Model.txt", "heron");
+    Author("content/Guns/Heron/Range.scene", "{}");
+    Author("content/Guns/Loose.txt", "loose");
+    Author("content/All.recipe.jsonnet", R"([
+        { baker: 'bundle', name: 'Gun*', each: 'Guns', remote: true },
+        { baker: 'bundle', name: 'Ranges', files: ['Guns/*'], scenes: true },
+        { baker: 'bundle', name: 'Empty', files: ['Nothing/*'] }])");
+    const auto entry = [&](size_t index) {
+        return engine::Json::Parse(*Built("Bundles/Manifest")).At("Bundles").At(index);
+    };
+
+    EXPECT_THAT(Build().errors, IsEmpty());
+    const std::string packed = Built("Bundles/gunheron").value();
+    EXPECT_EQ(engine::ZipContent(_root / "out/Bundles/gunheron").Read("Guns/Heron/Model.txt"), "heron");
+    EXPECT_FALSE(Built("Guns/Heron/Model.txt"));
+    EXPECT_TRUE(Built("Guns/Loose.txt"));
+    EXPECT_EQ(entry(0).At("Assets").Dump() + entry(1).At("Assets").Dump(), R"(["Guns/Heron/Model"]["Range"])");
+    EXPECT_EQ(entry(0).At("Size").AsInt64(), std::ssize(packed));
+
+    std::filesystem::remove_all(_root / "cache");
+    EXPECT_THAT(Build("out", _root / "host").errors, IsEmpty());
+    EXPECT_EQ(ReadWholeFile(_root / "host/1218/Android/Bundles/gunheron"), packed);
+    EXPECT_FALSE(Built("Bundles/gunheron"));
+    EXPECT_FALSE(entry(0).At("Included").AsBool());
+    EXPECT_TRUE(entry(1).At("Included").AsBool());
 }
 
 TEST_F(ContentBuildTest, WorksAgainOnlyWhereAnImportChangedOrIsNowShadowed) {

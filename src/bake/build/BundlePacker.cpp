@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <deque>
-#include <nlohmann/json.hpp>
 
 #include "bake/build/SourceDigests.h"
 #include "engine/core/Text.h"
@@ -20,20 +19,37 @@ constexpr std::string_view SceneEnding = ".scene";
 /// 1 January 1980, the first date of the format: the same files always give the same bytes.
 constexpr zip_uint16_t FirstZipDate = 1 << 5 | 1;
 
+/// The folder directly inside `parent` that holds the path; empty if there is none.
+std::string SubfolderOf(const std::string& path, const std::string& parent) {
+    const size_t start = parent.size() + 1;
+    const size_t end = path.find('/', start);
+    return path.starts_with(parent + '/') && end != std::string::npos ? path.substr(start, end - start) : "";
+}
+
 bool BelongsTo(const Recipe& recipe, const std::string& path) {
     if (path.ends_with(SceneEnding) != recipe.Bool("scenes", false)) return false;
-    return std::ranges::any_of(recipe["files"].Items(), [&](const Recipe& pattern) {
+    if (recipe.Has("each") && SubfolderOf(path, recipe.Text("each")).empty()) return false;
+    return !recipe.Has("files") || std::ranges::any_of(recipe["files"].Items(), [&](const Recipe& pattern) {
         return fnmatch(pattern.Text().c_str(), path.c_str(), 0) == 0;
     });
 }
 
+std::map<std::string, Digests> SplitByName(const Recipe& recipe, const Digests& files) {
+    std::map<std::string, Digests> bundles;
+    for (const auto& file : files) {
+        const std::string folder = SubfolderOf(file.first, recipe.Text("each", ""));
+        bundles[engine::text::Replace(recipe.Text("name"), "*", folder)].insert(file);
+    }
+    return bundles;
+}
+
 /// A scene goes by its name, and anything else by its resource path.
-std::vector<std::string> AssetNamesOf(const Digests& files) {
-    std::vector<std::string> names;
+engine::Json::Array AssetNamesOf(const Digests& files) {
+    engine::Json::Array names;
     for (const auto& [file, digest] : files) {
         const std::string name =
             file.ends_with(SceneEnding) ? std::filesystem::path(file).stem().string() : file.substr(0, file.rfind('.'));
-        if (std::ranges::count(names, name) == 0) names.push_back(name);
+        if (std::ranges::count(names, engine::Json(name)) == 0) names.emplace_back(name);
     }
     return names;
 }
@@ -56,36 +72,39 @@ std::string BytesOf(zip_source_t* source) {
 
 void BundlePacker::Pack(const std::vector<Recipe>& recipes) {
     if (recipes.empty()) return;
-    auto entries = nlohmann::ordered_json::array();
+    engine::Json::Array entries;
     for (const Recipe& recipe : recipes) {
-        recipe.AllowOnly({"baker", "name", "files", "scenes", "remote", "preload"});
+        recipe.AllowOnly({"baker", "name", "each", "files", "scenes", "remote"});
         const Digests files = _out.TakeBack([&](const std::string& path) { return BelongsTo(recipe, path); });
-        if (files.empty()) continue;
-
-        const std::string key = fmt::format("bundle {} {}", SourceDigest("bake/build"), nlohmann::json(files).dump());
-        const Outcome packed = _cache.Recall(key, {}, [&] {
-            const std::string bytes = Zip(files);
-            const nlohmann::json facts{{"Crc", crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size())},
-                                       {"Size", bytes.size()}};
-            return Outcome{{}, {{"zip", _cache.Store(bytes)}, {"facts", _cache.Store(facts.dump())}}};
-        });
-
-        const bool included = !_host || !recipe.Bool("remote", false);
-        const std::string file = engine::text::ToLower(recipe.Text("name"));
-        (included ? _out : *_host)
-            .Place(std::string(included ? "Bundles/" : HostFolder) + file, packed.outputs.at("zip"), recipe.File());
-        const auto facts = nlohmann::json::parse(_cache.Load(packed.outputs.at("facts")));
-        entries.push_back({{"Name", recipe.Text("name")},
-                           {"Crc", facts["Crc"]},
-                           {"Size", facts["Size"]},
-                           {"Included", included},
-                           {"Preload", recipe.Bool("preload", true)},
-                           {"IsScene", recipe.Bool("scenes", false)},
-                           {"Assets", AssetNamesOf(files)},
-                           {"Dependencies", nlohmann::ordered_json::array()}});
+        for (const auto& [name, share] : SplitByName(recipe, files)) entries.push_back(PackOne(recipe, name, share));
     }
-    _out.Place("Bundles/Manifest", _cache.Store(nlohmann::ordered_json{{"Bundles", entries}}.dump()),
-               recipes.front().File());
+    _out.Place("Bundles/Manifest", _cache.Store(engine::Json().Set("Bundles", entries).Dump()), recipes.front().File());
+}
+
+engine::Json BundlePacker::PackOne(const Recipe& recipe, const std::string& name, const Digests& files) {
+    std::string key = fmt::format("bundle {}", SourceDigest("bake/build"));
+    for (const auto& [path, digest] : files) key += fmt::format(" {} {}", path, digest);
+    const Outcome packed = _cache.Recall(key, {}, [&] {
+        const std::string bytes = Zip(files);
+        engine::Json facts;
+        facts.Set("Crc", crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()))
+            .Set("Size", bytes.size());
+        return Outcome{{}, {{"zip", _cache.Store(bytes)}, {"facts", _cache.Store(facts.Dump())}}};
+    });
+
+    const bool included = !_host || !recipe.Bool("remote", false);
+    const std::string path = std::string(included ? "Bundles/" : HostFolder) + engine::text::ToLower(name);
+    (included ? _out : *_host).Place(path, packed.outputs.at("zip"), recipe.File());
+
+    const engine::Json facts = engine::Json::Parse(_cache.Load(packed.outputs.at("facts")));
+    return engine::Json::Object{{"Name", name},
+                                {"Crc", facts.At("Crc")},
+                                {"Size", facts.At("Size")},
+                                {"Included", included},
+                                {"Preload", included},
+                                {"IsScene", recipe.Bool("scenes", false)},
+                                {"Assets", AssetNamesOf(files)},
+                                {"Dependencies", engine::Json::Array()}};
 }
 
 std::string BundlePacker::Zip(const Digests& files) const {

@@ -2,6 +2,7 @@
 
 #include "bake/build/OutputFolder.h"
 #include "bake/frame/Recipe.h"
+#include "engine/core/Json.h"
 
 namespace bake {
 
@@ -18,6 +19,8 @@ public:
     void Pack(const std::vector<Recipe>& recipes);
 
 private:
+    /// Answers its entry in the manifest.
+    engine::Json PackOne(const Recipe& recipe, const std::string& name, const Digests& files);
     std::string Zip(const Digests& files) const;
 
     const Cache& _cache;

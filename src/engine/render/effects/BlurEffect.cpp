@@ -20,7 +20,7 @@ EffectCanvas::Picture Blur(EffectCanvas& canvas, const BlurSettings& settings) {
     EffectCanvas::Picture picture = canvas.Grab(settings.shrink);
     EffectCanvas::Picture spare = canvas.Scratch(settings.shrink);
     for (int round = 0; round < settings.rounds; ++round) {
-        material.SetFloat("_Spread", settings.spread * static_cast<float>(round + 1));
+        material.SetFloat("_Spread", settings.spread * (static_cast<float>(round) + 0.5f));
         material.SetFloat("_Threshold", round == 0 ? settings.threshold : 0);
         canvas.Draw(picture, spare, material);
         std::swap(picture, spare);

@@ -12,7 +12,7 @@ public:
     void Apply(EffectCanvas& canvas) override;
 
     /// How much further each round reaches, in pixels of the shrunken picture.
-    float spread = 0.6f;
+    float spread = 1;
     int iterations = 2;
 };
 

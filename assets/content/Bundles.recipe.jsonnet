@@ -1,0 +1,18 @@
+// Which built files go into which bundle; see docs/content/bundles.md. The game asks for bundles by these names.
+local bundle(name, fields) = { baker: 'bundle', name: name } + fields;
+local remote = { remote: true };
+local scenes = { scenes: true };
+
+[
+  bundle('WeaponParts', remote { files: ['Weapons/Parts/*', 'Weapons/Hands/*', 'Weapons/Rounds/*'] }),
+  bundle('Weapon*', remote { each: 'Weapons' }),
+
+  bundle('CityKit', { files: ['Cities/Shared/*'] }),
+  bundle('Scenery*', remote { each: 'Cities', files: ['*.glb', '*.flat.png', '*.navmesh'] }),
+  bundle('SceneryScenes*', remote + scenes { each: 'Cities' }),
+  bundle('RegionScenes*_Missions', remote + scenes { each: 'Missions' }),
+
+  bundle('MostWantedCharacters', { files: ['People/Portraits/*'] }),
+  // The game asks the bundles for these by name, so each must be listed in one.
+  bundle('Pictures', { files: ['Cities/*.png', 'Missions/*.png', 'Interface/Backdrops/*'] }),
+]
