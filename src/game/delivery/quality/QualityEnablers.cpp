@@ -12,6 +12,8 @@ REGISTER_TYPE(QualityAudioDspEnabler);
 REGISTER_TYPE(QualityLevelFogEnabler);
 
 void QualityEnablerBase::OnWake() {
+    // A scene that is only being looked at has no application object, and stays as authored.
+    if (!App::IsValid()) return;
     const engine::Ref<Quality> quality = App::GetQuality();
     quality->LevelChanged.Add(this, [this, quality] { UpdateQuality(*quality); });
     UpdateQuality(*quality);
