@@ -17,6 +17,8 @@ public:
 
     /// The first-play funnel is still running.
     static inline bool beSendEnterGameLog = true;
+    /// Set when the VIP pack is opened.
+    static inline bool HasVIP = false;
 
     static void Reflect(engine::Type<SDKInit>& type);
     static engine::Ref<SDKInit> Instance() { return _instance; }
@@ -54,6 +56,7 @@ private:
     void OnChargesDetail(const std::optional<SkuDetailsMap>& details);
     std::optional<std::string> StorePrice(int chargeId) const;
 
+    static constexpr std::string_view FunnelEndedKey = "BeEnterGameEnd";
     static inline engine::Ref<SDKInit> _instance;
 
     float DelayGetPackageData = 2;

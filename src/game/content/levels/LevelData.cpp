@@ -33,6 +33,13 @@ bool LevelData::HasRecommendedWeaponCategory(WeaponCategory category) {
     return !allowed.empty() && !Utils::Contains(allowed, category);
 }
 
+RewardsData::Info LevelData::ReducedReward(const RewardsData::Info& authored, int defaultXP, float coinShare) {
+    const float soft = static_cast<float>(authored.SoftCurrency()) * TestController::SoftMul() * coinShare;
+    const float hard = static_cast<float>(authored.HardCurrency()) * TestController::HardMul();
+    return {engine::TruncateToInt(soft), engine::TruncateToInt(hard), authored.Energy(),
+            authored.XP() != 0 ? authored.XP() : defaultXP};
+}
+
 void LevelData::SetIsCurrent(bool isCurrent) {
     if (_isCurrent && !isCurrent) ResetRecentFails();
     _isCurrent = isCurrent;

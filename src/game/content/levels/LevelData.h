@@ -45,7 +45,7 @@ public:
     virtual RewardsData::Info MissionReward() = 0;
     virtual RewardsData::Info BaseMissionReward() = 0;
     virtual bool RequirementsBlockProgress() = 0;
-    virtual int EnergyCost() = 0;
+    virtual int EnergyCost() { return CurrentMissionInfo().EnergyCostBias() + 1; }
     /// Empty for a pin without a title.
     virtual std::string MapTitle() { return {}; }
     virtual bool IsSkipable() { return false; }
@@ -99,6 +99,13 @@ public:
     Framework::SaveValue Save(const Framework::SaveDocument& document) override;
 
 protected:
+    /// What most levels pay of their authored coins.
+    static constexpr float ReducedCoinShare = 0.8f;
+
+    /// The authored reward with that share of its coins, and with `defaultXP` where it gives no experience.
+    static RewardsData::Info ReducedReward(const RewardsData::Info& authored, int defaultXP,
+                                           float coinShare = ReducedCoinShare);
+
     void OnDisable() override;
 
 private:

@@ -14,7 +14,6 @@ public:
     RewardsData::Info MissionReward() override;
     RewardsData::Info BaseMissionReward() override;
     bool RequirementsBlockProgress() override { return false; }
-    int EnergyCost() override { return _missionInfo.EnergyCostBias() + 1; }
 
 private:
     MissionInfo _missionInfo;

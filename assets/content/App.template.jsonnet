@@ -1,0 +1,86 @@
+// The application object and all that lasts for the whole run. Any scene that calls App::Create gets it all.
+local delivery = import 'delivery.libsonnet';
+local s = import 'scene.libsonnet';
+
+// These wake before the application loads the game.
+local early = { '$order': -100 };
+
+// One line for each manager. They wake in this order, after the game has been loaded into them.
+local managers = [
+  s.c('TestController') + early,
+  s.c('UserAppraiseScoreManager', { _appVersion: 'IOS' }) + early,
+  delivery.quality,
+  s.c('RemoteConfig'),
+  s.c('AppDateTime'),
+  s.c('TimeDataManager'),
+  s.c('UnlimitedEnergy', { mUnlimitedEnergyTime: 3600 }),
+  s.c('Store', {
+    _processingIndicator: 'Overlays/Restoring',
+    _showMessageTime: 1.6,
+    _fiveDollarSoftIAP: 'Items/Packs/Coins2',
+    _sixDollarSoftIAP: 'Items/Packs/CoinsSix',
+    _eightDollarSoftIAP: 'Items/Packs/CoinsEight',
+    _fiveDollarHardIAP: 'Items/Packs/Diamonds2',
+    _sixDollarHardIAP: 'Items/Packs/DiamondsSix',
+    _eightDollarHardIAP: 'Items/Packs/DiamondsEight',
+  }),
+  s.c('Iap'),
+  s.c('RemoteOffer'),
+  s.c('RewardBoostInteractor', { _bonusMultiplier: 0.25 }),
+
+  (import 'mission/kill-cams.libsonnet').list,
+  s.c('Parental'),
+  s.c('HeadshotRewardBoost', { _headshotsGoal: 10, _durationMinutes: 30 }),
+  s.c('FinishLevelRewardVideoInteractor'),
+
+  s.c('Offers'),
+  s.c('StartupBannerControl'),
+  s.c('RPG7AvailabilityChecker'),
+
+  s.c('DailyBonus'),
+  s.c('DailyMission'),
+  s.c('DailyRewardBoostInterval'),
+  s.c('Gifts'),
+  s.c('HelpsToReachSecondCity'),
+  s.c('TimeLimitedEventInteractor'),
+  s.c('TournamentManager'),
+  s.c('Wanted.WantedControl'),
+  s.c('WantedPinTutorialInteractor'),
+
+  s.c('CloudSave'),
+  s.c('CloudSaveReminderScheduler'),
+  s.c('CrossPromo'),
+  s.c('Notifications'),
+  s.c('PushTokenClient'),
+  s.c('Social.AchievementManager'),
+  s.c('TurnOnNotificationsOfferInteractor'),
+];
+
+// Lasting things that need an object of their own.
+local children = [
+  delivery.audioManager,
+  import 'app-overlays.libsonnet',
+];
+
+local app = s.c('App', {
+  _mainSceneName: 'Main',
+  _menusSceneName: 'Menus',
+  _menusSceneName1: 'MenusChange',
+  _screenOverlay: 'Overlays/Overlay',
+  _loading: 'Overlays/Start',
+  _loadingIndicator: 'Overlays/Loading',
+  _loadingLevelUI: 'Overlays/LoadingLevel',
+  _payWait: 'Overlays/PayWait',
+  _pausedMinutesThreshold: 15,
+  _startMissionAudio: { _clip: 'Audio/任务开始' },
+  _localizationLanguages: ['English', 'Chinese'],
+  _headIcons: import 'menus/heads.libsonnet',
+  _userProfileData: import 'campaign/profile.libsonnet',
+
+  _usePowerups: true,
+  _mostWantedEnabled: true,
+  _monthlyCardsEnabled: true,
+  _dynamicDifficulty: true,
+});
+
+s.object('App', components=[app, managers], children=children)

@@ -1,0 +1,2 @@
+// Passed through to free one scene before the next is loaded.
+{ objects: [] }

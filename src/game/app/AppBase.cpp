@@ -1,0 +1,240 @@
+#include "game/app/AppBase.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Reflect.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "engine/services/Preferences.h"
+#include "game/app/App.h"
+#include "game/app/TestController.h"
+#include "game/app/utils/CollectionUtils.h"
+#include "game/arena/lobby/PVPReady.h"
+#include "game/delivery/BuildInfo.h"
+#include "game/delivery/ScreenOverlay.h"
+#include "game/events/special/SpecialMissionScene.h"
+#include "game/sdk/SDKInit.h"
+#include "game/ui/windows/PanelControl.h"
+
+namespace Framework {
+namespace {
+
+constexpr std::string_view kLastRunBuildKey = "LastRunBuildNumber";
+constexpr std::string_view kPreviousBuildKey = "PreviousBuildNumber";
+constexpr std::string_view kManifestCacheKey = "Bundles.ManifestCacheData";
+constexpr const char* kSpecialMissionIntroScene = "kaichang";
+
+/// What the search for a scene's bundle reads of the manifest.
+struct SceneBundleIndex {
+    struct Entry {
+        static void Reflect(engine::Type<Entry>& type) {
+            type.Field("Name", &Entry::name).Field("IsScene", &Entry::isScene).Field("Assets", &Entry::assets);
+        }
+
+        std::string name;
+        bool isScene = false;
+        std::vector<std::string> assets;
+    };
+
+    static void Reflect(engine::Type<SceneBundleIndex>& type) { type.Field("Bundles", &SceneBundleIndex::bundles); }
+
+    std::vector<Entry> bundles;
+};
+
+bool IsMenusScene(const std::string& scene) {
+    return scene == App::MenusSceneName();
+}
+
+bool NeedsSpecialMissionIntro(const std::string& scene) {
+    return TestController::Switches().beNewSpecialMission && !SpecialMissionScene::Instance() && IsMenusScene(scene);
+}
+
+void HideArenaMatching() {
+    const engine::Ref<PanelControl> panels = PanelControl::Instance();
+    if (panels && panels->_pvpReady) panels->_pvpReady->HideMatching();
+}
+
+}  // namespace
+
+void AppBase::Reflect(engine::Type<AppBase>& type) {
+    type.Field("_emptySceneName", &AppBase::_emptySceneName)
+        .Field("_screenOverlay", &AppBase::_screenOverlay)
+        .Field("_loadingIndicator", &AppBase::_loadingIndicator)
+        .Field("_loadingLevelUI", &AppBase::_loadingLevelUI);
+}
+
+void AppBase::OnWake() {
+    AutoLoadManager::OnWake();
+    ReadBuildRecord();
+}
+
+void AppBase::ReadBuildRecord() {
+    const auto record = engine::Resources::Load<engine::TextAsset>("BuildInfo");
+    if (!record) return;
+    _buildInfo = std::make_shared<BuildInfo>(record->Text());
+    engine::Log::Info("{}", record->Text());
+
+    engine::Preferences& preferences = engine::Preferences::Get();
+    _lastRunBuildNumber = preferences.GetString(kLastRunBuildKey);
+    engine::Log::Info("Last run build number: {}", _lastRunBuildNumber);
+    if (HasBuildNumberChanged()) {
+        preferences.SetString(kPreviousBuildKey, _lastRunBuildNumber);
+        preferences.SetString(kLastRunBuildKey, BuildNumber());
+    }
+    _previousBuildNumber = preferences.GetString(kPreviousBuildKey);
+    preferences.Save();
+}
+
+BuildInfo* AppBase::GetBuildInfo() {
+    return Instance()->_buildInfo.get();
+}
+
+std::string AppBase::BuildNumber() {
+    return GetBuildInfo() ? GetBuildInfo()->BuildNumber : std::string();
+}
+
+std::string AppBase::LastRunBuildNumber() {
+    return Instance()->_lastRunBuildNumber;
+}
+
+std::string AppBase::PreviousBuildNumber() {
+    return Instance()->_previousBuildNumber;
+}
+
+bool AppBase::HasBuildNumberChanged() {
+    return GetBuildInfo() && BuildNumber() != LastRunBuildNumber();
+}
+
+engine::Ref<ScreenOverlay> AppBase::GetScreenOverlay() {
+    return Instance()->_screenOverlay;
+}
+
+engine::Ref<engine::SceneObject> AppBase::LoadingIndicator() {
+    return Instance()->_loadingIndicator;
+}
+
+bool AppBase::ExtraLoading() {
+    return Instance()->_extraLoading;
+}
+
+void AppBase::SetExtraLoading(bool loading) {
+    Instance()->_extraLoading = loading;
+}
+
+bool AppBase::ChangingScene() {
+    return Instance()->_changingScene;
+}
+
+void AppBase::ShowLoadingLevelUI(bool shown) {
+    if (_loadingLevelUI) _loadingLevelUI->SetActive(shown);
+}
+
+engine::RoutineHandle AppBase::LoadSceneAsync(std::string scene, SceneChange change) {
+    return Instance()->StartRoutine(Instance()->LoadSceneAsyncInternal(std::move(scene), std::move(change)));
+}
+
+engine::Routine AppBase::LoadSceneAsyncInternal(std::string scene, SceneChange change) {
+    _changingScene = true;
+    if (change.fadeOut) {
+        if (_screenOverlay) _screenOverlay->FadeToBlack(change.fadeOutDelay);
+        AWAIT(engine::RealSeconds(change.fadeOutDelay));
+    }
+    // A fault in others' code must not leave the screen black and every later change refused.
+    engine::Guarded(this, [&] { BeginLoading(scene); });
+    if (change.unloadCurrentFirst) AWAIT(engine::Scenes::Load(_emptySceneName));
+
+    if (!IsMenusScene(scene)) {
+        App::SendDownloadStep(6);
+        SDKInit::SendEnterGameLog(5);
+    }
+    engine::Log::Info("LoadSceneAsyncInternal2:{}", scene);
+    AWAIT(engine::Scenes::Load(FindScenePath(scene)));
+    _changingScene = false;
+    engine::Guarded(this, change.loaded);
+
+    if (NeedsSpecialMissionIntro(scene))
+        AWAIT(engine::Scenes::Load(kSpecialMissionIntroScene, engine::Scenes::Mode::Additive));
+    FinishLoading(scene);
+    AWAIT(engine::NextFrame());
+}
+
+void AppBase::BeginLoading(const std::string& scene) {
+    HideArenaMatching();
+    engine::Log::Info("LoadSceneAsyncInternal1:{}", scene);
+    ShowLoadingLevelUI(false);
+    if (_loadingIndicator) _loadingIndicator->SetActive(true);
+    if (!IsMenusScene(scene)) SDKInit::SendEnterGameLog(4);
+}
+
+void AppBase::FinishLoading(const std::string& scene) {
+    if (_loadingIndicator) _loadingIndicator->SetActive(false);
+    if (_screenOverlay) {
+        _screenOverlay->FadeFromBlack(0);
+        _screenOverlay->SetColor(engine::Color::Black());
+    }
+    if (!IsMenusScene(scene)) {
+        SDKInit::SendEnterGameLog(6);
+        App::SendDownloadStep(7);
+    }
+    engine::Log::Info("Loaded:{}", scene);
+}
+
+engine::RoutineHandle AppBase::LoadSceneAdditiveAsync(std::string scene) {
+    return Instance()->StartRoutine(Instance()->LoadSceneAdditiveAsyncInternal(std::move(scene)));
+}
+
+engine::Routine AppBase::LoadSceneAdditiveAsyncInternal(std::string scene) {
+    ++_additiveScenesLoading;
+    AWAIT(engine::Scenes::Load(FindScenePath(scene), engine::Scenes::Mode::Additive));
+    --_additiveScenesLoading;
+}
+
+std::string AppBase::FindScenePath(const std::string& sceneName) {
+    const std::string bundle = TestController::Switches().beLoadBundleFromBasic ? FindBundleName(sceneName) : "";
+    const std::string path = bundle.empty() ? sceneName : fmt::format("Assets/Scenes/{}/{}.plexa", bundle, sceneName);
+    engine::Log::Info("{}", path);
+    return path;
+}
+
+std::string AppBase::FindBundleName(const std::string& sceneName) {
+    const auto manifest = engine::Json::TryParse(engine::Preferences::Get().GetString(kManifestCacheKey));
+    if (!manifest) return {};
+    SceneBundleIndex index;
+    try {
+        engine::ReadValue(index, *manifest, engine::UnknownKeys::Ignore);
+    } catch (const engine::ContentError& error) {
+        engine::Log::Error("The cached bundle manifest is unusable: {}", error.what());
+    }
+    const auto holdsScene = [&](const auto& bundle) {
+        return bundle.isScene && Utils::Contains(bundle.assets, sceneName);
+    };
+    return Utils::FirstOrNone(index.bundles, holdsScene).name;
+}
+
+void AppBase::InitialFadeFromBlack() {
+    if (!_screenOverlay) return;
+    _screenOverlay->SetColor(engine::Color::Black());
+    StartRoutine(DelayFadeFromBlack());
+}
+
+engine::Routine AppBase::DelayFadeFromBlack() {
+    do {
+        AWAIT(engine::NextFrame());
+    } while (_additiveScenesLoading > 0);
+    _screenOverlay->FadeFromBlack(0);
+}
+
+void AppBase::Quit(bool fadeOut) {
+    if (fadeOut && GetScreenOverlay()) {
+        Instance()->StartRoutine(Instance()->DoQuitFade());
+    } else {
+        engine::World::Current().RequestQuit();
+    }
+}
+
+engine::Routine AppBase::DoQuitFade() {
+    AWAIT(_screenOverlay->FadeToBlack(0));
+    Quit(false);
+}
+
+}  // namespace Framework

@@ -1,0 +1,5 @@
+#include "game/arena/PVPLevelData.h"
+
+#include "engine/scene/Reflect.h"
+
+REGISTER_TYPE(PVPLevelData);

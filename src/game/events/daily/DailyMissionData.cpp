@@ -1,0 +1,5 @@
+#include "game/events/daily/DailyMissionData.h"
+
+#include "engine/scene/Reflect.h"
+
+REGISTER_TYPE(DailyMissionData);

@@ -1,0 +1,5 @@
+#include "game/events/tournament/TournamentRepetitionLevelData.h"
+
+#include "engine/scene/Reflect.h"
+
+REGISTER_TYPE(TournamentRepetitionLevelData);
