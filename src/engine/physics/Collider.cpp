@@ -12,7 +12,7 @@ namespace engine {
 
 void Collider::Reflect(Type<Collider>& type) {
     type.Field("isTrigger", &Collider::_isTrigger).Field("friction", &Collider::_friction);
-    type.Field("bounciness", &Collider::_bounciness);
+    type.Field("bounciness", &Collider::_bounciness).Field("ignoresScenery", &Collider::_ignoresScenery);
 }
 
 void Collider::SetTrigger(bool isTrigger) {

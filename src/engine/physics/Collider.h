@@ -17,6 +17,8 @@ public:
     /// A trigger reports what overlaps it, and stops nothing.
     bool IsTrigger() const { return _isTrigger; }
     void SetTrigger(bool isTrigger);
+    /// It touches only what has a rigid body.
+    bool IgnoresScenery() const { return _ignoresScenery; }
     /// The friction of a contact is the product of both sides'.
     float Friction() const { return _friction; }
     void SetFriction(float friction);
@@ -40,6 +42,7 @@ protected:
 
 private:
     bool _isTrigger = false;
+    bool _ignoresScenery = false;
     float _friction = 0.7f;
     float _bounciness = 0;
     ColliderProxy* _proxy = nullptr;

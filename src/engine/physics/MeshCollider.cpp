@@ -4,6 +4,7 @@
 
 #include "engine/assets/Mesh.h"
 #include "engine/physics/internal/TriangleSet.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/World.h"
 
@@ -38,7 +39,11 @@ void MeshCollider::SetMesh(Mesh* mesh) {
 }
 
 Shape MeshCollider::WorldShape() const {
-    if (!_triangles && _mesh && _mesh->indices.size() >= 3) _triangles = SystemOf<TriangleSetCache>().Of(*_mesh);
+    if (!_triangles) {
+        const Ref<MeshRenderer> renderer = GetComponent<MeshRenderer>();
+        const Ref<Mesh> mesh = _mesh || !renderer ? _mesh : renderer->GetMesh();
+        if (mesh && mesh->indices.size() >= 3) _triangles = SystemOf<TriangleSetCache>().Of(*mesh);
+    }
     // Without triangles it is a point, which no ray finds.
     if (!_triangles) return {Shape::Form::Sphere, Object().Position()};
     return {Shape::Form::Mesh, Object().Position(), Object().Rotation(), Object().WorldScale(), _triangles};

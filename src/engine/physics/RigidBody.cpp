@@ -23,6 +23,7 @@ void RigidBody::OnRead() {
 void RigidBody::SetVelocity(Vector3 velocity) {
     if (_isKinematic || !std::isfinite(SquaredLength(velocity))) return;
     _velocity = velocity;
+    _steered = true;
     if (velocity != Vector3(0)) WakeUp();
 }
 
@@ -41,6 +42,7 @@ void RigidBody::Push::Add(Vector3 amount, ForceMode mode) {
 void RigidBody::AddForce(Vector3 force, ForceMode mode) {
     if (_isKinematic || force == Vector3(0)) return;
     _push.Add(force, mode);
+    _steered = true;
     WakeUp();
 }
 

@@ -72,13 +72,14 @@ private:
     Axes _freezePosition{};
     Axes _freezeRotation{};
     /// Above zero, the body keeps its origin on the scenery below it and takes steps up to this high in its stride.
-    /// Its colliders should start above that height.
+    /// Its colliders should start above that height. While nothing steers it, it comes to a stop.
     float _stepHeight = 0;
 
     Vector3 _velocity;
     Vector3 _angularVelocity;
     Push _push;
     Push _twist;
+    bool _steered = false;
     bool _sleeping = false;
     BodyProxy* _proxy = nullptr;
 };

@@ -143,6 +143,8 @@ public:
     void ComputeHeadshot();
     void ComputeHeartshot();
     int Headshots() const { return _headshots; }
+    /// Those made in this frame and the last, which `HeadshotScored` is still to announce.
+    int UncountedHeadshots() const { return _uncountedHeadshots; }
     int Heartshots() const { return _heartshots; }
     int HeadshotsReward() const;
     int HeartshotsReward() const;
@@ -308,6 +310,7 @@ private:
     bool _unlockedWorld = false;
     int _vipWinReward = 0;
     int _headshots = 0;
+    int _uncountedHeadshots = 0;
     int _heartshots = 0;
     bool _disableWind = false;
     bool beTutorialDistance = false;

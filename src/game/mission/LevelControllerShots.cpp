@@ -33,6 +33,7 @@ void TriggerDeath(engine::Animator& animator, KillType zone, int variant) {
 }  // namespace
 
 void LevelController::ComputeHeadshot() {
+    ++_uncountedHeadshots;
     StartRoutine(CountKillLater(KillType::Head));
 }
 
@@ -44,6 +45,7 @@ engine::Routine LevelController::CountKillLater(KillType zone) {
     AWAIT(engine::EndOfFrame());
     AWAIT(engine::EndOfFrame());
     if (zone == KillType::Head) {
+        --_uncountedHeadshots;
         ++_headshots;
         App::User()->RegisterHeadShot();
         HeadshotScored();

@@ -14,6 +14,7 @@ constexpr float MaxRadiansPerSecond = 7;
 /// How fast a walker rises onto a kerb or sinks off it, and the upward speed at which it leaves the ground.
 constexpr float StepSpeed = 2.5f;
 constexpr float TakeOffSpeed = 0.5f;
+constexpr float FootBraking = 6;
 
 Vector3 FreeAxes(RigidBody::Axes frozen) {
     return {!frozen[0], !frozen[1], !frozen[2]};
@@ -143,6 +144,7 @@ void BodyProxy::PushMotion(float seconds) {
     const RigidBody::Push push = std::exchange(body._push, {});
     Vector3 velocity = body._velocity + push.velocityChange + push.impulse / body._mass;
     _grounded &= body._useGravity && velocity.y < TakeOffSpeed;
+    if (!std::exchange(body._steered, false) && _grounded) velocity = MoveTowards(velocity, {}, FootBraking * seconds);
     if (body._useGravity) velocity += Physics::Gravity * seconds;
     Vector3 freeAxes = FreeAxes(body._freezePosition);
     if (_grounded) freeAxes.y = 0;

@@ -35,6 +35,7 @@ bool CollisionRules::MayTouch(const btCollisionObject& object, const btCollision
     const ColliderProxy* a = ColliderOf(object);
     const ColliderProxy* b = ColliderOf(other);
     if (!a || !b || a->body == b->body) return false;
+    if ((!a->body && b->collider.IgnoresScenery()) || (!b->body && a->collider.IgnoresScenery())) return false;
     const auto reacts = [](const ColliderProxy& side) {
         return side.role == ColliderProxy::Role::Trigger || (side.body && side.body->IsDynamic());
     };

@@ -5,6 +5,7 @@
 #include <vector>
 
 class PVPManBase;
+class PVPPlayer;
 
 // TODO(#15)
 class PVPLevelController : public LevelController {
@@ -15,5 +16,8 @@ public:
 
     std::vector<engine::Ref<PVPManBase>> manInScreenList;
 
+    engine::Ref<PVPPlayer> pvpPlayer;
+
     void ShowPlayerHealth() {}
+    void OnScoreChange() {}
 };

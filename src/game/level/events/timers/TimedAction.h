@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/level/events/Action.h"
+#include "game/level/events/timers/Countdown.h"
+
+/// Performs actions when their countdowns run out. Switched off, it stops counting but still hears events.
+class TimedAction : public engine::Component {
+public:
+    struct TimedActionElement : Countdown {
+        static void Reflect(engine::Type<TimedActionElement>& type);
+
+        Mission::Action _action;
+    };
+
+    static void Reflect(engine::Type<TimedAction>& type);
+
+    float GetTime(int timedEventIndex) const { return _timedActions.at(timedEventIndex).TotalTime(); }
+
+protected:
+    void OnWake() override;
+    void OnFrame() override;
+
+private:
+    void HandleNotifEvent(const EventManager::Event& event);
+
+    std::vector<TimedActionElement> _timedActions;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// A level-building tool: an evenly sampled curve in its object's space, and a flat strip along it in the object's
+/// mesh. In a running scene it removes itself.
+class Spline : public engine::Component {
+public:
+    static void Reflect(engine::Type<Spline>& type);
+
+    /// The last control point is never a sample.
+    void CalculateSplinePoints();
+    void GenerateGeometry();
+    void RebuildIfDirty();
+
+    std::vector<engine::Vector3> controlPoints{{0, 0, 0}, {10, 0, 0}, {20, 0, 0}};
+    float width = 1;
+    float step = 0.1f;
+    engine::Vector3 normalDirection = engine::Forward;
+    std::vector<engine::Vector3> points;
+    bool dirty = false;
+
+protected:
+    void OnFirstFrame() override { engine::Destroy(this); }
+};

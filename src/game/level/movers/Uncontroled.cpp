@@ -1,0 +1,100 @@
+#include "game/level/movers/Uncontroled.h"
+
+#include "engine/scene/Reflect.h"
+#include "game/level/props/vehicles/Vehicle.h"
+#include "game/mission/LevelController.h"
+
+REGISTER_TYPE(Mission::Uncontroled);
+
+namespace Mission {
+
+void Uncontroled::TimedForce::Reflect(engine::Type<TimedForce>& type) {
+    type.Field("Force", &TimedForce::Force)
+        .Field("Torque", &TimedForce::Torque)
+        .Field("Friction", &TimedForce::Friction);
+    type.Field("Global", &TimedForce::Global)
+        .Field("StartTime", &TimedForce::StartTime)
+        .Field("Duration", &TimedForce::Duration);
+    type.Field("ForceMode", &TimedForce::ForceMode).Field("FeedbackFx", &TimedForce::FeedbackFx);
+}
+
+void Uncontroled::Reflect(engine::Type<Uncontroled>& type) {
+    type.Base<Movement>()
+        .Field("_forces", &Uncontroled::_forces)
+        .Field("_minSpeedToExplode", &Uncontroled::_minSpeedToExplode);
+    type.Field("_onCollisionAction", &Uncontroled::_onCollisionAction)
+        .Field("onCollisionFx", &Uncontroled::onCollisionFx);
+    type.Field("_collisionFxOnce", &Uncontroled::_collisionFxOnce).Field("_onStopAction", &Uncontroled::_onStopAction);
+    type.Field("onStopFx", &Uncontroled::onStopFx).Field("_turnColliderOn", &Uncontroled::_turnColliderOn);
+    type.Field("_collidersToDisable", &Uncontroled::_collidersToDisable);
+}
+
+void Uncontroled::OnWake() {
+    Movement::OnWake();
+    _colliders = Object().GetComponentsInChildren<engine::Collider>();
+}
+
+void Uncontroled::Enable() {
+    Movement::Enable();
+    _running = true;
+    if (const auto vehicle = Object().GetComponentInChildren<Vehicle>()) vehicle->Dead();
+    if (_turnColliderOn) StartRoutine(ResetColliders());
+}
+
+engine::Routine Uncontroled::ResetColliders() {
+    constexpr int StepsToGetClear = 3;
+    for (engine::Collider* collider : _collidersToDisable) {
+        if (collider) collider->SetEnabled(false);
+    }
+    for (int step = 0; step < StepsToGetClear; ++step) AWAIT(engine::NextPhysicsStep());
+    if (const auto own = GetComponent<engine::Collider>()) own->SetTrigger(false);
+}
+
+void Uncontroled::OnPhysicsStep() {
+    constexpr float RestingSpeed = 0.1f;
+    const auto mission = LevelController::Instance();
+    if (!_running || (mission && mission->State() == LevelController::LevelState::KillCam)) return;
+    _speedBeforeLast = std::exchange(_lastSpeed, engine::Length(Body().Velocity()));
+    for (TimedForce& force : _forces) {
+        if (_timer >= force.StartTime && _timer <= force.StartTime + force.Duration) Apply(force);
+    }
+    _timer += engine::Time::PhysicsDelta();
+
+    if (_stopped || !onStopFx || _lastSpeed >= RestingSpeed) return;
+    _stopped = true;
+    Attach(onStopFx, Object().Rotation());
+    _onStopAction.PerformAction(&Object());
+}
+
+void Uncontroled::Apply(TimedForce& force) {
+    const engine::Quaternion axes = force.Global ? engine::Quaternion() : Object().Rotation();
+    Body().AddForce(axes * force.Force, force.ForceMode);
+    Body().AddTorque(axes * force.Torque, force.ForceMode);
+    if (const float friction = std::exchange(force.Friction, -1); friction >= 0) {
+        for (engine::Collider* collider : _colliders) {
+            if (collider) collider->SetFriction(friction);
+        }
+    }
+    if (force.FeedbackFx && !std::exchange(force.FeedbackShowed, true)) Attach(force.FeedbackFx, {});
+}
+
+void Uncontroled::Attach(engine::Ref<engine::SceneObject> effect, engine::Quaternion rotation) {
+    engine::Instantiate(effect, Object().Position(), rotation)->SetParent(&Object());
+}
+
+bool Uncontroled::ContactsCount() const {
+    return _running && _speedBeforeLast >= _minSpeedToExplode;
+}
+
+void Uncontroled::OnContactBegin(const engine::Contact&) {
+    if (ContactsCount() && onCollisionFx && !_collisionFxOnce)
+        engine::Instantiate(onCollisionFx, Object().Position(), {});
+}
+
+void Uncontroled::OnContactStay(const engine::Contact&) {
+    if (!ContactsCount() || std::exchange(_crashed, true)) return;
+    if (onCollisionFx && _collisionFxOnce) Attach(onCollisionFx, Object().Rotation());
+    _onCollisionAction.PerformAction(&Object());
+}
+
+}  // namespace Mission

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// A background car on a smooth curve through waypoint objects. It moves by one physics step in each frame, also while
+/// the game is paused.
+class NPCarFollowPath : public engine::Component {
+public:
+    NESTED_ENUM(PlayMode, Once, Loop);
+    static void Reflect(engine::Type<NPCarFollowPath>& type);
+
+    /// Samples the curve and puts the car on the nearest sample.
+    void GeneratePath();
+    int FindNearestPoint() const;
+
+    /// For a path editor: samples the curve and gives the waypoints' positions; then takes the edited ones back.
+    std::vector<engine::Vector3> CalPath();
+    void SavePath(const std::vector<engine::Vector3>& positions);
+
+protected:
+    void OnEnable() override { GeneratePath(); }
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+private:
+    void CheckEnding();
+
+    std::vector<engine::Ref<engine::SceneObject>> points;
+    float _moveSpeed = 5;
+    std::vector<engine::Ref<engine::SceneObject>> _models;
+    bool _running = true;
+    float _rotationSpeed = 5;
+    PlayMode _playMode = PlayMode::Once;
+    bool _forward = true;
+
+    std::vector<engine::Vector3> _splinePoints;
+    int _currentPoint = 0;
+    engine::Vector3 _targetPosition;
+    engine::Vector3 _lookDirection;
+};

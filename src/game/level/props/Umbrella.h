@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Material;
+}
+
+/// Turns see-through while the kill camera's bullet flies at its carrier, and solid again afterwards.
+class Umbrella : public engine::Component {
+public:
+    void SetStartTransparent();
+
+protected:
+    void OnFrame() override;
+
+private:
+    engine::Ref<engine::Material> _material;
+    float _secondsSinceImpact = 0;
+};

@@ -1,0 +1,17 @@
+#include "game/level/props/sound/TimeScaleToPitch.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Reflect.h"
+#include "game/mission/GameTime.h"
+
+REGISTER_TYPE(TimeScaleToPitch);
+
+void TimeScaleToPitch::Reflect(engine::Type<TimeScaleToPitch>& type) {
+    type.Field("_power", &TimeScaleToPitch::_power);
+}
+
+void TimeScaleToPitch::OnFrame() {
+    const float scale = GameTime::TimeScale();
+    if (std::exchange(_lastTimeScale, scale) != scale)
+        GetComponent<engine::AudioSource>()->SetPitch(std::pow(scale, _power));
+}

@@ -1,0 +1,39 @@
+#include "game/level/props/vehicles/BoatBehaviour.h"
+
+#include "engine/assets/Texture.h"
+#include "engine/scene/Reflect.h"
+
+REGISTER_TYPE(BoatBehaviour);
+
+namespace {
+
+constexpr float BoatRestingHeight = -0.5f;
+constexpr float WaveMapPixels = 1024;
+constexpr float TallestWave = 3;
+constexpr float WaveRadiansPerUnit = 0.1f;
+
+}  // namespace
+
+void BoatBehaviour::Reflect(engine::Type<BoatBehaviour>& type) {
+    type.Field("_heightMap", &BoatBehaviour::_heightMap).Field("_vehicleLength", &BoatBehaviour::_vehicleLength);
+    type.Field("seaRadius", &BoatBehaviour::seaRadius);
+}
+
+engine::Vector3 BoatBehaviour::CalculateNewPos() const {
+    const engine::Vector3 center = Object().Position();
+    const engine::Vector3 toBow = Object().Forward() * _vehicleLength;
+    return {center.x, BoatRestingHeight + (WaveHeightAt(center + toBow) + WaveHeightAt(center - toBow)) / 2, center.z};
+}
+
+float BoatBehaviour::WaveHeightAt(engine::Vector3 point) const {
+    const engine::Vector2 onSea(point.x, point.z);
+    const engine::Vector2 onMap = glm::clamp((onSea + seaRadius / 2) / seaRadius * WaveMapPixels, 0.0f, WaveMapPixels);
+    const glm::ivec2 pixel(onMap);
+    const engine::Vector2 share = onMap - engine::Vector2(pixel);
+    const auto row = [&](int y, float blend) {
+        return engine::Lerp(_heightMap->PixelAt(pixel.x, y).a, _heightMap->PixelAt(pixel.x + 1, y).a, blend);
+    };
+    const float amplitude = (row(pixel.y, share.x) + row(pixel.y + 1, share.y)) / 2;
+    return amplitude * TallestWave *
+           static_cast<float>(std::sin(WaveRadiansPerUnit * engine::Length(onSea) + engine::Time::RealNow()));
+}

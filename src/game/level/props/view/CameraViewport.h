@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// Gives its camera the whole screen again when sniping begins or resumes, and when the mission ends.
+class CameraViewport : public engine::Component {
+public:
+    static void Reflect(engine::Type<CameraViewport>& type);
+
+    void Reset();
+
+protected:
+    void OnFirstFrame() override;
+
+private:
+    engine::Routine ResetAtEndOfFrame();
+    void HandleStateChanged();
+
+    bool _startOverride = false;
+    bool _applyOnPause = false;
+};
