@@ -115,6 +115,7 @@ local allSides = std.objectFields(facing);
       [
         p.row(look.lamp, along(kerb, gap / 2), along(kerb, length - gap / 2), lamps, facing[side]),
         p.row(look.oddments, along(kerb, gap / 2 + 2), along(kerb, length - gap / 2 + 2), lamps, facing[side]),
+        p.put('manhole', onRoad(along(edge(inset(block, -3), side), length * 0.4))),
         if look.signals then p.put('trafficLight', along(kerb, 2.2), facing[side] + 90),
         if trees then [p.avenue(look.tree, along(kerb, gap * share), along(kerb, length - gap * (1 - share)), lamps) for share in [0.25, 0.75]],
         if parked then p.row(look.cars, onRoad(along(lane, 13)), onRoad(along(lane, length - 11)), std.floor((length - 24) / 6.2) + 1, facing[side] + 90, { chance: 0.5 }),

@@ -37,7 +37,7 @@
   bar(path, radius, color, sides=4): { tube: path, radius: radius, sides: sides, color: color },
   ball(radii, at, color, detail=0): { ball: if std.isNumber(radii) then [radii, radii, radii] else radii, at: at, color: color, detail: detail },
   text(words, height, at, color): { text: words, height: height, at: at, color: color },
-  lamp(reach, at, color='#ffc47a', halo=0): { lamp: reach, at: at, color: color, halo: halo },
+  lamp(reach, at, color='#ffb45a', halo=0): { lamp: reach, at: at, color: color, halo: halo },
 
   circle(radius, sides, centre=[0, 0], squash=1): [
     [centre[0] + radius * std.cos(2 * k.pi * i / sides), centre[1] + squash * radius * std.sin(2 * k.pi * i / sides)]
@@ -50,6 +50,10 @@
   pointedArch(width, height):
     local r = width / 2;
     [[-r, 0], [r, 0], [r, height - r * 1.3], [r * 0.7, height - r * 0.55], [0, height], [-r * 0.7, height - r * 0.55], [-r, height - r * 1.3]],
+
+  // A slanted streak of sky across a pane.
+  sheen(size, at):
+    k.cutout([[-0.1, 0.04], [0.16, 0.04], [-0.18, 0.96], [-0.44, 0.96]], at, '$glass') { scale: [size[0], size[1], 1], tone: 1.32, gloss: 1, shade: [1.25, 0.8] } + k.near,
 
   // A railing along x, centred on the origin.
   railing(length, color, height=1, spacing=0.3):

@@ -19,6 +19,7 @@ local front(name, letters) = [
   k.panel([5.5, 3.9], [0, 0, 0.05], '$paint'),
   display([3.4, 2.3], [0.8, 0.65, 0.09]),
   display([1.1, 2.7], [-1.8, 0.25, 0.09]),
+  k.sheen([1.1, 1.7], [-1.8, 1.2, 0.115]) + lit,
   k.group([
     k.ledge([5.7, 0.1, 0.28], [0, 3.85], '$paint'),
     k.panel([0.08, 2.3], [0.8, 0.65, 0.14], '$paint'),
@@ -102,11 +103,14 @@ local sideWindows = k.group([
   arcade: { shapes: k.group([
     k.cutout(k.arch(2.4, 3.6), [0, 0, 0.04], '$trim'),
     k.cutout(k.arch(1.9, 3.3), [0, 0, 0.08], '$glass') + lit + { gloss: 0.5, shade: [1.1, 0.6] },
+    k.sheen([1.9, 2.3], [0, 0.3, 0.1]) + lit,
+    k.panel([1.9, 0.45], [0, 0, 0.115], k.iron) + k.near,
     k.group([k.panel([0.08, 3.3], [0, 0, 0.12], k.iron), k.panel([1.9, 0.08], [0, 2.3, 0.12], k.iron)]) + k.near,
     k.lamp(5, [0, 2.4, 1.6], '#8a6a3c'),
   ], [1.5, 0, 0]) + k.mirrored },
   lobby: { shapes: [
     display([5.6, 3.2], [0, 0.2, 0.06]) { glow: '#f2ecd2' },
+    k.sheen([2.6, 3.2], [1.4, 0.2, 0.08]) + lit + { glow: '#f2ecd2' },
     k.panel([0.1, 3.2], [-1.4, 0.2, 0.1], '$trim') + k.repeated(3, [1.4, 0, 0]) + k.near,
     k.ledge([6, 0.2, 1.2], [0, 3.4], '$trim'),
     k.lamp(7, [0, 2.6, 1.8], '#8f8a74'),

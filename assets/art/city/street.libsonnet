@@ -41,12 +41,12 @@ local drum(color, at) = k.group([
     k.bar([[0, 6.5, 0], [0, 7.1, 0.5], [0, 7.2, 1.7]], 0.06, '$pole', 3),
     k.box([0.36, 0.1, 0.9], [0, 7.22, 1.9], '$pole') + k.near,
     k.box([0.3, 0.12, 0.7], [0, 7.11, 1.9], '#f4ecd2') + k.shines(k.lampLight),
-    k.lamp(14, [0, 7, 1.9], '#ffd596', 1.7),
+    k.lamp(14, [0, 7, 1.9], '#ffc670', 1.9),
   ] },
   floodlight: { shapes: [
     post(12, 0.16, k.steel),
     k.box([2.2, 0.6, 0.4], [0, 12, 0.1], '#f4f2e6') + k.shines('#ffffff'),
-    k.lamp(30, [0, 11.8, 1], '#e6e0c8', 3),
+    k.lamp(30, [0, 11.8, 1], '#e6d6a8', 3),
   ] },
   trafficLight: { shapes: [
     post(3.4, 0.06, k.iron),
@@ -83,7 +83,8 @@ local drum(color, at) = k.group([
   ] },
   bollard: { shapes: k.lathe([[0.2, 0], [0.16, 0.4], [0.26, 0.5], [0, 0.62]], 6, k.iron) + k.near },
   planter: { shapes: [
-    k.block([1.5, 0.55, 1.5], [0, 0, 0], k.concrete) + k.solid,
+    k.block([1.5, 0.55, 1.5], [0, 0, 0], k.concrete) { pattern: 'plaster' } + k.solid,
+    k.group([k.mat([1.3, 1.3], [0, 0.57, 0], '#54402f'), k.ball(0.42, [0.35, 0.78, 0.3], '#6aa848') { shade: [0.7, 1.2] } + k.around(3)]) + k.near,
     k.ball([0.75, 0.55, 0.75], [0, 0.7, 0], '#55953f') { rough: [0.1, 0.1, 0.1], shade: [0.6, 1.2] },
   ] },
   // Six long.
@@ -146,6 +147,50 @@ local drum(color, at) = k.group([
     k.cutout([[-0.22, 0], [0, -0.55], [0.22, 0]], [i * 0.66, 6.5 + std.pow(i / 15, 2) * 1.2, 0], (cloths + [k.white])[(i + 15) % 6]) { twoSided: true }
     for i in std.range(-15, 15)
   ] + [k.bar([[i * 2, 6.5 + std.pow(i / 5, 2) * 1.2, 0] for i in std.range(-5, 5)], 0.02, k.iron, 3)] },
+  bicycles: { clutter: true, tints: { paint: cloths }, shapes: k.group([
+    k.lathe([[0.34, 0], [0.3, 0]], 8, k.iron, [0, 0.34, 0.52]) { rotate: [0, 0, 90], twoSided: true, mirror: 'z' },
+    k.bar([[0, 0.34, -0.52], [0, 0.85, -0.2], [0, 0.34, 0], [0, 0.85, 0.38], [0, 0.34, 0.52]], 0.03, '$paint', 3),
+    k.box([0.5, 0.04, 0.04], [0, 1, 0.38], k.steel),
+    k.box([0.14, 0.06, 0.26], [0, 0.92, -0.22], k.iron),
+  ], [-0.7, 0, 0]) + k.repeated(3, [0.7, 0, 0]) },
+  foodCart: { tints: { cloth: cloths }, shapes: [
+    k.block([1.9, 0.8, 1], [0, 0.35, 0], k.white) + k.solid,
+    k.cone(1.5, 0.6, 8, '$cloth', [0, 2.2, 0]) { twoSided: true },
+    k.bar([[0, 1.1, 0], [0, 2.4, 0]], 0.03, k.steel, 3),
+    k.group([
+      k.lathe([[0, -0.56], [0.35, -0.56], [0.35, 0.56], [0, 0.56]], 8, '$cloth', [0.5, 0.35, 0]) { rotate: [90, 0, 0] },
+      k.text('SNACKS', 0.18, [0, 0.92, 0.52], '$cloth') + k.around(2),
+    ]) + k.near,
+  ] },
+  picnicTable: { shapes: [
+    k.block([2, 0.07, 0.8], [0, 0.7, 0], k.wood) { pattern: 'planks' } + k.solid,
+    k.block([2, 0.06, 0.3], [0, 0.4, 0.7], k.wood) { mirror: 'z' },
+    k.bar([[0.7, 0, 0.8], [0.7, 0.7, 0.2]], 0.05, k.darkWood, 3) { mirror: 'xz' } + k.near,
+  ] },
+  swings: { shapes: [
+    k.bar([[1.9, 0, 1], [1.9, 2.5, 0], [1.9, 0, -1]], 0.07, '#c9443a') + k.mirrored + k.solid,
+    k.bar([[-1.9, 2.5, 0], [1.9, 2.5, 0]], 0.07, '#e0a330'),
+    k.group([k.block([0.6, 0.05, 0.25], [0, 0.5, 0], '#3a5f9c'), k.bar([[0.28, 0.5, 0], [0.28, 2.5, 0]], 0.015, k.iron, 3) + k.mirrored], [0.8, 0, 0]) + k.mirrored + k.near,
+  ] },
+  forklift: { shapes: [
+    k.box([1.2, 0.8, 2], [0, 0.7, -0.1], '#e8a323') { bevel: 0.12 } + k.near,
+    k.block([1.2, 1, 2], [0, 0.1, -0.1], '#e8a323') + k.far + k.solid,
+    k.block([1.15, 0.08, 1.3], [0, 2.1, 0], k.iron),
+    k.bar([[0.4, 0.1, 1.05], [0.4, 2.6, 1.05]], 0.07, k.iron) + k.mirrored,
+    k.group([
+      k.bar([[0.52, 1.1, 0.55], [0.52, 2.1, 0.55]], 0.04, k.iron, 3) { mirror: 'xz' },
+      k.block([0.14, 0.05, 1.1], [0.32, 0.12, 1.65], k.steel) + k.mirrored,
+      k.lathe([[0, -0.66], [0.32, -0.66], [0.32, 0.66], [0, 0.66]], 8, '#24262b', [0, 0.32, 0.62]) { rotate: [0, 0, 90], mirror: 'z' },
+    ]) + k.near,
+  ] },
+  cableReel: { shapes: k.group([
+    k.lathe([[0, 0.4], [0.9, 0.4], [0.9, 0.5], [0, 0.5]], 9, '#b98c55') { mirror: 'y' },
+    k.lathe([[0.6, -0.4], [0.6, 0.4]], 7, '#33373d'),
+  ], [0, 0.87, 0]) { rotate: [0, 0, 90] } + k.solid },
+  sacks: { tints: { spice: ['#d1542f', '#e6b02c', '#8a3a2a', '#7f9a3c'] }, clutter: true, shapes: k.group([
+    k.lathe([[0.28, 0], [0.36, 0.25], [0.33, 0.55]], 6, '#c9b48a') { smooth: 70 },
+    k.cone(0.33, 0.25, 6, '$spice', [0, 0.53, 0]),
+  ], [0.42, 0, 0]) + k.around(3) },
   dumpster: { tints: { paint: ['#3d6b4c', '#35597f'] }, shapes: [
     k.block([1.9, 1.15, 1.1], [0, 0.1, 0], '$paint') + k.solid,
     k.block([2, 0.1, 1.2], [0, 1.25, 0], '#2f343a') + k.near,

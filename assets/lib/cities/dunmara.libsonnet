@@ -31,7 +31,7 @@ g.city('Dunmara') {
     spiceRow: g.place('between the western stalls', [[-26, -28], [-26, -20], [-26, -12], [-26, -4], [-26, 4]]),
     teaHouse: g.place('before the tea tents', [[22, -26], [22, -16], [22, -6], [22, 4]]),
     pool: g.place('along the palace pool', [[-8, 24], [8, 24], [-8, 36], [8, 36], [-8, 46], [8, 46]]),
-    palaceDoor: g.place('the forecourt of the palace', [[0, 54], [-6, 55], [6, 55], [-14, 56], [14, 56]]),
+    palaceDoor: g.place('the forecourt of the palace', [[0, 54], [-6, 55], [6, 55], [-14, 56], [10, 56]]),
     innYard: g.place('the courtyard of the inn', [[-86, 2], [-82, 10], [-80, -3], [-87, 12], [-85, -6]]),
     depot: g.place('the lorry park', [[-18, -68], [-12, -70], [-2, -73], [8, -70], [18, -72]]),
     garden: g.place('the paths of the palm garden', [[80, 30], [80, 42], [72, 55], [88, 55], [80, 68], [66, 55]]),
@@ -40,7 +40,7 @@ g.city('Dunmara') {
     gate: g.place('inside the north gate', [[-4, 110], [4, 110], [-12, 109], [12, 109]]),
     roofTerrace: g.place('a roof terrace west of the bazaar', [[-62, -42], [-66, -45], [-62, -49], [-67, -41]], g.roof(2)),
     helipad: g.place('the helipad behind the hotel', [[93, -76], [89, -73], [96, -80], [90, -80]], g.roof(3)),
-    arena: g.place('roofs and corners round the bazaar', [[-62, g.roof(2), -47], [-62, g.roof(3), 5], [-62, g.roof(3), -14], [-28, g.roof(2), 72], [-62, g.roof(4), 56], [-32, 0, 20], [-14, 0, -32], [-20, 0, 44]]),
+    arena: g.place('roofs and corners round the bazaar', [[-62, g.roof(2), -47], [-62, g.roof(3), 5], [-62, g.roof(3), -14], [-28, g.roof(2), 72], [-62, g.roof(4), 56], [-12, 0, 20], [-14, 0, -32], [-20, 0, 44]]),
   },
 
   vantages: {

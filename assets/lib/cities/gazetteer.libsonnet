@@ -3,6 +3,9 @@ local degrees = 180 / 3.14159265;
 local point(p, y=0) = if std.length(p) == 2 then [p[0], y, p[1]] else p;
 local roadLevel = -0.12;
 local eyeHeight = 1.7;
+// A marksman leans over the parapet, and a mission opens with some skyline in view.
+local lean = 0.6;
+local steepestOpening = 22;
 
 local heading(dx, dz) =
   if dz == 0 then (if dx > 0 then 90 else 270)
@@ -33,9 +36,10 @@ local circuit(r, inset, cut, y) =
   vantage(about, feet, towards, sees):: {
     about:: about,
     feet:: point(feet),
-    eye: [self.feet[0], self.feet[1] + eyeHeight, self.feet[2]],
     towards:: point(towards),
-    rotation:: g.look(self.eye, self.towards),
+    local look = g.look(self.feet, self.towards),
+    eye: [self.feet[0] + lean * std.sin(look[1] / degrees), self.feet[1] + eyeHeight, self.feet[2] + lean * std.cos(look[1] / degrees)],
+    rotation:: [std.min(g.look(self.eye, self.towards)[0], steepestOpening), look[1], 0],
     sees: sees,
   },
 

@@ -53,7 +53,7 @@ g.city('Lumen') {
     hotelTop: g.vantage('the top of the hotel', [63, g.roof(12), 79], [10, 4, 60], ['forecourt', 'parkGate', 'spireFoot', 'pond', 'skyGarden', 'helipad', 'plaza']),
     hotelNorth: g.vantage('the hotel, over the marina', [63, g.roof(12), 108], [44, 0, 142], ['marina', 'spireFoot', 'pond']),
     laneMouth: g.vantage('street level, at the mouth of the lane', [-39.5, -70], [-62, 1.5, -70], ['nightMarket']),
-    plazaSteps: g.vantage('street level, on the plaza', [36, -44], [12, 1.5, -54], ['plaza', 'parkGate']),
+    plazaSteps: g.vantage('street level, on the plaza', [30, -42], [12, 1.5, -54], ['plaza', 'parkGate']),
   },
   arena: { players: ['lanesRoof', 'exchangeTop'], rivals: 'arena' },
 

@@ -9,7 +9,7 @@ g.city('Norvask') {
     sunny: { sunDirection: [0.42, 0.46, -0.78], sunColor: [0.5, 0.42, 0.28], ambientSky: [0.66, 0.73, 0.87], ambientGround: [0.68, 0.7, 0.76], fogColor: [0.82, 0.88, 0.95], zenith: [0.3, 0.52, 0.82] },
     cloudy: { wetness: 0, fogColor: [0.76, 0.79, 0.84], ambientGround: [0.66, 0.68, 0.72], zenith: [0.56, 0.6, 0.67], sky+: { _CloudColor: [0.68, 0.71, 0.76, 0.9] } },
     dusk: { sunColor: [0.72, 0.4, 0.2], ambientSky: [0.56, 0.55, 0.76], fogColor: [0.9, 0.68, 0.66] },
-    night: { ambientSky: [0.27, 0.35, 0.52], fogColor: [0.11, 0.2, 0.29], lampStrength: 0.8 },
+    night: { ambientSky: [0.27, 0.35, 0.52], fogColor: [0.11, 0.2, 0.29], lampStrength: 1.05 },
   }),
   photos: {
     preview: g.photo(0, [10, 14, -16], [-14, 15, 82], 42),
@@ -27,7 +27,7 @@ g.city('Norvask') {
   },
 
   places: {
-    market: g.place('the winter market round the great fir', [[-14, 50], [-24, 52], [-4, 52], [-28, 60], [-2, 62], [-18, 47], [-8, 47]]),
+    market: g.place('the winter market round the great fir', [[-14, 50], [-24, 52], [-4, 52], [-28, 60], [-2, 58], [-18, 47], [-8, 47]]),
     townHall: g.place('before the town hall', [[-14, 76], [-20, 76], [-8, 76], [-26, 75]]),
     rink: g.place('on the skating rink', [[22, 60], [30, 56], [36, 63], [28, 67], [20, 66], [38, 57]]),
     northQuay: g.place('the north embankment', [[-40, 18], [-24, 19], [-8, 18], [8, 19], [24, 18], [40, 19]]),
@@ -52,7 +52,7 @@ g.city('Norvask') {
     towerBlock: g.vantage('a tower block of the estate', [71, g.roof(10), 75], [0, 0, 20], ['rink', 'townHall', 'northQuay', 'tankFarm', 'southQuay', 'westBridge', 'helipad', 'arena']),
     towerBlockEast: g.vantage('the tower block, over the green', [87, g.roof(10), 75], [100, 0, 50], ['tankFarm', 'northQuay', 'southQuay', 'helipad', 'westBridge', 'arena']),
     officeRoof: g.vantage('the works office, facing the tanks', [49, g.roof(3), -71], [92, 1, -54], ['tankFarm', 'southQuay', 'westBridge', 'northQuay', 'estate', 'rink']),
-    marketGate: g.vantage('street level, by the market', [-36, 48], [-14, 1.5, 52], ['market', 'northQuay', 'townHall']),
+    marketGate: g.vantage('street level, by the market', [-33, 52], [-14, 1.5, 52], ['market', 'northQuay', 'townHall']),
     yardGate: g.vantage('street level, in the works yard', [-24, -50], [4, 1.5, -55], ['worksYard']),
   },
   arena: { players: ['guildhallCorner', 'towerBlock'], rivals: 'arena' },

@@ -44,7 +44,9 @@ void WritePictures(Job& job, const Scenery& scenery, const Lighting& lighting) {
     const std::vector<Recipe> photos = job.GetRecipe().Items("photos");
     if (photos.empty()) return;
     const Photographer photographer(job.GetRecipe(), scenery, lighting, maps);
-    for (const Recipe& photo : photos) job.Write(photo.Text("output") + ".png", photographer.Take(photo).ToPng());
+    for (const Recipe& photo : photos)
+        job.Write(photo.Text("output") + ".png",
+                  (photo.Has("views") ? photographer.Sheet(photo) : photographer.Take(photo)).ToPng());
 }
 
 void BakeCity(Job& job) {

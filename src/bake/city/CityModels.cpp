@@ -11,8 +11,8 @@ namespace {
 using engine::Json;
 
 /// Where the view is taller than this many units, a piece is drawn from its far mesh, and clutter is left out.
-constexpr float NearViewHeight = 58.0f;
-constexpr float ClutterViewHeight = 85.0f;
+constexpr float NearViewHeight = 52.0f;
+constexpr float ClutterViewHeight = 75.0f;
 
 /// The share of such a view's height that a mesh fills, which is what the renderer compares.
 float ShareOfView(const Mesh& mesh, float viewHeight) {

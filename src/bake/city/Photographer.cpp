@@ -93,6 +93,18 @@ Image Photographer::Take(const Recipe& photo) const {
     return image.Shrunk(Oversampling);
 }
 
+Image Photographer::Sheet(const Recipe& sheet) const {
+    const std::vector<Recipe> views = sheet["views"].Items();
+    const int columns = sheet.Int("columns");
+    if (views.empty() || columns < 1) sheet.Fail("expected at least one view and one column");
+    const glm::ivec2 size(views.front().Vec2("size"));
+    const int count = static_cast<int>(views.size());
+    Image image(size.x * columns, size.y * ((count + columns - 1) / columns));
+    for (int i = 0; i < count; ++i)
+        image.Draw(Take(views[static_cast<size_t>(i)]), i % columns * size.x, i / columns * size.y);
+    return image;
+}
+
 glm::vec3 Photographer::Look(glm::vec3 from, glm::vec3 direction, const Weather& weather, bool mirrored) const {
     const float toWater = direction.y < 0.0f && !mirrored ? (weather.waterLevel - from.y) / direction.y : 1e4f;
     if (const auto hit = _tracer.Cast(from, direction, toWater))

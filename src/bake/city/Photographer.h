@@ -13,6 +13,8 @@ public:
 
     /// `photo` gives `light`, `from`, `towards`, `fieldOfView`, `size` and optionally `haze`.
     Image Take(const Recipe& photo) const;
+    /// The photos in `views`, which have one size, in that many `columns`.
+    Image Sheet(const Recipe& sheet) const;
 
 private:
     struct Weather;

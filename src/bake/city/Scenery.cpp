@@ -19,20 +19,31 @@ std::pair<int, int> CellOf(glm::vec3 position) {
 
 /// `luck` is rolled once for a prop, so that the panes of one window light together.
 Glow GlowOf(const Finish& finish, float luck) {
-    if (!finish.glow) return {};
     if (finish.glowShare >= 1.0f) return {*finish.glow, LampsOnFrom};
     constexpr glm::vec3 DimRoom(0.78f, 0.62f, 0.45f);
     const float dimming = glm::fract(luck * 61.0f);
     return {*finish.glow * glm::mix(glm::vec3(1.0f), DimRoom, dimming), luck / finish.glowShare};
 }
 
+/// A shape's shading shows faintly in its glow too, or a lit window would be one flat colour.
+std::vector<Glow> GlowsOf(const PropShape& shape, float luck) {
+    if (!shape.finish.glow) return {};
+    const Glow glow = GlowOf(shape.finish, luck);
+    std::vector<Glow> glows;
+    for (const Vertex& vertex : shape.mesh.vertices)
+        glows.push_back(
+            {glow.color * glm::mix(glm::vec3(1.0f), glm::vec3(vertex.color), glm::vec3(0.25f, 0.5f, 0.8f)), glow.from});
+    return glows;
+}
+
 }  // namespace
 
-void Surface::Add(const Mesh& painted, Pattern pattern, const Glow& glow) {
+void Surface::Add(const Mesh& painted, Pattern pattern, std::span<const Glow> shining) {
     const size_t first = mesh.vertices.size();
     mesh.Append(painted);
     for (size_t i = first; i < mesh.vertices.size(); ++i) mesh.vertices[i].uv = {static_cast<float>(pattern), 0.0f};
-    glows.resize(mesh.vertices.size(), glow);
+    glows.insert(glows.end(), shining.begin(), shining.end());
+    glows.resize(mesh.vertices.size());
 }
 
 Scenery::Scenery(const Recipe& props) {
@@ -57,9 +68,9 @@ Piece& Scenery::CellAt(glm::vec3 position) {
 
 void Scenery::Add(Piece& piece, const PropShape& shape, const glm::mat4& matrix, const Tints& tints, float luck) {
     const Mesh mesh = shape.Painted(tints).Transform(matrix);
-    const Glow glow = GlowOf(shape.finish, luck);
-    if (shape.ShowsNear()) piece.near.Add(mesh, shape.finish.pattern, glow);
-    if (shape.ShowsFar()) piece.far.Add(mesh, shape.finish.pattern, glow);
+    const std::vector<Glow> glows = GlowsOf(shape, luck);
+    if (shape.ShowsNear()) piece.near.Add(mesh, shape.finish.pattern, glows);
+    if (shape.ShowsFar()) piece.far.Add(mesh, shape.finish.pattern, glows);
     if (shape.solid) collision.Append(mesh);
 }
 

@@ -18,7 +18,8 @@ struct Surface {
     Mesh mesh;
     std::vector<Glow> glows;
 
-    void Add(const Mesh& painted, Pattern pattern, const Glow& glow = {});
+    /// `shining` holds a glow for each vertex, or none.
+    void Add(const Mesh& painted, Pattern pattern, std::span<const Glow> shining = {});
 };
 
 /// What is culled as one, and swapped as one for its coarser form.

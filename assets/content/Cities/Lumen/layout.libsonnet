@@ -10,7 +10,7 @@ local bare = { bare: true };
 local on(floors) = { base: g.roof(floors) };
 
 local lawn = { color: '#6fae62', pattern: 'grass' };
-local granite = { color: '#d2d4d6', pattern: 'slabs' };
+local granite = { color: '#c4c7cc', pattern: 'slabs' };
 local slate = { color: '#7c8492', pattern: 'slabs' };
 local decking = { color: '#b8926a', pattern: 'planks' };
 local pinkGravel = { color: '#dcc4b8', pattern: 'asphalt' };
@@ -77,6 +77,9 @@ local crossing = [
   p.put('novaScreen', [26, 14, -76], 0, { scale: [1.6, 1.6, 1] }),
   [p.row('lightPillar', [x, -45], [x, -70], 3) for x in [-12, 33]],
   p.row('bench', [-6, -69], [28, -69], 4),
+  p.row('bicycles', [16, -73], [24, -73], 3),
+  p.row('foodCart', [-10, -64], [27, -66], 2, 10),
+  p.row('planter', [-6, -42.8], [24, -42.8], 4),
   p.row('vendingMachine', [-17, -72], [-17, -69.6], 3, 90),
   p.plant('blossomTree', [[-16, -62], [36, -66]]),
 ];
@@ -107,6 +110,12 @@ local park = [
   p.avenue('blossomTree', [-94, -15], [-62, -15], 4),
   p.avenue(['blossomTree', 'tree'], [-94, -6], [-94, 36], 5),
   p.plant('blossomTree', [[6, 42], [20, 44], [34, 42], [35, -14], [-18, 34], [34, 30]]),
+  p.row('picnicTable', [14, 34], [26, 36], 3, 20),
+  p.put('swings', [16, -10], 15),
+  p.row('foodCart', [-16, 19], [36, 19], 2, 180),
+  [p.run('hedge', [x[0], -18], [x[1], -18], 4) for x in [[-56, -14], [-6, 30]]],
+  p.plant('bush', [[-24, -8], [-26, -6], [0, -8], [2, -10], [28, -4], [-30, 34], [-32, 36], [4, 32], [26, 28], [-84, -6], [-86, 34]]),
+  [p.area(k.circle(3.4, 9, at, 0.7), { color: '#d8a8b4', pattern: 'grass' }, { layer: 2 }) for at in [[6, 42], [20, 44], [34, 42], [35, -14], [-18, 34], [34, 30]]],
   p.strew('bush', [-92, 38, -20, 41], 9),
   [p.put('flowerBed', at) for at in [[30, 22], [30, 8], [10, 22], [12, 0], [-20, 22], [-20, 8]]],
   p.row('lightPillar', [34, 18], [-26, 18], 5),

@@ -5,7 +5,7 @@ local k = import 'art/city/shapes.libsonnet';
 local shopKit = import 'art/city/shops.libsonnet';
 
 local neon = { pink: '#ff5fa8', cyan: '#4fe6f0', lime: '#b4f05a', amber: '#ffb84a', violet: '#b48cff' };
-local shops = shopKit.neonShops(['BAR', 'NOODLES', 'GAME', 'CLUB', 'TECH', 'GRILL', 'STAR', 'CHIC', 'MART', 'JAZZ'], std.objectValues(neon));
+local shops = shopKit.neonShops(['BAR', 'SOUP', 'GAME', 'CLUB', 'TECH', 'DELI', 'STAR', 'CHIC', 'MART', 'JAZZ'], std.objectValues(neon));
 local plant = { kind: 'flat', pattern: 'slabs', props: ['chiller', 'chiller', 'stairhead', 'vents', 'solarPanels', 'dish'] };
 local common = { glass: '#3a6484', deck: ['#8a9098', '#9a9ea4'], trim: '#d0d6dc', base: '#4a505a', accent: ['#e0567c', '#2fa8b8', '#e6a22c'], roof: '#59626e' };
 local vermilion = '#d1452f';

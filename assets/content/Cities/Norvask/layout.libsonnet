@@ -10,7 +10,8 @@ local cars = ['offroader', 'offroader', 'sedan', 'hatchback', 'pickup', 'van'];
 
 local snow = { color: '#e6ecf4', pattern: 'plaster' };
 local trodden = { color: '#b4b8c0', pattern: 'cobbles' };
-local slush = { color: '#9a9ea8', pattern: 'grass' };
+local slush = { color: '#b0b5bf', pattern: 'grass' };
+local ruts(points) = [p.path([[point[0], point[1] + side] for point in points], 0.45, { color: '#787d88', pattern: 'grass' }) for side in [-0.9, 0.9]];
 local ice = { color: '#a9d2e6', pattern: 'grass' };
 
 local t = p.town({
@@ -67,6 +68,9 @@ local market = [
   t.block(b.market, parked=['north']),
   p.patch(p.inset(b.market, 4), snow),
   p.patch([-44, 43.5, 8, 79], trodden, { layer: 2, round: 5 }),
+  p.row('picnicTable', [-32, 57], [-32, 67], 2, 80),
+  p.row('foodCart', [-42, 47], [7, 49], 2, 160),
+  p.row('drift', [-48, 50], [-48, 72], 5, 0, { vary: 0.3 }),
   p.put('greatFir', [-14, 62]),
   p.row('chalet', [-38, 56], [-38, 74], 4, 90),
   p.row('chalet', [5, 56], [5, 74], 4, 270),
@@ -111,6 +115,7 @@ local estate = [
   p.row('bench', [86, 65.5], [114, 65.5], 3, 180),
   p.row('lantern', [80, 66], [120, 66], 3),
   p.put('snowman', [108, 70], 190),
+  p.put('swings', [102, 71]),
   p.put('kiosk', [73, 52]),
   p.plant('snowyFir', [[96, 75], [116, 74], [123, 70], [124, 47]]),
 ];
@@ -126,6 +131,10 @@ local works = [
   p.put('worksSign', [0, 10, -67.4]),
   p.row('smokestack', [-44, -66], [-32, -66], 2),
   p.run('pipeline', [-28, -65], [20, -65], 12),
+  ruts([[-30, -46], [-14, -52], [10, -54], [30, -52], [50, -46]]),
+  p.put('forklift', [22, -61], 250),
+  p.row('cableReel', [-4, -63], [2, -63], 3, 10),
+  p.row('drift', [-28, -44.5], [2, -44.5], 6, 0, { vary: 0.3 }),
   p.put('truck', [12, -47], 90),
   p.row(['drums', 'crates', 'pipes'], [-24, -61], [-10, -61], 3, 80),
   p.put('container', [47, -60]),
@@ -138,6 +147,8 @@ local works = [
   p.put('smokestack', [-134, -64]),
   p.row('logs', [-126, -62], [-88, -63], 6, 90),
   p.row('logs', [-136, -48], [-114, -48], 5),
+  ruts([[-70, -55], [-88, -56], [-110, -54], [-140, -56]]),
+  p.put('forklift', [-110, -57], 70),
   p.put('truck', [-74, -48], 170),
   p.put('floodlight', [-108, -66], 20),
 
@@ -147,6 +158,8 @@ local works = [
   p.put('storageTank', [131, -56]),
   p.run('pipeline', [72, -68], [132, -68], 12),
   p.row(['drums', 'drums', 'pallets'], [90, -63], [116, -62], 5, 15),
+  ruts([[70, -50], [92, -56], [120, -54]]),
+  p.row('drift', [72, -45], [104, -45], 6, 0, { vary: 0.3 }),
   p.put('siteHut', [112, -46], 180),
   p.put('floodlight', [72, -64], 60),
 ];
