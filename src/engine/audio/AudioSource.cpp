@@ -40,6 +40,12 @@ void AudioSource::SetClip(AudioClip* clip) {
     _clip = clip;
 }
 
+void AudioSource::SetLinearRolloff(float minDistance, float maxDistance) {
+    _linearRolloff = true;
+    _minDistance = minDistance;
+    _maxDistance = maxDistance;
+}
+
 void AudioSource::Play() {
     const bool resumes = std::exchange(_paused, false) && _playback;
     if (resumes || !_clip || !IsActiveAndEnabled()) return;
@@ -105,7 +111,10 @@ VoiceSettings AudioSource::SettingsFor(const AudioSystem& system) const {
     if (const AudioListener* listener = system.Listener(); listener && _spatial) {
         const Vector3 offset = Object().Position() - listener->Object().Position();
         const float distance = Clamp(Length(offset), _minDistance, _maxDistance);
-        if (distance > _minDistance) settings.volume *= _minDistance / distance;
+        if (distance > _minDistance) {
+            settings.volume *=
+                _linearRolloff ? InverseLerp(_maxDistance, _minDistance, distance) : _minDistance / distance;
+        }
         settings.direction = Normalized(listener->Object().ToLocalDirection(offset));
     }
     if (!_bypassEffects) {

@@ -32,6 +32,9 @@ public:
     void SetMute(bool mute) { _mute = mute; }
     /// A spatial source is heard from where it is, and fades with distance beyond `minDistance`.
     void SetSpatial(bool spatial) { _spatial = spatial; }
+    bool IsSpatial() const { return _spatial; }
+    /// Fades evenly from full at `minDistance` to silence at `maxDistance`, instead of as the inverse of the distance.
+    void SetLinearRolloff(float minDistance, float maxDistance);
     void SetBypassEffects(bool bypass) { _bypassEffects = bypass; }
 
     /// Goes on after a pause, and otherwise starts the clip anew.
@@ -67,6 +70,7 @@ private:
     bool _mute = false;
     bool _playOnWake = false;
     bool _spatial = false;
+    bool _linearRolloff = false;
     bool _bypassEffects = false;
     /// Wide by default: a sniper hears a street from a rooftop.
     float _minDistance = 40;

@@ -12,7 +12,8 @@ const InputFrame& Frame() {
 }
 
 bool ReachesGame(Key key) {
-    return key == Key::Escape || InputDevice::Current().DebugKeys();
+    const InputDevice& device = InputDevice::Current();
+    return !device.IsGameCovered() && (key == Key::Escape || device.DebugKeys());
 }
 
 }  // namespace

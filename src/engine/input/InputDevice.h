@@ -48,6 +48,10 @@ public:
     bool DebugKeys() const { return _debugKeys; }
     void SetDebugKeys(bool on) { _debugKeys = on; }
 
+    /// While something of the platform's lies over the game, its keys work only controls. Calls come in pairs.
+    void CoverGame(bool covered) { _covers += covered ? 1 : -1; }
+    bool IsGameCovered() const { return _covers > 0; }
+
     /// The finger whose drag must not end at the window's edge. The widgets ask, the platform obliges.
     std::optional<int> CapturedFinger() const { return _capturedFinger; }
     void SetCapturedFinger(std::optional<int> fingerId) { _capturedFinger = fingerId; }
@@ -77,6 +81,7 @@ private:
     std::deque<Report> _reports;
     InputFrame _frame;
     std::optional<int> _capturedFinger;
+    int _covers = 0;
     bool _debugKeys = false;
     bool _wantsText = false;
 };

@@ -20,6 +20,7 @@ public:
 
     int EnterGameTimesDaily() const { return 0; }
     void SetEnterGameTimesDaily(int) {}
+    void SetVideoRewardByCoinAndDiamond(int /*videoCoin*/, int /*videoDiamond*/) {}
     bool BeServerHasWatchTime() const { return false; }
     bool CanShowSuccessVideo(int /*levelIndex*/, UserScoreGrade) { return false; }
     void SetControlWatchVideo(WatchVideoType, WatchVideoSite, bool /*rewardTip*/,

@@ -24,6 +24,8 @@ public:
     UserScoreGrade GetUserScoreGrade() const { return UserScoreGrade::默认付费用户; }
     void UpdateUserScore(ScoreType, int, bool, bool) {}
     void ShowADBySettlt() {}
+    int UserBaseScore() const { return 0; }
+    void SetServerBaseScore(int) {}
     void SetBeHasBuyPayment(bool) {}
 
 protected:

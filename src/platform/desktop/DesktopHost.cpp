@@ -23,6 +23,7 @@
 #include "platform/desktop/services/DiskFileSystem.h"
 #include "platform/desktop/services/FilePreferences.h"
 #include "platform/desktop/services/SystemBrowser.h"
+#include "platform/publisher/OfflinePublisher.h"
 
 namespace platform {
 namespace {
@@ -58,6 +59,7 @@ DesktopHost::DesktopHost(const LaunchOptions& options)
     InstallDevice(options, _folders);
     LoadSettings(_folders.SettingsFile(), options.settings);
     const std::string remoteConfig = options.remoteConfigFile.empty() ? "" : ReadRemoteConfig(options.remoteConfigFile);
+    engine::JavaBridge::Install<OfflinePublisher>();
     MountContent(options);
     OpenWindow(options);
 

@@ -19,7 +19,9 @@ void AddWhereMissing(engine::SceneObject& object) {
 }  // namespace
 
 void USDKLinker::Reflect(engine::Type<USDKLinker>& type) {
-    type.Field("appId", &USDKLinker::appId)
+    // After SDKInit, and before the game loads its prices.
+    type.Order(-150)
+        .Field("appId", &USDKLinker::appId)
         .Field("isGPGame", &USDKLinker::isGPGame)
         .Field("chanelId", &USDKLinker::chanelId)
         .Field("testUIDPC", &USDKLinker::testUIDPC)

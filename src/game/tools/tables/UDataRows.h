@@ -104,7 +104,7 @@ struct UDataSoundProp : UDataBase {
 
     /// Loads the clip if need be. Empty, with an error line, when there is none.
     engine::Ref<engine::AudioClip> GetAudioClip();
-    /// The clip is loaded at the start of the next frame.
+    /// The clip is loaded in the next frame.
     void LoadAsync();
     /// Without loading.
     engine::Ref<engine::AudioClip> AudioClip() const { return _clip; }
@@ -121,6 +121,5 @@ struct UDataSoundProp : UDataBase {
 
 private:
     engine::Ref<engine::AudioClip> _clip;
-    engine::Ref<engine::AudioClip> _asyncResult;
     bool _loadPending = false;
 };

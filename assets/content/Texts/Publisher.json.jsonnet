@@ -1,0 +1,64 @@
+// The SDK layer and the offline publisher.
+local text(english, chinese) = { English: english, Chinese: chinese };
+
+{
+  ItemDiamonds: text('Diamonds', '钻石'),
+  ItemDiamondsNote: text('Buys the finest weapons, and time.', '用于购买顶级武器，也能节省时间。'),
+  ItemCoins: text('Coins', '金币'),
+  ItemCoinsNote: text('Pays for weapons and upgrades.', '用于购买和升级武器。'),
+  ItemEnergy: text('Energy', '体力'),
+  ItemEnergyNote: text('Every mission takes some.', '执行任务需要消耗体力。'),
+  ItemArenaEnergy: text('Arena energy', '竞技场体力'),
+  ItemArenaEnergyNote: text('Every arena match takes some.', '参加竞技场比赛需要消耗。'),
+
+  ProductCoins: text('Coin pack', '金币包'),
+  ProductDiamonds: text('Diamond pack', '钻石包'),
+  ProductDoubleDiamonds: text('Double diamond pack', '双倍钻石包'),
+  ProductStarter: text('Starter pack', '新手礼包'),
+  ProductElite: text('Elite pack', '进阶礼包'),
+  ProductSniper: text('Sniper pack', '狙击手礼包'),
+  ProductVip: text('VIP pack', '会员礼包'),
+  ProductDailyDiamonds: text('Daily diamonds', '每日钻石'),
+  ProductDailyCoins: text('Daily coins', '每日金币'),
+  ProductMonthly: text('Monthly card', '月卡'),
+  ProductCertificate: text('Sniper certificate', '狙击手凭证'),
+  ProductEnergy: text('Energy refill', '体力补给'),
+
+  SensitiveWordTip: text('That name is not allowed. Please choose another.', '用户名带有敏感词，请重新输入！'),
+  Push1Context: text('New contracts have come in. Your rifle is waiting.', '新的任务已送达，你的步枪在等你。'),
+  Push2Context: text('Night is falling, and the targets are on the move.', '夜幕降临，目标已经出动。'),
+  CurrencyConfirmTitle: text('Confirm purchase', '确认购买'),
+
+  PublisherPaymentTitle: text('Simulated payment', '模拟支付'),
+  PublisherPaymentNote: text(
+    'This payment is simulated. No money moves, and no account or card is needed.',
+    '这是一次模拟支付：不会产生任何费用，也不需要账户或银行卡。'
+  ),
+  PublisherBuy: text('Buy', '购买'),
+  PublisherSkip: text('Skip', '跳过'),
+  PublisherVideoNote: text('This card stands in for a video. Stay to the end to earn your reward.', '此页面代替视频广告，看完即可获得奖励。'),
+  PublisherAdNote: text('This card stands in for an advertisement.', '此页面代替插屏广告。'),
+  PublisherFieldNote: text('Field note', '实战笔记'),
+  PublisherFieldNotes: text(
+    std.join('|', [
+      'Wind pushes a bullet further the longer it flies. Read the gauge, then lean into it.',
+      'A loud shot sends everyone running. With a silencer you get a second chance.',
+      'The scope sways least just after you hold your breath. Do not wait too long.',
+      'Take out the guard who can see you before the one who cannot.',
+    ]),
+    std.join('|', [
+      '子弹飞得越久，被风吹得越偏。先看风向，再迎风修正。',
+      '枪声会惊动所有人。装上消音器，你还有第二次机会。',
+      '刚屏住呼吸时准星最稳，不要等得太久。',
+      '先解决能看见你的守卫，再对付看不见你的。',
+    ])
+  ),
+  PublisherHelp: text(
+    'Drag to aim, raise the scope with the slider or the wheel, and press the trigger or Space to fire. R reloads, and Escape goes back or pauses. Your progress is saved by itself.',
+    '拖动以瞄准，用滑杆或滚轮开镜，按扳机或空格键射击。R 键换弹，Esc 键返回或暂停。游戏进度会自动保存。'
+  ),
+  PublisherAbout: text(
+    'Kelvora runs entirely on this computer. Payments and videos are simulated: no money moves, and nothing about you is sent anywhere.',
+    'Kelvora 完全在本机运行。支付和视频均为模拟：不会产生任何费用，也不会发送你的任何信息。'
+  ),
+}

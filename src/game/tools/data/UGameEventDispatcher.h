@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Callback.h"
+
+struct UGameEvent {
+    explicit UGameEvent(std::string tag) : _TAG(std::move(tag)) {}
+    virtual ~UGameEvent() = default;
+
+    std::string _TAG;
+};
+
+struct UGameDataChanedEvent : UGameEvent {
+    static constexpr const char* EVENT_TAG = "LGameDataChanedEvent";
+
+    explicit UGameDataChanedEvent(int changedId) : UGameEvent(EVENT_TAG), dataId(changedId) {}
+
+    int dataId;
+};
+
+/// Takes the sender, which may be null, and the event.
+using OnEvent = engine::Callback<const void*, const UGameEvent&>;
+
+/// The tools library's event bus, by text tag. Changes asked for during a dispatch wait for its end, additions first.
+/// An exception from a listener ends the dispatch and leaves them waiting for the next one that completes.
+namespace UGameEventDispatcher {
+
+/// A listener is on a tag at most once.
+void addListener(const std::string& tag, const OnEvent& listener);
+void removeListener(const std::string& tag, const OnEvent& listener);
+void dispatcherEvent(const void* sender, const UGameEvent* evt);
+
+}  // namespace UGameEventDispatcher

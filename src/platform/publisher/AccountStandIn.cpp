@@ -1,0 +1,137 @@
+#include "platform/publisher/AccountStandIn.h"
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Random.h"
+#include "engine/core/Text.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/World.h"
+#include "engine/services/Preferences.h"
+#include "engine/services/Settings.h"
+#include "engine/services/Web.h"
+#include "engine/widgets/text/Localization.h"
+
+namespace platform {
+namespace {
+
+using engine::Json;
+
+const engine::Setting<std::string> kServerParameters("publisher.parameters", "");
+const engine::Setting<std::string> kAccountCountry("publisher.country", "US");
+
+/// The game subscribes to the package list in its first frames.
+constexpr int kFramesBeforePackageList = 5;
+constexpr const char* kLinkObject = "SDKLinkUI";
+constexpr const char* kNicknameKey = "Publisher.Nickname";
+constexpr const char* kRefusal = R"({"status":"0"})";
+
+Json ServerOffer(std::string_view section) {
+    const auto resource = engine::Resources::Load<engine::TextAsset>("SDK/Server");
+    return resource ? Json::Parse(resource->Text()).At(section) : Json();
+}
+
+Json ReadParameters(const std::string& assignments) {
+    Json parameters = Json::Object{};
+    for (const std::string& assignment :
+         engine::text::Split(assignments, ';', engine::text::SplitOptions::RemoveEmpty)) {
+        const std::size_t equals = assignment.find('=');
+        if (equals == std::string::npos)
+            throw std::invalid_argument("the setting \"publisher.parameters\" must be key=value;key=value");
+        parameters.Set(engine::text::Trim(assignment.substr(0, equals)), assignment.substr(equals + 1));
+    }
+    return parameters;
+}
+
+std::string ServerTimeText() {
+    return engine::DateTime::UtcNow().ToString("yyyy-MM-dd HH:mm:ss");
+}
+
+void Remember(const std::string& key, const std::string& value) {
+    engine::Preferences::Get().SetString(key, value);
+    engine::Preferences::Get().Save();
+}
+
+std::string AccountUid() {
+    constexpr const char* kKey = "Publisher.Uid";
+    if (!engine::Preferences::Get().HasKey(kKey))
+        Remember(kKey, std::to_string(engine::Random::Range(100'000'000, 1'000'000'000)));
+    return engine::Preferences::Get().GetString(kKey);
+}
+
+std::string AccountNickname() {
+    constexpr std::size_t kDigits = 4;
+    return engine::Preferences::Get().GetString(kNicknameKey, "Scout" + AccountUid().substr(0, kDigits));
+}
+
+std::string Rename(const std::string& nickname) {
+    const Json refused = ServerOffer("refusedWords");
+    const auto occurs = [&](const Json& word) {
+        return engine::text::Contains(engine::text::ToLower(nickname), word.AsString());
+    };
+    if (engine::text::Trim(nickname).empty() || (refused.IsArray() && std::ranges::any_of(refused.Items(), occurs)))
+        return R"({"status":0})";
+    Remember(kNicknameKey, nickname);
+    return Json(Json::Object{{"status", 1}, {"nickname", nickname}}).Dump();
+}
+
+std::string Redeem(const std::string& typed) {
+    const std::string code = engine::text::ToUpper(engine::text::Trim(typed));
+    const std::string usedKey = "Publisher.UsedCode." + code;
+    const Json codes = ServerOffer("giftCodes");
+    if (!codes.Contains(code) || engine::Preferences::Get().HasKey(usedKey)) return kRefusal;
+    Remember(usedKey, ServerTimeText());
+    return Json(Json::Object{{"status", "1"}, {"data", codes.At(code)}}).Dump();
+}
+
+}  // namespace
+
+AccountStandIn::AccountStandIn() : StandInClass("account.DARUD"), _parameters(ReadParameters(kServerParameters.Get())) {
+    Define("initAPI", [this](const JavaCall& call) {
+        _pushReceiver = call.Text(3);
+        _framesToPackageList = kFramesBeforePackageList;
+    });
+    Define("exitGame", [](const JavaCall&) { engine::World::Current().RequestQuit(); });
+    DefineIdentity();
+    DefineParameters();
+    DefineRequests();
+}
+
+void AccountStandIn::DefineIdentity() {
+    Define("getUid", [](const JavaCall&) { return AccountUid(); });
+    Define("getNickName", [](const JavaCall&) { return AccountNickname(); });
+    DefineConstant("getChannelId", "desktop");
+    DefineConstant("getCountryCode", kAccountCountry.Get());
+    Define("gethelpstr", [](const JavaCall&) { return engine::Localization::Get("PublisherHelp"); });
+    Define("getaboutstr", [](const JavaCall&) { return engine::Localization::Get("PublisherAbout"); });
+}
+
+void AccountStandIn::DefineParameters() {
+    Define("getRemoteStringParam",
+           [](const JavaCall& call) { return call.Text(0) == "datetimes" ? ServerTimeText() : call.Text(1); });
+    for (const char* method : {"getRemoteBooleanParam", "getRemoteLongParam", "getRemoteDoubleParam"}) {
+        Define(method, [](const JavaCall& call) { return call.All().at(1); });
+    }
+}
+
+void AccountStandIn::DefineRequests() {
+    Define("updateUserInfo", [](const JavaCall& call) { Answer(kLinkObject, call.Text(2), Rename(call.Text(1))); });
+    Define("getCDKeyWithCallback",
+           [](const JavaCall& call) { Answer(call.Text(1), "OnResult", Redeem(call.Text(0))); });
+    Define("getCDKey", [this](const JavaCall& call) { Answer(_pushReceiver, "onGotCDKey", Redeem(call.Text(0))); });
+    Define("uploadRankScoreT", [](const JavaCall& call) { Answer(kLinkObject, call.Text(1), ""); });
+    Define("getRanksDataT", [](const JavaCall& call) { Answer(kLinkObject, call.Text(0), ""); });
+    DefineAnswer("shareFBWithCallback", 0, "OnResult", "1");
+    DefineAnswer("sendGameRequest", 0, "OnResult", "1");
+    DefineAnswer("getDynamicChargeConfig", 0, "OnResult", "");
+}
+
+void AccountStandIn::Work() {
+    if (!_framesToPackageList || --*_framesToPackageList > 0) return;
+    _framesToPackageList.reset();
+    if (engine::Web::Get().IsReachable()) Answer(_pushReceiver, "onGotPackListData", PackageList());
+}
+
+std::string AccountStandIn::PackageList() const {
+    return Json(Json::Object{{"status", 1}, {"param", Json(_parameters).Set("datetimes", ServerTimeText())}}).Dump();
+}
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/Json.h"
+#include "platform/publisher/StandInClass.h"
+
+namespace platform {
+
+/// The publisher's account and server: identity, nickname, gift codes, the server's time and its parameters.
+/// What it remembers is in the preferences; what it offers is in the resource "SDK/Server".
+class AccountStandIn : public StandInClass {
+public:
+    AccountStandIn();
+
+    /// Once a frame.
+    void Work();
+
+private:
+    void DefineIdentity();
+    void DefineParameters();
+    void DefineRequests();
+    std::string PackageList() const;
+
+    engine::Json _parameters;
+    std::string _pushReceiver;
+    std::optional<int> _framesToPackageList;
+};
+
+}  // namespace platform

@@ -1,0 +1,70 @@
+#include "platform/publisher/PaymentStandIn.h"
+
+#include "engine/core/NumberText.h"
+#include "engine/services/Web.h"
+#include "engine/widgets/text/Localization.h"
+#include "platform/publisher/OutcomeSetting.h"
+
+namespace platform {
+namespace {
+
+using engine::Json;
+
+const OutcomeSetting<PaymentStandIn::Outcome> kPaymentOutcome("publisher.payments");
+
+double PriceOfProduct(const Json& product) {
+    return engine::ParseDouble(product.At("price").AsString());
+}
+
+std::string PriceLabel(const Json& product) {
+    return "$" + engine::ToText(PriceOfProduct(product), "F2");
+}
+
+std::string TitleOfProduct(const Json& product) {
+    return engine::Localization::Get(product.At("name").AsString());
+}
+
+std::string ProductDetails(const Json& products) {
+    constexpr double kMicrosPerDollar = 1e6;
+    Json details = Json::Object{};
+    for (const Json& product : products.Items()) {
+        details.Set(product.At("cId").AsString(),
+                    Json::Object{{"cIndex", engine::ParseInt(product.At("cId").AsString())},
+                                 {"productId", product.At("code")},
+                                 {"price", PriceLabel(product)},
+                                 {"price_amount_micros", std::llround(PriceOfProduct(product) * kMicrosPerDollar)},
+                                 {"price_currency_code", "USD"},
+                                 {"is_sub", product.At("month")},
+                                 {"title", TitleOfProduct(product)},
+                                 {"description", TitleOfProduct(product)}});
+    }
+    return details.Dump();
+}
+
+}  // namespace
+
+PaymentStandIn::PaymentStandIn() : StandInClass("pay.Payment"), _outcome(kPaymentOutcome.Get()) {
+    DefineConstant("setProducts", {});
+    DefineConstant("getChargeDetailImmediate", "");
+    Define("Buy", [this](const JavaCall& call) { Buy(Json::Parse(call.Text(0)), call.Text(2)); });
+    Define("upgradeMonthCharge", [this](const JavaCall& call) { Buy(Json::Parse(call.Text(1)), call.Text(2)); });
+    Define("GetChargesDetail", [](const JavaCall& call) {
+        if (!engine::Web::Get().IsReachable()) return Answer(call.Text(1), "OnFail", "");
+        Answer(call.Text(1), "OnSuccess", ProductDetails(Json::Parse(call.Text(0))));
+    });
+}
+
+void PaymentStandIn::Buy(const Json& product, const std::string& receiver) {
+    const auto answer = [code = product.At("code").AsString(), receiver](bool paid) {
+        if (paid) return Answer(receiver, "OnSuccess", code);
+        Answer(receiver, "OnFail", Json(Json::Object{{"goodsId", code}, {"msg", "not paid"}}).Dump());
+    };
+    if (_sheet || !engine::Web::Get().IsReachable()) return answer(false);
+    if (_outcome != Outcome::Ask) return answer(_outcome == Outcome::Accept);
+
+    _sheet = PublisherSheet::Open("SDK/PaymentSheet", answer);
+    if (!_sheet) return answer(false);
+    _sheet->SetTexts(TitleOfProduct(product), PriceLabel(product));
+}
+
+}  // namespace platform
