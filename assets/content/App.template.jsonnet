@@ -33,6 +33,8 @@ local managers = [
   s.c('HeadshotRewardBoost', { _headshotsGoal: 10, _durationMinutes: 30 }),
   s.c('FinishLevelRewardVideoInteractor'),
 
+  s.c('ADControl'),
+  s.c('PushControl'),
   s.c('Offers'),
   s.c('StartupBannerControl'),
   s.c('RPG7AvailabilityChecker'),
@@ -58,6 +60,7 @@ local managers = [
 
 // Lasting things that need an object of their own.
 local children = [
+  s.instance('SDK/Publisher'),
   delivery.audioManager,
   import 'app-overlays.libsonnet',
 ];
