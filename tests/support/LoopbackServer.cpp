@@ -29,7 +29,12 @@ struct LoopbackServer::State {
 
         const Reply reply = handler ? handler(query) : Reply{"Not found", 404};
         response.status = reply.status;
-        response.set_content(reply.body, "application/octet-stream");
+        if (!reply.cutAfter) return response.set_content(reply.body, "application/octet-stream");
+        response.set_content_provider(reply.body.size(), "application/octet-stream",
+                                      [reply](size_t, size_t, httplib::DataSink& sink) {
+                                          sink.write(reply.body.data(), *reply.cutAfter);
+                                          return false;
+                                      });
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/services/Web.h"
 
@@ -13,6 +14,8 @@ public:
     struct Reply {
         std::string body;
         int status = 200;
+        /// Sends only that many bytes of the body, and then drops the connection.
+        std::optional<size_t> cutAfter{};
     };
     /// Runs on a thread of the server. The query's `url` is the path with its query string.
     using Handler = std::function<Reply(const engine::WebQuery&)>;

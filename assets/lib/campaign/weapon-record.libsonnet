@@ -91,7 +91,7 @@ function(weapon, itemId)
     _tier: weapon.tier,
     _currencyType: if coins > 0 then (if diamonds > 0 then 'SoftHardWeapon' else 'SoftWeapon') else (if diamonds > 0 then 'HardWeapon' else 'None'),
     _storeInfo: { _softCurrencyCost: coins, _hardCurrencyCost: diamonds },
-    bundleName: weapon.id,
+    bundleName: 'Weapon' + weapon.id,
     _prefabName: assets.prefab,
     _prefabStoreName: assets.store,
     _thumbnailName: assets.thumbnail,

@@ -23,7 +23,7 @@ local environment(city, variant) =
     lightMaps: ['%s/Light%d.flat' % [city.folder, variant]],
     shadowArea: { center: [0, 30, 0], size: [320, 80, 356] },
     values: { _Darkness: light.darkness, _Wetness: light.wetness },
-  })]);
+  }), s.c('QualityLevelFogEnabler')]);
 
 local sea(city, light) =
   s.object('SeaHigh', { position: [0, city.water.level, 0], rotation: [90, 0, 0], scale: 3000 }, [s.c('MeshRenderer', {
@@ -34,7 +34,7 @@ local sea(city, light) =
       queue: 2300,
       values: { _Color: city.water.color, _SkyColor: opaque([(light.fogColor[i] * 2 + light.zenith[i]) / 3 for i in [0, 1, 2]]) },
     }),
-  })]);
+  }), s.c('WaterAnim')]);
 
 local snowfall = fx.matter('Snow', 'glow', fx.endless(220) {
   prewarm: true,

@@ -99,15 +99,17 @@ TEST_F(DrawingTest, WhatIsMissingOrDamagedShowsInMagentaAndIsLoggedOnce) {
         ->SharedMaterial()
         ->SetMainTexture(Resources::Load<Texture>("Torn"));
     Spawn(R"({"position": [0, 3, 0], "components": [{"$type": "MeshRenderer", "mesh": "Gone#Mesh"}]})");
+    Spawn(R"({"position": [0, -3, 0], "template": "Lost"})");
     Draw();
     Draw();
 
-    for (const Vector3& point : {Vector3(-3, 0, 0), Vector3(0, 0, 0), Vector3(3.5f, 0.5f, 0), Vector3(0, 3, 0)}) {
+    for (const Vector3& point :
+         {Vector3(-3, 0, 0), Vector3(0, 0, 0), Vector3(3.5f, 0.5f, 0), Vector3(0, 3, 0), Vector3(0, -3, 0)}) {
         EXPECT_THAT(SeenAt(*camera, point), Shows(Magenta));
     }
     using testing::HasSubstr;
     EXPECT_THAT(errors, testing::UnorderedElementsAre(HasSubstr("Broken"), HasSubstr("Absent"), HasSubstr("Torn"),
-                                                      HasSubstr("Gone")));
+                                                      HasSubstr("Gone"), HasSubstr("Lost")));
 }
 
 TEST_F(DrawingTest, AScopeTellsTwoCentimetresApartAt600Units) {

@@ -31,6 +31,17 @@ TEST_F(ParticleTest, SteppedByHandItIgnoresTheGamesTime) {
     EXPECT_EQ(system->ParticleCount(), 20);
 }
 
+TEST_F(ParticleTest, AThrownDecalLandsOnTheWallOrElseTheGround) {
+    Spawn(R"({"position": [0, -0.5, 0], "components": [{"$type": "BoxCollider", "size": [50, 1, 50]}]})");
+    Spawn(R"({"position": [0, 1, 3], "components": [{"$type": "BoxCollider"}]})");
+    const auto onWall = Spawn(R"({"position": [0, 1, 0], "components": [{"$type": "Decal", "reach": 4}]})");
+    const auto onGround = Spawn(R"({"position": [9, 1, 0], "components": [{"$type": "Decal", "reach": 4}]})");
+    RunFrames(2);
+    EXPECT_LT(engine::Distance(onWall->Position(), engine::Vector3(0, 1, 2.5f)), 0.05);
+    EXPECT_LT(engine::Distance(onGround->Position(), engine::Vector3(9, 0, 1)), 0.05);
+    EXPECT_NEAR(onGround->Forward().y, 1, 1e-3);
+}
+
 TEST_F(ParticleTest, ATrailReachesBackOneLifetime) {
     const auto trail = Make<engine::TrailRenderer>();
     trail->lifetime = 0.5f;

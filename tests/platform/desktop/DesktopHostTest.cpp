@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/bundles/BundleCache.h"
 #include "engine/scene/Scenes.h"
 #include "platform/desktop/services/FilePreferences.h"
 #include "support/FakeServices.h"
@@ -43,6 +44,22 @@ protected:
     test::FakeServices services;
     const std::string root = services.userFolder;
 };
+
+TEST_F(DesktopHostTest, DropsTheCachedBundlesOnlyWhenTheContentHasChanged) {
+    engine::FileSystem::Get().CreateDirectory(root + "/content/Bundles");
+    Write("content/Bundles/Manifest", "first");
+    {
+        const DesktopHost host(Options({}));
+        engine::Preferences::Get().SetString("Bundles.ManifestCacheData", "first");
+        engine::BundleCache::Store("Props", 1, "bytes");
+    }
+    for (const std::string installed : {"first", "second"}) {
+        Write("content/Bundles/Manifest", installed);
+        const DesktopHost host(Options({}));
+        EXPECT_EQ(engine::BundleCache::Contains("Props", 1), installed == "first");
+        EXPECT_EQ(engine::Preferences::Get().HasKey("Bundles.ManifestCacheData"), installed == "first");
+    }
+}
 
 TEST_F(DesktopHostTest, StoresWhatTheFlagsSayAndRemembersTheQuality) {
     Write("remote.json", R"({"App": {}})");

@@ -1,5 +1,6 @@
 #include "engine/scene/internal/ContentReader.h"
 
+#include "engine/assets/ModelLoader.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/internal/Cloner.h"
@@ -93,8 +94,11 @@ SceneObject& ContentReader::BuildObject(const Json& json, SceneObject* parent) {
 }
 
 SceneObject& ContentReader::BuildInstance(const std::string& path, SceneObject* parent) {
-    const Ref<SceneObject> original = Resources::Load<SceneObject>(path);
-    if (!original) throw ContentError(fmt::format("there is no template \"{}\"", path));
+    Ref<SceneObject> original = Resources::Load<SceneObject>(path);
+    if (!original) {
+        Log::Error("{}: there is no template or model \"{}\"", _file ? _file->file : "a scene", path);
+        original = StandInModel(path);
+    }
     if (State().resources.IsBeingRead(*original)) {
         throw ContentError(fmt::format("\"{}\" leads back to this file, so it cannot be instanced here", path));
     }

@@ -15,7 +15,7 @@ public:
     enum class Status { Unknown, Downloading, Cached, Loading, Ready };
     enum class Error { None, NoInternetConnection, DownloadFailed, InvalidBundle };
 
-    explicit BundleState(BundleManifest::Bundle bundle) : Bundle(std::move(bundle)) {}
+    explicit BundleState(const BundleManifest::Bundle& bundle) : Bundle(bundle) {}
 
     Error LastError() const { return _lastError; }
     /// Any value, also `None`, starts the wait before the next try.
@@ -36,7 +36,7 @@ public:
     void Unload();
     void SetEditorShader() {}
 
-    const BundleManifest::Bundle Bundle;
+    const BundleManifest::Bundle& Bundle;
     /// The request that is downloading or loading it.
     std::shared_ptr<engine::BundleRequest> Www;
     /// Someone wants it loaded, not only cached.
