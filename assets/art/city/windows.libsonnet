@@ -37,12 +37,13 @@ local balcony(width, depth, rails) = [
   rails,
 ];
 local ironRails(width, depth) = [
-  k.group(k.railing(width - 0.1, k.iron, 0.95, 0.24), [0, 0.11, depth - 0.05]),
+  k.group(k.railing(width - 0.1, k.iron, 0.95, 0.24), [0, 0.11, depth - 0.05]) + k.near,
   k.group(k.railing(depth - 0.05, k.iron, 0.95, 0.24), [width / 2 - 0.05, 0.11, depth / 2]) { rotate: [0, 90, 0] } + k.mirrored + k.near,
 ];
 
 local arched(outline, width, height, sill) = [
   k.cutout(outline(width + 0.34, height + 0.3), [0, sill - 0.12, 0.035], '$trim') + k.near,
+  k.panel([width + 0.34, height - width * 0.3], [0, sill - 0.12, 0.035], '$trim') + k.far,
   k.cutout(outline(width, height), [0, sill, 0.07], null) + glazed,
   bars(width, height * 0.98, sill),
   sillAt(width, sill),
@@ -68,7 +69,7 @@ local office = { glow: '#e4efe0', glowShare: 0.4 };
     { outline: [[-0.95, 0], [0.95, 0], [0, 0.4]], depth: 0.24, at: [0, 2.62, 0.1], color: '$trim' } + k.near,
   ] },
   balcony: { shapes: balcony(2.3, 0.9, ironRails(2.3, 0.9)) },
-  longBalcony: { shapes: balcony(3, 1.1, k.group(k.railing(3, k.iron, 0.95, 0.25), [0, 0.11, 1.05])) },
+  longBalcony: { shapes: balcony(3, 1.1, k.group(k.railing(3, k.iron, 0.95, 0.25), [0, 0.11, 1.05]) + k.near) },
   panelBalcony: { shapes: balcony(2.8, 1.2, k.box([2.8, 0.9, 1.2], [0, 0.56, 0.6], '$accent') { open: 'back top bottom', twoSided: true }) },
   arched: { shapes: arched(k.arch, 1.3, 2.1, 0.6) },
   pointed: { shapes: arched(k.pointedArch, 1.05, 1.9, 0.8) },
@@ -96,9 +97,10 @@ local office = { glow: '#e4efe0', glowShare: 0.4 };
   ] },
   fireEscape: { shapes: [
     sash(),
-    k.ledge([2.9, 0.08, 1], [0, 0.3], k.iron),
-    k.group(k.railing(2.9, k.iron, 0.95, 0.48), [0, 0.38, 0.98]),
-    k.bar([[-1.1, 0.35, 0.8], [1.1, 3.2, 0.8]], 0.07, k.iron) + k.repeated(2, [0, 0, -0.5]),
+    k.ledge([2.9, 0.08, 1], [0, 0.3], k.iron) + k.near,
+    k.mat([2.9, 1], [0, 0.38, 0.5], k.iron) + k.far,
+    k.group(k.railing(2.9, k.iron, 0.95, 0.48), [0, 0.38, 0.98]) + k.near,
+    k.bar([[-1.1, 0.35, 0.8], [1.1, 3.2, 0.8]], 0.07, k.iron) + k.repeated(2, [0, 0, -0.5]) + k.near,
     k.mat([0.25, 0.5], [-0.9, 0.65, 0.55], k.iron) + k.repeated(8, [0.26, 0.335, 0]) + k.near,
   ] },
   // The many small panes of a mill or a warehouse.

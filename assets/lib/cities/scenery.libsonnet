@@ -67,10 +67,11 @@ local weather(city, light) =
     s.instance(city.folder + '/Scenery', components=[s.c('NavMeshSurface', { navMesh: city.folder + '/Paths' })]),
     sea(city, city.lights[variant]),
     weather(city, city.lights[variant]),
+    s.object('Echo', components=[s.c('AudioReverbZone', { preset: 'City', radius: 400 }), s.c('QualityAudioDspEnabler')]),
     if city.lights[variant].darkness > 0.25 then s.instance(city.folder + '/Halos'),
   ]),
 
-  detail(city):: s.instance(city.folder + '/Clutter'),
+  detail(city):: s.instance(city.folder + '/Clutter', components=[s.c('CityFiller')]),
 
   // The files of a city's four base scenes and its detail scene.
   scenes(city):: { [city.scene + '_Detail.scene']: s.scene([scenery.detail(city)]) } + {

@@ -275,11 +275,12 @@ local edges = [
 
 local lowRise = { pitched: 0.75, tints: { wall: ['#ecd6a8', '#e2b08c', '#efe6d2', '#b9705a', '#c4d2d6', '#e4bf78'], roof: ['#c4603e', '#b5533a', '#cf7448', '#5f6a78'], deck: '#9a9894' } };
 local highRise = { chance: 0.7, tints: { wall: ['#dcd8cc', '#8fb0c8', '#b9c4cc', '#6f93b0', '#cdb9a0'], deck: '#8c9096' } };
+local grove = { distant: true, strewn: true, vary: 0.3, scale: [1.4, 1.4, 1.4] };
 local outskirts = [
   [p.district([x[0], z[0], x[1], z[1]], 19, [10, 18], lowRise) for x in [[-152, -130], [132, 152]] for z in [[-53, -17], [15, 51], [83, 115]]],
-  [[p.plain([x[0], -105, x[1], 172], '#85878a'), p.district([x[2], -100, x[3], 136], 26, [10, 24], lowRise)] for x in [[-1400, -150, -340, -156], [150, 1400, 158, 340]]],
-  p.plain([-1400, 172, 1400, 1400], '#85878a'),
-  p.district([-330, 174, 330, 260], 28, [14, 34], lowRise { pitched: 0.4 }),
+  [[p.plain([x[0], -105, x[1], 172], '#86986e'), p.district([x[2], -72, x[3], 136], 22, [9, 21], lowRise), p.row('tree', [x[2], -0.3, -98], [x[3], -0.3, -82], 22, 0, grove)] for x in [[-1400, -150, -340, -156], [150, 1400, 158, 340]]],
+  p.plain([-1400, 172, 1400, 1400], '#86986e'),
+  p.district([-300, 174, 300, 260], 28, [14, 34], lowRise { pitched: 0.4 }),
   p.district([-180, 266, 260, 420], 44, [36, 115], highRise),
   [p.distant('hill', hill[0], hill[1]) for hill in [
     [[-560, 0, 20], [240, 80, 200]],
