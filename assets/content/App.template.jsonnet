@@ -29,7 +29,9 @@ local managers = [
   s.c('RewardBoostInteractor', { _bonusMultiplier: 0.25 }),
 
   (import 'mission/kill-cams.libsonnet').list,
-  s.c('Parental'),
+  s.c('Parental', { _levels: [
+    { _normalHit: 'Effect/BloodHit', _killCamHit: 'Effect/BloodKillCam', _wallFX: 'Effect/BloodWall', _groundFX: 'Effect/BloodPool' },
+  ] }),
   s.c('HeadshotRewardBoost', { _headshotsGoal: 10, _durationMinutes: 30 }),
   s.c('FinishLevelRewardVideoInteractor'),
 

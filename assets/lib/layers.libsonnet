@@ -10,6 +10,8 @@
   weapon: 9,
   // Whoever the kill camera is about to show.
   victim: 10,
+  // Background cars, which only each other's sensors touch.
+  traffic: 11,
   people: 15,
   scope: 20,
   // What can be shot to pieces.

@@ -1,6 +1,8 @@
 // Turns a mission's description into its scene, its texts and its entry in the campaign; see docs/content/missions.md.
+local traffic = import 'cities/traffic.libsonnet';
 local lessons = import 'mission/lessons.libsonnet';
 local s = import 'scene.libsonnet';
+local script = import 'script.libsonnet';
 
 local FeetPerUnit = 3.28;
 
@@ -16,6 +18,8 @@ local defaults = {
   with: [],
   rig: 'Prefab/Player',
   cast: [],
+  // Lanes, 'railway' and 'waterway' to keep free of background traffic.
+  closed: [],
 };
 
 local controller(mission) =
@@ -57,7 +61,13 @@ local player(mission) =
   // `fields` needs `city`, `vantage` and `texts`.
   define(code, fields):: defaults + fields + { code: code, scene: code },
 
-  scene(mission):: s.scene([controller(mission), player(mission), mission.cast]),
+  scene(mission):: s.scene([
+    controller(mission),
+    player(mission),
+    script.announceUnderway,
+    traffic.around(mission.city, mission.vantage.eye, mission.closed),
+    mission.cast,
+  ]),
 
   // The files of these missions, for a .many.jsonnet: their scenes, and their texts under the given name.
   files(name, missions)::

@@ -12,7 +12,7 @@ local prop(name, components=[], children=[], keys={}) = s.instance('Props/Models
 local car(name) =
   local c = cars[name].sizes, floor = c.roof - 1.33;
   prop(name, [
-    slab([-c.half, 0, -c.length / 2], [c.half, c.belt, c.length / 2]),
+    slab([-c.half, 0.25, -c.length / 2], [c.half, c.belt, c.length / 2]),
     slab([c.lean - c.half, c.roof - 0.04, c.cabin[1]], [c.half - c.lean, c.roof + 0.02, c.cabin[2]]),
     if 'load' in c then slab([-c.half, c.belt, -c.length / 2], [c.half, c.load, c.cabin[0]]),
   ], [

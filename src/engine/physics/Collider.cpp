@@ -12,7 +12,7 @@ namespace engine {
 
 void Collider::Reflect(Type<Collider>& type) {
     type.Field("isTrigger", &Collider::_isTrigger).Field("friction", &Collider::_friction);
-    type.Field("bounciness", &Collider::_bounciness).Field("ignoresScenery", &Collider::_ignoresScenery);
+    type.Field("bounciness", &Collider::_bounciness).Field("touches", &Collider::_touches);
 }
 
 void Collider::SetTrigger(bool isTrigger) {

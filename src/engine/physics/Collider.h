@@ -17,8 +17,8 @@ public:
     /// A trigger reports what overlaps it, and stops nothing.
     bool IsTrigger() const { return _isTrigger; }
     void SetTrigger(bool isTrigger);
-    /// It touches only what has a rigid body.
-    bool IgnoresScenery() const { return _ignoresScenery; }
+    /// Whether it touches, or as a trigger senses, colliders on that layer.
+    bool TouchesLayer(int layer) const { return _touches >> layer & 1; }
     /// The friction of a contact is the product of both sides'.
     float Friction() const { return _friction; }
     void SetFriction(float friction);
@@ -42,7 +42,7 @@ protected:
 
 private:
     bool _isTrigger = false;
-    bool _ignoresScenery = false;
+    uint32_t _touches = ~0u;
     float _friction = 0.7f;
     float _bounciness = 0;
     ColliderProxy* _proxy = nullptr;

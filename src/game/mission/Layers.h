@@ -3,6 +3,7 @@
 /// The layers that the mission's code relies on; assets/lib/layers.libsonnet has them all.
 namespace Layers {
 
+inline constexpr int Walkers = 8;
 inline constexpr int Weapon = 9;
 inline constexpr int Target = 10;
 inline constexpr int People = 15;

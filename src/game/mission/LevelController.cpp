@@ -95,7 +95,7 @@ void LevelController::OnWake() {
     // For a level scene that was started directly.
     App::Create();
     CreateKillCam();
-    if (_ignoreLayerCollision) engine::Physics::IgnoreLayerCollision(Layers::People, Layers::People);
+    if (_ignoreLayerCollision) engine::Physics::IgnoreLayerCollision(Layers::Walkers, Layers::Walkers);
     AudioManager::Instance()->PlayBGM("环境音-无人", 1);
     ReportMissionEntry();
     AddWeatherAndLight();
@@ -252,5 +252,5 @@ void LevelController::OnDestroy() {
     DiconnectEvents();
     OnWin.Clear();
     OnFail.Clear();
-    if (_ignoreLayerCollision) engine::Physics::IgnoreLayerCollision(Layers::People, Layers::People, false);
+    if (_ignoreLayerCollision) engine::Physics::IgnoreLayerCollision(Layers::Walkers, Layers::Walkers, false);
 }

@@ -35,12 +35,12 @@ bool CollisionRules::MayTouch(const btCollisionObject& object, const btCollision
     const ColliderProxy* a = ColliderOf(object);
     const ColliderProxy* b = ColliderOf(other);
     if (!a || !b || a->body == b->body) return false;
-    if ((!a->body && b->collider.IgnoresScenery()) || (!b->body && a->collider.IgnoresScenery())) return false;
+    const int layer = a->collider.Object().Layer(), otherLayer = b->collider.Object().Layer();
+    if (!a->collider.TouchesLayer(otherLayer) || !b->collider.TouchesLayer(layer)) return false;
     const auto reacts = [](const ColliderProxy& side) {
         return side.role == ColliderProxy::Role::Trigger || (side.body && side.body->IsDynamic());
     };
-    return (reacts(*a) || reacts(*b)) && LayersCollide(a->collider.Object().Layer(), b->collider.Object().Layer()) &&
-           !IsIgnored(object, other);
+    return (reacts(*a) || reacts(*b)) && LayersCollide(layer, otherLayer) && !IsIgnored(object, other);
 }
 
 bool CollisionRules::IsIgnored(const btCollisionObject& object, const btCollisionObject& other) const {

@@ -1,0 +1,1 @@
+(import 'cities/traffic.libsonnet').files(import 'cities/all.libsonnet')
