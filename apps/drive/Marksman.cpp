@@ -47,8 +47,8 @@ void Marksman::Aim() {
 void Marksman::Shoot() {
     engine::InputDevice& device = engine::InputDevice::Current();
     const bool firesOnPress = LevelController::Instance()->PlayerWeapon()->AutomaticFire();
-    PutFingerDown();
     if (!firesOnPress) device.PressKey(engine::Key::Space);
+    PutFingerDown();
     FollowUntil([this] { return Sniper().CanShoot() && IsOnTarget() && IsLineClear(); }, "there was no clear shot");
 
     const int rounds = Sniper().CurrentAmmo();

@@ -7,6 +7,7 @@ local text(english, chinese) = { English: english, Chinese: chinese };
 
   Killed: text('You were shot', '你被击毙了'),
   InnocentKilled: text('An innocent died', '无辜者身亡'),
+  PrimaryObjectiveHUDTitle: text('[FFA41F]OBJECTIVE[-]  {0}', '[FFA41F]目标[-]  {0}'),
   TargetLost: text('The target got away', '目标逃脱了'),
   BombExploded: text('The bomb went off', '炸弹爆炸了'),
   DistanceTip: text('Bullets drop. Read the distance, then put the mark with that number on the target.', '子弹会下坠。先读出距离，再用对应的刻度瞄准目标。'),

@@ -5,7 +5,7 @@
 local standIn = { scene: 'EmptyScene', code: 'Contract' };
 
 local avelin = {
-  story: [standIn, standIn, standIn, standIn],
+  story: import 'missions/avelin.libsonnet',
   special: [standIn],
   // Two repeatable levels, each drawing from its own list.
   repeatable: [[standIn], [standIn]],

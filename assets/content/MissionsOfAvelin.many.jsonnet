@@ -1,0 +1,1 @@
+(import 'mission.libsonnet').files('City2', import 'missions/avelin.libsonnet')
