@@ -1,7 +1,11 @@
 // Every feature of the menus, one to a line. Among popups of one level, a later feature's lie on top.
 [
   import 'menus/home.libsonnet',
+  import 'menus/arsenal/stand.libsonnet',
+  import 'menus/arsenal/stats.libsonnet',
   import 'menus/hub.libsonnet',
+  import 'menus/arsenal/browsing.libsonnet',
+  import 'menus/arsenal/upgrades.libsonnet',
   import 'menus/player.libsonnet',
   import 'menus/dialogs.libsonnet',
   import 'menus/rewards.libsonnet',

@@ -1,9 +1,12 @@
 // A weapon as the menus show it: 1.2 long, about its origin. At a yaw of -90 it points right, seen from -z.
 local catalogue = import 'catalogue.libsonnet';
+local layers = import 'layers.libsonnet';
 local models = import 'models.libsonnet';
 local s = import 'scene.libsonnet';
 
-local WeaponLayer = 9, TableHeight = -0.3;
+local TableHeight = -0.3;
+// Views look past their subject by this share of their distance, as the stats fill the right of the screen.
+local RoomForStats = 0.125;
 
 function(id)
   local weapon = catalogue[id], small = weapon.kind == 'pistol';
@@ -17,13 +20,17 @@ function(id)
   // Views are in the showcase's space, and look at a point from a distance, a bearing and a height.
   local seen(point) = [(point[0] - centre[0]) * size, (point[1] - centre[1]) * size, 0];
   local view(name, target, distance, yaw, pitch) =
-    local y = yaw * 3.14159 / 180, p = pitch * 3.14159 / 180;
+    local y = yaw * 3.14159 / 180, p = pitch * 3.14159 / 180, aside = distance * RoomForStats;
     s.object(name + 'View', {
-      position: [target[0] - distance * std.sin(y) * std.cos(p), target[1] + distance * std.sin(p), target[2] - distance * std.cos(y) * std.cos(p)],
+      position: [
+        target[0] - distance * std.sin(y) * std.cos(p) + aside * std.cos(y),
+        target[1] + distance * std.sin(p),
+        target[2] - distance * std.cos(y) * std.cos(p) - aside * std.sin(y),
+      ],
       rotation: [pitch, yaw, 0],
     });
   local views = {
-    base: view('Base', [0, -0.04, 0], 2.7, 0, 9),
+    base: view('Base', [0, -0.09, 0], 2.45, 0, 9),
     scope: view('Scope', seen([weapon.sight[0] + 0.02, weapon.sight[1] + 0.02]), 1.25, -24, 14),
     body: view('Body', seen([weapon.sight[0], -0.03]), 1.9, 16, 6),
     muzzle: view('Muzzle', seen([weapon.muzzle + 0.03, 0]), 1.2, -32, 8),
@@ -32,7 +39,7 @@ function(id)
     ammo: view('Ammo', [-0.13, TableHeight + 0.02, -0.2], 0.85, 12, 30),
   };
 
-  s.object(id + 'Store', { layer: WeaponLayer }, [
+  s.object(id + 'Store', { layer: layers.weapon }, [
     s.c('WeaponStore', {
       _body: 'Body',
       _scopeSlot: 'ScopeSlot',

@@ -1,10 +1,10 @@
 // A weapon in the player's hands. The template's origin is the eye.
 local catalogue = import 'catalogue.libsonnet';
 local handling = import 'handling.libsonnet';
+local layers = import 'layers.libsonnet';
 local models = import 'models.libsonnet';
 local s = import 'scene.libsonnet';
 
-local WeaponLayer = 9, Scenery = 1, People = (1 << 10) + (1 << 15);
 // The game mounts a part rolled by 270 degrees and 50 times too large, which its mount undoes.
 local mount(name, position, size=1) = s.object(name + 'Mount', { position: position, rotation: [0, 0, 90], scale: size / 50 }, children=[s.object(name + 'Slot')]);
 local sounds(shot, silenced, reload, reload2) =
@@ -18,7 +18,7 @@ local kinds(weapon) = {
   shotgun: usual {
     type: 'Player.WeaponSpread',
     hold: [0.135, -0.1, 0.38],
-    fields: sounds('ShotShotgun', 'ShotSilenced', reload[0], reload[1]) { _muzzleFireFxName: 'MuzzleFlashWide', _killCamBullet: 'Weapons/Rounds/Pellets', _headShotChance: 0.15, _visibilityMask: Scenery + People },
+    fields: sounds('ShotShotgun', 'ShotSilenced', reload[0], reload[1]) { _muzzleFireFxName: 'MuzzleFlashWide', _killCamBullet: 'Weapons/Rounds/Pellets', _headShotChance: 0.15, _visibilityMask: layers.mask([layers.scenery]) },
   },
   pistol: usual {
     hold: [0.12, -0.06, 0.45],
@@ -54,7 +54,7 @@ local hand(name, model, point, keys={}) =
 function(id)
   local weapon = catalogue[id], kind = kinds(weapon);
   local cupped = { position: [-0.008, -0.012, 0.012], rotation: [-25, 18, -20], scale: 0.95 };
-  s.object(id, { layer: WeaponLayer }, [
+  s.object(id, { layer: layers.weapon }, [
     s.c(kind.type, {
       _muzzleTarget: 'Muzzle',
       _muzzleSlot: 'MuzzleSlot',

@@ -28,5 +28,6 @@ public:
     std::vector<LItemData> GetWatchVideoReward(WatchVideoType) const { return {}; }
     bool BeHasFacebook() const { return UPlayerUtils::GetFlag("BeHasFacebook"); }
     void SetBeHasFacebook(bool given) { UPlayerUtils::SaveFlag("BeHasFacebook", given); }
+    void SetWatchVideo(WatchVideoSite, engine::Callback<bool>, bool /*beUserSelf*/) {}
     void ShowAD(WatchVideoSite, engine::Callback<bool>) {}
 };

@@ -5,6 +5,7 @@
 class IBuyable;
 class LevelData;
 enum class StoreCurrency;
+struct WeaponSalePromotion;
 
 /// The analytics events of the game.
 // TODO(#13)
@@ -23,6 +24,12 @@ public:
     static void PlayLevel(LevelData*) {}
     static void SaveGameReset(const std::string&) {}
     static void LogOfferPrint(IBuyable*) {}
+    static void AcceptOffer() {}
+    static void DeclineOfferAttempt() {}
+    static void DeclineOffer() {}
+    static void SetCurrentPromotion(const WeaponSalePromotion*) {}
+    static void PressedUpgradesFromRecommmended() {}
+    static void PressedArsenalFromRecommended() {}
     static void RewardBonusStarted() {}
     static void BootTimeInvalidated() {}
     static void LogItemPurchased(IBuyable*, StoreCurrency) {}

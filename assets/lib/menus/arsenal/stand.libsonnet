@@ -1,0 +1,58 @@
+// The 3D weapon stand, and the window that brings it onto a screen.
+local delivery = import 'delivery.libsonnet';
+local layers = import 'layers.libsonnet';
+local layout = import 'layout.libsonnet';
+local menus = import 'menus/menus.libsonnet';
+local s = import 'scene.libsonnet';
+local ui = import 'ui.libsonnet';
+
+local basePose = { position: [0.3, 0.35, -2.45], rotation: [9, 0, 0] };
+local camera(name, fields={}, components=[]) = s.object(name, basePose, [
+  s.c('Camera', { depth: 1, clearMode: 'Depth', cullingMask: layers.mask([layers.weapon]), fieldOfView: 30, nearClip: 0.1, farClip: 12 } + fields),
+  components,
+]);
+
+local showcase = s.object('Showcase', { layer: layers.weapon }, [
+  s.c('RifleView', {
+    _camera: 'StandCamera',
+    _popupCamera: 'FeaturedCamera',
+    _cameras: ['StandCamera', 'FeaturedCamera'],
+    _lookSpeed: 7,
+    _moveTime: 0.22,
+    _turnTable: 'Stand',
+    _partDelayTime: 0.45,
+    _baseView: './Rest',
+    _lookAtOffset: [0, -0.06, 0],
+    _upgradeFeedbackCurve: [[0, 0], [0.12, 1], [0.85, 0], [1, 0]],
+    _upgradeFeedbackSpeed: 1.3,
+    _upgradeFeedbackColor: [1, 0.7, 0.25, 0.9],
+    _weaponDownloadStatus: 'Windows/WeaponStand/Middle/Download',
+    _baseOffestPos: [-0.3, 0, 0],
+  }),
+], [
+  s.object('Rest', basePose),
+  s.object('StandCameras', { active: false }, children=[
+    camera('StandCamera', components=s.c('GlowEffect', { threshold: 0.75, intensity: 0.8 })),
+    camera('FeaturedCamera', { clearMode: 'Color', backgroundColor: '#00000000', fieldOfView: 20 }),
+  ]),
+  s.object('Stand', {}, [
+    s.c('TurnTable', { _startingAngle: -72, _startRotationSpeed: 5, _sensivity: 16000, _acceleration: 14, _maxRotation: 540, _friction: 2.2, _resetTime: 6 }),
+  ], [s.instance('Interface/WeaponStand', { position: [0, -0.3, 0], layer: layers.weapon })]),
+  s.object('Lamps', { rotation: [28, 24, 0] }, [
+    s.c('Light', { color: '#fff2e0', intensity: 0.62, cullingMask: layers.mask([layers.weapon, layers.interface]) }),
+    s.c('Environment', { sunDirection: [0.55, 0.7, 0.45], sunColor: [0.3, 0.38, 0.5], ambientSky: [0.66, 0.69, 0.75], ambientGround: [0.4, 0.4, 0.44], fog: false, fogColor: [0.55, 0.62, 0.72] }),
+  ]),
+]);
+
+local press(down) = s.call('Showcase/Stand', 'OnPress', down);
+
+{
+  windows: [
+    ui.window('WeaponStand', [ui.c('Menu.Window'), ui.c('ShownTogether', { _objects: ['Showcase/StandCameras'] })], [
+      menus.backdrop('Workshop'),
+      ui.box('Middle', children=delivery.weaponDownload()).fill(0, 140, layout.columnWidth + 40, 170)
+      .with(ui.c('PressTrigger', { onPress: [press(true)], onRelease: [press(false)] })),
+    ]),
+  ],
+  objects: [showcase],
+}

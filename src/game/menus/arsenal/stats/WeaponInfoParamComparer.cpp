@@ -1,0 +1,44 @@
+#include "game/menus/arsenal/stats/WeaponInfoParamComparer.h"
+
+#include "engine/scene/Reflect.h"
+#include "engine/widgets/text/Localization.h"
+#include "engine/widgets/toolkit/Label.h"
+#include "game/content/weapons/WeaponData.h"
+
+namespace Menu {
+
+REGISTER_TYPE(WeaponInfoParamComparer);
+
+void WeaponInfoParamComparer::Reflect(engine::Type<WeaponInfoParamComparer>& type) {
+    using Self = WeaponInfoParamComparer;
+    type.Base<IconWeaponComparer>().Field("_paramType", &Self::_paramType);
+    type.Field("_parameterLabel", &Self::_parameterLabel).Field("_parameterText", &Self::_parameterText);
+    type.Field("_okColor", &Self::_okColor).Field("_okUpgradeColor", &Self::_okUpgradeColor);
+    type.Field("_recommendedColor", &Self::_recommendedColor).Field("_requiredColor", &Self::_requiredColor);
+}
+
+void WeaponInfoParamComparer::SetParams(const Params& current, const Params& recommended, bool required,
+                                        const Params& upgraded) {
+    const bool asked =
+        current && recommended && !WeaponData::ParamIsDefault(_paramType, recommended->GetParamValue(_paramType));
+    Object().SetActive(asked);
+    if (!asked) return;
+
+    const bool metNow = ParamIsEnough(*current, *recommended);
+    const bool metByUpgrade = upgraded && ParamIsEnough(*upgraded, *recommended);
+    _status = StatusOf(metNow || metByUpgrade, required);
+    ShowStatusIcon();
+    _parameterLabel->SetText(
+        engine::Localization::Format(_parameterText, recommended->GetParamValue(_paramType).value()));
+    _parameterLabel->SetColor(metNow         ? _okColor
+                              : metByUpgrade ? _okUpgradeColor
+                              : required     ? _requiredColor
+                                             : _recommendedColor);
+}
+
+bool WeaponInfoParamComparer::ParamIsEnough(const WeaponParams& current, const WeaponParams& recommended) const {
+    return WeaponData::ParamIsEnough(_paramType, current.GetParamValue(_paramType),
+                                     recommended.GetParamValue(_paramType));
+}
+
+}  // namespace Menu
