@@ -5,7 +5,7 @@
     sunDirection: [-0.42, 0.64, -0.62],
     sunColor: [0.56, 0.48, 0.32],
     ambientSky: [0.62, 0.67, 0.8],
-    ambientGround: [0.68, 0.63, 0.6],
+    ambientGround: [0.76, 0.7, 0.66],
     darkness: 0,
     lampStrength: 0,
     wetness: 0,

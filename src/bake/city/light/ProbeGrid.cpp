@@ -12,7 +12,7 @@ constexpr int ProbeRays = 72;
 /// Shade is kept lighter than nature's, so that a person standing in it can still be made out.
 constexpr float BouncedSky = 1.0f;
 constexpr float BouncedSun = 0.75f;
-constexpr float Fill = 0.34f;
+constexpr float Fill = 0.52f;
 /// A sun weaker than this bounces too little to be worth a shadow ray.
 constexpr float FaintSun = 0.3f;
 
