@@ -23,8 +23,7 @@ void AddDriveFlags(CLI::App& app, DriveOptions& options) {
         "--no-draw", [&options] { options.game.draw = false; }, "Run without GL; screenshots are skipped");
     app.add_flag("--draw-all", options.drawEveryFrame, "Draw every frame, not only those of screenshots");
     app.add_flag("--check-content", options.checkContent, "Load and check all content instead of playing");
-    app.add_option("--uncarried", options.uncarriedFolder,
-                   "With --check-content: the lists of types no content carries")
+    app.add_option("--checkout", options.checkout, "With --check-content: also check it against these sources")
         ->type_name("DIR");
     app.add_option("--lines-done", options.linesDone)->group("");
     app.add_flag("--temporary-user-dir", options.userDirIsTemporary)->group("");

@@ -16,7 +16,7 @@ struct DriveOptions {
     std::string now = "2027-03-03T12:00:00Z";
     bool drawEveryFrame = false;
     bool checkContent = false;
-    std::string uncarriedFolder;
+    std::string checkout;
 
     // What a restart hands to the next process.
     int linesDone = 0;

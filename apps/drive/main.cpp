@@ -64,7 +64,10 @@ void CheckContent(DriveOptions options) {
     ContentCheck check(session);
     check.CheckFiles();
     check.CheckTexts();
-    if (!options.uncarriedFolder.empty()) check.CheckTypes(options.uncarriedFolder);
+    if (!options.checkout.empty()) {
+        check.CheckTypes(options.checkout + "/tests/uncarried");
+        check.CheckKeysInCode(options.checkout + "/src/game");
+    }
     for (const std::string& problem : check.Problems()) fmt::print("{}\n", problem);
     fmt::print("{} files, {} problems\n", check.FileCount(), check.Problems().size());
     if (!check.Problems().empty()) throw std::runtime_error("the content has problems");

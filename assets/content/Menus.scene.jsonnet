@@ -6,7 +6,8 @@ local s = import 'scene.libsonnet';
 local ui = import 'ui.libsonnet';
 
 local backButton = ui.iconButton('Back', 'IconBack', menus.goBack).change('ClickSound', { clip: 'Audio/Back' })
-                   .topLeft(ui.margin, ui.topBarHeight + 16).with(ui.layerAt(2));
+                   .topLeft(ui.margin, ui.topBarHeight + 16)
+                   .with([ui.layerAt(2), s.c('UIFixedRealSize', { _realSizeFactor: 1.4, _power: 0.3 })]);
 
 s.scene([
   ui.root('Menus', [

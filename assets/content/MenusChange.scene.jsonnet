@@ -19,7 +19,7 @@ s.scene([
     ui.camera('BackCamera', 0).change('Camera', { clearMode: 'Color', backgroundColor: ui.color.night, cullingMask: 0 }),
     ui.group('Opener').with(opener),
     [layer(name) for name in std.objectFields(layers)],
-    bars.canvas,
+    bars.canvas.with(s.c('SetSortOrderController', { beSetOrderSelf: true, targetObj: 'BaseLayer', intervalOrderNum: 1 })),
     ui.group('Popups', added.sharedPopups).with(s.c('Menu.WindowManager')),
     bars.tips,
   ]).with([

@@ -129,6 +129,20 @@ void ContentCheck::CheckTypes(const std::string& uncarriedFolder) {
     for (const std::string& name : listed) Report(name + " is listed as uncarried, but there is no such type");
 }
 
+void ContentCheck::CheckKeysInCode(const std::string& sourceFolder) {
+    const std::regex lookUp(R"re((?:Localization::(?:Get|Format)|SetInfo(?:Format)?)\("(\w+)"[,)])re");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(sourceFolder)) {
+        if (!entry.is_regular_file()) continue;
+        _file = entry.path().filename();
+        std::ifstream source(entry.path());
+        for (std::string line; std::getline(source, line);) {
+            for (std::sregex_token_iterator key(line.begin(), line.end(), lookUp, 1), end; key != end; ++key) {
+                if (!Localization::Exists(key->str())) Report(fmt::format("there is no text \"{}\"", key->str()));
+            }
+        }
+    }
+}
+
 void ContentCheck::Report(const std::string& problem) {
     _problems.insert(problem.starts_with(_file) ? problem : _file + ": " + problem);
 }

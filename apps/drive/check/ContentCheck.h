@@ -19,6 +19,8 @@ public:
     void CheckTexts();
     /// Every registered component type must be carried by some content, or be named in a file of that folder.
     void CheckTypes(const std::string& uncarriedFolder);
+    /// Every key that the sources below that folder look up by a literal must have a text.
+    void CheckKeysInCode(const std::string& sourceFolder);
 
     const std::set<std::string>& Problems() const { return _problems; }
     int FileCount() const { return _fileCount; }

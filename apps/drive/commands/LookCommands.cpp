@@ -81,6 +81,8 @@ const Command Screenshot("screenshot FILE.png", "Save a picture of the screen", 
 
 const Command UntilGone("until-gone PATH", "Wait until it is hidden", [](Session& session, const Arguments& arguments) {
     session.RunUntil([&] { return !FindVisible(arguments.Rest(0)); }, "it is still visible");
+    // A window that has faded out may still have a longer tween to end.
+    session.RunSeconds(0.1f);
 });
 
 const Command ExpectGone("expect-gone PATH", "It is hidden", [](Session&, const Arguments& arguments) {

@@ -5,7 +5,7 @@ local item(type, name, itemId, fields={}) =
 local lines(diamonds, coins) = [{ itemId: 'Diamond', count: diamonds }, { itemId: 'Coin', count: coins }];
 
 item('CurrencyItemData', 'Coin', 'Coin', { _title: 'SoftCurrencyName' })
-+ item('CurrencyItemData', 'Diamond', 'Diamond', { _title: 'HardCurrencyName' })
++ item('CurrencyItemData', 'Diamond', 'Diamond', { '$name': 'HardCurrency', _title: 'HardCurrencyName' })
 + item('GenericItemData', 'Energy', 'Energy', { _maxQuantity: 10 })
 + item('GenericItemData', 'ArenaEnergy', 'PVPEnergy', { _maxQuantity: 5 })
 + item('GenericItemData', 'TournamentEnergy', 'Null', { _maxQuantity: 5 })

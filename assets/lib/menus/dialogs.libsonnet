@@ -33,7 +33,10 @@ local button(name, caption, onClick, look='primary') =
   popups: [
     $.dialog('Dialog'),
     $.buttonDialog('ButtonDialog'),
-    ui.modal('Loading', ui.c('Menu.LoadingPopup', { _inputLocker: './Veil', _canDismiss: false }), [
+    ui.modal('Loading', [
+      ui.c('Menu.LoadingPopup', { _inputLocker: './Veil', _canDismiss: false }),
+      ui.c('DelayShow', { obj: './Label', DelayTime: 0.8 }),
+    ], [
       ui.spinner(72).at(0, 20),
       ui.label('Label', 'PleaseWait', 'caption').tint(ui.color.soft).at(0, -48),
     ]) + menus.registered('_loadingView') + menus.stacked(menus.level.loading) + menus.shared,

@@ -4,6 +4,8 @@ local ui = import 'ui.libsonnet';
 
 local hub = ui.window('Hub', ui.c('Menu.Hub'), [
   menus.backdrop('Workshop'),
+  menus.behind(ui.group('Halo', ui.picture('Beams', 'Interface/Rays', [900, 900]).tint(ui.alpha(ui.color.info, 0.12))
+                                .with(ui.c('SimpleRotator', { _axis: [0, 0, 1], _rotationSpeed: -4 }))), 2),
   ui.screenTitle('HubTitle'),
   ui.box('Places', [440, 120], ui.row('Row', 148, [
     ui.tile('Arsenal', 'HubArsenal', 'IconSniper', menus.goTo('ArsenalCategories')),

@@ -41,6 +41,8 @@ local name = ui.popup('PlayerName', ui.c('Menu.PlayerNamePopup', {
   _labelWarning: 'Body/Warning',
   _warningCharCountKey: 'NameTooShort',
   _warningCharMaxCountKey: 'NameTooLong',
+  _changeCost: '@Items/Packs/Rename',
+  _buyPanel: 'Body/Price',
   _freeCost: 'Body/Free',
 }), 'PlayerRename', [620, 380], [
   ui.label('Hint', 'NameHint').wide().top(),
@@ -48,6 +50,7 @@ local name = ui.popup('PlayerName', ui.c('Menu.PlayerNamePopup', {
   .edit('Label', function(label) label.set({ markup: false })).with(ui.c('PressTrigger', { onPress: [ui.call('PlayerName', 'OnPressPlayerNameInput')] })),
   ui.label('Warning', '', 'small').tint(ui.color.bad).wide().top(120),
   ui.label('Free', 'NameFree', 'strong').tint(ui.color.good).bottom(80),
+  ui.price('Price', 'Diamond', [100, 36]).bottom(78).with(ui.c('Menu.BuyPanel')),
   ui.buttonRow([ui.button('Confirm', 'DialogOk', confirmName)]),
 ]);
 

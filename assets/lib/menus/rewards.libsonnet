@@ -51,18 +51,23 @@ local reward = ui.modal('Reward', [
       title('Grade', ''),
       title('Monthly', 'RewardTitleMonthly'),
       title('Certificate', 'RewardTitleCertificate'),
-    ]).at(0, 200).with(ui.popIn(0.35, from=1.6)),
+    ]).at(0, 200).with([
+      ui.popIn(0.35, from=1.6),
+      // It lands from over the cells.
+      ui.c('Panel'),
+      ui.c('SetPanelDepth', { targetObj: '../..', intervalOrderNum: 1 }),
+    ]),
     ui.group('Single', cell('Cell', [220, 248])),
     ui.grid('Cells', [184, 190], [cell('Cell%d' % i, [168, 190], 0.08 * i) for i in std.range(1, rowCells)]),
   ]).at(0, 10),
   ui.button('Collect', 'RewardCollect', ui.call('..', 'Dismiss'), size=[280, 68]).at(0, -210).key('Return'),
 ], 0.9);
 
-// The item that each icon stands for.
-local gifts = import 'menus/gift-icons.libsonnet';
+// Each names an icon and an item.
+local gifts = ['Coin', 'Diamond', 'Precision', 'Spotter', 'SlowMo'];
 
 local confirmation = ui.popup('GiftConfirmation', ui.c('Menu.GiftConfirmationPopup', {
-  _items: [{ Icon: 'Gift/' + icon, Data: gifts[icon] } for icon in std.objectFields(gifts)],
+  _items: [{ Icon: 'Gift/' + icon, Data: '@Items/' + icon } for icon in gifts],
   _title: 'Header/Title',
   _content: 'Body/Text',
   _powerupDescription: 'Body/Description',
@@ -70,7 +75,7 @@ local confirmation = ui.popup('GiftConfirmation', ui.c('Menu.GiftConfirmationPop
 }), '', [680, 390], [
   ui.card('Gift', [180, 190], look='Gold').topLeft(8, 4).add([
     ui.glow(180).top(-6),
-    [ui.picture(icon, 'Interface/Items/' + icon, [112, 112]).top(20) for icon in std.objectFields(gifts)],
+    [ui.picture(icon, 'Interface/Items/' + icon, [112, 112]).top(20) for icon in gifts],
     ui.label('Count', '', 'number').wide(8).bottom(10),
   ]),
   ui.label('Text', '', 'strong', [410, 96]).font(28).alignLeft().topRight(0, 8),

@@ -40,16 +40,18 @@ function(ui, onStart, onExit) {
       flare('Flare1', -296, 44, 44),
       flare('Flare2', 110, 30, 30),
       flare('Flare3', 300, -40, 38),
-    ]).at(0, 160).with(ui.c('Animator', { controller: logoAnimator, unscaledTime: true })),
+    ]).at(-230, 170).with(ui.c('Animator', { controller: logoAnimator, unscaledTime: true })),
     ui.box('Launch', [520, 84], [
       ui.button('Start', 'HomeStart', onStart, size=[340, 84]).edit('Label', function(label) label.font(36)).with(ui.pulse(1.04, 0.9)).key('Return'),
       ui.group('Loading', [ui.bar('Bar', [520, 18]).at(0, -16), ui.label('Label', '', 'strong').shadowed().at(0, 18)]).hidden(),
-    ]).bottom(96).with(ui.slideIn(0, -60)),
+    ]).bottom(190, -230).with(ui.slideIn(0, -60)),
     ui.box('Corner', [230, 52], ui.grid('Bonuses', [230, 64], [
       bonus('Video', 'HomeVideo', 'IconVideo', 'OnClickToWatchVideo'),
       bonus('Share', 'HomeShare', 'IconShare', 'FacebookConnect'),
     ], 1, [0, 0])).bottomRight(ui.margin, ui.margin),
     ui.iconButton('Exit', 'IconExit', call(onExit)).topRight(ui.margin, ui.margin),
+    ui.sprite('AccountShade', 'FadeRight', [16, 34], ui.alpha(ui.color.night, 0.6)).set({ pivot: [0, 0.5] }).topLeft(0, ui.margin - 4)
+    .with(if ui.family.Label == 'Label' then ui.c('ShadowText', { _targetLabel: 'Account', _maxSize: 30 })),
     ui.label('Account', '', 'small', [500, 26]).alignLeft().shadowed().topLeft(ui.margin, ui.margin),
   ],
 }

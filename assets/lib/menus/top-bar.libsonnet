@@ -10,9 +10,9 @@ local tween(type, from, to, duration, more={}) = s.c(type, { from: from, to: to,
 
 local plus(ui, method) = ui.iconButton('Add', 'IconPlus', method, 36, 'buy').set({ touchMargin: 10 }).right(2);
 local well(ui, name, icon, width, children) =
-  ui.inset(name, [width, 40], [ui.icon('Icon', icon, 42).left(-12), children]);
+  ui.sprite(name, 'Chamfer', [width, 40], '#243145').add([ui.icon('Icon', icon, 42).left(-12), children]);
 
-local slot(ui, name, color) = ui.sprite(name, 'Slant', [21, 22], '#2a3648').add(
+local slot(ui, name, color) = ui.sprite(name, 'Slant', [21, 22], ui.color.night).add(
   ui.sprite('Pip', 'Slant', [21, 22]).set({ shade: color }).with([
     tween('ScaleTween', [1, 1, 1], [1.8, 2.2, 1], 0.35, { ease: 'OutQuad' }),
     tween('AlphaTween', 1, 0, 0.35),
@@ -44,7 +44,7 @@ local toolkitEnergyFields(area) = energyFields(area) {
 };
 
 local currency(ui, name, icon, width, method) = ui.clickable(well(ui, name, icon, width, [
-  ui.label('Amount', '', 'strong').alignRight().set({ maxLines: 1 }).fill(34, 2, 48, 2),
+  ui.label('Amount', '', 'strong').set({ maxLines: 1 }).fill(34, 2, 48, 2),
   plus(ui, call(method)),
 ]), call(method), fields={ pressedScale: 1 });
 
@@ -100,7 +100,7 @@ local profileFields = {
       .edit('Add', function(button) button.as('CanvasButton', 'UButton')),
       ui.iconButton('Back', 'IconBack', call('OnClickToBack')).topLeft(ui.margin, ui.topBarHeight + 16),
     ]).with([
-      s.c('Canvas', { overrideSorting: true, sortingOrder: 1 }),
+      s.c('Canvas', { overrideSorting: true }),
       s.c('UTopBar', profileFields + energyFields('./Energy', 1) { _xpLevelProgress: 'Player/Experience/Fill' }),
     ]),
 

@@ -7,7 +7,7 @@ local hex(byte) = '0123456789abcdef'[std.floor(byte / 16)] + '0123456789abcdef'[
 local style(size, color, more={}) = { fontSize: size, color: color } + more;
 local strong = { bold: true };
 local capitals = { bold: true, uppercase: true, spacing: 1 };
-local display = { font: 'Display', uppercase: true, spacing: 1 };
+local display = { font: 'Display', bold: true, uppercase: true, spacing: 1 };
 
 {
   local ui = self,

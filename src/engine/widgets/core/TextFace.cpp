@@ -7,6 +7,11 @@
 
 namespace engine {
 
+void TextFace::SetText(const std::string& text) {
+    _written = true;
+    Reword(_text, text);
+}
+
 const TextLayout& TextFace::Layout() {
     if (!_layout || _layout->box != GetElement().Size()) {
         const TextStyle style{_fontSize, _align, _verticalAlign, _overflow, _maxLines, _spacing, _lineSpacing};

@@ -11,7 +11,9 @@ public:
     using Face::Face;
 
     const std::string& Text() const { return _text; }
-    void SetText(const std::string& text) { Reword(_text, text); }
+    void SetText(const std::string& text);
+    /// Whether `SetText` has been called on it.
+    bool WasWritten() const { return _written; }
     float FontSize() const { return _fontSize; }
     void SetFontSize(float size) { Reword(_fontSize, size); }
     TextAlign Align() const { return _align; }
@@ -77,6 +79,7 @@ private:
     float _lineSpacing = 1;
 
     std::optional<TextLayout> _layout;
+    bool _written = false;
     bool _caret = false;
     float _drawnPixelsPerUnit = 0;
     uint32_t _drawnGlyphGeneration = 0;

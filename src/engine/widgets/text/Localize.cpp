@@ -20,6 +20,9 @@ void Localize::SetTextKey(const std::string& key) {
 
 void Localize::OnEnable() {
     Localization::LanguageChanged().Add(this, &Localize::Refresh);
+    // Code may have filled the label while its window was still asleep.
+    const auto face = GetComponent<TextFace>();
+    if (_shownLanguage.empty() && face && face->WasWritten()) _shownLanguage = Localization::Language();
     if (_shownLanguage != Localization::Language()) Refresh();
 }
 

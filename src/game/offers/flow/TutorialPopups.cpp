@@ -11,7 +11,7 @@ namespace {
 void EquipFirstWeapon(UserSelf::Profile& user) {
     const engine::Ref<WeaponData> first = user.FirstWeapon();
     if (!first->Owned()) first->BuyApply(1);
-    if (!user.SelectedWeapon()) user.SetSelectedWeapon(first);
+    if (!user.SelectedWeapon() && user.CanSelectWeapon(first)) user.SetSelectedWeapon(first);
 }
 
 }  // namespace

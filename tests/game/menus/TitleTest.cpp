@@ -1,0 +1,33 @@
+#include "game/menus/home/Home.h"
+#include "support/MenusTest.h"
+
+namespace {
+
+using Title = MenusTest;
+
+TEST_F(Title, ANewPlayerGoesFromTheHubStraightToTheFirstMission) {
+    StartGame({"TestController.beCancleGuide=false", "TestController.beUnlockAllLevel=false"});
+    Menu::Control::Instance()->ShowScreenByName("HubScreen");
+    EXPECT_FALSE(Menu::Control::Instance()->CurrentScreen());
+    EXPECT_TRUE(RunUntil([] { return App::CurrentLevel() == User().Regions()[0]->NormalLevels()[0]; }));
+}
+
+TEST_F(Title, TheLoadBarIsShownOnceInARun) {
+    StartGame();
+    const engine::Ref<LevelData> level = User().Regions()[0]->NormalLevels()[0];
+    const auto home = At("Windows/Home").GetComponent<Menu::Home>();
+    home->SetLoadLevelProgress(true, level);
+    EXPECT_FALSE(IsShown("Windows/Home/Launch/Start"));
+    level->Region()->Request();
+    EXPECT_TRUE(RunUntil([&] { return TextAt("Windows/Home/Launch/Loading") == "Loading 100%"; }));
+
+    GoTo("Hub");
+    EXPECT_TRUE(IsShown("Chrome"));
+    PressBack();
+    RunSeconds(1);
+    home->SetLoadLevelProgress(true, level);
+    EXPECT_TRUE(IsShown("Windows/Home/Launch/Start"));
+    EXPECT_FALSE(IsShown("Chrome"));
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+#include "engine/widgets/toolkit/Toggle.h"
+#include "game/events/tournament/TournamentManager.h"
+#include "game/sdk/answers/SDKLinkUI.h"
+#include "game/ui/bars/PlayerHeadPopup.h"
+#include "game/ui/bars/PlayerNamePopup.h"
+#include "support/MenusTest.h"
+
+namespace {
+
+struct PlayerIdentity : MenusTest {
+    void SetUp() override {
+        StartGame();
+        GoTo("Hub");
+        User().SetHardCurrency(100);
+    }
+
+    static Menu::PlayerNamePopup& Open() {
+        Menu::PlayerNamePopup& popup = *PanelControl::Instance()->_playerName;
+        popup.Show();
+        return popup;
+    }
+    void Confirm(const std::string& name) {
+        Open().OnClickToConfirm(name);
+        RunSeconds(0.5);
+    }
+    void ServiceAnswers(bool accepted) {
+        services.java.Post({SDKLinkUI::Instance()->Object().Name(), "OnResult",
+                            fmt::format(R"({{"status": "{}"}})", accepted ? 1 : 2)});
+        RunSeconds(1);
+    }
+    size_t Requests() const { return services.java.CallsTo("updateUserInfo").size(); }
+    static std::string Name() { return App::GetTournamentManager()->PlayerName(); }
+};
+
+TEST_F(PlayerIdentity, ANameThatCannotBeSentCostsNothing) {
+    Menu::NameEditor::SetBeFreeChange(false);
+    Confirm("ab");
+    EXPECT_THAT(TextAt("Popups/PlayerName/Frame/Body/Warning"), testing::HasSubstr("3"));
+    Confirm("1234567890123");
+    EXPECT_THAT(TextAt("Popups/PlayerName/Frame/Body/Warning"), testing::HasSubstr("12"));
+    services.web.reachable = false;
+    Confirm("Kestrel");
+    EXPECT_EQ(Requests(), 0u);
+    EXPECT_EQ(User().HardCurrency(), 100);
+}
+
+TEST_F(PlayerIdentity, TheFirstChangeIsFreeAndTheNextIsPaidOnceAndRefundedWhenRefused) {
+    Confirm("十二个字十二个字十二个字");
+    ServiceAnswers(true);
+    EXPECT_EQ(User().HardCurrency(), 100);
+    EXPECT_FALSE(IsShown("Popups/PlayerName"));
+
+    Confirm("Kestrel");
+    Confirm("Kestrel");
+    EXPECT_EQ(Requests(), 2u);
+    EXPECT_EQ(User().HardCurrency(), 50);
+    ServiceAnswers(false);
+    EXPECT_EQ(User().HardCurrency(), 100);
+    EXPECT_EQ(Name(), "十二个字十二个字十二个字");
+
+    Confirm("Kestrel");
+    ServiceAnswers(true);
+    EXPECT_EQ(User().HardCurrency(), 50);
+    EXPECT_EQ(Name(), "Kestrel");
+}
+
+TEST_F(PlayerIdentity, TheContentCheckRefusesSeparatorsAndStaffNames) {
+    for (const char* name : {"", "a b", "a//b", "a\u3000b", "a\\b", "Admin"}) {
+        EXPECT_FALSE(Menu::PlayerNamePopup::JudgeName(name, false)) << name;
+    }
+    EXPECT_TRUE(Menu::PlayerNamePopup::JudgeName("a/b", true));
+}
+
+TEST_F(PlayerIdentity, AHeadIsStoredOnlyOnConfirming) {
+    Menu::PlayerHeadPopup& popup = *PanelControl::Instance()->_playerHead;
+    for (const bool confirm : {false, true}) {
+        popup.Show();
+        RunSeconds(0.5);
+        EXPECT_TRUE(Get<engine::Toggle>("Head0").Value());
+        Get<engine::Toggle>("Head3").SetValue(true);
+        confirm ? popup.OnClickToConfirm() : PressBack();
+        RunSeconds(0.5);
+        EXPECT_FALSE(IsShown("Popups/PlayerHead"));
+        EXPECT_EQ(App::GetTournamentManager()->HeadIconIndex(), confirm ? 3 : 0);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+#include "engine/widgets/controls/ButtonBase.h"
+#include "game/events/tournament/TournamentManager.h"
+#include "game/ui/bars/TopBarUI.h"
+#include "support/MenusTest.h"
+
+namespace {
+
+struct TopBar : MenusTest {
+    void StartInHub() {
+        StartGame();
+        User().SetSoftCurrency(0);
+        User().SetHardCurrency(0);
+        User().SetEnergy(5);
+        GoTo("Hub");
+    }
+
+    std::string Shown(const std::string& part) const { return TextAt(bar + part); }
+    int Pips(const std::string& area = "Energy") const {
+        return static_cast<int>(std::ranges::count_if(At(bar + area + "/Slots").Children(), [](const auto& slot) {
+            return slot->Child(0).IsActiveInHierarchy();
+        }));
+    }
+
+    std::string bar = "Chrome/TopBar/";
+};
+
+TEST_F(TopBar, CurrenciesCountUpInRealTime) {
+    StartInHub();
+    engine::Time::SetScale(0);
+    User().SetSoftCurrency(2000);
+    User().SetHardCurrency(50);
+    RunSeconds(0.5);
+    EXPECT_EQ(Shown("Coins"), "1,000");
+    EXPECT_EQ(Shown("Diamonds"), "50");
+    RunSeconds(0.5);
+    EXPECT_EQ(Shown("Coins"), "2,000");
+}
+
+TEST_F(TopBar, TheLockHoldsTheFirstSnapshotEvenForABarThatIsShownAnew) {
+    StartInHub();
+    TopBarUI::SetLocked(true);
+    User().SetSoftCurrency(100);
+    TopBarUI::SetLocked(true);
+    At(bar.substr(0, bar.size() - 1)).SetActive(false);
+    At(bar.substr(0, bar.size() - 1)).SetActive(true);
+    RunSeconds(1);
+    EXPECT_EQ(Shown("Coins"), "0");
+    TopBarUI::SetLocked(false);
+    RunSeconds(0.1);
+    EXPECT_EQ(Shown("Coins"), "100");
+}
+
+TEST_F(TopBar, SpentEnergyVanishesAndComesBackEvenMidWay) {
+    StartInHub();
+    User().SetEnergy(3);
+    EXPECT_EQ(Shown("Energy/Delta"), "-2");
+    RunSeconds(0.35);
+    EXPECT_EQ(Pips(), 5);
+    RunSeconds(1);
+    EXPECT_EQ(Pips(), 3);
+
+    User().SetEnergy(2);
+    RunSeconds(0.2);
+    User().SetEnergy(3);
+    RunSeconds(1);
+    EXPECT_EQ(Pips(), 3);
+    EXPECT_FALSE(IsShown(bar + "Energy/Countdown"));
+    User().SetEnergy(0);
+    RunSeconds(1.5);
+    EXPECT_TRUE(IsShown(bar + "Energy/Countdown"));
+}
+
+TEST_F(TopBar, TheTournamentViewShowsArenaEnergy) {
+    StartInHub();
+    User().SetPVPEnergy(User().MaxPVPEnergy());
+    TopBarUI::SetViewState(TopBarUI::CurrentTopBarViewState::Tournament);
+    RunFrames();
+    EXPECT_EQ(Pips(), 0);
+    EXPECT_EQ(Pips("ArenaEnergy"), User().MaxPVPEnergy());
+    EXPECT_FALSE(At(bar + "ArenaEnergy/Add").GetComponent<engine::ButtonBase>()->IsInteractable());
+}
+
+TEST_F(TopBar, TheCanvasBarGrowsItsSlotsCountsDiamondsSlowerAndHearsOfANewName) {
+    StartGame({"TestController.ChangeUIDirection=true"});
+    bar = "TopBar/";
+    EXPECT_EQ(At(bar + "Energy/Slots").ChildCount(), User().MaxEnergy());
+    const int before = User().HardCurrency();
+    User().AddHardCurrency(10);
+    RunSeconds(0.25);
+    EXPECT_EQ(Shown("Diamonds"), std::to_string(before + 5));
+    App::GetTournamentManager()->SetPlayerName("Kestrel");
+    EXPECT_EQ(Shown("Player/Name"), "Kestrel");
+}
+
+}  // namespace
