@@ -25,6 +25,7 @@ local managers = [
     _eightDollarHardIAP: 'Items/Packs/DiamondsEight',
   }),
   s.c('Iap'),
+  s.c('BeShowCostConfirm'),
   s.c('RemoteOffer'),
   s.c('RewardBoostInteractor', { _bonusMultiplier: 0.25 }),
 

@@ -59,13 +59,13 @@ const UDataTable& UDataManager::Table(const std::string& name) {
     return table ? *table : none;
 }
 
-UDataBase* UDataManager::FindInTable(const std::string& typeName, bool (*derives)(const UDataBase&), int id) {
+UDataBase* UDataManager::FindInTable(const std::string& typeName, bool (*derives)(const UDataBase*), int id) {
     if (!Table(typeName).empty()) return RowWithId(Table(typeName), id);
 
     DataTables& tables = LoadedTables();
     for (const auto& [name, table] : tables.Datas) {
         if (tables.Types_Cache.contains(typeName)) break;
-        if (!table.empty() && derives(*table.front())) tables.Types_Cache[typeName] = name;
+        if (!table.empty() && derives(table.front().get())) tables.Types_Cache[typeName] = name;
     }
     const auto cached = tables.Types_Cache.find(typeName);
     return cached == tables.Types_Cache.end() ? nullptr : RowWithId(Table(cached->second), id);

@@ -19,8 +19,8 @@ public:
     /// Without a table of its own, `T` is looked up in the first table whose rows derive from it.
     template <class T>
     static T* GetValueById(int id) {
-        const auto derives = [](const UDataBase& row) {
-            return typeid(row) != typeid(T) && dynamic_cast<const T*>(&row);
+        const auto derives = [](const UDataBase* row) {
+            return dynamic_cast<const T*>(row) && typeid(*row) != typeid(T);
         };
         return static_cast<T*>(FindInTable(T::TypeName, derives, id));
     }
@@ -37,7 +37,7 @@ public:
 
 private:
     static const UDataTable& Table(const std::string& name);
-    static UDataBase* FindInTable(const std::string& typeName, bool (*derives)(const UDataBase&), int id);
+    static UDataBase* FindInTable(const std::string& typeName, bool (*derives)(const UDataBase*), int id);
 };
 
 NAMED_ENUM(UDataType, 未定义, UDataItem, UDataRole, UDataSkill, UDataBuff, UDataEquip, UDataShop, UDatapayConfig);

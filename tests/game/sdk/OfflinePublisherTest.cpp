@@ -1,0 +1,161 @@
+#include "platform/publisher/OfflinePublisher.h"
+
+#include "engine/widgets/core/TextFace.h"
+#include "game/app/App.h"
+#include "game/app/time/AppDateTime.h"
+#include "game/app/time/TimeDataManager.h"
+#include "game/content/profile/Profile.h"
+#include "game/sdk/QVNSDK.h"
+#include "game/sdk/SDKInit.h"
+#include "game/sdk/USDKUtils.h"
+#include "game/sdk/bridge/UDataSupportExternal.h"
+#include "game/tools/UDataSupport.h"
+#include "support/WidgetTest.h"
+
+using testing::ElementsAre;
+
+/// The real application over the offline publisher.
+class OfflinePublisherTest : public WidgetTest {
+protected:
+    void Launch() {
+        RestartWorld();
+        engine::JavaBridge::Install<platform::OfflinePublisher>();
+        MountContent();
+        engine::Instantiate(engine::Resources::Load<engine::SceneObject>("App"));
+        RunSeconds(2);
+    }
+    void TapObject(const std::string& path) {
+        RunSeconds(0.5);
+        Tap(engine::Vector2(engine::SceneObject::Find(path)->Position()));
+        RunFrames(2);
+    }
+    static std::string TextOf(const std::string& name) {
+        return engine::SceneObject::Find(name)->GetComponent<engine::TextFace>()->Text();
+    }
+    void BuyCoins() {
+        const auto record = [this](const UPayResult& result, int, int) {
+            codes.push_back(static_cast<int>(result.code));
+        };
+        USDKUtils::UPay::Buy(nullptr, 102, 1, 0, false, {engine::NoOwner, record}, true);
+    }
+    void ShowAd(int position) {
+        QVNSDK::ShowAdAndVideo(
+            position, {engine::NoOwner, [this](bool, PushType, AdPlayResultCode code, int) { ads.push_back(code); }});
+    }
+    ResultCallback Result() {
+        return {engine::NoOwner, [this](bool success, const std::string&) { outcomes.push_back(success); }};
+    }
+
+    std::vector<int> codes;
+    std::vector<AdPlayResultCode> ads;
+    std::vector<bool> outcomes;
+};
+
+TEST_F(OfflinePublisherTest, SetsBothClocksThePricesAndTheParametersWithinTwoSeconds) {
+    services.settings.Set("publisher.parameters", std::string("BeKillEffect=0;commentCount=4"));
+    Launch();
+    EXPECT_TRUE(AppDateTime::Validated());
+    EXPECT_TRUE(TimeDataManager::isServerTime);
+    EXPECT_EQ(SDKInit::GetChargePrice(2), "USD 4.99");
+    EXPECT_EQ(SDKInit::Instance()->CommentCount(), "4");
+    EXPECT_FALSE(SDKInit::KillEffectShowEnable());
+    QVNSDK::ExitGame();
+    EXPECT_TRUE(world->IsQuitRequested());
+}
+
+TEST_F(OfflinePublisherTest, ThePaymentSheetBuysOrCancelsAndKeepsTheBackKey) {
+    Launch();
+    BuyCoins();
+    EXPECT_EQ(TextOf("Order/Price"), "$4.99");
+    RunSeconds(0.5);
+    device.PressKey(engine::Key::Escape);
+    RunFrames();
+    EXPECT_FALSE(engine::Input::KeyDown(engine::Key::Escape));
+    device.ReleaseKey(engine::Key::Escape);
+    RunFrames(3);
+    BuyCoins();
+    TapObject("Row/Buy");
+    EXPECT_THAT(codes, ElementsAre(4, 1));
+    EXPECT_FLOAT_EQ(QVNSDK::TotalPay(), 4.99f);
+    EXPECT_FALSE(engine::SceneObject::Find("PaymentSheet"));
+    EXPECT_FALSE(device.IsGameCovered());
+}
+
+TEST_F(OfflinePublisherTest, AVideoPaysOnlyWhenWatchedToTheEndEvenWhilePaused) {
+    Launch();
+    engine::Time::SetScale(0);
+    ShowAd(-3);
+    ShowAd(-3);
+    TapObject("VideoCard/Skip");
+    ShowAd(-3);
+    RunSeconds(4.5);
+    EXPECT_THAT(ads, ElementsAre(AdPlayResultCode::其他广告播放中, AdPlayResultCode::跳过));
+    RunSeconds(1);
+    EXPECT_EQ(ads.back(), AdPlayResultCode::成功);
+}
+
+TEST_F(OfflinePublisherTest, SettingsChooseOtherOutcomes) {
+    services.settings.Set("publisher.payments", std::string("decline"));
+    services.settings.Set("publisher.videos", std::string("Cooldown"));
+    Launch();
+    BuyCoins();
+    ShowAd(-3);
+    RunFrames();
+    EXPECT_THAT(codes, ElementsAre(4));
+    EXPECT_THAT(ads, ElementsAre(AdPlayResultCode::CD));
+    services.settings.Set("publisher.videos", std::string("often"));
+    EXPECT_THROW(platform::OfflinePublisher(), std::invalid_argument);
+}
+
+TEST_F(OfflinePublisherTest, RemembersTheAccountAndUsedCodesAcrossRuns) {
+    Launch();
+    const std::string uid = USDKUtils::UUser::UID();
+    for (const char* name : {"Wren", "TheAdmin"}) {
+        USDKUtils::UUser::UpdateNickName(name, "", Result());
+        RunFrames();
+    }
+    USDKUtils::UCommon::GetCDKeyData(" welcome", Result());
+    RunFrames();
+
+    Launch();
+    USDKUtils::UCommon::GetCDKeyData("WELCOME", Result());
+    RunFrames();
+    EXPECT_THAT(outcomes, ElementsAre(true, false, true, false));
+    EXPECT_EQ(USDKUtils::UUser::UID(), uid);
+    EXPECT_EQ(USDKUtils::UUser::NickName(), "Wren");
+}
+
+TEST_F(OfflinePublisherTest, TheGamesBridgeSpendsFromTheProfileAndAsksBeforeBuying) {
+    Launch();
+    UDataSupport& bridge = *UDataSupport::Instance();
+    App::User()->SetSoftCurrency(100);
+    EXPECT_TRUE(bridge.UseCoin(30));
+    EXPECT_FALSE(bridge.UseCoin(71));
+    EXPECT_EQ(App::User()->SoftCurrency(), 70);
+    EXPECT_EQ(bridge.GetItemName(2), "ItemCoins");
+    EXPECT_EQ(bridge.GetItemName(5000), "5000的名称");
+
+    bridge.ShowCurrencyConfirmDialog(1, 60, 7, 1.99f, "Sure?",
+                                     {engine::NoOwner, [this](bool yes) { outcomes.push_back(yes); }});
+    EXPECT_EQ(TextOf("Body/Message"), "Sure?");
+    TapObject("Row/Yes");
+    EXPECT_THAT(outcomes, ElementsAre(true));
+}
+
+TEST_F(OfflinePublisherTest, ReportsLevelCodesAndMarketingMilestones) {
+    Launch();
+    const auto region = App::User()->Regions().Selected();
+    region->SetSelectedLevelType(LevelData::Type::Normal);
+    UDataSupportExternal::SetGameLevel();
+    EXPECT_EQ(UDataSupportExternal::currentGameLevel, 1);
+    SDKInit::SendDownLoadBundleLog(1);
+    EXPECT_TRUE(Logged("sendStreamEvent(LoadLevel, 010101, 0)"));
+
+    SDKInit::SendFBEventByPay(2);
+    for (int i = 0; i < 2; ++i) SDKInit::SendFBEventByVideo();
+    EXPECT_FALSE(Logged("sendFBEvent"));
+    SDKInit::SendFBEventByPay(1);
+    SDKInit::SendFBEventByVideo();
+    EXPECT_TRUE(Logged("sendFBEvent(TotalPayBy4.99"));
+    EXPECT_TRUE(Logged("sendFBEvent(WatchVideo3TimesLog"));
+}

@@ -1,0 +1,111 @@
+#include <thread>
+
+#include "engine/core/Text.h"
+#include "game/sdk/SdkTest.h"
+#include "game/tools/bundles/UAssetBundleManager.h"
+#include "platform/desktop/services/CurlWeb.h"
+#include "support/LoopbackServer.h"
+#include "support/ZipBytes.h"
+
+using testing::ElementsAre;
+
+class BundleDownloaderTest : public SdkTest {
+protected:
+    BundleDownloaderTest() {
+        engine::Web::Install<platform::CurlWeb>();
+        services.settings.Set("tools.resourceHost", server.Url());
+        Start();
+        AddFile("AssetBundle/config.txt", R"({"version": "v", "pathType": "2"})");
+        Restart();
+    }
+
+    void Restart() {
+        if (manager) engine::DestroyNow(&manager->Object());
+        manager = Make<UAssetBundleManager>();
+        UAssetBundleManager::SetCompleteCallback(Outcome());
+        UAssetBundleManager::SetProgressCallback({manager, [this](int percent, const std::string& label) {
+                                                      status = fmt::format("{} {}", percent, label);
+                                                  }});
+    }
+
+    /// Each bundle holds one text, named like the bundle; the last depends on the first.
+    void Publish(int version, const std::map<std::string, std::string>& texts) {
+        std::string list = std::to_string(version);
+        for (const auto& [name, text] : texts) {
+            const std::string bundle = test::ZipBytes({{"Packed/" + name + ".txt", text}});
+            list += fmt::format("\r\n{},{},{},", bundle.size(), ABEnvelope::SumOf(bundle), name);
+            server.Serve("/1/v_" + name, ABEnvelope::Pack(bundle));
+        }
+        server.Serve("/1/v_time", ABEnvelope::Pack(std::to_string(version)));
+        server.Serve("/1/v_info", ABEnvelope::Pack(list + "0"));
+    }
+
+    /// The outcome, then the files that were asked for.
+    std::string Update(bool down = true) {
+        const std::size_t before = server.Requests().size();
+        outcomes.clear();
+        asked = false;
+        UAssetBundleManager::DownAsset(down);
+        for (; outcomes.empty() && !asked; std::this_thread::sleep_for(std::chrono::milliseconds(1))) RunFrames();
+        RunFrames();
+        std::string result = asked ? "asked" : outcomes.at(0) ? "done" : "failed";
+        const auto requests = server.Requests();
+        for (const auto& request : std::span(requests).subspan(before))
+            result += engine::text::Replace(request.url, "/1/v_", " ");
+        return result;
+    }
+
+    test::LoopbackServer server;
+    engine::Ref<UAssetBundleManager> manager;
+    std::string status;
+    bool asked = false;
+};
+
+TEST_F(BundleDownloaderTest, FetchesOnlyWhatIsMissingOrDamagedAndLoadsIt) {
+    Publish(1, {{"a", "Alpha"}, {"b", "Beta"}, {"c", "Gamma"}});
+    EXPECT_EQ(Update(), "done time info a b c");
+    EXPECT_EQ(status, "100 正在下载3/3");
+    EXPECT_EQ(Update(), "done time");
+
+    services.files.RemoveFile(manager->GetFilePath("b"));
+    services.files.WriteAll(manager->GetFilePath("a"), "damaged");
+    EXPECT_FALSE(UAssetBundleManager::GetAsset<engine::TextAsset>("c/c"));
+    EXPECT_EQ(Update(), "done time info a b");
+    EXPECT_EQ(UAssetBundleManager::GetAsset<engine::TextAsset>("C/C.txt")->Text(), "Gamma");
+    EXPECT_TRUE(engine::Resources::Exists("Packed/a"));
+}
+
+TEST_F(BundleDownloaderTest, GivesUpAfterEightErrorsAndTakesTheUpdateUpAgain) {
+    Publish(1, {{"a", "old"}, {"b", "old"}});
+    Update();
+    Publish(2, {{"a", "new!"}, {"b", "new!"}});
+    std::string corrupt = ABEnvelope::Pack("anything");
+    ++corrupt[3];
+    server.Serve("/1/v_b", corrupt);
+    EXPECT_EQ(Update(), "failed time info a b b b b b b b b");
+    EXPECT_THAT(status, testing::EndsWith("下载出错"));
+
+    Restart();
+    Publish(2, {{"a", "new!"}, {"b", "new!"}});
+    EXPECT_EQ(Update(), "done time info b");
+}
+
+TEST_F(BundleDownloaderTest, RefusesNamesThatLeadOutOfItsFolder) {
+    for (const char* name : {"x/../../evil", "/etc/evil"}) {
+        Publish(1, {{name, "text"}});
+        EXPECT_EQ(Update(), "failed time info");
+    }
+}
+
+TEST_F(BundleDownloaderTest, AsksBeforeALargeDownloadAndNeedsANetwork) {
+    Publish(1, {{"a", "Alpha"}});
+    UAssetBundleManager::SetNetworkTipCallback({manager, [this] { asked = true; }});
+    EXPECT_EQ(Update(), "asked time info");
+    EXPECT_EQ(Update(false), "failed");
+    EXPECT_EQ(Update(), "asked time info");
+    EXPECT_EQ(Update(true), "done a");
+
+    services.settings.Set("network.reachable", false);
+    EXPECT_EQ(Update(), "failed");
+    EXPECT_THAT(status, testing::EndsWith("没有网络"));
+}

@@ -1,0 +1,94 @@
+#include "engine/render/Screen.h"
+#include "engine/widgets/canvas/CanvasText.h"
+#include "engine/widgets/core/UiMesh.h"
+#include "game/tools/UPanelManager.h"
+#include "game/tools/display/UButton.h"
+#include "game/tools/display/UFontEffect.h"
+#include "support/WidgetTest.h"
+
+class ToolsPanelsTest : public WidgetTest {
+protected:
+    ToolsPanelsTest() {
+        MountContent();
+        for (const auto& [name, type] : {std::pair("A", 0), {"B", 1}, {"C", 0}}) {
+            AddFile(fmt::format("UIPrefabs/{}.template", name),
+                    fmt::format(R"({{"name": "{}", "components": [{{"$type": "UVisualPanel", "panelType": {}}}]}})",
+                                name, type));
+        }
+        Build(R"({"name": "_NormalRoot"}, {"name": "_PopupRoot"},
+            {"name": "Tips", "components": [{"$type": "UPanelManager", "TipRoot": ".", "tipsPrefab": "Tip"}], "children": [
+                {"name": "Tip", "active": false, "components": [{"$type": "CanvasText"}, {"$type": "TipsPanel", "tips": "."}]}]})");
+        panels = UPanelManager::Instance();
+    }
+
+    static std::string Shown() {
+        std::string names;
+        for (const char* name : {"A", "B", "C"}) names += engine::SceneObject::Find(name) ? name : "";
+        return names;
+    }
+
+    engine::Ref<UPanelManager> panels;
+};
+
+TEST_F(ToolsPanelsTest, BackClosesAPopupButReopensThePanelBeforeAPanel) {
+    panels->OpenPanel("A");
+    panels->OpenPanel("B");
+    PressBack();
+    EXPECT_EQ(Shown(), "A");
+
+    panels->HidePanel("A");
+    panels->OpenPanel("C");
+    panels->OpenPanel("Missing");
+    EXPECT_EQ(Shown(), "C");
+    PressBack();
+    EXPECT_EQ(Shown(), "A");
+
+    int special = 0;
+    panels->SetPanelSpecialFunction("A", {engine::NoOwner, [&] { ++special; }});
+    PressBack();
+    EXPECT_EQ(std::pair(Shown(), special), std::pair(std::string("A"), 1));
+}
+
+TEST_F(ToolsPanelsTest, ATipRisesInTwoStepsAndGoes) {
+    engine::Screen::SetSize(1080, 1920);
+    panels->ShowTips("Hello");
+    const auto tip = engine::SceneObject::Find("Tip(Clone)");
+    RunSeconds(1);
+    EXPECT_NEAR(tip->LocalPosition().y, 480, 1);
+    RunSeconds(1.4);
+    EXPECT_EQ(tip->LocalPosition().y, 720);
+    RunSeconds(0.2);
+    EXPECT_FALSE(tip);
+}
+
+TEST_F(ToolsPanelsTest, AGuardedButtonIgnoresAClickSoonAfterAnyOther) {
+    const auto plain = Spawn(R"({"name": "P", "components": [{"$type": "CanvasRect"}, {"$type": "UButton"}]})")
+                           ->GetComponent<UButton>();
+    const auto guarded =
+        Spawn(R"({"name": "G", "components": [{"$type": "CanvasRect"}, {"$type": "UButton", "canDoubleClick": true}]})")
+            ->GetComponent<UButton>();
+    int clicks = 0;
+    guarded->Clicked.Add(guarded, [&] { ++clicks; });
+    plain->OnPointerClick({});
+    for (const int expected : {0, 1}) {
+        RunSeconds(0.2);
+        guarded->OnPointerClick({});
+        EXPECT_EQ(clicks, expected);
+    }
+}
+
+TEST_F(ToolsPanelsTest, TheFontEffectShadesEachLineAndDrawsTheTextLast) {
+    const auto label = Spawn(R"({"name": "L", "components": [{"$type": "CanvasText", "text": "a\nb"},
+        {"$type": "UFontEffect", "isGradient": true, "isOutLine": true, "isShadow": true, "shadowColor": "#ff0000"}]})");
+    engine::UiMesh mesh;
+    for (const engine::Rect letter : {engine::Rect{0, 10, 5, 10}, {5, 10, 0, 0}, {0, 0, 5, 8}})
+        mesh.AddQuad(letter, {}, engine::Color::Green());
+    label->GetComponent<UFontEffect>()->ModifyMesh(mesh.vertices);
+
+    ASSERT_EQ(mesh.vertices.size(), 180u);
+    EXPECT_EQ(mesh.vertices[89].color, engine::Color::Red());
+    for (const engine::UiVertex& vertex : std::span(mesh.vertices).last(18)) {
+        EXPECT_EQ(vertex.color,
+                  vertex.position.y == 20 || vertex.position.y == 8 ? engine::Color::White() : engine::Color::Black());
+    }
+}
