@@ -3,7 +3,6 @@ local arena = import 'arena.libsonnet';
 local messages = import 'messages.libsonnet';
 local ui = import 'ui.libsonnet';
 
-local strip(name, size) = ui.sprite(name, 'FadeRight', size, ui.alpha(ui.color.night, 0.85));
 local infoBox(name, icon) = ui.glass(name, [250, 44], [
   ui.icon('Icon', icon, 24, ui.color.accent).left(12),
   ui.label('Caption', '', 'caption').tint(ui.color.soft).alignLeft().fill(44, 2, 88, 2),
@@ -24,14 +23,14 @@ function(twin)
   local pick(toolkitField, canvasField) = if onCanvas then canvasField else toolkitField;
   local controls = (import 'controls.libsonnet')(twin);
 
-  local clip = ui.box('Clip', [250, 84], [
-    ui.sprite('Plate', 'FadeLeft', [300, 92], ui.alpha(ui.color.night, 0.7)).right(-ui.margin),
-    twin.label('Counter', '', 'number', [200, 34]).font(28).alignRight().topRight(),
-    // The row grows with the square root of the clip's size, so that a large clip overlaps.
+  local clip = ui.glass('Clip', [214, 92], [
+    ui.icon('Icon', 'IconAmmo', 24, ui.color.dim).topLeft(14, 11),
+    twin.label('Counter', '', 'number', [150, 34]).font(28).alignRight().topRight(14, 6),
+    // The row grows ever more slowly, so that a large clip overlaps.
     ui.group('Slots', ui.box('Slot', [12, 40], [
       ui.sprite('Bullet', 'Cartridge', [12, 40]),
       ui.sprite('Empty', 'CartridgeEmpty', [12, 40], '#ffffff30'),
-    ])).at(118, -18).with(ui.c('UIList', { _sizeScale: 28, _sizePow: 0.6, _alignment: 'End' })),
+    ])).at(86, -17).with(ui.c('UIList', { _sizeScale: 27, _sizePow: 0.45, _alignment: 'End' })),
   ]).topRight(ui.margin, 20).with(ui.c('HUDClip', { _ammoClip: './Slots', clipNumKey: 'HudClip', [pick('clipNumLabel', 'clipNumLabelText')]: './Counter' }));
 
   local killBar = ui.glass('KillBar', [300, 52], [
@@ -57,9 +56,9 @@ function(twin)
     ui.rect('Fade', ui.color.black).fill().hidden(),
     arena.hud,
 
-    strip('ObjectivePlate', [380, 60]).topLeft(96, 20).add(ui.rect('Edge', ui.color.accent, [3, 60]).left()),
-    ui.box('Objective', [330, 56], twin.label('Label', '', 'strong').font(20).alignLeft().fill()).topLeft(110, 22),
-    ui.box('InfoLine', [330, 56], ui.label('Label', '', 'number').alignLeft().fill()).topLeft(110, 22).hidden(),
+    ui.glass('ObjectivePlate', [350, 60]).topLeft(96, 20),
+    ui.box('Objective', [324, 56], twin.label('Label', '', 'strong').font(20).alignLeft().fill()).topLeft(110, 22),
+    ui.box('InfoLine', [324, 56], ui.label('Label', '', 'number').alignLeft().fill()).topLeft(110, 22).hidden(),
     infoBox('Info1', 'IconTimer'),
     infoBox('Info2', 'IconClock'),
     infoBox('Info2Alone', 'IconClock'),
@@ -69,7 +68,7 @@ function(twin)
       twin.picture('Picture', null, [150, 150]),
       photoFrame('WantedFrame', 'HudPhotoTarget', ui.color.bad),
       photoFrame('ProtectFrame', 'HudPhotoProtect', '#2b9a3c'),
-    ]).topRight(ui.margin, 132),
+    ]).topRight(ui.margin, 128),
     ui.box('Lamps', [200, 56], ui.row('Row', 68, [lamp('Lamp%d' % i) for i in [1, 2, 3]])).top(90).hidden()
     .with(ui.c('OlympicLights', { _lights: ['Lamp1', 'Lamp2', 'Lamp3'] })),
 
