@@ -1,5 +1,6 @@
 // A character with a hole of radius _Threshold around _StartPoint. The alpha of _Color fades it in a dither, so that it
 // stays an opaque draw.
+#pragma atRest Shaders/Character _Threshold _Color
 #pragma cull none
 #pragma vector _StartPoint 0 0 0 0
 #pragma float _Threshold 0

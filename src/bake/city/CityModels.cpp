@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace bake::city {
 
 namespace {
@@ -56,8 +58,20 @@ void AddPieces(Model& model, const Scenery& scenery, const Lighting& lighting) {
     });
 }
 
+/// Pavings lie in layers. With the highest first, the depth test spares shading those below.
+Mesh HighestFirst(Mesh mesh) {
+    std::vector<std::array<uint32_t, 3>> triangles;
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3)
+        triangles.push_back({mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]});
+    std::ranges::stable_sort(triangles, std::greater(),
+                             [&](const auto& corners) { return mesh.vertices[corners[0]].position.y; });
+    mesh.indices.clear();
+    for (const auto& corners : triangles) mesh.indices.insert(mesh.indices.end(), corners.begin(), corners.end());
+    return mesh;
+}
+
 void AddGround(Model& model, const Scenery& scenery, const Lighting& lighting) {
-    ModelSurface ground{.mesh = scenery.ground.mesh, .material = AddSharedMaterial(model, "Ground")};
+    ModelSurface ground{.mesh = HighestFirst(scenery.ground.mesh), .material = AddSharedMaterial(model, "Ground")};
     for (const Vertex& vertex : ground.mesh.vertices)
         ground.lightMapUvs.push_back(lighting.GroundCoordinate(vertex.position));
     AddChild(model, "Ground", Json::Object{{"lightMapIndex", 0}}).surfaces.push_back(std::move(ground));

@@ -265,6 +265,7 @@ ModelFile ModelFile::Decode(std::string_view bytes) {
     ModelFile file;
     file.roots = ReadRoots(model);
     for (const auto& node : model.nodes) file.nodes.push_back(ReadNode(model, node));
+    file.meshes.reserve(model.meshes.size());
     for (const auto& mesh : model.meshes) file.meshes.push_back(ReadShape(model, mesh));
     for (const auto& material : model.materials) file.materials.push_back(ReadSurface(model, material));
     for (const auto& skin : model.skins) file.skins.push_back(ReadSkin(model, skin));

@@ -87,6 +87,7 @@ void Shader::SetMaximumLod(int lod) {
 
 void Shader::Link() {
     if (!_source.nextPass.empty()) _nextPass = Find(_source.nextPass);
+    if (!_source.atRest.empty()) _atRest = Find(_source.atRest);
 }
 
 }  // namespace engine

@@ -24,6 +24,7 @@ public:
     const ShaderSource& Source() const { return _source; }
     const ShaderSource::Property* FindProperty(ShaderName name) const;
     const Shader* NextPass() const { return _nextPass; }
+    const Shader* AtRest() const { return _atRest; }
 
     /// Reaches the code as `MAX_LOD`, so that a shader can leave out what is dear.
     int MaximumLod() const { return _maximumLod; }
@@ -31,12 +32,13 @@ public:
 
     const Revision& GetRevision() const { return _revision; }
 
-    /// Looks up the next pass; apart from loading, since shaders may name each other.
+    /// Looks up the shaders that it names; apart from loading, since they may name it too.
     void Link();
 
 private:
     ShaderSource _source;
     Ref<Shader> _nextPass;
+    Ref<Shader> _atRest;
     int _maximumLod = FullDetail;
     Revision _revision;
 };

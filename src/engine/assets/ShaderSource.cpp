@@ -65,6 +65,10 @@ private:
             words >> _source.queue;
         } else if (name == "nextPass") {
             words >> _source.nextPass;
+        } else if (name == "atRest") {
+            words >> _source.atRest;
+            while (words.good() && !(words >> std::ws).eof())
+                _source.restingValues.emplace_back(Next<std::string>(words));
         } else if (name == "blend") {
             state.blend = NextOf<DrawState::Blend>(words, {"off", "alpha", "premultiplied", "additive", "multiply"});
         } else if (name == "cull") {

@@ -53,6 +53,9 @@ struct ShaderSource {
     int queue = RenderQueue::Opaque;
     /// The resource path of a shader that draws the same thing again after this one.
     std::string nextPass;
+    /// The path of a cheaper shader that draws in its place while the `restingValues` are at their defaults.
+    std::string atRest;
+    std::vector<ShaderName> restingValues;
 };
 
 }  // namespace engine

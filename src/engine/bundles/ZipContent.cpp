@@ -48,6 +48,9 @@ std::string ZipContent::Read(const std::string& file) const {
     const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(zip_fopen(_archive.get(), file.c_str(), 0),
                                                                   zip_fclose);
     std::string bytes;
+    zip_stat_t facts;
+    if (zip_stat(_archive.get(), file.c_str(), 0, &facts) == 0)
+        bytes.reserve(std::min<size_t>(facts.size, MaxEntryBytes));
     std::array<char, 1 << 16> block;
     // The checksum is compared by the read that finds the end.
     while (entry && bytes.size() <= MaxEntryBytes) {

@@ -83,6 +83,7 @@ TEST_F(DrawingTest, EveryShaderCompiles) {
     for (const Ref<Shader>& shader : Resources::LoadAll<Shader>("Shaders")) {
         const Ref<MeshRenderer> shape = AddShape("Quad", {}, Vector3(1), "Shaders/Unlit", Color::White());
         shape->SharedMaterial()->SetShader(shader);
+        shape->SharedMaterial()->SetFloat("_Threshold", 0.5f);
         shape->SharedMaterial()->SetMainTexture(Texture::StandIn("Any"));
     }
     Draw();
@@ -139,6 +140,19 @@ TEST_F(DrawingTest, TheSeeThroughShaderMarksOnlyWhatIsHidden) {
     Draw();
     EXPECT_GT(SeenAt(*camera, {-0.5f, 0, -1}).r, 0.7f);
     EXPECT_LT(SeenAt(*camera, {0.5f, 0, -1}).r, 0.1f);
+}
+
+TEST_F(DrawingTest, ADissolveOpensAHoleOntoTheInside) {
+    const Ref<Camera> camera = AddCamera();
+    Material& material = *AddShape("Cube", {}, Vector3(4), "Shaders/Dissolve", Color::White())->SharedMaterial();
+    material.SetColor("_BackColor", Color::Blue());
+    material.SetVector("_StartPoint", {0, 0, -2, 0});
+    Draw();
+    const Color whole = SeenAt(*camera, {0, 0, -2});
+    material.SetFloat("_Threshold", 1);
+    Draw();
+    EXPECT_THAT(SeenAt(*camera, {0, 0, -2}), Shows(Color::Blue()));
+    EXPECT_THAT(SeenAt(*camera, {1.7f, 0, -2}), Shows(whole));
 }
 
 TEST_F(DrawingTest, StaticSceneryIsMergedAndFollowsItsParts) {

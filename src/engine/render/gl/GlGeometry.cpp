@@ -14,7 +14,10 @@ const void* BufferOffset(size_t bytes) {
 /// Lays whole attributes one after another.
 class AttributePacker {
 public:
-    explicit AttributePacker(size_t vertexCount) : _vertexCount(vertexCount) {}
+    explicit AttributePacker(size_t vertexCount) : _vertexCount(vertexCount) {
+        constexpr size_t MostBytesInVertex = 80;
+        _bytes.reserve(vertexCount * MostBytesInVertex);
+    }
 
     /// Answers where the values start, or nothing when they do not cover every vertex.
     template <class T>

@@ -1,5 +1,6 @@
 #include "engine/render/gl/GlPainter.h"
 
+#include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/assets/Material.h"
@@ -57,6 +58,15 @@ const ShaderValue* ValueOf(const DrawItem& item, ShaderName name) {
     return value ? value : Shader::Globals().Find(name);
 }
 
+const Shader& CheapestForm(const Shader& shader, const DrawItem& item) {
+    const auto rests = [&](ShaderName name) {
+        const ShaderValue* value = ValueOf(item, name);
+        const ShaderSource::Property* property = shader.FindProperty(name);
+        return !value || !property || value->numbers == property->fallback;
+    };
+    return shader.AtRest() && std::ranges::all_of(shader.Source().restingValues, rests) ? *shader.AtRest() : shader;
+}
+
 }  // namespace
 
 GlPainter::GlPainter(bool hardware) : _textures(hardware) {
@@ -90,8 +100,8 @@ void GlPainter::Sweep() {
 void GlPainter::Paint(const DrawItem& item) {
     if (!item.geometry || item.section.indexCount == 0) return;
     const Shader& shader = *(item.material ? item.material->GetShader() : Shader::Magenta());
-    PaintPass(item, shader);
-    if (const Shader* next = shader.NextPass()) PaintPass(item, *next);
+    PaintPass(item, CheapestForm(shader, item));
+    if (const Shader* next = shader.NextPass()) PaintPass(item, CheapestForm(*next, item));
 }
 
 void GlPainter::PaintPass(const DrawItem& item, const Shader& shader) {
