@@ -10,7 +10,8 @@ local scenes = { scenes: true };
   bundle('CityKit', { files: ['Cities/Shared/*'] }),
   bundle('Scenery*', remote { each: 'Cities', files: ['*.glb', '*.flat.png', '*.navmesh'] }),
   bundle('SceneryScenes*', remote + scenes { each: 'Cities' }),
-  bundle('RegionScenes*_Missions', remote + scenes { each: 'Missions' }),
+  // These are small, and one region may play another's scenes, so they always stay in the game.
+  bundle('RegionScenes*_Missions', scenes { each: 'Missions' }),
 
   bundle('MostWantedCharacters', { files: ['People/Portraits/*'] }),
   // The game asks the bundles for these by name, so each must be listed in one.

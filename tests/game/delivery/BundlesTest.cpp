@@ -92,13 +92,10 @@ TEST_F(BundlesTest, TheInstalledGameHasEveryWeaponAndRegionReadyOffline) {
         *BundleManifest::Decode(services.preferences.GetString(Bundles::PrefsKeyManifestCacheData));
     for (RegionData* region : App::User()->Regions()) {
         EXPECT_TRUE(region->IsReady() && region->BackgroundPicture()) << region->AssetName();
-        for (LevelData* level : region->AllLevels()) {
-            // Or a game that downloads its regions would start the mission without its scene.
-            const Bundles::Bundle* holder = manifest.FindBundleScene(level->SceneName());
-            if (holder) {
-                EXPECT_THAT(bundles->GetRegionBundlesNames(region, level), testing::Contains(holder->Name));
-            }
-        }
+        // Or a game that downloads its cities would start a mission without one.
+        EXPECT_THAT(bundles->GetRegionBundles(region),
+                    testing::Contains(testing::Field(&Bundles::Bundle::Name,
+                                                     manifest.FindBundleScene(region->SceneName() + "_Detail")->Name)));
     }
     EXPECT_THAT(events, testing::IsEmpty());
     EXPECT_THAT(bundles->LoadedBundles(), testing::IsEmpty());
