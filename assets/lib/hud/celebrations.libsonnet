@@ -4,7 +4,7 @@ local ui = import 'ui.libsonnet';
 
 local sound(name) = { _clip: 'Audio/' + name };
 local tapToContinue(onClick) = ui.clickable(ui.box('Tap', children=[
-  ui.label('Label', 'HudTapToContinue', 'button', [600, 40]).tint(ui.color.soft).at(0, -270).with(ui.blink()),
+  ui.label('Label', 'HudTapToContinue', 'button', [600, 40]).shadowed().at(0, -270).with(ui.blink()),
 ]).fill(), onClick, fields={ pressedScale: 1 }).key('Return');
 local banner(title, valueName) = [
   ui.sprite('Band', 'FadeSides', [1000, 150], ui.alpha(ui.color.raised, 0.92)).at(0, -120),
@@ -29,7 +29,7 @@ local banner(title, valueName) = [
     ui.group('Content', [ui.picture('Badge', 'Interface/Items/Experience', [220, 220]).at(0, 110), banner('HudLevelUp', 'Level')])
     .with(ui.popIn(0.45, from=0.4) { onFinished: [ui.call('LevelUp', 'OnLevelUpTweenEnded')] }),
     tapToContinue(ui.call('LevelUp', 'OnShowReward')),
-  ]),
+  ], 0.95),
 
   ui.modal('NewCity', [
     ui.c('AudioSource'),

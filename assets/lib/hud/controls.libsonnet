@@ -34,6 +34,7 @@ function(twin) {
   ]).set({ touchMargin: 20 }).with([
     ui.c(twin.family.Slider, { vertical: true, foreground: './Fill', thumb: './Thumb', onChange: [hud('UpdateZoom')] }),
     ui.c('KeyControl', { wheelStep: 0.125 }),
+    if onCanvas then [ui.c('Canvas'), ui.c('CanvasRaycaster')],
     ui.c('ScreenAnchor', { side: [0, 0.5], offset: [60, -36] }),
   ]),
 

@@ -1,6 +1,7 @@
 #include "game/hud/OptionalWidgets.h"
 
 #include "engine/widgets/canvas/CanvasText.h"
+#include "engine/widgets/text/Markup.h"
 #include "engine/widgets/toolkit/Label.h"
 
 namespace GameScreen {
@@ -19,7 +20,7 @@ void WriteIfSet(engine::Label* label, const std::string& text) {
 
 void WriteIfSet(engine::Label* label, engine::CanvasText* twin, const std::string& text) {
     WriteIfSet(label, text);
-    if (twin) twin->SetText(text);
+    if (twin) twin->SetText(engine::StripMarkup(text));
 }
 
 void Restart(engine::SceneObject& effect) {

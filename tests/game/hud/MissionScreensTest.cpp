@@ -1,0 +1,232 @@
+#include "engine/widgets/toolkit/Button.h"
+#include "game/app/save/SaveDocument.h"
+#include "game/content/rewards/RewardBoostInteractor.h"
+#include "game/hud/endgame/FinishLevelRewardVideoInteractor.h"
+#include "game/hud/endgame/HeadshotRewardBoost.h"
+#include "game/hud/screens/HUD.h"
+#include "game/hud/screens/ScreenManager.h"
+#include "game/hud/tutorials/TutorialWanted.h"
+#include "game/level/events/EventManager.h"
+#include "game/mission/LevelController.h"
+#include "game/mission/powerups/PowerupData.h"
+#include "game/mission/powerups/PowerupTutorial.h"
+#include "game/ui/windows/DialogPopup.h"
+#include "game/ui/windows/WindowManager.h"
+#include "support/MenusTest.h"
+
+namespace {
+
+/// The real game, in a mission whose target stands still. `root` is the root of its interface.
+class MissionScreensTest : public MenusTest {
+protected:
+    void Brief(const std::string& levelId = "Avelin_Normal_0") {
+        const auto level = User().Regions().FindUniqueIdLevel(levelId);
+        const auto previous = LevelController::Instance();
+        User().Regions().SetSelectedLevel(level);
+        App::PlayLevel(level);
+        ASSERT_TRUE(RunUntil([&] { return !previous && LevelController::Instance() && Mission().GetHUD(); }));
+        root = PanelControl::Instance()->Object();
+        RunSeconds(1);
+    }
+    void Play(const std::string& levelId = "Avelin_Normal_0") {
+        Brief(levelId);
+        PressBack();
+    }
+    void Click(std::string_view path) {
+        Tap(engine::Vector2(root->ToLocalPoint(At(path).Position())));
+        RunSeconds(0.5);
+    }
+    bool Appears(std::string_view path) {
+        return RunUntil([&] { return IsShown(path); }, 10);
+    }
+    void CloseDialog() {
+        RunSeconds(2);
+        Get<Menu::DialogPopup>("Dialog").OnClose();
+        RunSeconds(0.5);
+    }
+
+    static LevelController& Mission() { return *LevelController::Instance(); }
+    static GameScreen::HUD& Hud() { return *Mission().GetHUD(); }
+    static std::string Screen() { return Mission().GetScreenManager()->GetActiveScreen()->Object().Name(); }
+};
+
+TEST_F(MissionScreensTest, EachPressOfTheBackKeyChangesOneScreen) {
+    StartGame();
+    Brief();
+    EXPECT_EQ(Screen(), "Briefing");
+    PressBack();
+    EXPECT_EQ(Screen(), "HUD");
+    EXPECT_EQ(TextAt("Screens/HUD/ZoomSlider/ZoomLevel"), "1X");
+    PressBack();
+    Click("Screens/Paused/OptionsButton");
+    ASSERT_TRUE(IsShown("Screens/Paused/OptionsPanel"));
+    PressBack();
+    EXPECT_TRUE(IsShown("Screens/Paused/OptionsButton"));
+    PressBack();
+    EXPECT_EQ(Screen(), "HUD");
+}
+
+TEST_F(MissionScreensTest, TheCountdownRoundsUpAndChoosesItsLayoutByTheObjective) {
+    StartGame();
+    Play();
+    Hud().SetOnScreenInfoCaption("TimeLeftHud");
+    Hud().SetShowOnScreenInfo1(true);
+    Hud().SetShowOnScreenInfo2(true);
+    RunFrames();
+    EXPECT_TRUE(IsShown("Screens/HUD/Info1"));
+    EXPECT_FALSE(Hud().ShowOnScreenInfo2());
+    for (const auto& [seconds, text] : {std::pair{75.3f, "1:16"}, {59.5f, "1:00"}, {0.0f, "0:01"}, {-0.5f, "0:00"}}) {
+        Hud().SetOnScreenValueTime(seconds);
+        EXPECT_EQ(TextAt("Screens/HUD/Info1/Value"), text);
+    }
+
+    At("Screens/HUD/Objective").SetActive(false);
+    Hud().SetShowOnScreenInfo1(true);
+    EXPECT_TRUE(IsShown("Screens/HUD/InfoLine"));
+    EXPECT_EQ(TextAt("Screens/HUD/InfoLine"), "Time left 0:00");
+}
+
+TEST_F(MissionScreensTest, ARefusedRetryLeavesTheMissionPausedAndStillAbleToBeLost) {
+    StartGame();
+    Play();
+    User().SetEnergy(0);
+    PressBack();
+    Click("Screens/Paused/Retry");
+    EXPECT_FALSE(App::beRestartGame);
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    for (int press = 0; press < 3 && Screen() == "Paused"; ++press) {
+        PressBack();
+        RunSeconds(0.5);
+    }
+    EventManager::ThrowEvent(EventManager::EventType::FailMission);
+    EXPECT_TRUE(Appears("Screens/Lost"));
+}
+
+TEST_F(MissionScreensTest, AWinCelebratesInOrderEvenBehindADialog) {
+    StartGame();
+    const auto level = User().Regions()[0]->NormalLevels()[0];
+    level->Won.Add(engine::NoOwner, [] { User().Regions().RegionUnlocked(User().Regions()[1]); });
+    User().SetXP(User().XPToNextLevel() - 1);
+    Play();
+    Mission().GetScreenManager()->ShowPopup<Menu::DialogPopup>();
+    Hud().OnClickToPassLevel();
+    ASSERT_TRUE(Appears("Screens/Win"));
+    RunSeconds(6);
+    EXPECT_FALSE(IsShown("Popups/NewCity"));
+
+    CloseDialog();
+    ASSERT_TRUE(Appears("Popups/NewCity/Tap"));
+    Click("Popups/NewCity/Tap");
+    ASSERT_TRUE(RunUntil([&] {
+        if (Mission().GetScreenManager()->ShowingPopups())
+            Get<Menu::WindowManager>("Popups").ActivePopupWindows().front()->Dismiss();
+        return IsShown("Popups/LevelUp");
+    }));
+    EXPECT_EQ(TextAt("Popups/LevelUp/Content/Level"), "Level 2");
+    RunSeconds(0.5);
+    Click("Popups/LevelUp/Tap");
+    EXPECT_TRUE(IsShown("Popups/Reward"));
+    EXPECT_FALSE(Get<engine::Button>("Next").IsInteractable());
+    At("Popups/Reward").SetActive(false);
+    RunSeconds(1);
+    EXPECT_TRUE(Get<engine::Button>("Next").IsInteractable());
+}
+
+TEST_F(MissionScreensTest, TheUpgradeDialogFollowsTwoLossesOnDifferentLevels) {
+    StartGame();
+    std::vector<std::string> titles;
+    for (const char* level :
+         {"Avelin_Normal_2", "Avelin_Normal_3", "Avelin_Normal_3", "Avelin_Normal_4", "Avelin_Normal_6"}) {
+        App::BeTutorialUpdateByFail = false;
+        Play(level);
+        EventManager::ThrowEvent(EventManager::EventType::FailMission);
+        ASSERT_TRUE(Appears("Screens/Lost"));
+        RunSeconds(2);
+        titles.push_back(App::BeTutorialUpdateByFail ? TextAt("Popups/ButtonDialog/Frame/Header") : "");
+    }
+    EXPECT_THAT(titles, testing::ElementsAre("", "Need an edge?", "", "Tougher targets", ""));
+}
+
+TEST_F(MissionScreensTest, APowerupLessonFreezesTheMissionUntilTheFreeUse) {
+    StartGame();
+    const auto spotter = User().Inventory().FindUniqueId("Spotter").As<Player::Powerup::PowerupData>();
+    spotter->SetAmount(0);
+    Brief();
+    Spawn(
+        R"({"name": "Lesson", "components": [{"$type": "Player.Powerup.PowerupTutorial", "_powerupDataId": "Spotter"}]})");
+    RunFrames(2);
+    PressBack();
+    CloseDialog();
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    EXPECT_FALSE(IsShown("Screens/HUD/Fire"));
+    EXPECT_EQ(TextAt("Screens/HUD/Powerups/Spotter/Count"), "1");
+
+    Click("Screens/HUD/Powerups/Precision");
+    EXPECT_FALSE(IsShown("Screens/HUD/Powerups/Precision/Active"));
+    Click("Screens/HUD/Powerups/Spotter");
+    EXPECT_TRUE(IsShown("Screens/HUD/PowerupFeedback/Spotter"));
+    EXPECT_EQ(engine::Time::Scale(), 1);
+    EXPECT_TRUE(IsShown("Screens/HUD/Fire"));
+    EXPECT_EQ(spotter->Amount(), 0);
+    EXPECT_FALSE(spotter->TutorialDone());
+    EventManager::ThrowEvent(EventManager::EventType::WinMission);
+    EXPECT_TRUE(spotter->TutorialDone());
+}
+
+TEST_F(MissionScreensTest, TheWantedLessonShowsThePhotoHintAndThenTheTargetHint) {
+    StartGame();
+    Brief();
+    Make<TutorialWanted>();
+    RunFrames(2);
+    PressBack();
+    ASSERT_TRUE(Appears("Screens/HUD/Messages/WantedPhoto"));
+    ASSERT_TRUE(Appears("Screens/HUD/Messages/Wanted"));
+    EXPECT_FALSE(IsShown("Screens/HUD/Messages/WantedPhoto"));
+    EventManager::ThrowEvent(EventManager::EventType::Fired);
+    EXPECT_FALSE(IsShown("Screens/HUD/Messages/Wanted"));
+}
+
+TEST_F(MissionScreensTest, HeadshotsFlyIntoTheDailyBarAndAFullBarStartsTheBoost) {
+    StartGame();
+    App::EnabledHeadshotRewardBoost = true;
+    auto& levels = User().Regions()[0]->NormalLevels();
+    for (int i = 1; i <= 10; ++i) levels[i]->SetIsCompleted(true);
+    const auto boost = App::GetHeadshotRewardBoost();
+    ASSERT_TRUE(boost->GetIsEnabled());
+    boost->SetCurrentHeadshots(5);
+    Play();
+    Mission().ComputeHeadshot();
+    Mission().ComputeHeadshot();
+    RunFrames(3);
+    Hud().OnClickToPassLevel();
+    ASSERT_TRUE(Appears("Popups/Dialog"));
+    EXPECT_EQ(boost->CurrentHeadshots(), 7);
+    EXPECT_TRUE(Named("Unit7").IsActiveInHierarchy());
+    EXPECT_FALSE(Named("Unit8").IsActiveInHierarchy());
+
+    boost->SetCurrentHeadshots(12);
+    RunSeconds(1);
+    EXPECT_EQ(boost->CurrentHeadshots(), 0);
+    EXPECT_TRUE(App::GetRewardBoostInteractor()->IsActive());
+    EXPECT_FALSE(boost->IsHeadshotBarAvailable());
+    EXPECT_TRUE(Named("Boosting").IsActiveInHierarchy());
+
+    const Framework::SaveDocument document = App::CreateGameSaveDocument();
+    const auto reloaded = Make<HeadshotRewardBoost>();
+    reloaded->Load(boost->Save(document), document);
+    EXPECT_EQ(reloaded->StartedAt(), boost->StartedAt());
+    EXPECT_TRUE(reloaded->ShowedTutorialPopup());
+    App::EnabledHeadshotRewardBoost = false;
+}
+
+TEST_F(MissionScreensTest, TheVideoOfferIsOffAndNeverMade) {
+    StartGame();
+    const auto offer = App::GetFinishLevelRewardVideoInteractor();
+    Play();
+    EXPECT_EQ(offer->MissionsStartedOnSession, 0);
+    EXPECT_THAT(offer->NextMissionAfterVideo(), testing::AllOf(testing::Ge(5), testing::Le(8)));
+    EXPECT_FALSE(offer->ShouldPresent());
+    EXPECT_FALSE(offer->TryShowPopup());
+}
+
+}  // namespace
