@@ -62,6 +62,7 @@ local same(format) = text(format, format);
   StatClipSizeValue: same('{0:0}'),
   StatReloadTimeValue: text('{0:0.0#} s', '{0:0.0#}秒'),
   StatWithMaximum: same('{0} [7a8aa1]/ {1}[-]'),
+  MaxedParamFormat: same('{0} / {1}'),
 
   RequirementsAdvised: text('Recommended for this mission', '本任务推荐'),
   RequirementsNeeded: text('Required for this mission', '本任务要求'),

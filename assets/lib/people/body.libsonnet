@@ -13,7 +13,7 @@ local rowAt(rows, y) =
   [a[i] + (b[i] - a[i]) * t for i in std.range(0, std.length(a) - 1)];
 
 local trunkBones(y) =
-  if y < 0.93 then local legs = 0.9 * ramp(y, 0.95, 0.68); { Hips: 1 - legs, LeftThigh: legs / 2, RightThigh: legs / 2 }
+  if y < 0.93 then local legs = 0.95 * ramp(y, 0.97, 0.74); { Hips: 1 - legs, LeftThigh: legs / 2, RightThigh: legs / 2 }
   else if y < 1.15 then local up = ramp(y, 0.99, 1.15); { Hips: 1 - up, Spine: up }
   else local up = ramp(y, 1.15, 1.32); { Spine: 1 - up, Chest: up };
 local armBones(y) =

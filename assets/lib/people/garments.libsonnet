@@ -110,6 +110,8 @@ local belt = [sc.band('seat', '#2a1f1a', 0.985, 1.02), sc.patch('seat', '#c9b27a
         sc.line('torso', seam(color), [[0.11, 0.95], [0.15, 0.86]], 0.007),
         sc.line('torso', seam(color), [[0, 0.85], [0, 0.5]], 0.005) + back,
         cuffs(sc.darker(color, 0.15), 0.05),
+        // A thigh that bends through the coat must not show.
+        sc.band('trouser', color, 0.66, 1),
       ] + if belted then [sc.band('torso', sc.darker(color, 0.3), 1.04, 1.08)] else [],
     },
   },

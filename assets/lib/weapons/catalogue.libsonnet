@@ -4,6 +4,8 @@ local weapon = {
   front: self.muzzle,
   butt: -0.38,
   bore: 0.011,
+  // The height that the menus centre it on.
+  middle: -0.04,
   // Where the sight stands, the two hands hold, and the left hand goes to reload.
   sight: [0.06, 0.03],
   grip: [-0.07, -0.1],

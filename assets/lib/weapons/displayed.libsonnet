@@ -4,15 +4,15 @@ local layers = import 'layers.libsonnet';
 local models = import 'models.libsonnet';
 local s = import 'scene.libsonnet';
 
-local TableHeight = -0.3;
+local TableHeight = -0.25;
 // Views look past their subject by this share of their distance, as the stats fill the right of the screen.
 local RoomForStats = 0.125;
 
 function(id)
   local weapon = catalogue[id], small = weapon.kind == 'pistol';
   local length = weapon.front + 0.05 - weapon.butt;
-  local size = (if small then 0.72 else if weapon.kind == 'sniper' then 1.2 else 1.1) / length;
-  local centre = [(weapon.front + 0.05 + weapon.butt) / 2, if small then -0.06 else -0.035];
+  local size = (if small then 0.62 else if weapon.kind == 'sniper' then 1.2 else 1.1) / length;
+  local centre = [(weapon.front + 0.05 + weapon.butt) / 2, weapon.middle];
   local onModel(point) = [0, point[1] - centre[1], point[0] - centre[0]];
   local onTable(name, side, along, rotation, lift) =
     s.object(name, { position: [side / size, TableHeight / size + lift, along / size], rotation: rotation });

@@ -10,6 +10,7 @@ local pistol(finish, muzzle) = {
   muzzle: muzzle,
   action: 'slide',
   butt: -0.1,
+  middle: -0.06,
   bore: 0.008,
   sight: [-0.025, 0.014],
   grip: [-0.056, -0.075],
@@ -172,6 +173,7 @@ local bow(k, node, tip, nock) = sc.all([
     ]) { paint: k.slots('weight', 0.095, 0.006, 0.014, 0.006, 3, 0.006) }],
   },
   Cicada: pistol(finishes.plain('#3c7c84'), 0.16) {
+    middle: -0.095,
     pieces(k): slidePistol(k, 0.16, 0.014, k.polymer, k.furniture) + [
       k.magazine(-0.088, -0.13, 0.04, 0.07, -0.014, k.metal, 0.022),
       k.shapes([k.plate([[0.085, -0.03], [0.1, -0.1, 0.006], [0.124, -0.096, 0.006], [0.116, -0.03]], 0.022, 0.007) + k.polymer + sc.tagged('treaded')]),

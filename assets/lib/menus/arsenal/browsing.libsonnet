@@ -57,12 +57,13 @@ local categories = ui.window('ArsenalCategories', ui.c('Menu.ArsenalCategories',
   _categoryDiscountLabels: ofEachCategory('Sale/Label'),
   _categoryRecommendEffects: ofEachCategory('Advised'),
   _discountText: 'ArsenalDiscount',
-  _specialCategory: 'Cards/Special',
+  _specialCategory: 'Page/Special',
 }), [
   menus.backdrop('Workshop'),
   ui.screenTitle('ArsenalTitle'),
   ui.box('Page', [1232, 552], [
-    ui.grid('Cards', [416, 188], std.map(categoryCard, everyCategory), 2, [0, 1]).at(-414, 188),
+    ui.grid('Cards', [416, 188], std.map(categoryCard, layout.categories), 2, [0, 1]).at(-414, 188),
+    categoryCard(layout.special).sized(820, 176).bottomLeft(),
     featured.right(),
   ]).at(0, -62).with(ui.slideIn(0, -40)),
 ]);

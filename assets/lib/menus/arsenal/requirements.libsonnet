@@ -13,14 +13,10 @@ local chip(name, caption, value) = ui.inset(name, [Cell[0] - 6, Cell[1] - 6], [
   marks,
 ]).hidden();
 
-local statRow(stat) = chip(stat.id, 'Stat' + stat.id, '').with(ui.c('Menu.WeaponInfoParamComparer', markFields {
+local statRow(stat) = chip(stat.id, 'Stat' + stat.id, '').with(ui.c('Menu.WeaponInfoParamComparer', markFields + layout.targetColors {
   _paramType: stat.id,
   _parameterLabel: './Value',
   _parameterText: 'Stat%sValue' % stat.id,
-  _okColor: ui.color.text,
-  _okUpgradeColor: ui.color.good,
-  _recommendedColor: ui.color.accent,
-  _requiredColor: ui.color.bad,
 }));
 local categoryRow(category) = chip(category.id, 'RequirementWeapon', layout.caption(category))
                               .add(ui.label('Or', 'RequirementOr', 'caption', [30, 18]).font(13).tint(ui.color.accent).topRight(26, 4))

@@ -37,7 +37,7 @@ local showcase = s.object('Showcase', { layer: layers.weapon }, [
   ]),
   s.object('Stand', {}, [
     s.c('TurnTable', { _startingAngle: -72, _startRotationSpeed: 5, _sensivity: 16000, _acceleration: 14, _maxRotation: 540, _friction: 2.2, _resetTime: 6 }),
-  ], [s.instance('Interface/WeaponStand', { position: [0, -0.3, 0], layer: layers.weapon })]),
+  ], [s.instance('Interface/WeaponStand', { position: [0, -0.25, 0], layer: layers.weapon })]),
   s.object('Lamps', { rotation: [28, 24, 0] }, [
     s.c('Light', { color: '#fff2e0', intensity: 0.62, cullingMask: layers.mask([layers.weapon, layers.interface]) }),
     s.c('Environment', { sunDirection: [0.55, 0.7, 0.45], sunColor: [0.3, 0.38, 0.5], ambientSky: [0.66, 0.69, 0.75], ambientGround: [0.4, 0.4, 0.44], fog: false, fogColor: [0.55, 0.62, 0.72] }),

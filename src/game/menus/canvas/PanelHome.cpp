@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Reflect.h"
 #include "engine/services/Device.h"
+#include "game/menus/arsenal/stats/canvas/UWeaponInfo.h"
 #include "game/menus/canvas/PanelHub.h"
 #include "game/menus/canvas/PanelQuit.h"
 
@@ -40,7 +41,7 @@ void PanelHome::OnEnable() {
     const bool onIPhone = engine::Device::Get().platform == engine::RuntimePlatform::IPhone;
     btnExit->SetActive(!onIPhone);
     if (btnRestore) btnRestore->SetActive(onIPhone);
-    // TODO(#12): hide the canvas weapon info block.
+    UWeaponInfo::instance()->SetEnter(false);
 }
 
 }  // namespace Menu

@@ -1,8 +1,8 @@
 #include "game/menus/arsenal/stats/WeaponInfoParamComparer.h"
 
 #include "engine/scene/Reflect.h"
+#include "engine/widgets/core/TextFace.h"
 #include "engine/widgets/text/Localization.h"
-#include "engine/widgets/toolkit/Label.h"
 #include "game/content/weapons/WeaponData.h"
 
 namespace Menu {
@@ -21,7 +21,7 @@ void WeaponInfoParamComparer::SetParams(const Params& current, const Params& rec
                                         const Params& upgraded) {
     const bool asked =
         current && recommended && !WeaponData::ParamIsDefault(_paramType, recommended->GetParamValue(_paramType));
-    Object().SetActive(asked);
+    Content().SetActive(asked);
     if (!asked) return;
 
     const bool metNow = ParamIsEnough(*current, *recommended);
@@ -30,10 +30,10 @@ void WeaponInfoParamComparer::SetParams(const Params& current, const Params& rec
     ShowStatusIcon();
     _parameterLabel->SetText(
         engine::Localization::Format(_parameterText, recommended->GetParamValue(_paramType).value()));
-    _parameterLabel->SetColor(metNow         ? _okColor
-                              : metByUpgrade ? _okUpgradeColor
-                              : required     ? _requiredColor
-                                             : _recommendedColor);
+    _parameterLabel->GetElement().SetColor(metNow         ? _okColor
+                                           : metByUpgrade ? _okUpgradeColor
+                                           : required     ? _requiredColor
+                                                          : _recommendedColor);
 }
 
 bool WeaponInfoParamComparer::ParamIsEnough(const WeaponParams& current, const WeaponParams& recommended) const {

@@ -6,7 +6,7 @@
 #include "game/menus/arsenal/stats/AbstractWeaponComparer.h"
 
 namespace engine {
-class Label;
+class TextFace;
 }
 
 namespace Menu {
@@ -23,10 +23,15 @@ public:
     bool ParamIsEnough(const WeaponParams& current, const WeaponParams& recommended) const;
     WeaponParamStatus Status() const override { return _status; }
 
-private:
+protected:
+    /// What is hidden when the mission has no such target.
+    virtual engine::SceneObject& Content() const { return Object(); }
+
     WeaponParam _paramType{};
-    engine::Ref<engine::Label> _parameterLabel;
     std::string _parameterText;
+
+private:
+    engine::Ref<engine::TextFace> _parameterLabel;
     engine::Color _okColor, _okUpgradeColor, _recommendedColor, _requiredColor;
     WeaponParamStatus _status = WeaponParamStatus::Ok;
 };

@@ -29,7 +29,7 @@ std::pair<WeaponParamStatus, int> UrgencyOf(engine::SceneObject& row) {
 
 void WeaponInfoRecommended::Reflect(engine::Type<WeaponInfoRecommended>& type) {
     using Self = WeaponInfoRecommended;
-    type.Field("_hideWhenEmpty", &Self::_hideWhenEmpty).Field("_paramsRoot", &Self::_paramsRoot);
+    type.Base<WeaponRecommendation>().Field("_paramsRoot", &Self::_paramsRoot);
     type.Field("_normalMissionObject", &Self::_normalMissionObject)
         .Field("_repetitionMissionObject", &Self::_repetitionMissionObject);
     type.Field("_specialMissionObject", &Self::_specialMissionObject)
@@ -39,34 +39,12 @@ void WeaponInfoRecommended::Reflect(engine::Type<WeaponInfoRecommended>& type) {
 }
 
 void WeaponInfoRecommended::OnWake() {
-    const auto refresh = [this](const auto&...) { UpdateUI(); };
-    App::User()->SelectedWeaponChanged.Add(this, refresh);
-    App::User()->Inventory().ItemUpgradeChanged.Add(this, refresh);
-    App::User()->Regions().RegionSelectedLevelChanged.Add(this, refresh);
+    WeaponRecommendation::OnWake();
     Rows().GetComponent<engine::Grid>()->SetOrder(
         [](auto& first, auto& second) { return UrgencyOf(first) > UrgencyOf(second); });
 }
 
-void WeaponInfoRecommended::SetSelectedUpgradePartName(const std::string& partName) {
-    if (std::exchange(_selectedUpgradePartName, partName) != partName) UpdateUI();
-}
-
-void WeaponInfoRecommended::UpdateUI() {
-    UpdateBadges();
-    const auto weapon = App::User()->SelectedWeapon();
-    const auto level = App::User()->Regions().SelectedLevel();
-    if (!weapon || !level) return GameScreen::ShowIfSet(_hideWhenEmpty, false);
-
-    if (_recommendedLabel) {
-        _recommendedLabel->SetText(
-            engine::Localization::Get(level->RequirementsBlockProgress() ? _requiredText : _recommendedText));
-    }
-    FillRows(*weapon, *level);
-    GameScreen::ShowIfSet(_hideWhenEmpty, std::ranges::any_of(Rows().Children(), &engine::SceneObject::IsActiveSelf));
-    ArrangeRows();
-}
-
-void WeaponInfoRecommended::UpdateBadges() {
+void WeaponInfoRecommended::ShowMissionKind() {
     const auto type = App::User()->Regions().SelectedLevelType();
     GameScreen::ShowIfSet(_normalMissionObject, type == LevelData::Type::Normal);
     GameScreen::ShowIfSet(_repetitionMissionObject, type == LevelData::Type::Repetition);
@@ -74,12 +52,13 @@ void WeaponInfoRecommended::UpdateBadges() {
     GameScreen::ShowIfSet(_dailyMissionObject, type == LevelData::Type::Daily);
 }
 
-void WeaponInfoRecommended::FillRows(WeaponData& weapon, LevelData& level) {
+bool WeaponInfoRecommended::FillRows(WeaponData& weapon, LevelData& level,
+                                     const std::optional<WeaponParams>& upgraded) {
     const WeaponParams current = weapon.UpgradedParams();
     const WeaponParams targets = level.WeaponRequirements();
-    std::optional<WeaponParams> upgraded;
-    if (!_selectedUpgradePartName.empty()) upgraded = weapon.GetUpgradedParamsForPart(_selectedUpgradePartName, 1);
     const bool required = level.RequirementsBlockProgress();
+    if (_recommendedLabel)
+        _recommendedLabel->SetText(engine::Localization::Get(required ? _requiredText : _recommendedText));
 
     for (engine::SceneObject* row : Rows().Children()) {
         if (const auto stat = row->GetComponent<WeaponInfoParamComparer>())
@@ -93,6 +72,8 @@ void WeaponInfoRecommended::FillRows(WeaponData& weapon, LevelData& level) {
             tier->Setup(weapon.IsTierUsable(), App::User()->CurrentProgressTier());
         }
     }
+    ArrangeRows();
+    return std::ranges::any_of(Rows().Children(), &engine::SceneObject::IsActiveSelf);
 }
 
 void WeaponInfoRecommended::ArrangeRows() {
