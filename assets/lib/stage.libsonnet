@@ -26,7 +26,6 @@ local verbs = {
   seating(seat, person):: self + { overrides+: { [seat]+: { children+: [person] } } },
   // For vehicles.
   whenCrashed(steps):: self.on('Mission.Uncontroled', '_onCollisionAction', steps),
-  whenStopped(steps):: self.on('Mission.Uncontroled', '_onStopAction', steps),
 };
 
 local flightNode(points, i, origin) =
@@ -100,12 +99,14 @@ local flightNode(points, i, origin) =
       _onEndPath: script.action(atEnd),
     })
     .with('Mission.Uncontroled', {
-      _forces: [force({ Force: [0, 0, speed], Torque: [0, 1.2, 0], Duration: 0.9 })],
+      _forces: [
+        // Leaving its path stops a car dead, so it is given its speed back.
+        { Force: [0, 0, speed], ForceMode: 'VelocityChange', FeedbackFx: 'Effect/Smoke' },
+        force({ Force: [3, 0, -2], Torque: [0, 1.2, 0], Duration: 1.2 }),
+      ],
       _minSpeedToExplode: 3,
       onCollisionFx: 'Effect/Shatter',
-      onStopFx: 'Effect/Smoke',
-    })
-    .whenStopped(script.switchOff('AudioSource')),
+    }),
 
   // Steps that send a car out of control, or bring a helicopter down: for a driver's `whenKilled`.
   wreck(vehicle=null):: script.call('Uncontroled', 'Enable', target=vehicle),

@@ -14,6 +14,7 @@ void PlayLevel(Session& session, const Arguments& arguments) {
                      "the game did not start");
     const engine::Ref<LevelData> level = App::User()->Regions().FindUniqueIdLevel(arguments.Word(0));
     if (!level) throw std::invalid_argument("there is no level " + arguments.Word(0));
+    if (arguments.Has(1)) level->SetSceneName(arguments.Word(1));
 
     const engine::Ref<LevelController> previous = LevelController::Instance();
     App::User()->Regions().SetSelectedLevel(level);
@@ -33,7 +34,8 @@ Marksman MarksmanFor(Session& session, const Arguments& arguments) {
     return {session, *LevelController::Instance()->TargetList().front(), Zones.at(arguments.Word(0))};
 }
 
-const Command Play("play LEVEL", "Start the level with that unique id and wait for its briefing", PlayLevel);
+const Command Play("play LEVEL [SCENE]",
+                   "Start the level with that id, or another mission in its place, up to the briefing", PlayLevel);
 
 const Command Aim("aim head|heart|body [PATH]",
                   "Drag the view until a shot would land there, on the first target or on PATH",

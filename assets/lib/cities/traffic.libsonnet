@@ -20,13 +20,13 @@ local car = s.object('Motorist', { layer: layers.traffic }, [
 ]);
 
 // A lane that ends where it began is a ring; any other is entered at one end and left at the other.
-local road(points) =
+local road(points, cars=[1, 4]) =
   local ring = points[0] == points[std.length(points) - 1];
   local stops = if ring then points[:std.length(points) - 1]
   else [[points[0][axis] + (points[1][axis] - points[0][axis]) * i / 4 for axis in [0, 1, 2]] for i in std.range(0, 4)];
   local count = std.length(stops);
   s.object('Lane', children=[
-    s.object('Road', components=[s.c('NPCarPath', { _numOfCars: { Min: 1, Max: 4 }, _nodeSpawnCoolDown: 3, _templateCar: 'Motorist' })], children=[
+    s.object('Road', components=[s.c('NPCarPath', { _numOfCars: { Min: cars[0], Max: cars[1] }, _nodeSpawnCoolDown: 3, _templateCar: 'Motorist' })], children=[
       s.object('Node%d' % i, { position: stops[i] }, [s.c('NPCarPathNode', { _nexts: if ring || i + 1 < count then ['Node%d' % ((i + 1) % count)] else [] })])
       for i in std.range(0, count - 1)
     ]),
@@ -60,6 +60,8 @@ local path(city, route) = 'Traffic/%s/%s' % [city.name, route];
 local turned(name, model, components=[]) = s.object(name, children=[s.instance(model, { rotation: [0, -90, 0] }, components)]);
 
 {
+  road:: road,
+
   files(cities):: {
     'Traffic/Train.template': turned('Train', 'Props/Train'),
     'Traffic/Boat.template': turned('Boat', 'Props/Speedboat', [s.c('RumbleAnimator', { _amplitudeVector: [0, 1, 0], _amplitude: 0.008 })]),

@@ -46,7 +46,7 @@ local weapon(item) = s.c('Person.Weapon', {
       if name == 'Umbrella' then s.c('Umbrella'),
     ], [
       s.instance('People/Belongings/' + name, { layer: layers.people } + if name != 'Umbrella' then {} else {
-        overrides: { '.': { MeshRenderer: { material: s.asset('Material', { shader: 'Shaders/Transparent' }) } } },
+        overrides: { '.': { MeshRenderer: { material: s.asset('Material', { shader: 'Shaders/Transparent', values: { _Color: '#3a4660' } }) } } },
       }),
       if 'muzzle' in item then
         s.object('Muzzle', { position: item.muzzle, active: false, layer: layers.people }, children=[s.instance('Effect/MuzzleFlashSmall')]),

@@ -1,0 +1,157 @@
+#include "engine/animation/Animator.h"
+#include "engine/physics/Physics.h"
+#include "game/level/props/Mark.h"
+#include "game/people/CastTest.h"
+#include "game/people/armed/Killer.h"
+#include "game/people/movement/Flee.h"
+#include "game/people/senses/View.h"
+
+using AwarenessState = PersonTarget::AwarenessState;
+
+class PersonTest : public CastTest {
+protected:
+    AwarenessState AwarenessOf(std::string_view name) const { return The<PersonTarget>(name).Awareness(); }
+};
+
+TEST_F(PersonTest, HealthFollowsTheRequiredDamage) {
+    Enter("Pair");
+    EXPECT_EQ(The("Passer").CurrentHealth(), 17);
+    EXPECT_EQ(The("Mark").CurrentHealth(), 35);
+    EXPECT_FALSE(Hit(The("Mark"), 5, KillType::Heart));
+    EXPECT_EQ(The("Mark").CurrentHealth(), 15);
+    EXPECT_TRUE(Hit(The("Mark"), 15));
+    EXPECT_TRUE(Hit(The("Mark"), 1));
+    RunFrames(2);
+    EXPECT_THAT(signals, testing::ElementsAre("wounded", "markKilled"));
+    EXPECT_TRUE(mission->TargetList().empty());
+}
+
+TEST_F(PersonTest, DeathIsShownLaterWithDroppedThingsAFallAndAPool) {
+    Enter("Pair");
+    Person::Person& mark = The("Mark");
+    const auto briefcase = mark.RightHandAttachment();
+    mark.Kill();
+    The("Passer").Kill();
+    RunFrames(2);
+    EXPECT_THAT(signals, testing::ElementsAre("passerKilled"));
+    EXPECT_TRUE(briefcase->IsWithin(&mark.Object()));
+
+    mark.DoFeedBack(mark.HeadHitCollider()->Object().Position(), engine::Forward, nullptr, KillType::Head);
+    ASSERT_TRUE(RunUntil([&] { return !mark.Dying(); }, 5));
+    RunSeconds(1);
+    EXPECT_EQ(Heard("markKilled"), 1);
+    EXPECT_THAT(mark.GetAnimator()->CurrentState().name, testing::StartsWith("HeadDead"));
+    EXPECT_LT(mark.HeadHitCollider()->Object().Position().y, 0.5);
+    EXPECT_FALSE(briefcase->Parent());
+    EXPECT_NEAR(briefcase->Position().y, 0.2, 0.3);
+    EXPECT_NEAR(engine::SceneObject::Find("BloodPool(Clone)")->Position().y, 0.05, 0.001);
+}
+
+TEST_F(PersonTest, MissingModelFallsBackWithAnError) {
+    Enter("Lost");
+    EXPECT_THAT(errors, testing::Contains("Stranger上存在旧人物"));
+    EXPECT_EQ(The("Stranger").ModelInstance()->LocalScale().x, 1.2f);
+}
+
+TEST_F(PersonTest, RayFindsTheHeadOfAWalkerWhereItsBoneIs) {
+    Go("Lap");
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames();
+        const engine::Vector3 head = Named("Head").ToWorldPoint({0, 0.095f, 0});
+        const engine::Ray ray(head - engine::Forward * 500.0f, engine::Forward);
+        const auto hits = engine::Physics::RaycastAll(ray, 6000, 1u << Named("Walker").Layer());
+        ASSERT_FALSE(hits.empty());
+        EXPECT_EQ(hits.front().collider.Get(), The("Walker").HeadHitCollider().Get());
+        EXPECT_EQ(&hits.front().Object(), &Named("Walker"));
+    }
+    EXPECT_GT(Named("Walker").Position().x, 2);
+}
+
+TEST_F(PersonTest, NearMissTurnsATargetRoundAndThenGetsTheSniperSpotted) {
+    Enter("Pair");
+    const engine::Vector3 head = The("Mark").HeadHitCollider()->Object().Position();
+    Shooter().ShotMiss(head + engine::Right * 4.1f);
+    EXPECT_EQ(AwarenessOf("Mark"), AwarenessState::None);
+    Shooter().ShotMiss(head + engine::Right * 3.9f);
+    EXPECT_EQ(AwarenessOf("Mark"), AwarenessState::Caution);
+    RunSeconds(1.9);
+    EXPECT_GT(Named("Mark").Forward().z, 0.99);
+    EXPECT_NEAR(SecondsUntil("spotted"), 2.1, 0.1);
+    EXPECT_LT(Named("Mark").Forward().z, -0.99);
+}
+
+TEST_F(PersonTest, CorpseTakesNoAwareness) {
+    Enter("Pair");
+    Kill(The("Mark"));
+    Say("alarm");
+    Named("Mark").SendMessage("ShootPlayer");
+    EXPECT_EQ(AwarenessOf("Mark"), AwarenessState::None);
+}
+
+TEST_F(PersonTest, ArrowAppearsOverATargetInTheFirstCityAndGoesWithIt) {
+    Enter("Pair");
+    EXPECT_NEAR(SecondsUntil([] { return engine::FindComponent<Mark>() != nullptr; }), 20, 0.1);
+    Kill(The("Mark"));
+    RunFrames(2);
+    EXPECT_FALSE(engine::FindComponent<Mark>());
+}
+
+TEST_F(PersonTest, WatcherReactsOnceToEachBodyInsideItsCone) {
+    Enter("Watch");
+    Kill(The("Aside"));
+    Kill(The("Far"));
+    RunFrames(3);
+    EXPECT_THAT(signals, testing::ElementsAre("witnessed"));
+
+    Kill(The("Ahead"));
+    RunFrames(3);
+    The<Person::View>("Watcher").RemoveFromViewList(&Named("Gone"));
+    Kill(The("Gone"));
+    RunFrames(3);
+    EXPECT_EQ(Heard("body"), 1);
+    EXPECT_EQ(AwarenessOf("Watcher"), AwarenessState::Caution);
+}
+
+TEST_F(PersonTest, TimeOutOfSightCountsOnlyAfterTheRequiredEvent) {
+    Enter("Hider");
+    EventManager::ThrowEvent(BusEvent::MissionStart);
+    RunSeconds(3);
+    Say("go");
+    EXPECT_NEAR(SecondsUntil("lost"), 2, 0.1);
+    RunSeconds(5);
+    EXPECT_EQ(Heard("lost"), 1);
+}
+
+TEST_F(PersonTest, GuardKillsHalfASecondAfterComingIntoSight) {
+    Go("Guard");
+    RunSeconds(2);
+    EXPECT_EQ(AwarenessOf("Guard"), AwarenessState::None);
+    Named("Guard").SetPosition({15, 0, 0});
+    ASSERT_TRUE(RunUntil([this] { return AwarenessOf("Guard") == AwarenessState::Spotted; }, 0.6));
+    EXPECT_NEAR(SecondsUntil([this] { return !mission->IsSniping(); }), 0.5, 0.06);
+    EXPECT_TRUE(RunUntil([this] { return ScreenSays("Killed"); }, 5));
+}
+
+TEST_F(PersonTest, DeadGuardNeitherTurnsNorShoots) {
+    Go("Guard");
+    Kill(The("Guard"));
+    Named("Guard").SetPosition({15, 0, 0});
+    RunSeconds(3);
+    EXPECT_TRUE(mission->IsSniping());
+    EXPECT_GT(Named("Guard").Forward().z, 0.99);
+}
+
+TEST_F(PersonTest, TimedAssassinLosesTheMission) {
+    Enter("Assassin");
+    EventManager::ThrowEvent(BusEvent::MissionStart);
+    EXPECT_NEAR(SecondsUntil([this] { return !The("Victim").IsAlive(); }), 3, 0.06);
+    EXPECT_TRUE(RunUntil([this] { return ScreenSays("InnocentKilled"); }, 5));
+}
+
+TEST_F(PersonTest, CancelledAssassinHoldsFire) {
+    Enter("Assassin");
+    EventManager::ThrowEvent(BusEvent::MissionStart);
+    Say("off");
+    RunSeconds(4);
+    EXPECT_TRUE(The("Victim").IsAlive());
+}
