@@ -58,7 +58,12 @@ local listed(value) = if std.isArray(value) then value else [value];
   band(on, color, low, high):: self.patch(on, color, [-9, 9], [low, high]) { view: 'around' },
   stripes(on, color, step, share=0.5):: self.coat(on, color) { stripes: { step: step, share: share } },
   blotches(on, color, size, share, seed=0, soft=0.03)::
-    self.coat(on, color) { blotches: { size: if std.isArray(size) then size else [size, size, size], share: share, seed: seed, soft: soft } },
+    self.coat(on, color) { blotches: {
+      size: if std.isArray(size) then size else [size, size, size],
+      share: share,
+      seed: seed,
+      soft: soft,
+    } },
 
   // Several { shapes, paint } as one.
   join(parts):: {

@@ -24,9 +24,14 @@ local carrying(id, clip, thing, slot) = {
   target: [0, 1, 0],
   fieldOfView: 19,
 };
-local bones = { model: 'People/Xray/Bones', clip: 'People/Motions#Walk', carries: [{ model: 'People/Xray/Heart', on: 'BodySlot', at: [-0.025, 0.01, 0.022] }] };
+local bones = {
+  model: 'People/Xray/Bones',
+  clip: 'People/Motions#Walk',
+  carries: [{ model: 'People/Xray/Heart', on: 'BodySlot', at: [-0.025, 0.01, 0.022] }],
+};
 
-(import 'content/People/Models.recipe.jsonnet') + (import 'content/People/Belongings.recipe.jsonnet') + (import 'content/People/Xray.recipe.jsonnet') + [
+(import 'content/People/Models.recipe.jsonnet') + (import 'content/People/Belongings.recipe.jsonnet')
++ (import 'content/People/Xray.recipe.jsonnet') + [
   sheet('Belongings', [250, 380], 7, [
     carrying('BlackSuit', 'WalkCase', 'Briefcase', 'RightHand'),
     carrying('RedDress', 'WalkCase', 'Handbag', 'RightHand'),
@@ -46,12 +51,26 @@ local bones = { model: 'People/Xray/Bones', clip: 'People/Motions#Walk', carries
   sheet('Xray', [500, 640], 3, [
     { subjects: [bones], from: [-2, 1.4, 5], fill: 0.95 },
     { subjects: [bones], from: [-0.6, 1.4, 1.5], target: [0, 1.27, 0], fieldOfView: 24 },
-    { subjects: [bones { carries+: [{ model: 'People/Xray/Fracture', on: 'HeadSlot' }] }], from: [1.2, 1.6, 0.8], target: [0, 1.35, 0], fieldOfView: 20 },
+    {
+      subjects: [bones { carries+: [{ model: 'People/Xray/Fracture', on: 'HeadSlot' }] }],
+      from: [1.2, 1.6, 0.8],
+      target: [0, 1.35, 0],
+      fieldOfView: 20,
+    },
   ]),
   import 'content/People/Motions.recipe.jsonnet',
-  sheet('Outfits', [180, 380], 11, [{ subjects: [standing(id)], from: [-2.2, 1.6, 5], target: [0, 0.83, 0], fieldOfView: 18.5 } for id in ids]),
-  sheet('OutfitsFar', [90, 190], 11, [{ subjects: [standing(id) { far: true }], from: [-2.2, 1.6, 5], target: [0, 0.83, 0], fieldOfView: 18.5 } for id in ids]),
-  sheet('Faces', [220, 260], 9, [{ subjects: [standing(id)], from: [-0.6, 1.5, 1.4], target: [0.03, 1.43, 0], fieldOfView: 15 } for id in ids]),
+  sheet('Outfits', [180, 380], 11, [
+    { subjects: [standing(id)], from: [-2.2, 1.6, 5], target: [0, 0.83, 0], fieldOfView: 18.5 }
+    for id in ids
+  ]),
+  sheet('OutfitsFar', [90, 190], 11, [
+    { subjects: [standing(id) { far: true }], from: [-2.2, 1.6, 5], target: [0, 0.83, 0], fieldOfView: 18.5 }
+    for id in ids
+  ]),
+  sheet('Faces', [220, 260], 9, [
+    { subjects: [standing(id)], from: [-0.6, 1.5, 1.4], target: [0.03, 1.43, 0], fieldOfView: 15 }
+    for id in ids
+  ]),
   strips('Gaits', ['Stroll', 'Walk', 'Stride', 'Jog', 'Run', 'Sprint'], 8, [9, 1, 0]),
   strips('Deaths', named(isDeath), 8, [7, 3, 7]),
   strips('Clips', named(function(clip) !('gait' in clip) && !isDeath(clip)), 2, [5, 1.6, 7]),

@@ -9,7 +9,12 @@ local parts = import 'weapons/parts.libsonnet';
 local part(name) =
   local isSight = 'eye' in parts[name], onMuzzle = std.startsWith(name, 'Muzzle') || std.startsWith(name, 'Silencer');
   s.instance('Weapons/Parts/%sModel' % name, { name: name, layer: layers.weapon }, [
-    s.c('PositionTween', { from: if onMuzzle then [0, 0, 0.06] else if isSight then [0, 0.05, 0] else [0, 0, 0.02], to: [0, 0, 0], duration: 0.3, ease: 'OutCubic' }) + s.disabled,
+    s.c('PositionTween', {
+      from: if onMuzzle then [0, 0, 0.06] else if isSight then [0, 0.05, 0] else [0, 0, 0.02],
+      to: [0, 0, 0],
+      duration: 0.3,
+      ease: 'OutCubic',
+    }) + s.disabled,
     if isSight then s.c('Scope', { _scopeTarget: 'Eye' }),
   ], [if isSight then s.object('Eye', { position: parts[name].eye })]);
 
@@ -21,9 +26,24 @@ local part(name) =
   'Rounds/Rocket.template': s.object('Rocket', { layer: layers.sensors }, [
     s.c('RigidBody', { useGravity: false }),
     s.c('SphereCollider', { center: [0, 0, 1.5], radius: 0.3, isTrigger: true }),
-    s.c('Rocket', { _acceleration: 400, _maxSpeed: 110, _lifetime: 8, _explostion: 'Effect/Explosion', _explosionSound: { _clip: 'Audio/Explosion' } }),
-  ], [s.instance('Weapons/Rounds/RocketModel', { position: [0, -0.1, 1.7], scale: 2, layer: layers.scenery }), s.instance('Effect/RocketTrail', { position: [0, -0.1, 0.9], layer: layers.scenery })]),
+    s.c('Rocket', {
+      _acceleration: 400,
+      _maxSpeed: 110,
+      _lifetime: 8,
+      _explostion: 'Effect/Explosion',
+      _explosionSound: { _clip: 'Audio/Explosion' },
+    }),
+  ], [
+    s.instance('Weapons/Rounds/RocketModel', { position: [0, -0.1, 1.7], scale: 2, layer: layers.scenery }),
+    s.instance('Effect/RocketTrail', { position: [0, -0.1, 0.9], layer: layers.scenery }),
+  ]),
   'Rounds/Pellets.template': s.object('Pellets', { layer: layers.weapon }, [
-    s.c('Pellets', { _pellet: 'PelletModel', _quantity: 9, _expandSpeed: { Min: 0.3, Max: 0.9 }, _startRadius: 0.03, _startDelay: 0.005 }),
+    s.c('Pellets', {
+      _pellet: 'PelletModel',
+      _quantity: 9,
+      _expandSpeed: { Min: 0.3, Max: 0.9 },
+      _startRadius: 0.03,
+      _startDelay: 0.005,
+    }),
   ], [s.instance('Weapons/Rounds/PelletModel')]),
 }

@@ -6,7 +6,9 @@ local s = import 'scene.libsonnet';
 local ui = import 'ui.libsonnet';
 
 local Distance = 2.4;
-local swaying = anim.clip('WeaponShow', [anim.rotation('Slot', [[0, [0, -68, 0]], [3, [0, -112, 0]], [6, [0, -68, 0]]], 'Smooth')], 'Loop');
+local swaying = anim.clip(
+  'WeaponShow', [anim.rotation('Slot', [[0, [0, -68, 0]], [3, [0, -112, 0]], [6, [0, -68, 0]]], 'Smooth')], 'Loop'
+);
 local arriving = anim.clip('OneTimeOfferAnim', [
   anim.rotation('Slot', [[0, [0, 200, 0]], [0.9, [0, -104, 0]], [1.5, [0, -82, 0]]], 'Smooth'),
   anim.scale('Slot', [[0, [0.2, 0.2, 0.2]], [0.6, [1.05, 1.05, 1.05]], [0.9, [1, 1, 1]]], 'Smooth'),
@@ -45,10 +47,16 @@ local depthOf(name) = 20 + 8 * (std.parseHex(std.substr(std.md5(name), 0, 4)) % 
   // A stage with `WeaponView`.
   still(name, size):: self.stage(name, size).with(s.c('WeaponView', fields { _weaponDownloadStatus: './Download' })),
   // `WeaponShowContent`, which needs no camera and so suits cells that are cloned.
-  flat(name, width, nameLabel=null):: ui.group(name, s.object('Slot', { rotation: [0, -90, 0], scale: width / 1.2, position: [0, 0, -100] }))
+  flat(name, width, nameLabel=null):: ui.group(
+    name, s.object('Slot', { rotation: [0, -90, 0], scale: width / 1.2, position: [0, 0, -100] })
+  )
                                       .with(s.c('WeaponShowContent', { _weaponShow: './Slot', _weaponName: nameLabel })),
 
   // For a thanks popup with a stage of that size: a component for the popup, and fields for its own.
   entrance:: s.c('ClipPlayer', { clips: [arriving] }),
-  thanksFields(size):: fields { _viewConfigs: std.repeat([{ CameraFov: fieldOfView(size), localPos: [0, 0, -Distance], localAngle: [0, 0, 0] }], 4) },
+  thanksFields(size):: fields { _viewConfigs: std.repeat([{
+    CameraFov: fieldOfView(size),
+    localPos: [0, 0, -Distance],
+    localAngle: [0, 0, 0],
+  }], 4) },
 }

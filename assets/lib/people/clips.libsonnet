@@ -4,7 +4,13 @@ local gaits = import 'gaits.libsonnet';
 local s = import 'stances.libsonnet';
 
 local key(time, changes) = changes { time: time };
-local clip(name, seconds, layers, keys=[]) = { name: name, seconds: seconds, start: [s.standing] + layers, keys: keys, framesPerSecond: 15 };
+local clip(name, seconds, layers, keys=[]) = {
+  name: name,
+  seconds: seconds,
+  start: [s.standing] + layers,
+  keys: keys,
+  framesPerSecond: 15,
+};
 local loop(name, seconds, layers, keys=[]) = clip(name, seconds, layers, keys) { loops: true };
 local brisk = { framesPerSecond: 30 };
 local relaxed = { hand: s.standing.both.hand, elbow: s.standing.both.elbow, wrist: s.standing.both.wrist, curl: 18, aimed: 0 };
@@ -57,7 +63,11 @@ local idles = [
     key(5, { head: [4, 8, 5] }),
   ]),
   loop('Sit', 7, [s.seated], [key(2, { head: [2, 24, 0] }), key(3.5, {}), key(5, { head: [6, -16, 0] })]),
-  loop('Drive', 5, [s.driving], [key(1.4, { arms: [0, 0, 5] }), key(2.6, { head: [10, -20, 0], arms: [0, 0, 0] }), key(3.6, { head: [10, 0, 0], arms: [0, 0, -4] })]),
+  loop('Drive', 5, [s.driving], [
+    key(1.4, { arms: [0, 0, 5] }),
+    key(2.6, { head: [10, -20, 0], arms: [0, 0, 0] }),
+    key(3.6, { head: [10, 0, 0], arms: [0, 0, -4] }),
+  ]),
   loop('Abseil', 1.8, [s.abseiling], [
     key(0.35, { hips: [0, -0.04, 0.12] }),
     key(0.7, { hips: [0, 0.03, -0.16] }),
@@ -75,13 +85,24 @@ local idles = [
 ];
 
 local variations = [
-  clip('Idle1', 3.4, [], [key(0.7, { head: [-4, 50, 0], torso: [0, 14, 0] }), key(1.3, {}), key(2.1, { head: [-4, -45, 0], torso: [0, -12, 0] }), key(2.7, {}), key(3.4, level)]),
+  clip('Idle1', 3.4, [], [
+    key(0.7, { head: [-4, 50, 0], torso: [0, 14, 0] }),
+    key(1.3, {}),
+    key(2.1, { head: [-4, -45, 0], torso: [0, -12, 0] }),
+    key(2.7, {}),
+    key(3.4, level),
+  ]),
   clip('Idle2', 3, [], [
     key(0.7, { head: [28, -10, 0], left: { hand: [0.03, 1.25, 0.28], elbow: [1, -0.5, 0], wrist: [0, -60, 0], curl: 60 } }),
     key(2.1, { head: [30, -12, 0] }),
     key(3, level { left: relaxed }),
   ]),
-  clip('Idle3', 4, [], [key(0.8, s.handsOnHips + s.onRightLeg), key(2, { head: [-16, 20, 0] }), key(3.2, { head: [0, -10, 0] }), key(4, level { hips: s.standing.hips, hipsTurn: [0, 0, 0], both: relaxed })]),
+  clip('Idle3', 4, [], [
+    key(0.8, s.handsOnHips + s.onRightLeg),
+    key(2, { head: [-16, 20, 0] }),
+    key(3.2, { head: [0, -10, 0] }),
+    key(4, level { hips: s.standing.hips, hipsTurn: [0, 0, 0], both: relaxed }),
+  ]),
   clip('Idle4', 3.2, [], [
     key(0.45, { right: { hand: [0.26, 1.3, 0.25], elbow: [1, -0.6, 0] } }),
     key(0.9, { head: [14, -8, 5], right: { hand: [0.16, 1.64, -0.03], elbow: [1, 0, 0.6], wrist: [0, 0, -35] } }),
@@ -115,12 +136,22 @@ local gunnery = std.flattenArrays([
 local hits = [
   clip('HitBody', 1, [], [
     key(0.1, { hips: [0, -0.04, -0.07], torso: [22, 10, 0], head: [12, 0, 0], both: { hand: [0.3, 1.02, 0.16] } }),
-    key(0.4, { hips: [0, -0.1, -0.09], torso: [34, 6, 4], head: [-8, 0, 0], right: { hand: [0.06, 1.12, 0.17], elbow: [1, -0.3, 0] } }),
+    key(0.4, {
+      hips: [0, -0.1, -0.09],
+      torso: [34, 6, 4],
+      head: [-8, 0, 0],
+      right: { hand: [0.06, 1.12, 0.17], elbow: [1, -0.3, 0] },
+    }),
     key(1, level { hips: s.standing.hips, both: relaxed }),
   ]) + brisk,
   clip('HitHead', 1, [], [
     key(0.08, { hips: [0, -0.02, -0.03], torso: [-14, -8, 0], head: [-34, -18, 8], both: { hand: [0.32, 1.05, 0.2] } }),
-    key(0.4, { hips: [0, -0.07, -0.06], torso: [16, 0, 0], head: [20, 8, 0], right: { hand: [0.1, 1.52, 0.17], elbow: [0.5, -1, 0.3] } }),
+    key(0.4, {
+      hips: [0, -0.07, -0.06],
+      torso: [16, 0, 0],
+      head: [20, 8, 0],
+      right: { hand: [0.1, 1.52, 0.17], elbow: [0.5, -1, 0.3] },
+    }),
     key(1, level { hips: s.standing.hips, both: relaxed }),
   ]) + brisk,
 ];

@@ -36,7 +36,10 @@ local aiming(name, verb, gun, parameter, transitions) =
 
 local death(name, clip=name) = anim.state(name, motion(clip)) { final: true };
 local deathsBy(trigger, kind, prefix, count) =
-  [to(prefix + n, [is(trigger), anim.equals(kind, n)], fade=0.08) for n in std.range(2, count)] + [to(prefix + 1, [is(trigger)], fade=0.08)];
+  [
+    to(prefix + n, [is(trigger), anim.equals(kind, n)], fade=0.08)
+    for n in std.range(2, count)
+  ] + [to(prefix + 1, [is(trigger)], fade=0.08)];
 
 {
   // `fidget`, when given, stands in for the idle variations of someone whose hands are full.
@@ -46,8 +49,13 @@ local deathsBy(trigger, kind, prefix, count) =
     states=[
              locomotion('Normal', idle, manner, alarms + [to('LookAround', [is('LookAround'), still], fade=0.3)]
                                                 + [to(flag, [is(flag)], fade=0.35) for flag in ['Caution', 'Call', 'Briefcase']]
-                                                + [to(flag, [is(flag), still], fade=0.4) for flag in ['Talk', 'Listen'] + variations + poses]),
-             locomotion('Caution', if fidget == null then 'IdleWary' else fidget, if fidget == null then 'Wary' else manner, until('Caution')),
+                                                + [
+                                                  to(flag, [is(flag), still], fade=0.4)
+                                                  for flag in ['Talk', 'Listen'] + variations + poses
+                                                ]),
+             locomotion(
+               'Caution', if fidget == null then 'IdleWary' else fidget, if fidget == null then 'Wary' else manner, until('Caution')
+             ),
              locomotion('Call', 'IdleCall', 'Call', until('Call') + [to('Caution', [is('Caution')])]),
              locomotion('Briefcase', 'IdleCase', 'Case', until('Briefcase')),
              standing('LookAround'),
@@ -55,7 +63,9 @@ local deathsBy(trigger, kind, prefix, count) =
              standing('Listen') { transitions+: [to('Caution', [is('Caution')])] },
              aiming('Aim', 'Aim', gun, 'AimAngle', [to('Shoot', [is('Shoot')], fade=0.03), to('Normal', [not('Aim')], fade=0.4)]),
              aiming('Shoot', 'Shoot', gun, 'AimAngle', [to('Aim', after=1, fade=0.05)]),
-             aiming('Engage', 'Aim', gun, 'Dir', [to('Fire', [is('Shoot')], fade=0.03), to('Normal', [not('HadTarget')], fade=0.4)]),
+             aiming(
+               'Engage', 'Aim', gun, 'Dir', [to('Fire', [is('Shoot')], fade=0.03), to('Normal', [not('HadTarget')], fade=0.4)]
+             ),
              aiming('Fire', 'Shoot', gun, 'Dir', [to('Engage', after=0.6, fade=0.05)]),
            ] + [
              anim.state(variation, motion(if fidget == null then variation else fidget), alarms + [

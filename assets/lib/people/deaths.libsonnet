@@ -20,9 +20,24 @@ local kneeling(z) = { hips: [0, -0.46, z], both: foot(0.13, 0.15, z - 0.36, 105,
 
 local backwards(name, first, rest) = death(name, 0.85, [
   key(0.1, first),
-  key(0.34, { hips: [0, -0.13, -0.26], hipsTurn: [-16, 6, 0], right: foot(0.14, 0.13, -0.2) + hand(0.4, 1.25, 0.3), left: hand(0.38, 1.15, 0.3) { roll: -15 } }),
-  key(0.62, { hips: [0, -0.62, -0.58], hipsTurn: [-46, 4, 0], torso: [14, 0, 0], head: [16, 0, 0], right: foot(0.16, 0.085, -0.16) }),
-  key(0.85, onBack(-0.72) { head: [-6, 0, 0], right+: foot(0.2, 0.26, -0.02, -50) + hand(0.5, 1.45, 0.15), left+: foot(0.15, 0.16, 0.05, -50) + hand(0.52, 1.2, 0.12) }),
+  key(0.34, {
+    hips: [0, -0.13, -0.26],
+    hipsTurn: [-16, 6, 0],
+    right: foot(0.14, 0.13, -0.2) + hand(0.4, 1.25, 0.3),
+    left: hand(0.38, 1.15, 0.3) { roll: -15 },
+  }),
+  key(0.62, {
+    hips: [0, -0.62, -0.58],
+    hipsTurn: [-46, 4, 0],
+    torso: [14, 0, 0],
+    head: [16, 0, 0],
+    right: foot(0.16, 0.085, -0.16),
+  }),
+  key(0.85, onBack(-0.72) {
+    head: [-6, 0, 0],
+    right+: foot(0.2, 0.26, -0.02, -50) + hand(0.5, 1.45, 0.15),
+    left+: foot(0.15, 0.16, 0.05, -50) + hand(0.52, 1.2, 0.12),
+  }),
   key(1.0, { hips: [0, -0.825, -0.75], torso: [6, 0, 0], head: [14, 10, 0] }),
   key(1.35, onBack(-0.76) + rest),
 ]);
@@ -32,8 +47,17 @@ local forwards(name, first, pause, rest) = death(name, pause + 1.1, [
   key(0.35, { hips: [0, -0.17, 0], hipsTurn: [10, 0, 0], torso: [20, 0, 0], head: [18, 0, 0], both: { roll: 15 } }),
   key(0.62, kneeling(0.33) { hipsTurn: [2, 0, 0], torso: [8, 0, 0], head: [-8, 0, 0] }),
   key(0.66 + pause, { hipsTurn: [14, 0, 0], torso: [16, 0, 3], head: [24, 0, 0] }),
-  key(0.9 + pause, { hips: [0, -0.58, 0.58], hipsTurn: [52, 0, 0], torso: [8, 0, 0], head: [-10, 20, 0], both: hand(0.34, 1.2, 0.2) }),
-  key(1.1 + pause, onFace(0.74) { head: [-14, 55, 0], both: foot(0.15, 0.27, -0.08, 170, 0) + hand(0.42, 1.35, 0.08, [1, -0.3, -0.2]) }),
+  key(0.9 + pause, {
+    hips: [0, -0.58, 0.58],
+    hipsTurn: [52, 0, 0],
+    torso: [8, 0, 0],
+    head: [-10, 20, 0],
+    both: hand(0.34, 1.2, 0.2),
+  }),
+  key(1.1 + pause, onFace(0.74) {
+    head: [-14, 55, 0],
+    both: foot(0.15, 0.27, -0.08, 170, 0) + hand(0.42, 1.35, 0.08, [1, -0.3, -0.2]),
+  }),
   key(1.5 + pause, onFace(0.76) + rest),
 ]);
 
@@ -42,8 +66,18 @@ local sideways(name, side, first) =
   local lying(x, y, z, toward) = { foot: [x * toward, y, z], footTurn: [25, 0, 0], roll: 0 };
   death(name, 1, [
     key(0.1, first),
-    key(0.42, { hips: [0.06 * side, -0.25, -0.08], hipsTurn: [12, 12 * side, -8 * side], torso: [18, 0, -10 * side], head: [20, 0, -14 * side] }),
-    key(0.75, { hips: [0.32 * side, -0.68, -0.2], hipsTurn: [0, 0, -42 * side], torso: [22, 0, -8 * side], both: hand(0.28, 1.1, 0.22) }),
+    key(0.42, {
+      hips: [0.06 * side, -0.25, -0.08],
+      hipsTurn: [12, 12 * side, -8 * side],
+      torso: [18, 0, -10 * side],
+      head: [20, 0, -14 * side],
+    }),
+    key(0.75, {
+      hips: [0.32 * side, -0.68, -0.2],
+      hipsTurn: [0, 0, -42 * side],
+      torso: [22, 0, -8 * side],
+      both: hand(0.28, 1.1, 0.22),
+    }),
     key(1, {
       hips: [0.44 * side, -0.785, -0.22],
       hipsTurn: [0, 0, -88 * side],
@@ -52,11 +86,23 @@ local sideways(name, side, first) =
       [lower]: lying(-0.2, 0.06, -0.2, 1) { footTurn: [0, 0, -85] } + hand(0.17, 1.45, 0.45, [-0.3, -1, 0]),
       [upper]: lying(0.27, 0.16, -0.08, 1) { footTurn: [0, 0, 80] },
     }),
-    key(1.4, { torso: [22, 14 * side, 8 * side], head: [14, 10 * side, -28 * side], [upper]: hand(-0.08, 1.15, 0.3, [1, -0.5, 0.3]) { foot: [0.28, 0.09, 0] } }),
+    key(1.4, {
+      torso: [22, 14 * side, 8 * side],
+      head: [14, 10 * side, -28 * side],
+      [upper]: hand(-0.08, 1.15, 0.3, [1, -0.5, 0.3]) { foot: [0.28, 0.09, 0] },
+    }),
   ]);
 
-local sprawledOnBack(turn) = { head: [-4, turn, 0], right: foot(0.26, 0.08, 0.03, -60, 40) + hand(0.58, 1.55, -0.08, [1, -0.6, 0]), left: foot(0.16, 0.08, 0.06, -62, 25) + hand(0.48, 1.02, -0.08, [1, 0.3, 0]) };
-local sprawledOnFace(turn) = { head: [-8, turn, 0], right: foot(0.22, 0.1, -0.1, 160, -20) + hand(0.36, 1.68, 0.09, [1, -0.3, 0]), left: foot(0.12, 0.1, -0.11, 160, 0) + hand(0.3, 0.95, 0.09, [1, 0, -0.2]) };
+local sprawledOnBack(turn) = {
+  head: [-4, turn, 0],
+  right: foot(0.26, 0.08, 0.03, -60, 40) + hand(0.58, 1.55, -0.08, [1, -0.6, 0]),
+  left: foot(0.16, 0.08, 0.06, -62, 25) + hand(0.48, 1.02, -0.08, [1, 0.3, 0]),
+};
+local sprawledOnFace(turn) = {
+  head: [-8, turn, 0],
+  right: foot(0.22, 0.1, -0.1, 160, -20) + hand(0.36, 1.68, 0.09, [1, -0.3, 0]),
+  left: foot(0.12, 0.1, -0.11, 160, 0) + hand(0.3, 0.95, 0.09, [1, 0, -0.2]),
+};
 
 // For those who cannot fall: they go limp where they are.
 local slump(name, stance, limp) = death(name, 0.8, [
@@ -68,15 +114,42 @@ local slump(name, stance, limp) = death(name, 0.8, [
 [
   slump('DeadSeated', s.seated, { torso: [42, 0, -14], head: [36, 10, -12] }),
   slump('DeadDriving', s.driving, { torso: [52, 0, -10], head: [30, 10, -12] }),
-  slump('DeadHanging', s.abseiling, { hipsTurn: [-62, 0, 0], torso: [-24, 0, 8], head: [-36, 10, -12], both: foot(0.15, 0.36, 0.4, 30) }),
-  backwards('Dead1', { hips: [0, -0.03, -0.09], torso: [18, 0, 0], head: [20, 0, 0], both: hand(0.3, 1.08, 0.25) }, sprawledOnBack(40)),
+  slump('DeadHanging', s.abseiling, {
+    hipsTurn: [-62, 0, 0],
+    torso: [-24, 0, 8],
+    head: [-36, 10, -12],
+    both: foot(0.15, 0.36, 0.4, 30),
+  }),
+  backwards('Dead1', {
+    hips: [0, -0.03, -0.09],
+    torso: [18, 0, 0],
+    head: [20, 0, 0],
+    both: hand(0.3, 1.08, 0.25),
+  }, sprawledOnBack(40)),
   forwards('Dead2', { hips: [0, -0.04, -0.06], torso: [20, 0, 0], head: [8, 0, 0], both: clutching }, 0.4, sprawledOnFace(70)),
   sideways('Dead3', 1, { hips: [0, -0.03, -0.05], torso: [10, 28, 0], head: [10, 16, 0], left: clutching }),
   backwards('Dead4',
-            { hips: [0, -0.02, -0.06], hipsTurn: [0, -18, 0], torso: [-8, -34, 6], head: [0, -20, 0], right: clutching, left: hand(0.45, 1.15, -0.1) },
-            sprawledOnBack(-45) { right+: foot(0.17, 0.085, -0.22, 0, 20) + hand(0.03, 1.18, 0.16, [1, -0.5, -0.5]), left+: hand(0.4, 1.8, -0.08, [1, -0.3, 0]) }),
+            {
+              hips: [0, -0.02, -0.06],
+              hipsTurn: [0, -18, 0],
+              torso: [-8, -34, 6],
+              head: [0, -20, 0],
+              right: clutching,
+              left: hand(0.45, 1.15, -0.1),
+            },
+            sprawledOnBack(-45) {
+              right+: foot(0.17, 0.085, -0.22, 0, 20) + hand(0.03, 1.18, 0.16, [1, -0.5, -0.5]),
+              left+: hand(0.4, 1.8, -0.08, [1, -0.3, 0]),
+            }),
   sideways('Dead5', -1, { hips: [0, -0.05, -0.08], torso: [26, -10, 0], head: [12, 0, 0], both: clutching }),
-  backwards('HeadDead1', { hips: [0, 0, -0.03], torso: [-16, 0, 0], head: [-44, 0, 0], both: hand(0.33, 1.05, 0.16) }, sprawledOnBack(-25) { left+: hand(0.62, 1.4, -0.08, [0, -1, 0]) }),
+  backwards(
+    'HeadDead1', {
+      hips: [0, 0, -0.03],
+      torso: [-16, 0, 0],
+      head: [-44, 0, 0],
+      both: hand(0.33, 1.05, 0.16),
+    }, sprawledOnBack(-25) { left+: hand(0.62, 1.4, -0.08, [0, -1, 0]) }
+  ),
   forwards('HeadDead2', { torso: [-9, 0, 0], head: [-36, 12, 0] }, 0.05, sprawledOnFace(65)),
   sideways('HeadDead3', 1, { torso: [-6, 14, -6], head: [-22, 40, -22], both: hand(0.32, 1, 0.1) }),
 ]

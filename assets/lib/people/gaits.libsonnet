@@ -26,7 +26,13 @@ local run(name, speed, seconds, vigour) = {
   speed: speed,
   seconds: seconds,
   runs: true,
-  layer: { hips: [0, -0.03, 0.02], hipsTurn: [6 * vigour, 0, 0], torso: [7 * vigour, 0, 0], head: [-10 * vigour, 0, 0], both: { footTurn: [0, 3, 0] } },
+  layer: {
+    hips: [0, -0.03, 0.02],
+    hipsTurn: [6 * vigour, 0, 0],
+    torso: [7 * vigour, 0, 0],
+    head: [-10 * vigour, 0, 0],
+    both: { footTurn: [0, 3, 0] },
+  },
   gait: {
     grounded: 0.44 - 0.12 * vigour,
     lead: 0.36,
@@ -73,7 +79,10 @@ local manners = {
       seconds: pace.seconds,
       loops: true,
       start: [s.standing, pace.layer] + (if pace.runs then [s.jogging] else manner.walking) + manner.always,
-      gait: pace.gait + (if pace.runs then {} else manner.gait) + { speed: pace.speed / skeleton.shownScale, shoulder: [skeleton.shoulder.man, 1.41, 0] },
+      gait: pace.gait + (if pace.runs then {} else manner.gait) + {
+        speed: pace.speed / skeleton.shownScale,
+        shoulder: [skeleton.shoulder.man, 1.41, 0],
+      },
     }
     for name in std.objectFields(manners)
     for pace in paces

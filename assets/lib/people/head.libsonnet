@@ -40,7 +40,12 @@ local features(look) =
       [1.652, 0.01 * nose, 0.016 * nose, 0.006, 0.094],
       [1.68, 0.008, 0.005, 0.004, 0.094],
     ], 6) { tags: ['nose'], detail: 2.5, capped: false, crease: 120, shade: 0.3, gloss: 0.06 },
-    sc.upright(skin, [[-0.03, 0, 0, 0, 0.006], [-0.02, 0.008, 0.011, 0.011, 0.003], [0.016, 0.011, 0.016, 0.02], [0.03, 0, 0, 0, -0.004]], 5)
+    sc.upright(skin, [
+      [-0.03, 0, 0, 0, 0.006],
+      [-0.02, 0.008, 0.011, 0.011, 0.003],
+      [0.018, 0.01, 0.016, 0.02],
+      [0.026, 0, 0, 0, -0.002],
+    ], 5)
     + sc.rotated([0, -18, -10]) + sc.moved([if look.woman then 0.083 else 0.088, 1.648, -0.002])
     + { tags: ['ear'], mirror: true, detail: 2, crease: 120, shade: 0.35 },
   ];
@@ -61,25 +66,58 @@ local brows(look) =
   local color = sc.darker(std.get(look, 'whiskers', look.hair.color), 0.35), inner = 1.686 - 0.006 * look.frown;
   if look.woman
   then [sc.polygon('face', color, [[0.017, inner], [0.018, inner + 0.0045], [0.046, 1.695], [0.061, 1.686], [0.045, 1.6905]])]
-  else [sc.polygon('face', color, [[0.014, inner - 0.003], [0.015, inner + 0.005], [0.047, 1.694], [0.062, 1.684], [0.046, 1.686]])];
+  else [sc.polygon('face', color, [
+    [0.014, inner - 0.003],
+    [0.015, inner + 0.005],
+    [0.047, 1.694],
+    [0.062, 1.684],
+    [0.046, 1.686],
+  ])];
 
 local mouth(look) =
   local y = 1.586, corner = y + 0.002 - 0.004 * look.frown, full = if look.woman then 1.25 else 0.85;
   local lips = std.get(look, 'lips', sc.mix(look.skin, '#a0403c', if look.woman then 0.6 else 0.3));
   [
     sc.spot('face', sc.faint(sc.darker(look.skin), 0.4), [0, y - 0.014], [0.016, 0.004]) { soft: 0.008 },
-    sc.polygon('face', lips, [[-0.01, y + 0.003], [0, y + 0.004 * full], [0.006, y + 0.0056 * full], [0.024, corner], [0.012, y - 0.0065 * full], [-0.01, y - 0.008 * full]]),
+    sc.polygon('face', lips, [
+      [-0.01, y + 0.003],
+      [0, y + 0.004 * full],
+      [0.006, y + 0.0056 * full],
+      [0.024, corner],
+      [0.012, y - 0.0065 * full],
+      [-0.01, y - 0.008 * full],
+    ]),
     sc.line('face', sc.darker(lips, 0.6), [[0, y - 0.0005], [0.012, y], [0.0245, corner]], 0.0018),
   ];
 
-local jawLine = [[-0.01, 1.61], [0.022, 1.608], [0.04, 1.596], [0.064, 1.612], [0.078, 1.655], [0.1, 1.655], [0.1, 1.5], [-0.01, 1.5]];
-local moustache(color) = sc.polygon('face', color, [[-0.01, 1.606], [0.014, 1.608], [0.028, 1.599], [0.033, 1.584], [0.022, 1.592], [-0.01, 1.594]]);
+local jawLine = [
+  [-0.01, 1.61],
+  [0.022, 1.608],
+  [0.04, 1.596],
+  [0.064, 1.612],
+  [0.078, 1.655],
+  [0.1, 1.655],
+  [0.1, 1.5],
+  [-0.01, 1.5],
+];
+local moustache(color) = sc.polygon('face', color, [
+  [-0.01, 1.606],
+  [0.014, 1.608],
+  [0.028, 1.599],
+  [0.033, 1.584],
+  [0.022, 1.592],
+  [-0.01, 1.594],
+]);
 local beards = {
   none(color): [],
   stubble(color): [sc.polygon('face', sc.faint(sc.darker(color), 0.3), jawLine) { soft: 0.012 }],
   full(color): [sc.polygon('face', color, jawLine) { soft: 0.004 }],
   moustache(color): [moustache(color)],
-  goatee(color): [moustache(color), sc.spot('face', color, [0, 1.548], [0.024, 0.025]), sc.line('face', color, [[0.03, 1.59], [0.022, 1.552]], 0.007)],
+  goatee(color): [
+    moustache(color),
+    sc.spot('face', color, [0, 1.548], [0.024, 0.025]),
+    sc.line('face', color, [[0.03, 1.59], [0.022, 1.552]], 0.007),
+  ],
 };
 
 local complexion(look) = [
@@ -89,7 +127,12 @@ local complexion(look) = [
   sc.spot('ear', sc.faint(sc.mix(look.skin, '#702820', 0.5), 0.7), [0.001, 1.65], [0.007, 0.013]) { view: 'side', soft: 0.005 },
 ] + when(look.old, [
   sc.line('face', sc.faint(sc.darker(look.skin, 0.4), 0.35), points, 0.002) { soft: 0.003 }
-  for points in [[[0, 1.708], [0.045, 1.71]], [[0, 1.719], [0.04, 1.72]], [[0.021, 1.618], [0.034, 1.598], [0.036, 1.58]], [[0.026, 1.651], [0.04, 1.648], [0.053, 1.654]]]
+  for points in [
+    [[0, 1.708], [0.045, 1.71]],
+    [[0, 1.719], [0.04, 1.72]],
+    [[0.021, 1.618], [0.034, 1.598], [0.036, 1.58]],
+    [[0.026, 1.651], [0.04, 1.648], [0.053, 1.654]],
+  ]
 ]) + when(look.scar, [sc.line('face', '#9c5048', [[0.046, 1.705], [0.04, 1.66], [0.05, 1.615]], 0.003) { mirror: false }]);
 
 // Hair is a shell over the skull, cut off along a hem of [degrees from the front, height].
@@ -106,23 +149,63 @@ local shortHem = [[0, 1.738], [22, 1.738], [45, 1.734], [67, 1.672], [90, 1.682]
 local partedHem(bottom) = [[0, 1.748], [22, 1.73], [45, 1.69], [67, bottom + 0.015], [112, bottom], [180, bottom]];
 local shell(color, rows, hem) = sc.upright(color, rows, 16) + sc.far(6, [2, 4]) { hem: hem, square: 2.25, tuck: 0.78, crease: 110 };
 local cropped(color) = shell(color, crown(0.006, 0.004), shortHem);
-local drawnBack(color) = shell(color, crown(0.008, 0.008), [[0, 1.745], [22, 1.736], [45, 1.712], [67, 1.675], [90, 1.675]] + shortHem[5:]);
+local drawnBack(color) = shell(
+  color, crown(0.008, 0.008), [[0, 1.745], [22, 1.736], [45, 1.712], [67, 1.675], [90, 1.675]] + shortHem[5:]
+);
 local bump(at, radii, push) = { at: at, radii: radii, push: push };
 
 local styles = {
   bald(color): [],
   cropped(color): [cropped(color)],
-  short(color): [shell(color, crown(0.011, 0.014), shortHem) { bumps: [bump([-0.025, 1.77, 0.08], [0.08, 0.06, 0.08], [0, 0.014, 0.014])] }],
-  quiff(color): [shell(color, crown(0.009, 0.014), shortHem) { bumps: [bump([0, 1.785, 0.07], [0.08, 0.055, 0.1], [0, 0.03, 0.04])] }],
+  short(color): [shell(color, crown(0.011, 0.014), shortHem) { bumps: [bump(
+    [-0.025, 1.77, 0.08], [0.08, 0.06, 0.08], [0, 0.014, 0.014]
+  )] }],
+  quiff(color): [shell(color, crown(0.009, 0.014), shortHem) { bumps: [bump(
+    [0, 1.785, 0.07], [0.08, 0.055, 0.1], [0, 0.03, 0.04]
+  )] }],
   curly(color): [shell(color, crown(0.03, 0.036), shortHem) { tuck: 0.65 }],
   fringe(color): [sc.tube(color,
-                          [[0.08, 1.685, 0.025], [0.08, 1.68, -0.035], [0.05, 1.66, -0.08], [0, 1.655, -0.092], [-0.05, 1.66, -0.08], [-0.08, 1.68, -0.035], [-0.08, 1.685, 0.025]],
+                          [
+                            [0.08, 1.685, 0.025],
+                            [0.08, 1.68, -0.035],
+                            [0.05, 1.66, -0.08],
+                            [0, 1.655, -0.092],
+                            [-0.05, 1.66, -0.08],
+                            [-0.08, 1.68, -0.035],
+                            [-0.08, 1.685, 0.025],
+                          ],
                           [[0.003, 0.01, 0.01]] + std.repeat([[0.014, 0.04, 0.04]], 5) + [[0.003, 0.01, 0.01]],
                           front=[0, 1, 0])],
-  mohawk(color): [sc.slab(color, [[0.085, 1.735], [0.125, 1.815], [0.07, 1.805], [0.065, 1.87], [0.02, 1.825], [-0.015, 1.88], [-0.04, 1.82], [-0.1, 1.845], [-0.092, 1.78], [-0.15, 1.76], [-0.09, 1.67]], 0.03, 0.0035)],
+  mohawk(color): [sc.slab(color, [
+    [0.085, 1.735],
+    [0.125, 1.815],
+    [0.07, 1.805],
+    [0.065, 1.87],
+    [0.02, 1.825],
+    [-0.015, 1.88],
+    [-0.04, 1.82],
+    [-0.1, 1.845],
+    [-0.092, 1.78],
+    [-0.15, 1.76],
+    [-0.09, 1.67],
+  ], 0.03, 0.0035)],
   bob(color): [shell(color, curtain(1.555, 0.098), [[0, 1.705], [22, 1.703], [45, 1.69], [67, 1.565], [180, 1.56]]) { tuck: 0.6 }],
-  long(color): [shell(color, curtain(1.47, 0.108), partedHem(1.475)) { tuck: 0.5, bumps: [bump([0, 1.47, -0.11], [0.13, 0.1, 0.1], [0, -0.07, -0.022])] }],
-  ponytail(color): [drawnBack(color), sc.tube(color, [[0, 1.735, -0.09], [0, 1.745, -0.13], [0, 1.69, -0.165], [0, 1.6, -0.16], [0, 1.52, -0.135]], [0.016, 0.022, 0.034, 0.026, 0]) + sc.far(3, [2])],
+  long(color): [shell(color, curtain(1.47, 0.108), partedHem(1.475)) {
+    tuck: 0.5,
+    bumps: [bump([0, 1.47, -0.11], [0.13, 0.1, 0.1], [0, -0.07, -0.022])],
+  }],
+  ponytail(color): [
+    drawnBack(color),
+    sc.tube(
+      color, [
+        [0, 1.735, -0.09],
+        [0, 1.745, -0.13],
+        [0, 1.69, -0.165],
+        [0, 1.6, -0.16],
+        [0, 1.52, -0.135],
+      ], [0.016, 0.022, 0.034, 0.026, 0]
+    ) + sc.far(3, [2]),
+  ],
   bun(color): [drawnBack(color), sc.ball(color, [0, 1.765, -0.1], 0.046)],
 };
 
@@ -130,12 +213,26 @@ local hair(style, color) = {
   shapes: sc.all(styles[style](color), { tags: ['hair'], gloss: 0.12, detail: 1.5, shade: 0.45 }),
   paint: [
     sc.blotches('hair', sc.faint(sc.lighter(color, 0.2), 0.4), if style == 'curly' then 0.012 else [0.014, 0.3, 0.2], 0.42, 1, 0.4),
-    sc.blotches('hair', sc.faint(sc.darker(color, 0.4), 0.35), if style == 'curly' then 0.012 else [0.02, 0.4, 0.035], 0.36, 2, 0.4),
+    sc.blotches(
+      'hair', sc.faint(sc.darker(color, 0.4), 0.35), if style == 'curly' then 0.012 else [0.02, 0.4, 0.035], 0.36, 2, 0.4
+    ),
   ],
 };
 
 local scalp(look) = when(!std.member(['bald', 'fringe', 'mohawk'], look.hair.style), [
-  sc.polygon('face', look.hair.color, [[0.12, 1.748], [0.066, 1.74], [0.04, 1.69], [0.032, 1.645], [0.018, 1.645], [0.012, 1.685], [-0.025, 1.68], [-0.05, 1.61], [-0.13, 1.59], [-0.13, 1.8], [0.12, 1.8]]) { view: 'side', soft: 0.004 },
+  sc.polygon('face', look.hair.color, [
+    [0.12, 1.748],
+    [0.066, 1.74],
+    [0.04, 1.69],
+    [0.032, 1.645],
+    [0.018, 1.645],
+    [0.012, 1.685],
+    [-0.025, 1.68],
+    [-0.05, 1.61],
+    [-0.13, 1.59],
+    [-0.13, 1.8],
+    [0.12, 1.8],
+  ]) { view: 'side', soft: 0.004 },
 ]);
 
 local balaclava(look) = when('mask' in look, [
@@ -149,7 +246,8 @@ local balaclava(look) = when('mask' in look, [
   of(look):: sc.join([
     {
       shapes: features(look),
-      paint: complexion(look) + scalp(look) + beards[look.beard](std.get(look, 'whiskers', look.hair.color)) + mouth(look) + balaclava(look) + eyes(look) + brows(look),
+      paint: complexion(look) + scalp(look) + beards[look.beard](std.get(look, 'whiskers', look.hair.color))
+             + mouth(look) + balaclava(look) + eyes(look) + brows(look),
     },
     hair(look.hair.style, look.hair.color),
   ]) { shapes: sc.all(super.shapes, onHead) },

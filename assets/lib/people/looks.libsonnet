@@ -4,7 +4,15 @@ local wear = import 'headwear.libsonnet';
 local sc = import 'sculpt.libsonnet';
 
 local skin = { fair: '#f0c4a4', light: '#e4b08a', olive: '#cf9c6e', tan: '#b57f55', brown: '#8f5c3c', dark: '#6f452e' };
-local hair = { black: '#221c1e', dark: '#3b2a20', brown: '#65422a', blond: '#d6b062', red: '#b04a22', grey: '#a5a3a2', white: '#dcdad6' };
+local hair = {
+  black: '#221c1e',
+  dark: '#3b2a20',
+  brown: '#65422a',
+  blond: '#d6b062',
+  red: '#b04a22',
+  grey: '#a5a3a2',
+  white: '#dcdad6',
+};
 // `variants` are fuller styles, one of which the game adds unless a hat is put on.
 local cut(style, color, variants=[]) = { style: style, color: color, variants: variants };
 
@@ -98,7 +106,10 @@ local chain = sc.line('torso', '#e8c252', [[0.04, 1.46], [0.03, 1.39], [0, 1.36]
     hair: cut('cropped', hair.brown),
     belly: 0.04,
     frown: -0.6,
-    top: g.shirt('#1fa3a8', 'short') { hem: 0.93, pattern: [sc.blotches('top', '#f6f0dc', 0.06, 0.33, 1), sc.blotches('top', '#f0703c', 0.06, 0.22, 1)] },
+    top: g.shirt('#1fa3a8', 'short') {
+      hem: 0.93,
+      pattern: [sc.blotches('top', '#f6f0dc', 0.06, 0.33, 1), sc.blotches('top', '#f0703c', 0.06, 0.22, 1)],
+    },
     bottom: g.shorts('#c9b58a'),
     shoes: g.trainers('#8a5c38'),
     hat: wear.fedora('#dcc07c', '#a03028'),
@@ -111,7 +122,11 @@ local chain = sc.line('torso', '#e8c252', [[0.04, 1.46], [0.03, 1.39], [0, 1.36]
     gloves: '#c8b48a',
     top: g.tee('#f2701c') {
       sleeveColor: '#5c6670',
-      marks: [sc.band('torso', '#e6ead8', 1.08, 1.125), sc.patch('torso', '#e6ead8', [0.075, 0.115], [1.1, 1.6]) { view: 'around' }, sc.patch('torso', '#5c6670', [-1, 0.016], [0.9, 1.45])],
+      marks: [
+        sc.band('torso', '#e6ead8', 1.08, 1.125),
+        sc.patch('torso', '#e6ead8', [0.075, 0.115], [1.1, 1.6]) { view: 'around' },
+        sc.patch('torso', '#5c6670', [-1, 0.016], [0.9, 1.45]),
+      ],
     },
     bottom: g.jeans('#39506e'),
     shoes: g.boots('#8a6030'),
@@ -121,7 +136,10 @@ local chain = sc.line('torso', '#e8c252', [[0.04, 1.46], [0.03, 1.39], [0, 1.36]
     hair: cut('cropped', hair.brown),
     beard: 'moustache',
     frown: 0.3,
-    top: g.shirt('#6f9ccc', 'short', '#1d2a48') { marks: [sc.spot('torso', '#e6c25a', [-0.09, 1.385], [0.015, 0.019]) { mirror: false }, sc.spot('sleeve', '#1d2a48', [0, 1.35], [0.024, 0.03]) { view: 'side' }] },
+    top: g.shirt('#6f9ccc', 'short', '#1d2a48') { marks: [
+      sc.spot('torso', '#e6c25a', [-0.09, 1.385], [0.015, 0.019]) { mirror: false },
+      sc.spot('sleeve', '#1d2a48', [0, 1.35], [0.024, 0.03]) { view: 'side' },
+    ] },
     bottom: g.trousers('#1d2a48'),
     hat: wear.peakedCap('#1d2a48'),
   },
@@ -160,7 +178,13 @@ local chain = sc.line('torso', '#e8c252', [[0.04, 1.46], [0.03, 1.39], [0, 1.36]
     beard: 'full',
     frown: 1,
     belly: 0.025,
-    top: g.jacket('#2a2626', '#d8d4cc') { gloss: 0.3, marks: [sc.spot('torso', '#d8a030', [0, 1.24], 0.07) { view: 'back' }, sc.spot('torso', '#2a2626', [0, 1.24], 0.045) { view: 'back' }] },
+    top: g.jacket('#2a2626', '#d8d4cc') {
+      gloss: 0.3,
+      marks: [
+        sc.spot('torso', '#d8a030', [0, 1.24], 0.07) { view: 'back' },
+        sc.spot('torso', '#2a2626', [0, 1.24], 0.045) { view: 'back' },
+      ],
+    },
     bottom: g.jeans(),
     shoes: g.boots(),
     hat: wear.bandana('#bc2428'),
@@ -179,7 +203,10 @@ local chain = sc.line('torso', '#e8c252', [[0.04, 1.46], [0.03, 1.39], [0, 1.36]
     belly: 0.045,
     nose: 1.15,
     frown: -0.5,
-    top: g.sweater('#f0eee8') { hem: 0.88, marks: [sc.coat('collar', '#c62f2c'), sc.spot('torso', '#2a2a2e', [0.05, 1.38], 0.008) { every: [0, -0.085], times: 4 }] },
+    top: g.sweater('#f0eee8') {
+      hem: 0.88,
+      marks: [sc.coat('collar', '#c62f2c'), sc.spot('torso', '#2a2a2e', [0.05, 1.38], 0.008) { every: [0, -0.085], times: 4 }],
+    },
     bottom: g.trousers('#45464c'),
     hat: wear.toque('#f6f4ee'),
   },
@@ -218,7 +245,10 @@ local chain = sc.line('torso', '#e8c252', [[0.04, 1.46], [0.03, 1.39], [0, 1.36]
     whiskers: hair.dark,
     frown: 1,
     beard: 'stubble',
-    top: g.vest('#28262c') { marks: [chain { color: '#c8ccd0' }, sc.band('arm', '#28405890', 1.22, 1.38) + sc.blotches('arm', '#284058b0', 0.025, 0.45)] },
+    top: g.vest('#28262c') { marks: [
+      chain { color: '#c8ccd0' },
+      sc.band('arm', '#28405890', 1.22, 1.38) + sc.blotches('arm', '#284058b0', 0.025, 0.45),
+    ] },
     bottom: g.fatigues('#7a2c34'),
     shoes: g.boots(),
   },

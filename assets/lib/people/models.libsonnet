@@ -50,9 +50,15 @@ local s = import 'scene.libsonnet';
       }),
     ],
     overrides: {
-      Head: { children: [s.object('HeadHit', { position: [0, 0.095, 0.005] }, [s.c('SphereCollider', { radius: 0.135 }), s.c('TagHead')])] },
-      Chest: { children: [s.object('HeartHit', { position: [-0.03, 0.05, 0.02] }, [s.c('SphereCollider', { radius: 0.075 }), s.c('TagHeart')])] },
-      Hips: { children: [s.object('BodyHit', { position: [0, 0.15, 0] }, [s.c('BoxCollider', { center: [0, -0.35, 0], size: [0.47, 1.5, 0.3] })])] },
+      Head: { children: [s.object(
+        'HeadHit', { position: [0, 0.095, 0.005] }, [s.c('SphereCollider', { radius: 0.135 }), s.c('TagHead')]
+      )] },
+      Chest: { children: [s.object(
+        'HeartHit', { position: [-0.03, 0.05, 0.02] }, [s.c('SphereCollider', { radius: 0.075 }), s.c('TagHeart')]
+      )] },
+      Hips: { children: [s.object(
+        'BodyHit', { position: [0, 0.15, 0] }, [s.c('BoxCollider', { center: [0, -0.35, 0], size: [0.47, 1.5, 0.3] })]
+      )] },
     },
   }),
 }

@@ -10,7 +10,7 @@ local worn(thing) = if thing == null then {} else thing { shapes: sc.all(super.s
   skinned(output, parts, shoulder=skeleton.shoulder.man):: sc.join(parts) {
     baker: 'sculpt',
     output: output,
-    textureSize: 512,
+    textureSize: 768,
     nodes: skeleton.nodes(shoulder),
     joints: skeleton.joints,
     node: 'Skin',

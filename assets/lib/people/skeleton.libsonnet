@@ -16,7 +16,11 @@ local sides = [['Right', 1], ['Left', -1]];
     { name: 'Neck', parent: 'Chest', at: [0, 1.47, -0.01] },
     { name: 'Head', parent: 'Neck', at: [0, 1.57, 0] },
   ] + [
-    { name: side[0] + bone[0], parent: if bone[1] == 'Chest' || bone[1] == 'Hips' then bone[1] else side[0] + bone[1], at: [bone[2] * side[1], bone[3], bone[4]] }
+    {
+      name: side[0] + bone[0],
+      parent: if bone[1] == 'Chest' || bone[1] == 'Hips' then bone[1] else side[0] + bone[1],
+      at: [bone[2] * side[1], bone[3], bone[4]],
+    }
     for side in sides
     for bone in [
       ['UpperArm', 'Chest', shoulder, 1.41, 0],

@@ -2,7 +2,15 @@
 {
   standing: {
     hips: [0, -0.008, 0],
-    both: { hand: [0.245, 0.897, 0.035], elbow: [0.35, 0, -1], wrist: [0, -12, -4], curl: 18, swing: 1, foot: [0.115, 0.085, 0], footTurn: [0, 9, 0] },
+    both: {
+      hand: [0.245, 0.897, 0.035],
+      elbow: [0.35, 0, -1],
+      wrist: [0, -12, -4],
+      curl: 18,
+      swing: 1,
+      foot: [0.115, 0.085, 0],
+      footTurn: [0, 9, 0],
+    },
   },
   slight: { both: { hand: [0.265, 0.897, 0.02], foot: [0.08, 0.085, 0] } },
   onRightLeg: { hips: [0.03, -0.012, 0], hipsTurn: [0, -3, 3.5], torso: [0, 3, -5], head: [0, 0, 2] },
@@ -16,7 +24,10 @@
     both: { hand: [0.25, 1.04, 0.24], curl: 35, swing: 0.3, foot: [0.17, 0.085, 0] },
   },
 
-  phoning: { head: [3, 0, -7], right: { hand: [0.14, 1.53, 0.06], elbow: [0.6, -1, 0.4], aim: [-108, 0, -8], aimed: 1, curl: 45, swing: 0 } },
+  phoning: {
+    head: [3, 0, -7],
+    right: { hand: [0.14, 1.53, 0.06], elbow: [0.6, -1, 0.4], aim: [-108, 0, -8], aimed: 1, curl: 45, swing: 0 },
+  },
   carryingCase: { right: { hand: [0.28, 0.895, 0.01], curl: 85, aim: [90, 0, 0], aimed: 1, swing: 0.25 } },
   holdingUmbrella: { right: { hand: [0.17, 1.2, 0.23], elbow: [0.4, -1, -0.4], aim: [-6, -20, 0], aimed: 1, curl: 85, swing: 0 } },
   armsFolded: {
@@ -30,8 +41,25 @@
     hips: [0, -0.035, 0],
     torso: [5, 0, 0],
     head: [0, 0, -4],
-    right: { hand: [0.055, 1.5, 0.47], elbow: [0.7, -1, 0], aim: [-5, 0, 0], aimed: 1, curl: 80, swing: 0, foot: [0.16, 0.085, -0.13], footTurn: [0, 28, 0] },
-    left: { hand: [0.025, 1.475, 0.46], elbow: [0.7, -1, 0], aim: [0, -14, 0], aimed: 1, curl: 65, swing: 0, foot: [0.13, 0.085, 0.13] },
+    right: {
+      hand: [0.055, 1.5, 0.47],
+      elbow: [0.7, -1, 0],
+      aim: [-5, 0, 0],
+      aimed: 1,
+      curl: 80,
+      swing: 0,
+      foot: [0.16, 0.085, -0.13],
+      footTurn: [0, 28, 0],
+    },
+    left: {
+      hand: [0.025, 1.475, 0.46],
+      elbow: [0.7, -1, 0],
+      aim: [0, -14, 0],
+      aimed: 1,
+      curl: 65,
+      swing: 0,
+      foot: [0.13, 0.085, 0.13],
+    },
   },
   rifleLow: {
     right: { hand: [0.165, 1.13, 0.13], elbow: [1, -0.4, -0.7], aim: [20, -58, 0], aimed: 1, curl: 80, swing: 0 },
@@ -43,8 +71,26 @@
     torso: [0, 14, 0],
     head: [12, -38, -12],
     arms: [0, -40, 0],
-    right: { hand: [0.125, 1.4, 0.12], elbow: [1, -0.7, -0.2], aim: [0, 0, 0], aimed: 1, curl: 80, swing: 0, foot: [0.15, 0.085, -0.16], footTurn: [0, 50, 0] },
-    left: { hand: [-0.045, 1.41, 0.42], elbow: [0.4, -1, 0], aim: [-15, -40, -75], aimed: 1, curl: 55, swing: 0, foot: [0.11, 0.085, 0.17], footTurn: [0, -14, 0] },
+    right: {
+      hand: [0.125, 1.4, 0.12],
+      elbow: [1, -0.7, -0.2],
+      aim: [0, 0, 0],
+      aimed: 1,
+      curl: 80,
+      swing: 0,
+      foot: [0.15, 0.085, -0.16],
+      footTurn: [0, 50, 0],
+    },
+    left: {
+      hand: [-0.045, 1.41, 0.42],
+      elbow: [0.4, -1, 0],
+      aim: [-15, -40, -75],
+      aimed: 1,
+      curl: 55,
+      swing: 0,
+      foot: [0.11, 0.085, 0.17],
+      footTurn: [0, -14, 0],
+    },
   },
 
   // The seat is 0.43 above the feet.
@@ -60,7 +106,15 @@
     hipsTurn: [-20, 0, 0],
     torso: [8, 0, 0],
     head: [10, 0, 0],
-    both: { hand: [0.17, 1.22, 0.4], elbow: [0.5, -1, -0.2], aim: [-15, -8, 20], aimed: 1, curl: 80, foot: [0.14, 0.085, 0.68], roll: -30 },
+    both: {
+      hand: [0.17, 1.22, 0.4],
+      elbow: [0.5, -1, -0.2],
+      aim: [-15, -8, 20],
+      aimed: 1,
+      curl: 80,
+      foot: [0.14, 0.085, 0.68],
+      roll: -30,
+    },
   },
   // Facing a wall 0.7 ahead.
   abseiling: {

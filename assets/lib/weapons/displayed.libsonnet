@@ -29,14 +29,16 @@ function(id)
       ],
       rotation: [pitch, yaw, 0],
     });
+  // The launcher and the crossbow have nothing on the table, so the round that they hold is shown instead.
+  local showsSpares = models.part(id, 'Clip', 0) != null, round = seen([weapon.front - 0.2, 0]);
   local views = {
     base: view('Base', [0, -0.09, 0], 2.45, 0, 9),
     scope: view('Scope', seen([weapon.sight[0] + 0.02, weapon.sight[1] + 0.02]), 1.25, -24, 14),
     body: view('Body', seen([weapon.sight[0], -0.03]), 1.9, 16, 6),
     muzzle: view('Muzzle', seen([weapon.muzzle + 0.03, 0]), 1.2, -32, 8),
-    clip: view('Clip', [0.17, TableHeight + 0.03, -0.17], 1.05, -14, 30),
+    clip: if showsSpares then view('Clip', [0.17, TableHeight + 0.03, -0.17], 1.05, -14, 30) else view('Clip', round, 1.3, -20, 18),
     grip: view('Grip', seen(weapon.grip), 1.3, 26, 2),
-    ammo: view('Ammo', [-0.13, TableHeight + 0.02, -0.2], 0.85, 12, 30),
+    ammo: if showsSpares then view('Ammo', [-0.13, TableHeight + 0.02, -0.2], 0.85, 12, 30) else view('Ammo', round, 1.2, -36, 12),
   };
 
   s.object(id + 'Store', { layer: layers.weapon }, [
@@ -50,7 +52,11 @@ function(id)
     }),
   ], [
     s.object('Display', { rotation: [0, 180, 0], scale: size }, children=[
-      s.instance(models.assets(id).model, { name: 'Body', position: onModel([0, 0]), overrides: { [node]: { active: false } for node in weapon.hidden } }),
+      s.instance(models.assets(id).model, {
+        name: 'Body',
+        position: onModel([0, 0]),
+        overrides: { [node]: { active: false } for node in weapon.hidden },
+      }),
       s.object('ScopeSlot', { position: onModel(weapon.sight) }),
       s.object('MuzzleSlot', { position: onModel([weapon.muzzle, 0]), scale: weapon.bore / 0.011 }),
       onTable('ClipSlot', 0.17, 0.17, [0, 62, 90], 0.015),
@@ -58,5 +64,10 @@ function(id)
       onTable('Round2', 0.215, -0.13, [0, 20, 0], 0),
       onTable('Round3', 0.26, -0.08, [0, -28, 0], 0),
     ]),
-    s.object('Views', {}, [s.c('RifleViewPreset', { ['_%sView' % name]: views[name].name for name in std.objectFields(views) })], std.objectValues(views)),
+    s.object(
+      'Views', {}, [s.c('RifleViewPreset', {
+        ['_%sView' % name]: views[name].name
+        for name in std.objectFields(views)
+      })], std.objectValues(views)
+    ),
   ])

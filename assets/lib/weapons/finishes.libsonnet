@@ -14,7 +14,10 @@ local wood(color) = finish(color, 0.3, [
   sc.blotches('furniture', sc.faint(sc.darker(color, 0.55), 0.5), [0.03, 0.007, 0.22], 0.42, 1, 0.35),
   sc.blotches('furniture', sc.faint(sc.mix(color, '#f0b060', 0.5), 0.45), [0.06, 0.03, 0.3], 0.4, 2, 0.6),
 ]);
-local camouflage(base, colors, size) = finish(base, 0.1, [sc.blotches('furniture', colors[i], size, 0.4, i + 1, 0.02) for i in std.range(0, std.length(colors) - 1)]);
+local camouflage(base, colors, size) = finish(base, 0.1, [
+  sc.blotches('furniture', colors[i], size, 0.4, i + 1, 0.02)
+  for i in std.range(0, std.length(colors) - 1)
+]);
 local scrollwork(on, color) = [sc.blotches(on, color, 0.022, 0.5, 3, 0.02) { facing: { direction: [1, 0, 0], range: [0.9, 2] } }];
 
 {
@@ -32,7 +35,10 @@ local scrollwork(on, color) = [sc.blotches(on, color, 0.022, 0.5, 3, 0.02) { fac
     for layer in [['#b81e14', 0.56], ['#f46c14', 0.4], ['#ffd040', 0.26]]
   ]) { trim: '#e85c18' },
   gilded: wood('#3c2420') { metal: '#d8a83c', trim: '#f0d070', paint+: scrollwork('metal', '#8a5c1450') },
-  jade: finish('#2c9470', 0.6, [sc.blotches('furniture', '#a0e4c090', [0.05, 0.02, 0.07], 0.36, 1, 0.4), sc.blotches('furniture', '#10483890', 0.05, 0.35, 2, 0.4)]) { trim: '#e4bc50' },
+  jade: finish('#2c9470', 0.6, [
+    sc.blotches('furniture', '#a0e4c090', [0.05, 0.02, 0.07], 0.36, 1, 0.4),
+    sc.blotches('furniture', '#10483890', 0.05, 0.35, 2, 0.4),
+  ]) { trim: '#e4bc50' },
   chrome: finish('#2c2c30', 0.2) { metal: '#aeb4bc', trim: '#d8dce2' },
 
   // Light caught on worn edges and from above, and a little grime, over any finish.

@@ -6,9 +6,16 @@ local models = import 'models.libsonnet';
 local s = import 'scene.libsonnet';
 
 // The game mounts a part rolled by 270 degrees and 50 times too large, which its mount undoes.
-local mount(name, position, size=1) = s.object(name + 'Mount', { position: position, rotation: [0, 0, 90], scale: size / 50 }, children=[s.object(name + 'Slot')]);
+local mount(name, position, size=1) = s.object(
+  name + 'Mount', { position: position, rotation: [0, 0, 90], scale: size / 50 }, children=[s.object(name + 'Slot')]
+);
 local sounds(shot, silenced, reload, reload2) =
-  { _shootSound: { clipName: shot }, _silencedShootSound: { clipName: silenced }, _reloadSound: { clipName: reload }, _reloadSound2: { clipName: reload2 } };
+  {
+    _shootSound: { clipName: shot },
+    _silencedShootSound: { clipName: silenced },
+    _reloadSound: { clipName: reload },
+    _reloadSound2: { clipName: reload2 },
+  };
 
 local kinds(weapon) = {
   local usual = { type: 'Player.Weapon', hold: [0.15, -0.125, 0.48] },
@@ -18,11 +25,21 @@ local kinds(weapon) = {
   shotgun: usual {
     type: 'Player.WeaponSpread',
     hold: [0.135, -0.1, 0.38],
-    fields: sounds('ShotShotgun', 'ShotSilenced', reload[0], reload[1]) { _muzzleFireFxName: 'MuzzleFlashWide', _killCamBullet: 'Weapons/Rounds/Pellets', _headShotChance: 0.15, _visibilityMask: layers.mask([layers.scenery]) },
+    fields: sounds('ShotShotgun', 'ShotSilenced', reload[0], reload[1]) {
+      _muzzleFireFxName: 'MuzzleFlashWide',
+      _killCamBullet: 'Weapons/Rounds/Pellets',
+      _headShotChance: 0.15,
+      _visibilityMask: layers.mask([layers.scenery]),
+    },
   },
   pistol: usual {
     hold: [0.12, -0.06, 0.45],
-    fields: sounds('ShotPistol', 'ShotSilencedPistol', 'ReloadPistolOut', 'ReloadPistolIn') { _muzzleFireFxName: 'MuzzleFlashSmall', _barrelOffset: 0.12, _reloadingPosition: [0, -0.05, 0], _reloadingRotation: [22, -8, 14] },
+    fields: sounds('ShotPistol', 'ShotSilencedPistol', 'ReloadPistolOut', 'ReloadPistolIn') {
+      _muzzleFireFxName: 'MuzzleFlashSmall',
+      _barrelOffset: 0.12,
+      _reloadingPosition: [0, -0.05, 0],
+      _reloadingRotation: [22, -8, 14],
+    },
   },
   launcher: usual {
     type: 'Player.WeaponAreaDamage',
@@ -49,7 +66,11 @@ local kinds(weapon) = {
 }[weapon.kind];
 
 local hand(name, model, point, keys={}) =
-  s.object(name + 'Rest', { position: [0, point[1], point[0]] }, children=[s.object(name, children=[s.instance('Weapons/Hands/' + model, keys)])]);
+  s.object(
+    name + 'Rest', { position: [0, point[1], point[0]] }, children=[s.object(
+      name, children=[s.instance('Weapons/Hands/' + model, keys)]
+    )]
+  );
 
 function(id)
   local weapon = catalogue[id], kind = kinds(weapon);

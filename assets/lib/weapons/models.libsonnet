@@ -14,7 +14,12 @@ local families = {
   ids: std.objectFields(catalogue),
   kind(id):: catalogue[id].kind,
 
-  assets(id):: local stem = 'Weapons/%s/%s' % [id, id]; { model: stem + 'Model', prefab: stem, store: stem + 'Store', thumbnail: stem + 'Thumbnail' },
+  assets(id):: local stem = 'Weapons/%s/%s' % [id, id]; {
+    model: stem + 'Model',
+    prefab: stem,
+    store: stem + 'Store',
+    thumbnail: stem + 'Thumbnail',
+  },
 
   // `grade` runs from 0, as bought, to 3. Null where the weapon shows no such part.
   part(id, name, grade)::

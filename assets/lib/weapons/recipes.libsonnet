@@ -15,7 +15,10 @@ local sc = import 'sculpt.libsonnet';
 
   model(id)::
     local weapon = catalogue[id];
-    self.sculpted(models.assets(id).model, [{ paint: weapon.finish.paint }] + weapon.pieces(kit(weapon.finish)), if weapon.kind == 'pistol' then 512 else 768) {
+    self.sculpted(
+      models.assets(id).model, [{ paint: weapon.finish.paint }]
+                               + weapon.pieces(kit(weapon.finish)), if weapon.kind == 'pistol' then 512 else 768
+    ) {
       nodes: [{ name: name } for name in ['Frame', 'Bolt', 'Magazine'] + weapon.nodes],
       node: 'Frame',
     },

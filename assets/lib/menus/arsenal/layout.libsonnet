@@ -18,7 +18,12 @@ local ui = import 'ui.libsonnet';
   special: { id: 'None', icon: 'IconStar', picture: 'Wyvern' },
   caption(category):: 'ArsenalCategory' + (if category.id == 'None' then 'Special' else category.id),
 
-  targetColors: { _okColor: ui.color.text, _okUpgradeColor: ui.color.good, _recommendedColor: ui.color.accent, _requiredColor: ui.color.bad },
+  targetColors: {
+    _okColor: ui.color.text,
+    _okUpgradeColor: ui.color.good,
+    _recommendedColor: ui.color.accent,
+    _requiredColor: ui.color.bad,
+  },
   // `most` fills a bar.
   stats: [
     { id: 'Damage', icon: 'IconDamage', most: 900, curve: [[0, 0], [0.15, 0.3], [0.6, 0.85], [1, 1]] },

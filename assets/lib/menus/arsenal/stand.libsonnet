@@ -8,7 +8,14 @@ local ui = import 'ui.libsonnet';
 
 local basePose = { position: [0.3, 0.35, -2.45], rotation: [9, 0, 0] };
 local camera(name, fields={}, components=[]) = s.object(name, basePose, [
-  s.c('Camera', { depth: 1, clearMode: 'Depth', cullingMask: layers.mask([layers.weapon]), fieldOfView: 30, nearClip: 0.1, farClip: 12 } + fields),
+  s.c('Camera', {
+    depth: 1,
+    clearMode: 'Depth',
+    cullingMask: layers.mask([layers.weapon]),
+    fieldOfView: 30,
+    nearClip: 0.1,
+    farClip: 12,
+  } + fields),
   components,
 ]);
 
@@ -36,11 +43,26 @@ local showcase = s.object('Showcase', { layer: layers.weapon }, [
     camera('FeaturedCamera', { clearMode: 'Color', backgroundColor: '#00000000', fieldOfView: 20 }),
   ]),
   s.object('Stand', {}, [
-    s.c('TurnTable', { _startingAngle: -72, _startRotationSpeed: 5, _sensivity: 16000, _acceleration: 14, _maxRotation: 540, _friction: 2.2, _resetTime: 6 }),
+    s.c('TurnTable', {
+      _startingAngle: -72,
+      _startRotationSpeed: 5,
+      _sensivity: 16000,
+      _acceleration: 14,
+      _maxRotation: 540,
+      _friction: 2.2,
+      _resetTime: 6,
+    }),
   ], [s.instance('Interface/WeaponStand', { position: [0, -0.25, 0], layer: layers.weapon })]),
   s.object('Lamps', { rotation: [28, 24, 0] }, [
     s.c('Light', { color: '#fff2e0', intensity: 0.62, cullingMask: layers.mask([layers.weapon, layers.interface]) }),
-    s.c('Environment', { sunDirection: [0.55, 0.7, 0.45], sunColor: [0.3, 0.38, 0.5], ambientSky: [0.66, 0.69, 0.75], ambientGround: [0.4, 0.4, 0.44], fog: false, fogColor: [0.55, 0.62, 0.72] }),
+    s.c('Environment', {
+      sunDirection: [0.55, 0.7, 0.45],
+      sunColor: [0.3, 0.38, 0.5],
+      ambientSky: [0.66, 0.69, 0.75],
+      ambientGround: [0.4, 0.4, 0.44],
+      fog: false,
+      fogColor: [0.55, 0.62, 0.72],
+    }),
   ]),
 ]);
 

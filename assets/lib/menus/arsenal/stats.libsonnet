@@ -38,8 +38,15 @@ local panel = ui.panel('Stats', [layout.columnWidth, layout.statsHeight], [
 
 {
   windows: [
-    ui.window('WeaponInfo', ui.c('Menu.WeaponInfo', { _weaponNameLabel: 'Stats/Name', _weaponLabel: 'Stats/Category', _info: 'Side/Stats', _recommended: './Demands' }), [
-      ui.box('Side', [layout.columnWidth, layout.statsHeight], panel).topRight(ui.margin, ui.topBarHeight + 16).with(ui.slideIn(400, 0)),
+    ui.window('WeaponInfo', ui.c('Menu.WeaponInfo', {
+      _weaponNameLabel: 'Stats/Name',
+      _weaponLabel: 'Stats/Category',
+      _info: 'Side/Stats',
+      _recommended: './Demands',
+    }), [
+      ui.box(
+        'Side', [layout.columnWidth, layout.statsHeight], panel
+      ).topRight(ui.margin, ui.topBarHeight + 16).with(ui.slideIn(400, 0)),
       requirements.block('Demands', 5).topLeft(ui.margin, ui.topBarHeight + 84).hidden(),
     ]) + menus.registered('_weaponInfo'),
   ],
