@@ -4,7 +4,7 @@ local s = import 'scene.libsonnet';
 local ui = import 'ui.libsonnet';
 
 local mark(name, color) = ui.group(name, ui.group('Arrow', [
-  ui.group('Bob', ui.sprite('Point', 'Triangle', [26, 22], color).turn(180).at(0, 46)).with(ui.bob()),
+  ui.group('Bob', ui.sprite('Point', 'Triangle', [26, 22], color).at(0, 46)).with(ui.bob()),
 ])).with(s.c('Mark')) { layer: ui.layer };
 
 {

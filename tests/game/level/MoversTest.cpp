@@ -74,7 +74,7 @@ TEST_F(MoversTest, TrainReportsHittingAPerson) {
     EXPECT_NEAR(SecondsUntil("hit"), 2.3, 0.15);
 }
 
-TEST_F(MoversTest, TrafficQueuesBehindAPersonAndComesBackAtTheEntry) {
+TEST_F(MoversTest, TrafficComesRoundToQueueBehindAPersonAndDrivesOn) {
     Enter("Road");
     const auto cars = cast->GetComponentsInChildren<NPCarPathAgent>(engine::Inactive::Include);
     EXPECT_THAT(cars.size(), testing::AllOf(testing::Ge(2u), testing::Le(4u)));
@@ -87,6 +87,21 @@ TEST_F(MoversTest, TrafficQueuesBehindAPersonAndComesBackAtTheEntry) {
     Named("Jaywalker").SetActive(false);
     RunSeconds(5);
     EXPECT_GT(engine::Length(cars[0]->GetComponent<engine::RigidBody>()->Velocity()), 3);
+}
+
+TEST_F(MoversTest, CarSettlesAtFourFifthsOfTheSpeedOfWhatIsAhead) {
+    Enter("Road");
+    const auto ahead = Spawn(
+        R"({"position": [0, 30, 0], "components": [{"$type": "RigidBody", "useGravity": false}, {"$type": "SphereCollider"}]})");
+    ahead->GetComponent<engine::RigidBody>()->SetVelocity({10, 0, 0});
+    const auto car = cast->GetComponentInChildren<NPCarPathAgent>();
+    car->Object().SetPosition({-200, 0, -20});
+    RunSeconds(3);
+    for (int frame = 0; frame < 200; ++frame) {
+        car->OnForwardTriggerStay(ahead->GetComponent<engine::Collider>());
+        RunFrames();
+    }
+    EXPECT_NEAR(car->GetComponent<engine::RigidBody>()->Velocity().x, 8, 0.05);
 }
 
 TEST_F(MoversTest, CarsWithNowhereToDriveStayPutOrGo) {

@@ -1,7 +1,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
+#include "game/app/prefs/CustomPrefs.h"
 #include "game/level/props/Mark.h"
 #include "game/people/CastTest.h"
+#include "game/people/Parental.h"
 #include "game/people/armed/Killer.h"
 #include "game/people/movement/Flee.h"
 #include "game/people/senses/View.h"
@@ -78,6 +80,25 @@ TEST_F(PersonTest, NearMissTurnsATargetRoundAndThenGetsTheSniperSpotted) {
     EXPECT_GT(Named("Mark").Forward().z, 0.99);
     EXPECT_NEAR(SecondsUntil("spotted"), 2.1, 0.1);
     EXPECT_LT(Named("Mark").Forward().z, -0.99);
+}
+
+TEST_F(PersonTest, SilencerDelaysBeingSpottedButNotTheVictimsCry) {
+    engine::FieldAddress<WeaponParams>(*weapon, "_baseParams")->SetSilenced(true);
+    Enter("Pair");
+    int noises = 0;
+    EventManager::Subscribe(
+        {cast, [&](const EventManager::Event& event) { noises += event.eventType == BusEvent::ShotNoise; }});
+    Hit(The("Mark"), 1);
+    EXPECT_EQ(noises, 1);
+    EXPECT_NEAR(SecondsUntil("spotted"), 10, 0.1);
+}
+
+TEST_F(PersonTest, BloodSettingIsStoredButTheFirstGoreLevelStays) {
+    App::GetParental()->SetBloodOn(true);
+    EXPECT_EQ(CustomPrefs::GetInt("ParentalLevel"), 2);
+    App::GetParental()->SetBloodOn(false);
+    EXPECT_EQ(CustomPrefs::GetInt("ParentalLevel", -1), 0);
+    EXPECT_TRUE(App::GetParental()->GetParentalLevel().DamageHit());
 }
 
 TEST_F(PersonTest, CorpseTakesNoAwareness) {
