@@ -40,25 +40,32 @@ Marksman::Marksman(Session& session, engine::SceneObject& target, KillType zone)
 
 void Marksman::Aim() {
     PutFingerDown();
-    FollowUntil([this] { return IsOnTarget(); }, "the aim did not reach the target");
+    const bool onTarget = FollowUntil([this] { return IsOnTarget(); }, Session::PatienceSeconds);
     LiftFinger();
+    if (!onTarget) throw std::runtime_error("the aim did not reach the target");
 }
 
 void Marksman::Shoot() {
-    engine::InputDevice& device = engine::InputDevice::Current();
-    const bool firesOnPress = LevelController::Instance()->PlayerWeapon()->AutomaticFire();
-    if (!firesOnPress) device.PressKey(engine::Key::Space);
-    PutFingerDown();
-    FollowUntil([this] { return Sniper().CanShoot() && IsOnTarget() && IsLineClear(); }, "there was no clear shot");
+    if (!TryShoot(Session::PatienceSeconds)) throw std::runtime_error("there was no clear shot");
+}
 
+bool Marksman::TryShoot(float patienceSeconds) {
+    engine::InputDevice& device = engine::InputDevice::Current();
     const int rounds = Sniper().CurrentAmmo();
-    firesOnPress ? device.PressKey(engine::Key::Space) : device.ReleaseKey(engine::Key::Space);
-    Follow();
-    _session.RunFrames();
-    const bool fired = Sniper().CurrentAmmo() < rounds;
-    if (firesOnPress) device.ReleaseKey(engine::Key::Space);
+    PutFingerDown();
+    const auto isReady = [this] { return Sniper().CanShoot() && IsOnTarget() && IsLineClear(); };
+    if (FollowUntil(isReady, patienceSeconds)) {
+        // An automatic weapon fires on the press and any other on the release, so the aim follows through both.
+        device.PressKey(engine::Key::Space);
+        device.ReleaseKey(engine::Key::Space);
+        for (int frame = 0; frame < 2; ++frame) {
+            Follow();
+            _session.RunFrames();
+        }
+    }
+    const bool fired = Sniper().CurrentAmmo() != rounds;
     LiftFinger();
-    if (!fired) throw std::runtime_error("the weapon did not fire");
+    return fired;
 }
 
 engine::Vector3 Marksman::AimPoint() const {
@@ -101,24 +108,22 @@ bool Marksman::IsLineClear() const {
     });
 }
 
-template <class Condition>
-void Marksman::FollowUntil(Condition condition, const std::string& failure) {
-    _session.RunUntil(
-        [&] {
-            if (!_target || !LevelController::Instance()->IsSniping())
-                throw std::runtime_error("the chance has passed");
-            if (condition()) return true;
-            Follow();
-            return false;
-        },
-        failure);
+bool Marksman::FollowUntil(const std::function<bool()>& condition, float patienceSeconds) {
+    const double deadline = engine::Time::RealNow() + patienceSeconds;
+    while (_target && _target->IsActiveInHierarchy() && LevelController::Instance()->IsSniping() &&
+           engine::Time::RealNow() < deadline) {
+        if (condition()) return true;
+        Follow();
+        _session.RunFrames();
+    }
+    return false;
 }
 
 void Marksman::PutFingerDown() {
     _finger = RequireTouchPoint("AimArea");
     engine::InputDevice::Current().BeginTouch(Session::Finger, _finger);
     _session.RunFrames();
-    _lastAimPoint = AimPoint();
+    if (_target) _lastAimPoint = AimPoint();
 }
 
 void Marksman::LiftFinger() {

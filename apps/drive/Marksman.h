@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/SceneObject.h"
 #include "game/people/KillType.h"
 
@@ -17,6 +19,8 @@ public:
     void Aim();
     /// Also waits for a clear line and a loaded weapon, and fires while still following the target.
     void Shoot();
+    /// The same, but gives up after that long, or when the target or the mission ends. Answers whether it fired.
+    bool TryShoot(float patienceSeconds);
 
 private:
     engine::Vector3 AimPoint() const;
@@ -24,8 +28,7 @@ private:
     void Follow();
     bool IsOnTarget() const;
     bool IsLineClear() const;
-    template <class Condition>
-    void FollowUntil(Condition condition, const std::string& failure);
+    bool FollowUntil(const std::function<bool()>& condition, float patienceSeconds);
     void PutFingerDown();
     void LiftFinger();
 

@@ -1,1 +1,3 @@
-(import 'mission.libsonnet').files('City2', import 'missions/avelin.libsonnet')
+local missions = import 'missions/avelin.libsonnet';
+
+(import 'mission.libsonnet').files('City2', missions.story + missions.special)

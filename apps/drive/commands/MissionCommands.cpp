@@ -1,8 +1,8 @@
 #include "apps/drive/Command.h"
 #include "apps/drive/Marksman.h"
+#include "apps/drive/MissionPlay.h"
 #include "apps/drive/ScenePaths.h"
 #include "apps/drive/Session.h"
-#include "game/app/App.h"
 #include "game/content/profile/Profile.h"
 #include "game/mission/LevelController.h"
 
@@ -10,17 +10,9 @@ namespace drive {
 namespace {
 
 void PlayLevel(Session& session, const Arguments& arguments) {
-    session.RunUntil([] { return App::IsValid() && App::State() != App::AppState::Main && !App::ChangingScene(); },
-                     "the game did not start");
-    const engine::Ref<LevelData> level = App::User()->Regions().FindUniqueIdLevel(arguments.Word(0));
-    if (!level) throw std::invalid_argument("there is no level " + arguments.Word(0));
-    if (arguments.Has(1)) level->SetSceneName(arguments.Word(1));
-
-    const engine::Ref<LevelController> previous = LevelController::Instance();
-    App::User()->Regions().SetSelectedLevel(level);
-    App::PlayLevel(level);
-    session.RunUntil([&] { return !previous && LevelController::Instance() && LevelController::Instance()->GetHUD(); },
-                     "the mission did not reach its briefing");
+    LevelData& level = RequireLevel(session, arguments.Word(0));
+    if (arguments.Has(1)) level.SetSceneName(arguments.Word(1));
+    StartLevel(session, level);
 }
 
 Marksman MarksmanFor(Session& session, const Arguments& arguments) {
@@ -36,6 +28,14 @@ Marksman MarksmanFor(Session& session, const Arguments& arguments) {
 
 const Command Play("play LEVEL [SCENE]",
                    "Start the level with that id, or another mission in its place, up to the briefing", PlayLevel);
+
+const Command Arm("arm LEVEL", "Open that level, fill the energy and take a weapon that just meets its needs",
+                  [](Session& session, const Arguments& arguments) {
+                      ArmFor(RequireLevel(session, arguments.Word(0)));
+                  });
+
+const Command Win("win", "Play the running mission as a marksman would; fails unless it is won",
+                  [](Session& session, const Arguments&) { WinMission(session); });
 
 const Command Aim("aim head|heart|body [PATH]",
                   "Drag the view until a shot would land there, on the first target or on PATH",

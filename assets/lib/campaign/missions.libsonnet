@@ -4,9 +4,7 @@
 // A list that is shorter than its levels starts over; the first city's story does so after its three tutorials.
 local standIn = { scene: 'EmptyScene', code: 'Contract' };
 
-local avelin = {
-  story: import 'missions/avelin.libsonnet',
-  special: [standIn],
+local generated = {
   // Two repeatable levels, each drawing from its own list.
   repeatable: [[standIn], [standIn]],
   daily: [standIn],
@@ -14,8 +12,8 @@ local avelin = {
 };
 
 {
-  avelin: avelin { event: avelin.repeatable },
-  dunmara: avelin { story: avelin.story[3:], tournament: [avelin.repeatable[0]] },
-  norvask: avelin { story: avelin.story[3:] },
-  lumen: avelin { story: avelin.story[3:] },
+  avelin: (import 'missions/avelin.libsonnet') + generated { event: generated.repeatable },
+  dunmara: (import 'missions/dunmara.libsonnet') + generated { tournament: [generated.repeatable[0]] },
+  norvask: (import 'missions/norvask.libsonnet') + generated,
+  lumen: (import 'missions/lumen.libsonnet') + generated,
 }

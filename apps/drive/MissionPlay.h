@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+class LevelData;
+
+/// Getting into missions and through them.
+namespace drive {
+
+class Session;
+
+/// Waits for the game to start. Throws for an unknown unique id.
+LevelData& RequireLevel(Session& session, const std::string& uniqueId);
+/// Opens the level's region, fills the energy, and selects the weakest weapon that can be upgraded to the level's
+/// needs, upgraded no further than that.
+void ArmFor(LevelData& level);
+/// Up to the briefing.
+void StartLevel(Session& session, LevelData& level);
+/// Presses through the briefing and any dialogs and lessons, and raises the scope.
+void BeginSniping(Session& session);
+/// From the briefing or later, until the mission has ended. Throws when it is lost or takes too long.
+void WinMission(Session& session);
+
+}  // namespace drive

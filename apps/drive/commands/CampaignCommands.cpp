@@ -1,0 +1,60 @@
+#include "apps/drive/Command.h"
+#include "apps/drive/MissionPlay.h"
+#include "apps/drive/Session.h"
+#include "game/app/App.h"
+#include "game/content/profile/Profile.h"
+#include "game/mission/LevelController.h"
+#include "game/mission/weapon/CharacterShooter.h"
+
+namespace drive {
+namespace {
+
+using Trial = void (*)(Session&);
+
+/// After one loud shot into the air, a mission must be lost or still have every living target in the scene.
+void StartleAndWait(Session& session) {
+    constexpr float WatchSeconds = 70;
+    BeginSniping(session);
+    LevelController& mission = *LevelController::Instance();
+    const size_t targets = mission.TargetList().size();
+    mission.GetPlayer()->NotifyShot();
+    const double end = engine::Time::RealNow() + WatchSeconds;
+    while (mission.IsSniping() && engine::Time::RealNow() < end) session.RunFrames();
+    if (mission.MissionResult() == LevelController::MissionResultState::Win) throw std::runtime_error("it won itself");
+    if (!mission.IsSniping()) return;
+    const auto isHere = [](engine::SceneObject* target) { return target && target->IsActiveInHierarchy(); };
+    if (static_cast<size_t>(std::ranges::count_if(mission.TargetList(), isHere)) < targets) {
+        throw std::runtime_error("a target is gone, but the mission is not lost");
+    }
+}
+
+void TryEveryMission(Session& session, const Arguments& arguments, Trial trial) {
+    RegionData& region = *RequireLevel(session, arguments.Word(0) + "_Normal_0").Region();
+    std::string failures;
+    for (const LevelList* list : {&region.NormalLevels(), &region.SpecialLevels()}) {
+        for (const auto& level : *list) {
+            try {
+                ArmFor(*level);
+                StartLevel(session, *level);
+                trial(session);
+            } catch (const std::runtime_error& error) {
+                failures += fmt::format("\n  {} ({}): {}", level->UniqueId(), level->MissionCode(), error.what());
+            }
+        }
+    }
+    if (!failures.empty()) throw std::runtime_error("some missions failed:" + failures);
+}
+
+const Command WinAll("win-all REGION", "Arm for, play and win each of its story missions and special operations",
+                     [](Session& session, const Arguments& arguments) {
+                         TryEveryMission(session, arguments, WinMission);
+                     });
+
+const Command StartleAll("startle-all REGION",
+                         "Raise the alarm in each and wait: none may be left without a way to end",
+                         [](Session& session, const Arguments& arguments) {
+                             TryEveryMission(session, arguments, StartleAndWait);
+                         });
+
+}  // namespace
+}  // namespace drive

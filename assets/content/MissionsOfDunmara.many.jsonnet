@@ -1,0 +1,3 @@
+local missions = import 'missions/dunmara.libsonnet';
+
+(import 'mission.libsonnet').files('Dunmara', missions.story + missions.special)

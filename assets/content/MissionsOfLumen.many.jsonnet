@@ -1,0 +1,3 @@
+local missions = import 'missions/lumen.libsonnet';
+
+(import 'mission.libsonnet').files('Lumen', missions.story + missions.special)

@@ -1,0 +1,181 @@
+#include "GroundTest.h"
+#include "game/app/save/SaveDocument.h"
+#include "game/mission/GameTime.h"
+#include "game/mission/killcam/KillCam.h"
+#include "game/mission/killcam/KillModel.h"
+#include "game/store/packs/StoreItemPackData.h"
+
+class MissionCourse : public GroundTest {
+protected:
+    engine::Ref<Person::Person> KillLastTarget() {
+        const auto target = PlacePerson("Target", 40);
+        AimAt(target->HeadHitCollider());
+        Fire();
+        return target;
+    }
+    template <class Screen>
+    void ExpectScreenSoon() {
+        EXPECT_TRUE(RunUntil([this] { return Shows<Screen>(); }, 12));
+    }
+};
+
+TEST_F(MissionCourse, AHeadKillGivesTheKillCameraThenAWinThatIsPaidAndSaved) {
+    Snipe();
+    const int coins = App::User()->SoftCurrency();
+    const int due = level->MissionReward().SoftCurrency() + App::User()->HeadshotReward()->Reward().SoftCurrency();
+    KillLastTarget();
+
+    RunFrames();
+    EXPECT_EQ(mission->State(), State::KillCam);
+    mission->OnPause();
+    RunFrames();
+    EXPECT_FALSE(level->IsCompleted());
+    RunFrames();
+    EXPECT_TRUE(level->IsCompleted());
+    EXPECT_EQ(App::User()->SoftCurrency(), coins + due);
+    EXPECT_TRUE(App::GetDocumentFromPath(App::SaveFilePath()));
+
+    EXPECT_TRUE(mission->GetKillCam()->Running());
+    EXPECT_TRUE(engine::FindComponent<KillModel>());
+    ASSERT_TRUE(RunUntil([this] { return mission->State() == State::Ended; }));
+    const float impact = engine::Time::Now();
+    ExpectScreenSoon<GameScreen::WinChooser>();
+    EXPECT_NEAR(engine::Time::Now() - impact, 2, 0.03);
+}
+
+TEST_F(MissionCourse, EveryKindOfWeaponReachesTheWinScreen) {
+    for (const char* id : {AssaultRifle, Shotgun, Pistol, Launcher, Crossbow}) {
+        SCOPED_TRACE(id);
+        RestartWorld();
+        Snipe({}, id);
+        const auto target = PlacePerson("Target", 9);
+        AimAt(target->HeadHitCollider());
+        for (int shot = 0; shot < 3 && target->IsAlive(); ++shot) {
+            mission->GetHUD()->OnFireDown();
+            RunFrames();
+            mission->GetHUD()->OnFireUp();
+            RunSeconds(1.5);
+        }
+        ExpectScreenSoon<GameScreen::WinChooser>();
+    }
+}
+
+TEST_F(MissionCourse, TheTimerSkipsPausesAndFailsOnce) {
+    Brief({"LevelController._missionTime=3"});
+    RunSeconds(5);
+    mission->OnStartMission();
+    RunSeconds(2);
+    mission->OnPause();
+    RunSeconds(5);
+    mission->OnResume();
+    RunSeconds(0.9);
+    EXPECT_EQ(mission->State(), State::Sniping);
+
+    ExpectScreenSoon<GameScreen::LostMission>();
+    EXPECT_TRUE(ScreenSays("TargetLost"));
+    mission->ResetCurrentHUD();
+    EXPECT_EQ(level->NumberOfFails(), 1);
+}
+
+TEST_F(MissionCourse, AFailBeatsAWinThatHasNotRunWhicheverComesFirst) {
+    for (const bool winFirst : {true, false}) {
+        RestartWorld();
+        Snipe();
+        const int fails = level->NumberOfFails();
+        if (winFirst) EventManager::ThrowEvent(BusEvent::WinMission, nullptr, {"Killcam"});
+        EventManager::ThrowEvent(BusEvent::FailMission);
+        if (!winFirst) EventManager::ThrowEvent(BusEvent::WinMission, nullptr, {"Killcam"});
+
+        EXPECT_EQ(mission->State(), State::Ended);
+        ExpectScreenSoon<GameScreen::LostMission>();
+        EXPECT_TRUE(ScreenSays("TargetLost"));
+        EXPECT_EQ(level->NumberOfFails(), fails + 1);
+        EXPECT_EQ(level->NumberOfWins(), 0);
+    }
+}
+
+TEST_F(MissionCourse, NothingUndoesOrRepeatsAWin) {
+    Snipe();
+    const auto target = KillLastTarget();
+    RunFrames(3);
+    const int coins = App::User()->SoftCurrency();
+    for (const BusEvent late :
+         {BusEvent::Killed, BusEvent::HighlightKiller, BusEvent::FailMission, BusEvent::WinMission}) {
+        EventManager::ThrowEvent(late, &target->Object());
+    }
+    ExpectScreenSoon<GameScreen::WinChooser>();
+    mission->Win(false);
+    mission->ResetCurrentHUD();
+    EXPECT_EQ(App::User()->SoftCurrency(), coins);
+    EXPECT_EQ(level->NumberOfWins(), 1);
+    EXPECT_EQ(level->NumberOfFails(), 0);
+}
+
+TEST_F(MissionCourse, AWinWithoutAShotToReplayGoesStraightToItsScreen) {
+    for (const bool shotAtTheSky : {false, true}) {
+        RestartWorld();
+        Snipe();
+        AimAt({0, 500, 100});
+        if (shotAtTheSky) Fire();
+        EventManager::ThrowEvent(BusEvent::WinMission, nullptr, {"Killcam"});
+        ExpectScreenSoon<GameScreen::WinChooser>();
+    }
+}
+
+TEST_F(MissionCourse, TheKillCameraEndsEvenIfItsTargetVanishes) {
+    Snipe();
+    const auto target = KillLastTarget();
+    RunFrames(10);
+    engine::Destroy(&target->Object());
+    ExpectScreenSoon<GameScreen::WinChooser>();
+}
+
+TEST_F(MissionCourse, APauseRightAfterTheLastKillOnlyDelaysTheWin) {
+    Snipe();
+    KillLastTarget();
+    mission->OnPause();
+    RunSeconds(2);
+    EXPECT_EQ(mission->State(), State::Paused);
+    mission->OnResume();
+    ExpectScreenSoon<GameScreen::WinChooser>();
+}
+
+TEST_F(MissionCourse, ResumingDoesNotRestartAFinishedMission) {
+    Snipe();
+    std::vector<State> left;
+    mission->StateChanged.Add(engine::NoOwner, [&](State state) { left.push_back(state); });
+    mission->Fail({}, false);
+    mission->OnPause();
+    mission->OnResume();
+    EXPECT_EQ(mission->State(), State::Ended);
+    EXPECT_THAT(left, testing::ElementsAre(State::Sniping, State::Ended, State::Paused));
+    EXPECT_FALSE(GameTime::Paused());
+}
+
+TEST_F(MissionCourse, ARetryRefusedForEnergyLeavesTheMissionAsItWas) {
+    Snipe();
+    App::User()->SetEnergy(0);
+    mission->OnPause();
+    mission->OnRetry();
+    RunSeconds(4);
+    ASSERT_TRUE(mission);
+    mission->OnResume();
+    mission->Fail("BombExploded", false);
+    ExpectScreenSoon<GameScreen::LostMission>();
+    EXPECT_TRUE(ScreenSays("BombExploded"));
+}
+
+TEST_F(MissionCourse, BonusesAreShownAtFourFifthsAndVipAddsAFifth) {
+    Snipe({R"(RewardsData._reward={"_softCurrency": 7})"});
+    App::User()->VIP()->BuyApply(1);
+    mission->ComputeHeadshot();
+    mission->ComputeHeadshot();
+    RunFrames();
+    EXPECT_EQ(mission->Headshots(), 0);
+    RunFrames();
+    EXPECT_EQ(mission->HeadshotsReward(), 11);
+
+    const int reward = level->MissionReward().SoftCurrency();
+    mission->Win(false);
+    EXPECT_EQ(mission->VIPWinReward(), reward / 5);
+}

@@ -1,0 +1,198 @@
+#include "GroundTest.h"
+#include "engine/render/Camera.h"
+#include "game/level/events/Hitable.h"
+#include "game/mission/aim/WeaponBob.h"
+#include "game/mission/weapon/FakeBullet.h"
+#include "game/mission/weapon/Weapon.h"
+
+class Shooting : public GroundTest {
+protected:
+    /// The events of the bus from now on.
+    void Listen() {
+        EventManager::Instance()->NotifEvent.Add(
+            mission, [this](const EventManager::Event& event) { heard.push_back(event.eventType); });
+    }
+
+    std::vector<BusEvent> heard;
+};
+
+TEST_F(Shooting, OneBulletGoesThroughTwoPeopleAndMarksTheWall) {
+    Snipe();
+    const auto near = PlacePerson("Bystander", 30), far = PlacePerson("Bystander", 31);
+    Listen();
+    AimAt(near->HeadHitCollider());
+    Fire();
+
+    ASSERT_EQ(Shooter().LastHits().size(), 3u);
+    EXPECT_FALSE(near->IsAlive());
+    EXPECT_FALSE(far->IsAlive());
+    EXPECT_EQ(Shooter().LastHits()[2].hitType, HitType::Concrete);
+    EXPECT_EQ(mission->GetKillList().Entries().size(), 2u);
+    EXPECT_TRUE(heard.empty());
+    RunSeconds(2);
+    EXPECT_THAT(heard, testing::IsSupersetOf({BusEvent::ShotNoise, BusEvent::Fired}));
+
+    // The dead stop no bullet.
+    Fire();
+    EXPECT_EQ(Shooter().LastHits().size(), 1u);
+    RunSeconds(1);
+    EXPECT_EQ(engine::SceneObject::Find("Wall")->ChildCount(), 1);
+}
+
+TEST_F(Shooting, ZonesPropsAndTheSkyGiveTheirRecords) {
+    Snipe();
+    const auto person = PlacePerson("Bystander", 30);
+    const auto crate = Place("Crate", {5, 0, 30});
+    const auto firstHitAt = [&](engine::Vector3 point) {
+        AimAt(point);
+        return Shooter().ShootTest().front();
+    };
+    const engine::Vector3 heart = person->Model()->HeartHitCollider()->GetBounds().center;
+    EXPECT_EQ(firstHitAt(person->HeadHitCollider()->GetBounds().center).killType, KillType::Head);
+    EXPECT_EQ(firstHitAt(heart).killType, KillType::Heart);
+    EXPECT_EQ(firstHitAt(heart - engine::Up * 0.3f).killType, KillType::Body);
+    EXPECT_EQ(firstHitAt({5, 0.3f, 30}).hitable, crate->GetComponent<Hitable>());
+
+    const Player::HitInfo sky = firstHitAt({0, 100, 100});
+    EXPECT_EQ(sky.hitType, HitType::None);
+    EXPECT_NEAR(engine::Length(sky.point), 6000, 5);
+}
+
+TEST_F(Shooting, PressesInTheCooldownAreLostAndTheLastRoundStartsTheReload) {
+    Snipe();
+    const WeaponParams stats = weapon->UpgradedParams();
+    const engine::Ref<engine::SceneObject> grip = Shooter().GetWeapon()->Object().Parent();
+    mission->GetHUD()->OnFireDown();
+    EXPECT_EQ(Shooter().CurrentAmmo(), stats.ClipSize());
+    for (int left = stats.ClipSize() - 1; left >= 0; --left) {
+        RunSeconds(1 / stats.FireRate() + 0.05);
+        Fire();
+        Fire();
+        EXPECT_EQ(Shooter().CurrentAmmo(), left);
+    }
+
+    RunSeconds(0.65);
+    EXPECT_FALSE(Shooter().IsReloading());
+    RunSeconds(0.1);
+    EXPECT_EQ(Shooter().GetCameraMovement()->CurrentZoom(), 1);
+    int reloads = 0;
+    Shooter().EndReloading.Add(engine::NoOwner, [&] { ++reloads; });
+    Shooter().ReloadFromButton();
+    RunSeconds(stats.ReloadTime());
+    EXPECT_EQ(Shooter().CurrentAmmo(), stats.ClipSize());
+    RunSeconds(2);
+    EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(Shooter().GetCameraMovement()->CurrentZoom(), stats.MaxZoom());
+    EXPECT_EQ(grip->LocalPosition(), engine::Vector3(0));
+}
+
+TEST_F(Shooting, AutomaticFireRunsWhileHeld) {
+    Snipe({}, AssaultRifle);
+    const int full = Shooter().CurrentAmmo();
+    mission->GetHUD()->OnFireDown();
+    RunSeconds(2.5 / weapon->UpgradedParams().FireRate());
+    mission->GetHUD()->OnFireUp();
+    RunSeconds(1);
+    EXPECT_EQ(Shooter().CurrentAmmo(), full - 3);
+}
+
+TEST_F(Shooting, AShotgunAimsPelletsAtThoseInItsConeAndDrawsThemAll) {
+    Snipe({}, Shotgun);
+    const auto inCone = PlacePerson("Bystander", 10), outside = PlacePerson("Bystander", 10, 6);
+    int tracers = 0;
+    engine::FindComponent<FakeBullet>()->Ended.Add(engine::NoOwner, [&] { ++tracers; });
+    AimAt(inCone->BodyHitCollider());
+    Fire();
+    EXPECT_LT(inCone->CurrentHealth(), inCone->BaseHealth());
+    EXPECT_EQ(outside->CurrentHealth(), outside->BaseHealth());
+    EXPECT_EQ(std::ranges::count_if(Shooter().LastHits(), [](const auto& hit) { return hit.person != nullptr; }), 1);
+    RunSeconds(20);
+    EXPECT_EQ(tracers, weapon->UpgradedParams().ShotCount());
+}
+
+TEST_F(Shooting, ABlastTakesAllWithinItsRadiusButNotThoseWhoEscaped) {
+    Snipe({"Player.WeaponAreaDamage._radius=4"}, Launcher);
+    const auto near = PlacePerson("Bystander", 30, 3), far = PlacePerson("Bystander", 30, -4.5f);
+    const auto escaped = PlacePerson("Bystander", 32), gone = PlacePerson("Bystander", 33);
+    const auto crate = Place("Crate", {-2, 0, 30})->GetComponent<Hitable>();
+    escaped->Object().SetActive(false);
+    engine::Destroy(&gone->Object());
+    AimAt({0, 0, 30});
+    Fire();
+    EXPECT_FALSE(near->IsAlive());
+    EXPECT_TRUE(crate->Destroyed());
+    EXPECT_TRUE(far->IsAlive());
+    EXPECT_TRUE(escaped->IsAlive());
+}
+
+TEST_F(Shooting, TheCrossbowsBoltReturnsHalfWayThroughTheReload) {
+    Snipe({}, Crossbow);
+    const auto bolt = *engine::FieldAddress<engine::Ref<engine::SceneObject>>(*Shooter().GetWeapon(), "_bolt");
+    Zoom(0);
+    EXPECT_TRUE(bolt->IsActiveSelf());
+    Shooter().Shoot();
+    Shooter().ReloadFromButton();
+    RunSeconds(0.7 + weapon->UpgradedParams().ReloadTime() / 2 - 0.1);
+    EXPECT_FALSE(bolt->IsActiveSelf());
+    RunSeconds(0.2);
+    EXPECT_TRUE(bolt->IsActiveSelf());
+}
+
+TEST_F(Shooting, TheSliderRunsFromTwiceToTheWeaponsZoomAndNarrowsThePicture) {
+    Snipe();
+    const auto eyes = Shooter().GetCameraMovement();
+    EXPECT_FLOAT_EQ(eyes->CurrentZoom(), weapon->UpgradedParams().MaxZoom());
+    EXPECT_EQ(eyes->GetCamera()->PixelRect().width, 864);
+    Zoom(0.06f);
+    EXPECT_NEAR(eyes->CurrentZoom(), 2, 0.2);
+    Zoom(0.05f);
+    EXPECT_EQ(eyes->CurrentZoom(), 1);
+    EXPECT_EQ(eyes->GetCamera()->PixelRect().width, 1280);
+    EXPECT_EQ(Player::CameraMovement::SimplifyAngleAxis(540), 180);
+    EXPECT_EQ(Player::CameraMovement::SimplifyAngleAxis(-541), 179);
+}
+
+TEST_F(Shooting, ACentredShotMissesInWindAndDropAndTheLossSaysWhy) {
+    Snipe({"LevelController._wind=8", "LevelController._useBallistics=true"});
+    const auto target = PlacePerson("Target", 50);
+    AimAt(target->HeadHitCollider());
+    Fire();
+    EXPECT_EQ(target->CurrentHealth(), target->BaseHealth());
+    mission->Fail({}, false);
+    RunSeconds(3);
+    EXPECT_TRUE(ScreenSays("DistanceWindTip"));
+}
+
+TEST_F(Shooting, TheShotLandsOnTheMarksAndItsShiftGrowsWithTheZoom) {
+    Snipe({"LevelController._wind=-8", "LevelController._useBallistics=true"});
+    SightControl& sight = *Shooter().GetSightControl();
+    ASSERT_EQ(sight.CurrentDistance(), 200);
+    ASSERT_EQ(sight.Wind(), -8);
+    const engine::Vector2 marks(sight.Object().FindDescendant("Drift_-1")->LocalPosition().x,
+                                sight.Object().FindDescendant("Drop_2")->LocalPosition().y);
+    EXPECT_LT(engine::Distance(sight.GetShootOffset(), marks), 0.01f);
+
+    Shooter().GetCameraMovement()->SetOverrideZoom(2 * sight.ZoomFactor());
+    RunFrames(2);
+    EXPECT_LT(engine::Distance(sight.GetShootOffset(), marks * 2.0f), 0.01f);
+}
+
+TEST_F(Shooting, WindThatComesLateOrHasNoScaleKeepsTheShotFinite) {
+    Snipe();
+    mission->SetWind(5);
+    EXPECT_GT(Shooter().GetSightControl()->GetShootOffset().x, 0);
+    EXPECT_TRUE(Shooter().GetSightControl()->Object().FindDescendant("Drift_1"));
+
+    RestartWorld();
+    Snipe({"LevelController._wind=5", "LevelController._windScale=0"});
+    EXPECT_EQ(Shooter().GetSightControl()->GetShootOffset(), engine::Vector2(0));
+}
+
+TEST(SightMarks, StepsAndRounding) {
+    EXPECT_EQ(SightControl::GetGradStepValue(350, 10), 40);
+    EXPECT_EQ(SightControl::GetGradStepValue(500, 10), 100);
+    EXPECT_EQ(SightControl::GetGradStepValue(500, 20000), 0);
+    EXPECT_EQ(SightControl::DiscretizeTop(351, 40), 360);
+    EXPECT_EQ(SightControl::DiscretizeTop(340, 40), 340);
+    EXPECT_EQ(SightControl::DiscretizeTop(0.1f, 40), 20);
+}
