@@ -73,6 +73,7 @@ function(twin)
     .with(ui.c('OlympicLights', { _lights: ['Lamp1', 'Lamp2', 'Lamp3'] })),
 
     controls.pauseButton,
+    ui.iconButton('PassLevel', 'IconSkip', ui.call('HUD', 'OnClickToPassLevel'), 60, 'danger').topLeft(ui.margin, 92).with(ui.c('ShowByTest')),
     controls.zoomSlider,
     controls.fireButton('Fire'),
     controls.fireButton('TiltFire').hidden(),
