@@ -25,6 +25,7 @@ local managers = [
     _eightDollarHardIAP: 'Items/Packs/DiamondsEight',
   }),
   s.c('Iap'),
+  s.c('SniperCertificatePack', { _dailyRewardDatas: [{ itemId: 'Diamond', count: 30 }, { itemId: 'Coin', count: 600 }] }),
   s.c('BeShowCostConfirm'),
   s.c('RemoteOffer'),
   s.c('RewardBoostInteractor', { _bonusMultiplier: 0.25 }),

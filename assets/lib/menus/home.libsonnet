@@ -11,8 +11,7 @@ local home = ui.window('Home', ui.c('Menu.Home', title.fields {
   btnCDKey: './GiftCode',
 }), [
   title.children,
-  // TODO(#12): opens the gift-code panel.
-  ui.button('GiftCode', 'HomeGiftCode', null, 'secondary', [230, 52], 'IconTicket').bottomLeft(ui.margin, ui.margin),
+  ui.button('GiftCode', 'HomeGiftCode', [menus.open('GiftCode'), ui.call('Popups/GiftCode', '_OnEnable')], 'secondary', [230, 52], 'IconTicket').bottomLeft(ui.margin, ui.margin),
 ]).edit('Logo', function(logo) logo.with(ui.c('HomeLogoControl', title.logoFields)));
 
 local quit = ui.popup('Quit', ui.c('Menu.QuitConfirm'), 'QuitTitle', [620, 320], [

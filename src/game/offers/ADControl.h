@@ -5,8 +5,30 @@
 #include "game/content/items/LItemData.h"
 #include "game/offers/UserAppraiseScoreManager.h"
 
-enum class WatchVideoType { 结算双倍金币 = 2, 封面钻石 = 3 };
-enum class WatchVideoSite { None = -1, 成功结算 = -4, 强弹插屏 = 28 };
+enum class WatchVideoType {
+    免费钻石,
+    免费金币,
+    结算双倍金币,
+    封面钻石,
+    补充能量,
+    主界面弹出视频,
+    商店免费钻石 = 9,
+    商店免费金币,
+    插屏金币,
+    插屏钻石
+};
+enum class WatchVideoSite {
+    None = -1,
+    能量不足 = -3,
+    成功结算 = -4,
+    缺少金币弹窗 = -6,
+    缺少钻石弹窗 = -7,
+    商店金币分页 = -8,
+    商店钻石分页 = -9,
+    强弹视频 = -15,
+    无限体力 = -17,
+    强弹插屏 = 28
+};
 
 /// Rewarded videos and interstitials.
 // TODO(#13)
@@ -29,5 +51,6 @@ public:
     bool BeHasFacebook() const { return UPlayerUtils::GetFlag("BeHasFacebook"); }
     void SetBeHasFacebook(bool given) { UPlayerUtils::SaveFlag("BeHasFacebook", given); }
     void SetWatchVideo(WatchVideoSite, engine::Callback<bool>, bool /*beUserSelf*/) {}
+    void AddWatchVideoReward(WatchVideoType) {}
     void ShowAD(WatchVideoSite, engine::Callback<bool>) {}
 };

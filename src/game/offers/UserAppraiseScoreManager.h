@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+enum class StoreCurrency;
+
 NAMED_ENUM(APP_Version, 广告版本, 纯计费版本, 国内Android, IOS, 国内android_投放);
 NAMED_ENUM(UserScoreGrade, 大额付费用户, 中额付费用户, 默认付费用户, 小额付费用户, 纯广告用户, 广告_强弹用户, 强弹用户,
            纯计费用户 = 100, IOS = 101);
@@ -27,6 +29,10 @@ public:
     int UserBaseScore() const { return 0; }
     void SetServerBaseScore(int) {}
     void SetBeHasBuyPayment(bool) {}
+    void SetBuyMonty(StoreCurrency, int, engine::Callback<bool>) {}
+    bool BeHasSmallPaymentUserBuy() const { return false; }
+    void SetBeHasSmallPaymentUserBuy(bool) {}
+    void SetBeBuyMoneySuccess(bool) {}
 
 protected:
     void OnWake() override { _instance = this; }

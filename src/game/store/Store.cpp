@@ -20,10 +20,6 @@ ItemData& WalletOf(Store::Currency currency) {
     return currency == Store::Currency::Hard ? *App::User()->HardCurrencyData() : *App::User()->SoftCurrencyData();
 }
 
-std::optional<int> UnitPrice(const IBuyable& item, Store::Currency currency) {
-    return currency == Store::Currency::Hard ? item.HardCurrencyCost() : item.SoftCurrencyCost();
-}
-
 ItemID ItemIdOf(Store::Item item) {
     if (const auto part = item.As<UpgradablePart>()) return part->PartNameID();
     if (const auto weapon = item.As<WeaponData>()) return weapon->itemID();
@@ -75,7 +71,7 @@ Store::BuyResult Store::CanBuy(Item item, Currency currency, int quantity) const
     if (GetPendingOrderForItem(item)) return BuyResult::FailedWaitingDelivery;
     if (currency == Currency::Iap) return CanBuyWithRealMoney(*item);
 
-    const std::optional<int> unitPrice = UnitPrice(*item, currency);
+    const std::optional<int> unitPrice = item->CostIn(currency);
     if (!unitPrice) return BuyResult::FailedCurrencyNotAvailable;
     if (std::int64_t{quantity} * *unitPrice > WalletOf(currency).Amount()) return BuyResult::FailedNotEnoughCurrency;
     const bool waits = currency == Currency::Soft && item->DeliveryTime() != engine::TimeSpan::Zero();
@@ -112,7 +108,7 @@ void Store::Buy(Item item, engine::Callback<BuyResult> result, Currency currency
     }
 
     // From here on a failing listener must not leave the player with the bill and without the goods.
-    const int price = quantity * *UnitPrice(*item, currency);
+    const int price = quantity * *item->CostIn(currency);
     engine::Guarded(this, [&] { WalletOf(currency).AddAmount(-price); });
     engine::Guarded(this, [&] { ReportSpending(item, currency, price); });
     if (item.As<UpgradablePart>()) PlayLevelUpSound();

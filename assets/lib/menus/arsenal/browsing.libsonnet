@@ -120,6 +120,7 @@ local arsenal = ui.window('Arsenal', ui.c('Menu.Arsenal', {
   _selectedFrame: 'Strip/Marker',
   _buyAreasParent: 'Actions/BuyArea',
   _buyPanel: 'BuyArea/Buy',
+  _buyWeaponLockedTier: 'Popups/LockedTier',
   _tierLock: 'Actions/Locked',
   _lockTier: 'Actions/Lock',
   _equipButton: 'Actions/Equip',
@@ -147,7 +148,7 @@ local arsenal = ui.window('Arsenal', ui.c('Menu.Arsenal', {
   layout.actions([
     ui.icon('Lock', 'IconLock', 28, ui.color.bad).topLeft(4, 18).hidden(),
     ui.label('Note', '', 'small', [Column - 80, 64]).shadowed().top().hidden(),
-    ui.box('BuyArea', [Column, 160], buying.panel(
+    ui.box('BuyArea', [Column, 160], buying.weapon(
       'Buy', onArsenal('OnClickToBuyWeaponBySoft'), onArsenal('OnClickToBuyWeaponByHard'), onArsenal('OnClickToBuyWeaponIAP')
     ).bottom()).bottom().hidden(),
     ui.tag('Locked', 'ArsenalLocked', size=[120, 26]).bottomLeft(0, 72).hidden(),

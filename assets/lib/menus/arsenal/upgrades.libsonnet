@@ -54,7 +54,7 @@ local upgrades = ui.window('Upgrades', [ui.c('AudioSource'), ui.c('Menu.Upgrades
       ui.label('Title', '', 'button', [Column - 80, 32]).font(21).alignLeft().topLeft(16, 10),
       ui.icon('Delivery', 'IconTruck', 28, ui.color.info).topRight(16, 12),
       ui.icon('Delivered', 'IconCheck', 28, ui.color.good).topRight(16, 12),
-      buying.panel('Buy').bottom(14),
+      buying.part('Buy').bottom(14),
       ui.button('Free', 'UpgradesFree', onUpgrades('OnClickToFreeUpdate'), 'buy', [Column - 32, 64], 'IconWrench').bottom(14),
       ui.pointer('FreeHint').at(0, -14),
     ]).bottom().with(ui.slideIn(400, 0, 0.22)),

@@ -15,6 +15,7 @@ public:
     static void Reflect(Type<Grid>& type);
 
     Vector2 Cell() const { return _cell; }
+    void SetCell(Vector2 cell) { _cell = cell; }
     /// Whether one child comes before another; without an order they go as siblings.
     void SetOrder(Order order) { _order = std::move(order); }
     /// The children that have a cell, in their order.

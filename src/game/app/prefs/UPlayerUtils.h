@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/DateTime.h"
+
 /// Flags and counters in the preference store, under scrambled keys that are tied to the installation.
 /// Every Save writes the store to storage.
 class UPlayerUtils {
@@ -19,6 +21,12 @@ public:
     /// A flag is stored as 1 or 0 and is set only when it reads 1.
     static bool GetFlag(std::string_view key) { return GetInt(key) == 1; }
     static void SaveFlag(std::string_view key, bool value) { Save(key, value ? 1 : 0); }
+
+    /// A date is stored as its general text, in whole seconds and without a kind. A missing one is the earliest date.
+    static engine::DateTime GetDate(std::string_view key) {
+        return engine::DateTime::TryParse(GetString(key)).value_or(engine::DateTime());
+    }
+    static void SaveDate(std::string_view key, engine::DateTime date) { Save(key, date.ToString()); }
 
     static bool HasKey(std::string_view key);
     /// Not written to storage until the next flush.

@@ -24,6 +24,10 @@ public:
     virtual const UPayItem* PayItem() const = 0;
     virtual std::optional<int> SoftCurrencyCost() const = 0;
     virtual std::optional<int> HardCurrencyCost() const = 0;
+    /// The price in coins or in diamonds.
+    std::optional<int> CostIn(StoreCurrency currency) const {
+        return currency == StoreCurrency::Hard ? HardCurrencyCost() : SoftCurrencyCost();
+    }
     /// The wait after a purchase with coins.
     virtual engine::TimeSpan DeliveryTime() const = 0;
     /// The diamonds that skip the whole wait.

@@ -54,14 +54,14 @@ void UnlimitedEnergy::SetUnlimitedEnergy(bool bePVP) {
 void UnlimitedEnergy::Period::Restore() {
     _started = UPlayerUtils::GetFlag(StartedKey());
     _ended = UPlayerUtils::GetFlag(EndedKey());
-    _startTime = engine::DateTime::TryParse(UPlayerUtils::GetString(StartTimeKey())).value_or(engine::DateTime());
+    _startTime = UPlayerUtils::GetDate(StartTimeKey());
 }
 
 void UnlimitedEnergy::Period::Start() {
     _started = true;
     _startTime = engine::DateTime::Now();
     UPlayerUtils::SaveFlag(StartedKey(), true);
-    UPlayerUtils::Save(StartTimeKey(), _startTime.ToString());
+    UPlayerUtils::SaveDate(StartTimeKey(), _startTime);
 }
 
 void UnlimitedEnergy::Period::EndIfUsedUp(int lengthSeconds) {

@@ -31,6 +31,9 @@ public:
     static void PressedUpgradesFromRecommmended() {}
     static void PressedArsenalFromRecommended() {}
     static void RewardBonusStarted() {}
+    static void PromoBannerShowed(const std::string&, const std::string&) {}
+    static void PromoBannerAccepted(const std::string&, const std::string&) {}
+    static void PromoBannerCancel(const std::string&, const std::string&) {}
     static void BootTimeInvalidated() {}
     static void LogItemPurchased(IBuyable*, StoreCurrency) {}
     static void LogInstantDeliveryPurchased(IBuyable*, int) {}

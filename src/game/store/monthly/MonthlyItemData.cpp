@@ -14,10 +14,6 @@ namespace {
 constexpr std::string_view kBoughtAtKey = "SaveTag.BoughtAt";
 constexpr std::string_view kCollectedAtKey = "SaveTag.CollectedAt";
 
-engine::DateTime StoredCardDate(std::string_view key) {
-    return engine::DateTime::TryParse(UPlayerUtils::GetString(key)).value_or(engine::DateTime::MinValue());
-}
-
 }  // namespace
 
 REGISTER_TYPE(MonthlyItemData);
@@ -92,16 +88,16 @@ std::vector<SimpleNotification> MonthlyItemData::Notifications() {
 }
 
 Framework::SaveValue MonthlyItemData::Save(const Framework::SaveDocument&) {
-    UPlayerUtils::Save(kBoughtAtKey, _boughtAt.ToString());
-    UPlayerUtils::Save(kCollectedAtKey, _collectedAt.ToString());
+    UPlayerUtils::SaveDate(kBoughtAtKey, _boughtAt);
+    UPlayerUtils::SaveDate(kCollectedAtKey, _collectedAt);
     Framework::SaveObject save;
     save.Set(SaveTag::HasShownOffer, _hasShownOffer);
     return save;
 }
 
 void MonthlyItemData::OnEnable() {
-    _boughtAt = StoredCardDate(kBoughtAtKey);
-    _collectedAt = StoredCardDate(kCollectedAtKey);
+    _boughtAt = UPlayerUtils::GetDate(kBoughtAtKey);
+    _collectedAt = UPlayerUtils::GetDate(kCollectedAtKey);
 }
 
 void MonthlyItemData::Load(const Framework::SaveValue& save, const Framework::SaveDocument&) {

@@ -4,7 +4,7 @@
 
 #include "game/delivery/audio/AudioClipInfo.h"
 #include "game/menus/arsenal/stand/WeaponStore.h"
-#include "game/store/buy/BuyThanks.h"
+#include "game/store/thanks/BuyThanks.h"
 
 namespace engine {
 class Camera;

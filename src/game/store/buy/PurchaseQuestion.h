@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/ui/windows/PopupWindow.h"
+
+namespace Menu {
+
+/// A popup that asks whether to go on with a purchase. It answers once, when it has closed: yes only after its confirm
+/// button.
+class PurchaseQuestion : public PopupWindow {
+public:
+    static void Reflect(engine::Type<PurchaseQuestion>& type);
+
+    void ConfirmPurchase() { Close(true); }
+    void CancelPurchase() { Close(false); }
+
+protected:
+    void OnDisable() override;
+    /// Replaces a question that is still open, without answering it.
+    void Ask(engine::Callback<bool> result);
+
+private:
+    void Close(bool confirmed);
+
+    engine::Callback<bool> _result;
+    bool _confirmed = false;
+};
+
+}  // namespace Menu

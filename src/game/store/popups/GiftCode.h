@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "game/content/items/ItemID.h"
+
+class StoreItemPackData;
+
+/// Grants what the publisher's answer to a gift code lists.
+class GiftCode {
+public:
+    /// Entries that make no sense are skipped. Saves the game, and answers the tip that lists what was granted.
+    static std::string Redeem(const std::string& answer);
+
+private:
+    void Apply(const std::string& entry);
+    void GrantItem(ItemID item, int amount);
+    void OpenPack(StoreItemPackData& pack, bool isOwned);
+    void UnlockRegions(bool all, int count);
+
+    std::string _tip;
+};
