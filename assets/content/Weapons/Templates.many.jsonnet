@@ -22,13 +22,13 @@ local part(name) =
 + { ['%s/%sStore.template' % [id, id]]: displayed(id) for id in models.ids }
 + { ['Parts/%s.template' % name]: part(name) for name in std.objectFields(parts) }
 + {
-  // It starts at the eye, so its trigger rides at the nose, clear of the player.
+  // It starts at the eye, so its trigger rides ahead; and that is longer than a physics step's flight.
   'Rounds/Rocket.template': s.object('Rocket', { layer: layers.sensors }, [
     s.c('RigidBody', { useGravity: false }),
-    s.c('SphereCollider', { center: [0, 0, 1.5], radius: 0.3, isTrigger: true }),
+    s.c('BoxCollider', { center: [0, 0, 2.5], size: [0.3, 0.3, 4], isTrigger: true }),
     s.c('Rocket', {
-      _acceleration: 400,
-      _maxSpeed: 110,
+      _acceleration: 1500,
+      _maxSpeed: 140,
       _lifetime: 8,
       _explostion: 'Effect/Explosion',
       _explosionSound: { _clip: 'Audio/Explosion' },
@@ -37,6 +37,8 @@ local part(name) =
     s.instance('Weapons/Rounds/RocketModel', { position: [0, -0.1, 1.7], scale: 2, layer: layers.scenery }),
     s.instance('Effect/RocketTrail', { position: [0, -0.1, 0.9], layer: layers.scenery }),
   ]),
+  // Short enough to fit between the kill camera and its nose.
+  'Rounds/Quarrel.template': s.object('Quarrel', { layer: layers.weapon }, children=[s.instance('Weapons/Rounds/QuarrelModel', { scale: 0.55 })]),
   'Rounds/Pellets.template': s.object('Pellets', { layer: layers.weapon }, [
     s.c('Pellets', {
       _pellet: 'PelletModel',

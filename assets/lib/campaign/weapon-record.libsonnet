@@ -42,9 +42,9 @@ local kinds = {
     stats+: { _fireRate: 0.5, _clipSize: 1, _reloadTime: 3.2 },
     roundsPerStep: 0,
     silenceable: false,
-    record+: { _isSpecial: true },
+    record+: { _isSpecial: true, _disableKillcam: true },
   },
-  crossbow: self.launcher { stats+: { _fireRate: 0.8, _reloadTime: 2, _silenced: true } },
+  crossbow: self.launcher { stats+: { _fireRate: 0.8, _reloadTime: 2, _silenced: true }, record+: { _disableKillcam: false } },
 };
 
 function(weapon, itemId)

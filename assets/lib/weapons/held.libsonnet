@@ -56,7 +56,7 @@ local kinds(weapon) = {
     type: 'Player.WeaponCrossbow',
     hold: [0.12, -0.14, 0.44],
     fields: sounds('ShotCrossbow', 'ShotCrossbow', 'ReloadCrossbow', 'ReloadIn') {
-      _killCamBullet: 'Weapons/Rounds/QuarrelModel',
+      _killCamBullet: 'Weapons/Rounds/Quarrel',
       _muzzleFireFxName: 'NoFlash',
       _bowLoaded: 'BowLoaded',
       _bowUnloaded: 'BowUnloaded',
