@@ -1,6 +1,7 @@
 // The application object and all that lasts for the whole run. Any scene that calls App::Create gets it all.
 local delivery = import 'delivery.libsonnet';
 local s = import 'scene.libsonnet';
+local services = import 'services.libsonnet';
 
 // These wake before the application loads the game.
 local early = { '$order': -100 };
@@ -56,9 +57,9 @@ local managers = [
   s.c('CloudSave'),
   s.c('CloudSaveReminderScheduler'),
   s.c('CrossPromo'),
-  s.c('Notifications'),
+  s.c('Notifications', services.notifications),
   s.c('PushTokenClient'),
-  s.c('Social.AchievementManager'),
+  s.c('Social.AchievementManager', services.achievements),
   s.c('TurnOnNotificationsOfferInteractor'),
 ];
 

@@ -13,6 +13,7 @@
   import 'menus/store/shortage.libsonnet',
   import 'menus/store/purchases.libsonnet',
   import 'menus/player.libsonnet',
+  import 'menus/friends.libsonnet',
   import 'menus/dialogs.libsonnet',
   import 'menus/rewards.libsonnet',
 ]

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -14,8 +15,9 @@ namespace engine {
 
 class JavaObject;
 using JavaHandle = std::shared_ptr<JavaObject>;
+using JavaMap = std::map<std::string, std::string>;
 using JavaValue = std::variant<std::monostate, bool, int, std::int64_t, float, double, std::string,
-                               std::vector<std::string>, std::vector<std::uint8_t>, JavaHandle>;
+                               std::vector<std::string>, std::vector<std::uint8_t>, JavaMap, JavaHandle>;
 using JavaArgs = std::vector<JavaValue>;
 
 /// An exception from the Java side.

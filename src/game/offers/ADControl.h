@@ -5,6 +5,11 @@
 #include "game/content/items/LItemData.h"
 #include "game/offers/UserAppraiseScoreManager.h"
 
+struct GameShowData;
+namespace engine {
+class Texture;
+}
+
 enum class WatchVideoType {
     免费钻石,
     免费金币,
@@ -52,5 +57,7 @@ public:
     void SetBeHasFacebook(bool given) { UPlayerUtils::SaveFlag("BeHasFacebook", given); }
     void SetWatchVideo(WatchVideoSite, engine::Callback<bool>, bool /*beUserSelf*/) {}
     void AddWatchVideoReward(WatchVideoType) {}
+    void GetGamePromotionData(int /*site*/, engine::Callback<const GameShowData*, engine::Ref<engine::Texture>>) {}
+    void ClickGamePromotionAD(const GameShowData&, int /*site*/) {}
     void ShowAD(WatchVideoSite, engine::Callback<bool>) {}
 };

@@ -23,6 +23,7 @@
 #include "platform/desktop/services/DiskFileSystem.h"
 #include "platform/desktop/services/FilePreferences.h"
 #include "platform/desktop/services/SystemBrowser.h"
+#include "platform/publisher/LocalSocialPlatform.h"
 #include "platform/publisher/OfflinePublisher.h"
 
 namespace platform {
@@ -113,6 +114,7 @@ void DesktopHost::InstallServices(const LaunchOptions& options) {
     engine::Preferences::Install<FilePreferences>(_folders.PreferencesFile());
     engine::Web::Install<CurlWeb>();
     engine::Browser::Install<SystemBrowser>(!options.offscreen);
+    engine::SocialPlatform::Install<LocalSocialPlatform>();
     engine::InputDevice::Current().SetDebugKeys(options.debugKeys);
     engine::SystemOf<engine::ServicePump>();
     if (!options.offscreen) engine::Audio::OpenSpeakers();

@@ -44,6 +44,10 @@ std::string FileSystemFinder::GetAndroidDataPathWay2(std::string& error) {
     return AskFilesFolder("getCanonicalPath", error);
 }
 
+std::string FileSystemFinder::PackageId() {
+    return kPackageId.Get();
+}
+
 std::string FileSystemFinder::InternalDataPath() {
     return PackageFolder("/data/data/");
 }

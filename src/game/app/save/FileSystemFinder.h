@@ -12,6 +12,7 @@ public:
     static std::string GetAndroidDataPathWay1(std::string& error);
     static std::string GetAndroidDataPathWay2(std::string& error);
 
+    static std::string PackageId();
     static std::string InternalDataPath();
     static std::string ExternalDataPath();
     static std::string NoMountDataPath();

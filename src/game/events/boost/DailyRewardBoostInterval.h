@@ -7,6 +7,9 @@
 // TODO(#14)
 class DailyRewardBoostInterval : public engine::Component {
 public:
+    bool GetIsEnabled() const { return false; }
+    engine::DateTime NextBonusTime() const { return {}; }
+    std::string BonusNotificationMessage() const { return {}; }
     engine::DateTime TodayStartTime() const { return {}; }
     engine::TimeSpan Duration() const { return {}; }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/DateTime.h"
 #include "engine/scene/Component.h"
 #include "game/app/save/ISaveable.h"
 
@@ -9,6 +10,9 @@ namespace Wanted {
 // TODO(#14)
 class WantedControl : public engine::Component, public Framework::ISaveable {
 public:
+    bool IsInvestigating() const { return false; }
+    engine::TimeSpan InvestigationTimeLeft() const { return {}; }
+    std::string NotificationMessage() const { return {}; }
     static bool WantedEnabled() { return false; }
 
     void Load(const Framework::SaveValue&, const Framework::SaveDocument&) override {}

@@ -130,7 +130,7 @@ void Arsenal::ClearOffer() {
 
 void Arsenal::SetPromotion(const WeaponSalePromotion* promotion) {
     _listing.promotion.reset();
-    Analytics::SetCurrentPromotion(promotion);
+    Analytics::SetCurrentPromotionId(promotion ? std::optional(promotion->PromotionId) : std::nullopt);
     if (!promotion) return;
     _listing.promotion.emplace();
     for (const auto& item : promotion->Items) {

@@ -11,6 +11,7 @@ struct WeaponSalePromotion {
         engine::Ref<WeaponData> Weapon() const { return nullptr; }
     };
 
+    std::string PromotionId;
     std::vector<Item> Items;
 };
 

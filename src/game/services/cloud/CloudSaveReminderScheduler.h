@@ -4,13 +4,24 @@
 #include "game/app/save/ISaveable.h"
 #include "game/services/notifications/INotificationScheduler.h"
 
-/// Reminds the player of the cloud save.
-// TODO(#13)
+/// Notes when the first special mission was first won, and offers one reminder of the cloud save five days later.
 class CloudSaveReminderScheduler : public engine::Component,
                                    public Framework::ISaveable,
                                    public INotificationScheduler {
 public:
-    void Load(const Framework::SaveValue&, const Framework::SaveDocument&) override {}
-    Framework::SaveValue Save(const Framework::SaveDocument&) override { return Framework::SaveObject(); }
-    std::vector<SimpleNotification> Notifications() override { return {}; }
+    NESTED_ENUM(SaveTag, FirstSpecOpsCompletedTime);
+
+    std::vector<SimpleNotification> Notifications() override;
+    void Load(const Framework::SaveValue& save, const Framework::SaveDocument& document) override;
+    Framework::SaveValue Save(const Framework::SaveDocument& document) override;
+
+protected:
+    void OnFirstFrame() override;
+
+private:
+    bool IsTimeSet() const { return _firstSpecOpsCompletedTime >= engine::DateTime::MinValue().AddSeconds(1); }
+    void CheckFirstSpecOps();
+
+    /// Local time.
+    engine::DateTime _firstSpecOpsCompletedTime;
 };

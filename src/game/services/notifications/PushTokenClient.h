@@ -2,6 +2,18 @@
 
 #include "engine/scene/Component.h"
 
-/// Registers the device for pushes.
-// TODO(#13)
-class PushTokenClient : public engine::Component {};
+/// The settings of the service that would register the device for pushes. Nothing is ever sent to it.
+class PushTokenClient : public engine::Component {
+public:
+    static std::string BaseUrl();
+    static std::string ConsumerKey();
+    static std::string ConsumerSecret();
+
+    const std::string& TokenStateDebug() const { return _tokenState; }
+
+protected:
+    void OnFirstFrame() override { _tokenState = "Not sent"; }
+
+private:
+    std::string _tokenState;
+};

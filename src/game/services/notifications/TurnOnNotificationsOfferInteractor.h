@@ -3,11 +3,33 @@
 #include "engine/scene/Component.h"
 #include "game/app/save/ISaveable.h"
 
-/// Offers to switch notifications on.
-// TODO(#13)
+namespace Menu {
+class ButtonDialogPopup;
+}
+
+/// The offer, after a purchase, to switch notifications on. On this platform it is never made.
 class TurnOnNotificationsOfferInteractor : public engine::Component, public Framework::ISaveable {
 public:
-    void PresentConfirmationView(auto /*result*/, auto /*dialog*/, engine::Callback<> completed) { completed(); }
-    void Load(const Framework::SaveValue&, const Framework::SaveDocument&) override {}
-    Framework::SaveValue Save(const Framework::SaveDocument&) override { return Framework::SaveObject(); }
+    NESTED_ENUM(SaveTag, PopupPresented);
+
+    /// Goes straight on to `completed`. The result is the store's, whose header lies above this one.
+    template <class BuyResult>
+    void PresentConfirmationView(BuyResult /*result*/, engine::Ref<Menu::ButtonDialogPopup> /*view*/,
+                                 const engine::Callback<>& completed) const {
+        completed();
+    }
+    template <class BuyResult>
+    static bool ShouldPresentAlert(BuyResult /*result*/) {
+        return false;
+    }
+    static bool ShouldEnableOptionsButton() { return false; }
+    static bool IsAboveIos8() { return false; }
+
+    engine::Routine ViewPresentingProcess(engine::Ref<Menu::ButtonDialogPopup> view, engine::Callback<> completed);
+
+    void Load(const Framework::SaveValue& save, const Framework::SaveDocument& document) override;
+    Framework::SaveValue Save(const Framework::SaveDocument& document) override;
+
+private:
+    bool popupPresented = false;
 };

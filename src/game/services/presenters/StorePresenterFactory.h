@@ -1,22 +1,39 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace StorePresenter {
+
+/// The address of an app's page in the Android store.
+std::string MarketUrl(const std::string& packageId);
+
+/// Opens the game's own page in the platform's app store.
 class IStorePresenter {
 public:
     virtual ~IStorePresenter() = default;
-    virtual void Present() {}
+
+    virtual void Present() = 0;
 };
-}  // namespace StorePresenter
 
-namespace StorePresenter {
+class AndroidStorePresenter : public IStorePresenter {
+public:
+    void Present() override;
+};
 
-/// Makes the presenter of the game's store page.
-// TODO(#13)
+class IosStorePresenter : public IStorePresenter {
+public:
+    void Present() override;
+};
+
+class NullStorePresenter : public IStorePresenter {
+public:
+    void Present() override {}
+};
+
 class StorePresenterFactory {
 public:
-    static std::shared_ptr<IStorePresenter> CreateStorePresenter() { return std::make_shared<IStorePresenter>(); }
+    static std::shared_ptr<IStorePresenter> CreateStorePresenter() { return std::make_shared<AndroidStorePresenter>(); }
 };
 
 }  // namespace StorePresenter

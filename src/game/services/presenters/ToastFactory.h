@@ -3,15 +3,28 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Log.h"
+
+/// Shows a short message over the game.
 class IToastPresenter {
 public:
     virtual ~IToastPresenter() = default;
-    virtual void Show(const std::string&) {}
+
+    virtual void Show(const std::string& text) = 0;
 };
 
-/// Makes the platform's presenter of short messages.
-// TODO(#13)
+/// Shows nothing.
+class AndroidToastPresenter : public IToastPresenter {
+public:
+    void Show(const std::string& /*text*/) override {}
+};
+
+class DefaultToastPresenter : public IToastPresenter {
+public:
+    void Show(const std::string& text) override { engine::Log::Info("Show toast: {}", text); }
+};
+
 class ToastFactory {
 public:
-    std::shared_ptr<IToastPresenter> CreatePresenter() const { return std::make_shared<IToastPresenter>(); }
+    std::shared_ptr<IToastPresenter> CreatePresenter() const { return std::make_shared<AndroidToastPresenter>(); }
 };

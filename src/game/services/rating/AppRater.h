@@ -1,8 +1,42 @@
 #pragma once
 
-/// The prompt to rate the game.
-// TODO(#13)
-class AppRater {
+#include "engine/core/OrderedMap.h"
+#include "game/app/singletons/AutoCreateSingleton.h"
+
+/// Asks the player to rate the game, once for each installation.
+class AppRater : public Framework::AutoCreateSingleton<AppRater> {
 public:
-    static bool AskForRating(int /*levelNumber*/) { return false; }
+    struct Config {
+        /// Nothing when no key occurs in the operating system's description and there is no "*".
+        std::optional<std::string> GetOSUrl() const;
+
+        bool Enabled = true;
+        // Text keys.
+        std::string Title = "RatingTitle";
+        std::string Message = "RatingSoftMessage";
+        std::string ButtonYes = "Yes";
+        std::string ButtonNo = "No";
+        bool HardMessage = false;
+        int MinimumLevelNumber = 5;
+        /// The store's address, by a fragment of the operating system's description.
+        engine::OrderedMap<std::string, std::string> Url;
+    };
+
+    static void Reflect(engine::Type<AppRater>& type);
+
+    /// True when the prompt was opened; the caller's own action then does not run.
+    static bool AskForRating(int levelNumber);
+    static bool AskedForRating();
+    static Config GetConfig();
+
+    void ShowRatingPopup(const Config& config);
+    void AskForReview(const std::string& title, const std::string& message, const std::string& yes,
+                      const std::string& no);
+    static void ContinueToRateURL();
+    /// The answers of a platform's own dialogs, as messages.
+    void AppLikeOptionSelected(const std::string& option);
+    void AppReviewOptionSelected(const std::string& option);
+
+private:
+    engine::Routine RatingProcess(std::string title, std::string message, std::string buttonYes, std::string buttonNo);
 };

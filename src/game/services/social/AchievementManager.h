@@ -2,13 +2,48 @@
 
 #include "engine/scene/Component.h"
 
+class ItemData;
+class WeaponData;
+
 namespace Social {
 
-/// Reports achievements.
-// TODO(#13)
+/// Turns the player's progress into achievement progress on the platform's game service. Everything is computed
+/// from the profile, and reported only while a player is signed in.
 class AchievementManager : public engine::Component {
 public:
-    void RegisterKills(int /*killCount*/) {}
+    NESTED_ENUM(AchievementType, Get20headshots, Get50headshots, Get100headshots, GetDoubleKill, GetTripleKill,
+                CompleteCity1, CompleteCity2, CompleteCity3, BuySecondSniper, BuyAnAssaultRifle, BuyAShotgun,
+                BuyAPistol, FullUpgradeAWeapon, GetAllWeapons);
+
+    struct Achievement {
+        static void Reflect(engine::Type<Achievement>& type);
+
+        std::string _IdGameCenter;
+        std::string _IdGooglePlay;
+        AchievementType _achievementType{};
+    };
+
+    static void Reflect(engine::Type<AchievementManager>& type);
+
+    /// After each of the player's shots, with the people it killed.
+    void RegisterKills(int killcount);
+    /// The per cent is not capped.
+    void RegisterAchievement(AchievementType achievementType, float percent = 100);
+    void CheckLevels();
+    void CheckWeapons();
+    void Refresh();
+
+protected:
+    void OnFirstFrame() override;
+
+private:
+    void OnHeadShotScored(int numberOfHeadShots);
+    void CheckOwnedWeapon(const WeaponData& weapon);
+    void CheckFullyUpgraded(const WeaponData* weapon);
+
+    /// It does not count as a second sniper rifle.
+    engine::Ref<WeaponData> _firstWeapon;
+    std::vector<Achievement> _achievements;
 };
 
 }  // namespace Social

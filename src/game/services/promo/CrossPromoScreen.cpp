@@ -1,0 +1,53 @@
+#include "game/services/promo/CrossPromoScreen.h"
+
+#include "engine/assets/Texture.h"
+#include "engine/scene/Reflect.h"
+#include "engine/services/Browser.h"
+#include "engine/widgets/toolkit/TextureWidget.h"
+#include "game/app/App.h"
+#include "game/services/analytics/Analytics.h"
+
+REGISTER_TYPE(CrossPromoScreen);
+
+void CrossPromoScreen::Reflect(engine::Type<CrossPromoScreen>& type) {
+    type.Field("_iphoneTexture", &CrossPromoScreen::_iphoneTexture)
+        .Field("_ipadTexture", &CrossPromoScreen::_ipadTexture);
+    type.Field("_iphoneView", &CrossPromoScreen::_iphoneView).Field("_ipadView", &CrossPromoScreen::_ipadView);
+    type.Field("_campaign", &CrossPromoScreen::_campaign);
+    type.Method("Show", &CrossPromoScreen::Show)
+        .Method("Close", &CrossPromoScreen::Close)
+        .Method("ShowApp", &CrossPromoScreen::ShowApp);
+}
+
+void CrossPromoScreen::Show() {
+    _iphoneView->SetActive(!App::IsIPad());
+    _ipadView->SetActive(App::IsIPad());
+    Object().SetActive(true);
+    App::GetCrossPromo()->ShowedBanner();
+    if (!_campaign) return;
+    engine::Destroy(std::exchange(_picture, _campaign->Texture()));
+    (App::IsIPad() ? _ipadTexture : _iphoneTexture)->SetMainTexture(_picture);
+    Analytics::CrossPromoDisplay(*_campaign);
+}
+
+void CrossPromoScreen::Hide() {
+    Object().SetActive(false);
+    engine::Destroy(_picture);
+}
+
+void CrossPromoScreen::Close() {
+    if (_campaign) {
+        Analytics::CrossPromoDismiss(*_campaign);
+        _campaign->MarkAsShown();
+    }
+    Hide();
+}
+
+void CrossPromoScreen::ShowApp() {
+    if (_campaign) {
+        engine::Browser::Get().OpenUrl(_campaign->AppUrl());
+        _campaign->MarkAsShown();
+        Analytics::CrossPromoAccept(*_campaign);
+    }
+    Hide();
+}
