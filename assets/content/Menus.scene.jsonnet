@@ -5,7 +5,7 @@ local bars = import 'menus/top-bar.libsonnet';
 local s = import 'scene.libsonnet';
 local ui = import 'ui.libsonnet';
 
-local backButton = ui.iconButton('Back', 'IconBack', menus.goBack).change('ClickSound', { clip: 'Audio/Back' })
+local backButton = ui.iconButton('Back', 'IconBack', [s.call('Windows/Arsenal', 'OnClickToBackPVP'), menus.goBack]).change('ClickSound', { clip: 'Audio/Back' })
                    .topLeft(ui.margin, ui.topBarHeight + 16)
                    .with([ui.layerAt(2), s.c('UIFixedRealSize', { _realSizeFactor: 1.4, _power: 0.3 })]);
 

@@ -40,6 +40,7 @@ local same(format) = text(format, format);
   UpgradesPartClip: text('Clip', '弹匣'),
   UpgradesPartAmmo: text('Ammo', '弹药'),
   UpgradesPartSilencer: text('Silencer', '消音器'),
+  UpgradesChoosePart: text('Choose a part to upgrade', '选择要升级的部件'),
   UpgradesLevel: text('Current level: {0}', '当前等级：{0}'),
   UpgradesNextLevel: text('Upgrade to level {0}', '升至{0}级'),
   UpgradesFree: text('Free upgrade', '免费升级'),

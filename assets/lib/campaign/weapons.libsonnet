@@ -22,7 +22,7 @@ local limited(key) = { record: { _limitedAvailabilityKey: key, _showLimitedLabel
   weapon('Mastodon', 'e80a6f12', '乳齿象', '4', [15.5, 20.2], either(22000, 980)),
   weapon('Halcyon', '47a258af', '翠鸟', '4', [16.5, 20.6], diamonds(1200)),
   weapon('Basilisk', '2d72e420', '蛇王', '4', [17.5, 21], diamonds(1500)),
-  weapon('Sovereign', 'a4c91d38', '君主', '1-4', [6, 18], {}, { record: { _isWeaponVIP: true } }),
+  weapon('Sovereign', 'a4c91d38', '君主', '1-4', [6, 18], diamonds(950), { record: { _isWeaponVIP: true } }),
   weapon('Ember', '1f6b82d9', '余烬', '1-2', [5.5, 12.5], diamonds(380), limited('Ember')),
   weapon('Jade', '93e5a07b', '翡翠', '2-3', [10, 16.5], diamonds(780), limited('Jade')),
 

@@ -4,7 +4,7 @@ local sc = import 'sculpt.libsonnet';
 
 local k = (import 'kit.libsonnet')(finishes.plain('#b89c6c'));
 local side = { view: 'side' };
-local brass = { color: '#d4aa4c', gloss: 0.85 }, copper = { color: '#c4703c', gloss: 0.85 };
+local brass = { color: '#b08434', gloss: 0.6 }, copper = { color: '#c4703c', gloss: 0.85 };
 local body(color) = { color: color, gloss: 0.4, tags+: ['polymer', 'body'] };
 local lens(z, radius, y, bulge, color) = {
   shapes: [sc.turned(

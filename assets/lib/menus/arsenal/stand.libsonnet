@@ -53,17 +53,19 @@ local showcase = s.object('Showcase', { layer: layers.weapon }, [
       _resetTime: 6,
     }),
   ], [s.instance('Interface/WeaponStand', { position: [0, -0.25, 0], layer: layers.weapon })]),
-  s.object('Lamps', { rotation: [28, 24, 0] }, [
-    s.c('Light', { color: '#fff2e0', intensity: 0.62, cullingMask: layers.mask([layers.weapon, layers.interface]) }),
-    s.c('Environment', {
-      sunDirection: [0.55, 0.7, 0.45],
-      sunColor: [0.3, 0.38, 0.5],
-      ambientSky: [0.66, 0.69, 0.75],
-      ambientGround: [0.4, 0.4, 0.44],
-      fog: false,
-      fogColor: [0.55, 0.62, 0.72],
-    }),
-  ]),
+]);
+
+// Apart from the showcase, which is hidden under popups that have a weapon of their own to light.
+local lamps = s.object('Lamps', { rotation: [28, 24, 0] }, [
+  s.c('Light', { color: '#fff2e0', intensity: 0.62, cullingMask: layers.mask([layers.weapon, layers.interface]) }),
+  s.c('Environment', {
+    sunDirection: [0.55, 0.7, 0.45],
+    sunColor: [0.3, 0.38, 0.5],
+    ambientSky: [0.66, 0.69, 0.75],
+    ambientGround: [0.4, 0.4, 0.44],
+    fog: false,
+    fogColor: [0.55, 0.62, 0.72],
+  }),
 ]);
 
 local press(down) = s.call('Showcase/Stand', 'OnPress', down);
@@ -76,5 +78,5 @@ local press(down) = s.call('Showcase/Stand', 'OnPress', down);
       .with(ui.c('PressTrigger', { onPress: [press(true)], onRelease: [press(false)] })),
     ]),
   ],
-  objects: [showcase],
+  objects: [showcase, lamps],
 }

@@ -12,7 +12,8 @@ local row(stat) = ui.box(stat.id, [Width, 38], [
   ui.icon('Icon', stat.icon, 20, ui.color.dim).topLeft(0, 2),
   ui.label('Name', 'Stat' + stat.id, 'caption', [120, 24]).tint(ui.color.soft).alignLeft().topLeft(28),
   ui.label('Value', '', 'strong', [172, 24]).font(19).alignRight().set({ maxLines: 1 }).topRight(),
-  ui.label('Change', '', 'strong', [90, 24]).font(19).tint(ui.color.good).alignRight().topRight(84).hidden(),
+  ui.label('Change', '', 'strong', [90, 24]).font(19).tint(ui.color.good).alignRight().topRight(92).hidden()
+  .add(ui.icon('Better', 'IconArrowUp', 14, ui.color.good).right(-17)),
   ui.sprite('Track', 'BarTrack', BarSize).bottom(),
   bar('Maxed', '#53657e'),
   bar('Next', ui.color.good),

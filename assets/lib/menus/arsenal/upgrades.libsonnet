@@ -49,7 +49,9 @@ local upgrades = ui.window('Upgrades', [ui.c('AudioSource'), ui.c('Menu.Upgrades
   ui.screenTitle('UpgradesTitle'),
   layout.strip(ui.box('Strip', [100, TabSize[1]], ui.list('Parts', [832, TabSize[1]], [118, TabSize[1]], std.map(tab, parts), vertical=false).fill())).with(ui.slideIn(0, -180)),
   layout.actions([
-    ui.inset('Level', [Column, 44], ui.label('Label', '', 'strong').fill(12, 4)).top(),
+    // The level's plate covers this once a part is chosen.
+    ui.label('Hint', 'UpgradesChoosePart', size=[Column - 24, 36]).top(4),
+    ui.card('Level', [Column, 44], ui.label('Label', '', 'strong').fill(12, 4)).top(),
     ui.panel('BuyArea', [Column, 180], [
       ui.label('Title', '', 'button', [Column - 80, 32]).font(21).alignLeft().topLeft(16, 10),
       ui.icon('Delivery', 'IconTruck', 28, ui.color.info).topRight(16, 12),
@@ -67,6 +69,8 @@ local upgrades = ui.window('Upgrades', [ui.c('AudioSource'), ui.c('Menu.Upgrades
 
 local StageSize = [760, 320];
 local maxThanks = ui.modal('UpgradeMaxThanks', [ui.c('AudioSource'), showcase.entrance, ui.c('Menu.WeaponUpgradeMaxThanks', showcase.thanksFields(StageSize) {
+  _itemTitleLabel: './Name',
+  _itemNoteLabel: './Note',
   _equipButton: 'Ending/Equip',
   _equipButtonDelay: 1,
   _control: 'Menus',

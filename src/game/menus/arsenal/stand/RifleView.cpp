@@ -21,15 +21,6 @@ namespace {
 
 using PartView = RifleViewPreset::RifleViewEnum;
 
-void ShowFlash(engine::Material& material, engine::Color color, float strength) {
-    if (material.HasProperty("_AddColor")) {
-        material.SetColor("_AddColor", engine::Lerp(engine::Color::Clear(), color, strength));
-    } else if (material.HasProperty("_ReflectColor")) {
-        material.SetColor("_ReflectColor",
-                          material.GetColor("_ReflectColor").WithAlpha(engine::Lerp(0, color.a, strength)));
-    }
-}
-
 }  // namespace
 
 void RifleView::Reflect(engine::Type<RifleView>& type) {
@@ -138,25 +129,42 @@ engine::Routine RifleView::FitPartLater(std::string partName, WeaponStore::Templ
 
 void RifleView::ShowUpgradeFeedback(const std::string& partName) {
     if (!_weaponStoreInstance) return;
-    std::vector<engine::Ref<engine::Material>> materials;
+    EndFlash();
     for (engine::SceneObject* slot : _weaponStoreInstance->GetSlots(partName)) {
         for (engine::Renderer* renderer : slot->GetComponentsInChildren<engine::Renderer>()) {
-            std::ranges::copy(renderer->OwnMaterials(), std::back_inserter(materials));
+            std::ranges::copy(renderer->OwnMaterials(), std::back_inserter(_flashing));
         }
     }
-    if (!materials.empty()) StartRoutine(Flash(materials));
+    if (!_flashing.empty()) _flash = StartRoutine(Flash());
 }
 
-engine::Routine RifleView::Flash(std::vector<engine::Ref<engine::Material>> materials) {
+engine::Routine RifleView::Flash() {
     if (!App::GetQuality()->DisableRenderEffects()) SetGlow(true);
     for (float time = 0; time < 1;) {
-        for (engine::Material* material : materials) {
-            if (material) ShowFlash(*material, _upgradeFeedbackColor, _upgradeFeedbackCurve.Evaluate(time));
-        }
+        ShowFlash(_upgradeFeedbackCurve.Evaluate(time));
         time += engine::Time::Delta() * _upgradeFeedbackSpeed;
         AWAIT(engine::NextFrame());
     }
-    SetGlow(false);
+    EndFlash();
+}
+
+void RifleView::ShowFlash(float strength) {
+    const engine::Color flash = engine::Lerp(engine::Color::Clear(), _upgradeFeedbackColor, strength);
+    for (engine::Material* material : _flashing) {
+        if (!material) continue;
+        if (material->HasProperty("_AddColor")) {
+            material->SetColor("_AddColor", flash);
+        } else if (material->HasProperty("_ReflectColor")) {
+            material->SetColor("_ReflectColor", material->GetColor("_ReflectColor").WithAlpha(flash.a));
+        }
+    }
+}
+
+void RifleView::EndFlash() {
+    _flash.Stop();
+    ShowFlash(0);
+    _flashing.clear();
+    if (_camera) SetGlow(false);
 }
 
 void RifleView::SetGlow(bool on) {

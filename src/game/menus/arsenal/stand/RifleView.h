@@ -55,6 +55,7 @@ public:
 protected:
     void OnWake() override;
     void OnFrame() override;
+    void OnDisable() override { EndFlash(); }
 
 private:
     struct CameraSwitch {
@@ -72,7 +73,9 @@ private:
     void MoveCamera();
     void ReadDebugKeys();
     engine::Routine FitPartLater(std::string partName, WeaponStore::Template prefab);
-    engine::Routine Flash(std::vector<engine::Ref<engine::Material>> materials);
+    engine::Routine Flash();
+    void ShowFlash(float strength);
+    void EndFlash();
 
     static inline engine::Ref<RifleView> _instance;
 
@@ -97,5 +100,6 @@ private:
     engine::Ref<WeaponData> _weapon, _pendingWeapon;
     engine::Ref<RifleViewPreset> _currentViewPreset;
     std::optional<CameraSwitch> _scheduledSwitch;
-    engine::RoutineHandle _preview;
+    engine::RoutineHandle _preview, _flash;
+    std::vector<engine::Ref<engine::Material>> _flashing;
 };

@@ -1,0 +1,307 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/Time.h"
+#include "engine/widgets/controls/RangeBase.h"
+#include "engine/widgets/toolkit/Grid.h"
+#include "game/menus/arsenal/Arsenal.h"
+#include "game/menus/arsenal/ArsenalWeaponToggle.h"
+#include "game/menus/arsenal/Upgrades.h"
+#include "game/menus/arsenal/books/ArsenalBook.h"
+#include "game/menus/arsenal/stand/RifleView.h"
+#include "game/menus/arsenal/stand/WeaponUpgradeMaxThanks.h"
+#include "game/menus/arsenal/stats/WeaponInfoRecommendedPopup.h"
+#include "game/menus/arsenal/stats/canvas/UWeaponInfo.h"
+#include "game/store/Store.h"
+#include "game/ui/windows/DialogPopup.h"
+#include "support/MenusTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class ArsenalTest : public MenusTest {
+protected:
+    void SetUp() override {
+        StartGame({"TestController.beUnlockAllLevel=false", "TestController.beClosePushGift=true"});
+        for (int level = 0; level < 4; ++level) User().Regions()[0]->NormalLevels()[level]->Win();
+        User().SetSoftCurrency(100000);
+        User().SetHardCurrency(5000);
+        User().SetSelectedWeapon(Give("Thrush"));
+    }
+
+    static engine::Ref<WeaponData> Weapon(const std::string& name) {
+        const auto weapons = User().AllWeapons();
+        return *std::ranges::find(weapons, name, &WeaponData::Title);
+    }
+
+    static engine::Ref<WeaponData> Give(const std::string& name) {
+        Weapon(name)->SetAmount(1);
+        return Weapon(name);
+    }
+
+    /// A real touch on the middle of the object.
+    void TapOn(const engine::SceneObject& object) {
+        RunFrames();
+        ASSERT_TRUE(object.IsActiveInHierarchy()) << object.Path();
+        Tap(engine::Vector2(object.Position()));
+        RunSeconds(1);
+    }
+
+    engine::SceneObject& In(const std::string& window, std::string_view name) const {
+        return *At(window).FindDescendant(name);
+    }
+    Menu::Arsenal& Arsenal() const { return *At("Windows/Arsenal").GetComponent<Menu::Arsenal>(); }
+    Menu::Upgrades& Upgrades() const { return *At("Windows/Upgrades").GetComponent<Menu::Upgrades>(); }
+    static TurnTable& Stand() { return *RifleView::Instance()->Object().GetComponentInChildren<TurnTable>(); }
+    static std::string Fitted(std::string_view part) {
+        return RifleView::Instance()->StoreWeapon()->GetSlots(part).at(0)->Child(0).Name();
+    }
+
+    std::vector<std::string> Listed() const {
+        std::vector<std::string> names;
+        for (Menu::ArsenalWeaponToggle* cell : Arsenal().WeaponToggles()) names.push_back(cell->Data()->Title());
+        return names;
+    }
+
+    /// Selects the first story mission that suits the weapon but asks for more than it has.
+    static engine::Ref<LevelData> SelectDemandingLevel(WeaponData& weapon) {
+        for (LevelData* level : User().Regions()[0]->NormalLevels()) {
+            if (level->HasRecommendedWeaponCategory(weapon.WeaponCategory())) continue;
+            if (!level->IsWeaponEnough(weapon.UpgradedParams())) return Select(*level);
+        }
+        return nullptr;
+    }
+
+    static engine::Ref<LevelData> Select(LevelData& level) {
+        User().Regions().SetSelectedLevel(&level);
+        return &level;
+    }
+};
+
+TEST_F(ArsenalTest, ACategoryListsItsWeaponsAndScrollingSelectsTheOneInTheMiddle) {
+    GoTo("ArsenalCategories");
+    TapOn(In("Windows/ArsenalCategories", "Pistol"));
+    EXPECT_THAT(Listed(), ElementsAre("Midge", "Sexton", "Magnate", "Cicada"));
+    EXPECT_EQ(RifleView::Instance()->StoreWeapon()->Data(), Weapon("Midge"));
+
+    const engine::Vector2 first = Arsenal().WeaponToggles().front()->Object().Position();
+    Press(first);
+    for (int step = 1; step <= 20; ++step) Move(first - engine::Vector2(std::min(step, 10) * 21.6f, 0));
+    Lift();
+    RunSeconds(1);
+    EXPECT_EQ(Arsenal().SelectedWeapon(), Weapon("Sexton"));
+    TapOn(Arsenal().WeaponToggles()[1]->Object());
+    EXPECT_TRUE(Arsenal().WeaponToggles()[1]->Value());
+}
+
+TEST_F(ArsenalTest, WhatCanBeDoneWithAWeaponFollowsFromWhatItIs) {
+    Give("Heron");
+    GoTo("Arsenal");
+    const std::pair<std::string, std::vector<std::string>> cases[] = {{"Thrush", {"Equipped"}},
+                                                                      {"Heron", {"Equip"}},
+                                                                      {"Marten", {"BuyArea"}},
+                                                                      {"Siskin", {"Lock", "Note", "BuyArea", "Locked"}},
+                                                                      {"Sovereign", {"Note", "Vip"}}};
+    for (const auto& [name, expected] : cases) {
+        Arsenal().SetSelectedWeapon(Weapon(name));
+        std::vector<std::string> shown;
+        for (engine::SceneObject* child : At("Windows/Arsenal/Actions").Children()) {
+            if (child->IsActiveSelf()) shown.push_back(child->Name());
+        }
+        EXPECT_EQ(shown, expected) << name;
+    }
+    Arsenal().SetSelectedWeapon(Weapon("Heron"));
+    TapOn(At("Windows/Arsenal/Actions/Equip"));
+    EXPECT_EQ(User().SelectedWeapon(), Weapon("Heron"));
+}
+
+TEST_F(ArsenalTest, AnOfferIsListedAloneAndLeavingItTakesItsDiscount) {
+    GoTo("Hub");
+    GoTo("Arsenal");
+    Weapon("Plover")->SetDiscount(0.5f);
+    Arsenal().SetOffer(Weapon("Plover"));
+    EXPECT_THAT(Listed(), ElementsAre("Plover"));
+    for (const char* answer : {"Ok", "Cancel"}) {
+        EXPECT_EQ(Weapon("Plover")->Discount(), 0.5f);
+        PressBack();
+        RunSeconds(1);
+        ASSERT_TRUE(IsShown("Windows/Arsenal"));
+        TapOn(In("Popups/ButtonDialog", answer));
+    }
+    RunSeconds(1);
+    EXPECT_FALSE(IsShown("Windows/Arsenal"));
+    EXPECT_EQ(Weapon("Plover")->Discount(), 0);
+}
+
+TEST_F(ArsenalTest, BuyingAnOfferEndsItAndAPromotionEndsWithTheWindow) {
+    GoTo("Arsenal");
+    Weapon("Plover")->SetDiscount(0.5f);
+    Arsenal().SetOffer(Weapon("Plover"));
+    Give("Plover");
+    EXPECT_FALSE(Arsenal().Offer());
+    EXPECT_FALSE(Menu::Control::Instance()->CanGoBack().IsSet());
+
+    Arsenal().SetWeaponShowList(std::vector{Weapon("Tusker"), Weapon("Midge")});
+    Arsenal().UpdateUI();
+    EXPECT_THAT(Listed(), ElementsAre("Tusker", "Midge"));
+    EXPECT_EQ(Arsenal().SelectedWeapon(), Weapon("Tusker"));
+    GoTo("WeaponBooks");
+    EXPECT_FALSE(Arsenal().WeaponShowList());
+}
+
+TEST_F(ArsenalTest, TheBooksOpenTheArsenalAtTheChosenWeaponWhateverWasListedBefore) {
+    GoTo("Arsenal");
+    const auto firstBook = [&] { return At("Windows/WeaponBooks/Pages/Content").Child(0).GetComponent<ArsenalBook>(); };
+    for (const auto& [tab, name] : {std::pair{"Special", "Hush"}, {"Shotgun", "Tusker"}}) {
+        TapOn(At("Windows/Arsenal/Books"));
+        EXPECT_EQ(firstBook()->Data(), Weapon("Thrush"));
+        TapOn(In("Windows/WeaponBooks/Header", tab));
+        TapOn(In("Windows/WeaponBooks/Header", tab));
+        TapOn(firstBook()->Object());
+        EXPECT_EQ(Arsenal().SelectedWeapon(), Weapon(name));
+    }
+}
+
+TEST_F(ArsenalTest, TheStandSpinsWithADragAndSlowsToItsIdleSpeed) {
+    GoTo("Arsenal");
+    const auto speed = [&] {
+        const float before = Stand().CurrentAngle();
+        RunFrames();
+        return engine::DeltaAngle(before, Stand().CurrentAngle()) / static_cast<float>(FrameSeconds);
+    };
+    const float idle = speed();
+    Press({-400, 0});
+    for (int step = 1; step <= 10; ++step) Move({-400 + 30 * step, 0});
+    Lift();
+    EXPECT_LT(speed(), -20 * idle);
+    RunSeconds(5);
+    EXPECT_NEAR(speed(), -idle, 0.1f * idle);
+}
+
+TEST_F(ArsenalTest, APartsTabLocksTheStandAndPreviewsTheNextLevelUntilTheScreenCloses) {
+    GoTo("Hub");
+    GoTo("Upgrades");
+    const std::string ownScope = Fitted("Scope");
+    TapOn(In("Windows/Upgrades", "Scope"));
+    EXPECT_NE(Fitted("Scope"), ownScope);
+    EXPECT_NEAR(Stand().CurrentAngle(), 270, 1);
+    EXPECT_TRUE(In("Windows/WeaponInfo/Side", "MaxZoom").FindChild("Change")->IsActiveInHierarchy());
+
+    TapOn(In("Windows/Upgrades", "Clip"));
+    EXPECT_EQ(Fitted("Scope"), ownScope);
+    const auto bar = [&](const char* name) {
+        return In("Windows/WeaponInfo/Side", "ReloadTime").FindChild(name)->GetComponent<engine::RangeBase>()->Value();
+    };
+    EXPECT_LT(bar("Now"), bar("Next"));
+
+    Upgrades().SetSelectedPartName("Scope");
+    GoTo("Arsenal");
+    EXPECT_EQ(Fitted("Scope"), ownScope);
+    EXPECT_FALSE(Stand().Lock());
+}
+
+TEST_F(ArsenalTest, OpenedForAMissionTheUpgradesKeepChoosingTheBestPartUntilItIsMet) {
+    const auto weapon = User().SelectedWeapon();
+    const auto level = SelectDemandingLevel(*weapon);
+    Upgrades().SetShowMissionRecommended(true);
+    GoTo("Upgrades");
+    const auto rows = In("Windows/WeaponInfo/Demands", "Rows").GetComponent<engine::Grid>();
+    EXPECT_TRUE(rows->Items().front()->FindChild("Advised")->IsActiveSelf());
+    EXPECT_TRUE(rows->Items().back()->FindChild("Ok")->IsActiveSelf());
+
+    for (int step = 0; step < 30 && !level->IsWeaponEnough(weapon->UpgradedParams()); ++step) {
+        ASSERT_NE(Upgrades().SelectedPartName(), "Silencer");
+        weapon->GetPartUpgrade(Upgrades().SelectedPartName())->BuyApply(1);
+        EXPECT_FALSE(IsShown("Windows/Upgrades/Actions/BuyArea"));
+        RunSeconds(1);
+        EXPECT_TRUE(IsShown("Windows/Upgrades/Actions/BuyArea"));
+    }
+    EXPECT_TRUE(level->IsWeaponEnough(weapon->UpgradedParams()));
+}
+
+TEST_F(ArsenalTest, TheFreeUpgradeIsGivenOnceAndNeverTakesAStepThatIsPaidFor) {
+    const auto clip = User().SelectedWeapon()->GetPartUpgrade("Clip");
+    const auto startTutorial = [&] {
+        GoTo("Hub");
+        App::BeTutorialUpdateByFail = true;
+        Upgrades().SetSelectedPartName("Clip");
+        GoTo("Upgrades");
+    };
+    startTutorial();
+    TapOn(In("Windows/Upgrades", "Free"));
+    EXPECT_EQ(clip->GetUpgradeLevel(), 1);
+    EXPECT_FALSE(In("Windows/Upgrades", "Free").IsActiveInHierarchy());
+
+    clip->BuyApply(clip->MaxLevel() - 2);
+    App::GetStore()->Buy(clip, {}, StoreCurrency::Soft);
+    startTutorial();
+    EXPECT_FALSE(App::BeTutorialUpdateByFail);
+    EXPECT_FALSE(In("Windows/Upgrades", "Free").IsActiveInHierarchy());
+    EXPECT_FALSE(IsShown("Windows/Upgrades/Actions/Maxed"));
+    App::GetStore()->DeliverOrder(clip);
+    EXPECT_TRUE(IsShown("Windows/Upgrades/Actions/Maxed"));
+}
+
+TEST_F(ArsenalTest, AShotgunMissionProposesTheStrongestOwnedShotgunThatWillDo) {
+    using Popup = Menu::WeaponInfoRecommendedPopup;
+    const auto levels = User().Regions()[0]->AllLevels();
+    const auto closeWork =
+        std::ranges::find(levels, std::vector{WeaponCategory::Shotgun}, &LevelData::AllowedWeaponCategories);
+    ASSERT_NE(closeWork, levels.end());
+    Select(**closeWork);
+    ASSERT_TRUE(Popup::WeaponCategoryRequired());
+    Give("Bulwark");
+    EXPECT_FALSE(Popup::WeaponCategoryRequiredHasWeapon()) << "its tier is not usable yet";
+    Give("Tusker")->MaximizeUpgrades();
+    Give("Drover");
+    EXPECT_EQ(Popup::WeaponCategoryRequiredHasWeapon(), Weapon("Tusker"));
+    Weapon("Drover")->MaximizeUpgrades();
+    EXPECT_EQ(Popup::WeaponCategoryRequiredHasWeapon(), Weapon("Drover"));
+}
+
+TEST_F(ArsenalTest, APopupsWeaponMovesWhilePausedAndHidesUnderAnotherPopup) {
+    GoTo("Arsenal");
+    auto& thanks = *At("Popups/UpgradeMaxThanks").GetComponent<Menu::WeaponUpgradeMaxThanks>();
+    engine::Time::SetScale(0);
+    thanks.Show(Give("Heron"), "Heron", "", true, {});
+    RunSeconds(0.2);
+    const engine::SceneObject& slot = In("Popups/UpgradeMaxThanks", "Slot");
+    const float size = slot.LocalScale().x;
+    RunSeconds(1.5);
+    EXPECT_GT(slot.LocalScale().x, size);
+    EXPECT_FALSE(slot.FindDescendant("ClipSlot")->Child(0).IsActiveSelf());
+
+    auto& dialog = *At("Popups/Dialog").GetComponent<Menu::DialogPopup>();
+    dialog.Show();
+    RunSeconds(1);
+    EXPECT_FALSE(In("Popups/UpgradeMaxThanks", "Lens").IsActiveSelf());
+    dialog.Dismiss();
+    RunSeconds(1);
+    EXPECT_TRUE(In("Popups/UpgradeMaxThanks", "Lens").IsActiveSelf());
+
+    TapOn(In("Popups/UpgradeMaxThanks", "Equip"));
+    RunSeconds(1);
+    EXPECT_EQ(User().SelectedWeapon(), Weapon("Heron"));
+    EXPECT_TRUE(IsShown("Windows/Hub"));
+}
+
+class CanvasWeaponInfo : public MenusTest {};
+
+TEST_F(CanvasWeaponInfo, IsMadeOnceWithARowForEachStatAndStaysActiveWhenPlayedOut) {
+    StartGame({"TestController.ChangeUIDirection=true"});
+    const auto block = Menu::UWeaponInfo::instance();
+    block->SetSelectedWeapon(User().FirstWeapon());
+    block->SetEnter(true);
+    RunSeconds(1);
+    const float shownAt = block->Object().FindDescendant("Stats")->Position().x;
+    EXPECT_EQ(Menu::UWeaponInfo::instance(), block);
+    EXPECT_EQ(block->Object().GetComponentsInChildren<Menu::UWeaponInfoParam>().size(), 6u);
+    EXPECT_EQ(block->Object().FindDescendant("Targets")->ChildCount(), 6);
+
+    block->SetEnter(false);
+    RunSeconds(1);
+    EXPECT_GT(block->Object().FindDescendant("Stats")->Position().x, shownAt + 400);
+    EXPECT_TRUE(block->Object().IsActiveInHierarchy());
+}
+
+}  // namespace
