@@ -1,0 +1,64 @@
+#include "game/app/time/AppDateTime.h"
+#include "game/services/friends/FriendCell.h"
+#include "game/services/promo/CrossPromoScreen.h"
+#include "support/MenusTest.h"
+
+class DormantScreensTest : public MenusTest {
+protected:
+    template <class T>
+    engine::Ref<T> AddToMenus(const std::string& name) {
+        const auto object =
+            engine::Instantiate(engine::Resources::Load<engine::SceneObject>("UIPrefabs/" + name), root);
+        object->SetName(name);
+        RunFrames();
+        return object->GetComponent<T>();
+    }
+};
+
+TEST_F(DormantScreensTest, AFriendsButtonIsSilentWhileItCountsDownAndThenNamesTheLimit) {
+    StartGame();
+    int gifts = 0;
+    const auto cell = AddToMenus<FriendCell>("FriendCell");
+    cell->Setup("7", "Ada", nullptr, false, false, {cell, [&](FriendCell&) { ++gifts; }}, {}, {});
+
+    cell->giveRelease = AppDateTime::UtcNow().AddSeconds(2);
+    cell->UpdateTimers(true, true);
+    cell->OnPressedGive();
+    EXPECT_TRUE(IsShown("FriendCell/Give/Timer"));
+    EXPECT_EQ(TextAt("FriendCell/Give/Alert"), "");
+
+    RunSeconds(3);
+    cell->UpdateTimers(false, true);
+    cell->OnPressedGive();
+    EXPECT_EQ(TextAt("FriendCell/Give/Alert"), "No more gifts today.");
+    EXPECT_EQ(gifts, 0);
+
+    cell->UpdateTimers(true, true);
+    cell->OnPressedGive();
+    EXPECT_EQ(gifts, 1);
+}
+
+TEST_F(DormantScreensTest, AcceptingACampaignOpensItsStorePageAndMarksItShown) {
+    StartGame();
+    const CrossPromoCampaign campaign{.id = "c1", .bundle = "com.example.other", .image = "missing.png"};
+    const auto screen = AddToMenus<CrossPromoScreen>("CrossPromoScreen");
+    screen->SetCampaign(campaign);
+    screen->Show();
+    EXPECT_FALSE(campaign.HasShown());
+
+    screen->ShowApp();
+    EXPECT_THAT(services.browser.opened, testing::ElementsAre(testing::EndsWith("id=com.example.other")));
+    EXPECT_TRUE(campaign.HasShown());
+    EXPECT_FALSE(IsShown("CrossPromoScreen"));
+}
+
+TEST_F(DormantScreensTest, ACampaignCannotNameAFileOutsideTheCache) {
+    const auto pathOf = [](const char* id, const char* image) {
+        return CrossPromoCampaign{.id = id, .image = image}.ImageCachePath();
+    };
+    EXPECT_EQ(pathOf("c1", "a.png"), services.device.temporaryCachePath + "/c1a.png");
+    for (const auto& [id, image] :
+         {std::pair("../", "save"), {"c1", "x/y"}, {"c1", "x\\y"}, {".", "."}, {"", "a.png"}}) {
+        EXPECT_FALSE(pathOf(id, image)) << id << image;
+    }
+}
