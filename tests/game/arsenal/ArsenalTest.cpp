@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/Resources.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/controls/RangeBase.h"
 #include "engine/widgets/toolkit/Grid.h"
@@ -8,7 +9,10 @@
 #include "game/menus/arsenal/Upgrades.h"
 #include "game/menus/arsenal/books/ArsenalBook.h"
 #include "game/menus/arsenal/stand/RifleView.h"
+#include "game/menus/arsenal/stand/WeaponShowContent.h"
+#include "game/menus/arsenal/stand/WeaponShowUI.h"
 #include "game/menus/arsenal/stand/WeaponUpgradeMaxThanks.h"
+#include "game/menus/arsenal/stand/WeaponView.h"
 #include "game/menus/arsenal/stats/WeaponInfoRecommendedPopup.h"
 #include "game/menus/arsenal/stats/canvas/UWeaponInfo.h"
 #include "game/store/Store.h"
@@ -283,6 +287,25 @@ TEST_F(ArsenalTest, APopupsWeaponMovesWhilePausedAndHidesUnderAnotherPopup) {
     RunSeconds(1);
     EXPECT_EQ(User().SelectedWeapon(), Weapon("Heron"));
     EXPECT_TRUE(IsShown("Windows/Hub"));
+}
+
+TEST_F(ArsenalTest, EachSmallViewHoldsOneModelWithNothingBesideIt) {
+    MountFixtures();
+    const auto views = engine::Instantiate(engine::Resources::Load<engine::SceneObject>("Arsenal/Views"), root);
+    for (const char* name : {"Heron", "Midge"}) {
+        views->GetComponentInChildren<Menu::WeaponShowUI>()->SetWeapon(Weapon(name));
+        views->GetComponentInChildren<WeaponView>()->SetWeapon(Weapon(name));
+        views->GetComponentInChildren<WeaponShowContent>()->RefreshWeapon(Weapon(name));
+        RunSeconds(1);
+    }
+    const auto models = views->GetComponentsInChildren<WeaponStore>();
+    ASSERT_EQ(models.size(), 3u);
+    for (WeaponStore* model : models) {
+        EXPECT_EQ(model->Data(), Weapon("Midge"));
+        EXPECT_EQ(model->GetSlots("Ammo").at(0)->ChildCount(), 0);
+        EXPECT_EQ(model->GetSlots("Muzzle").at(0)->IsActiveSelf(), model != models[0]);
+    }
+    EXPECT_EQ(models[2]->GetSlots("Scope").at(0)->Child(0).Layer(), root->Layer());
 }
 
 class CanvasWeaponInfo : public MenusTest {};
