@@ -9,7 +9,7 @@ local same(both) = text(both, both);
   PriceBefore: text('Was {0:N0}', '原价 {0:N0}'),
   PriceDiscount: same('-{0:0%}'),
   PriceDeliveryTime: text('Takes {0}', '需时 {0}'),
-  PriceSkipWait: text('Ready in {0}, or now for', '还需 {0}，立即完成需'),
+  PriceSkipWait: text('Skip the wait of {0}', '跳过等待 {0}'),
   PriceCollect: text('Collect', '领取'),
 
   BuyConfirmTitle: text('Confirm purchase', '确认购买'),

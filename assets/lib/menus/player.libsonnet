@@ -51,7 +51,7 @@ local name = ui.popup('PlayerName', ui.c('Menu.PlayerNamePopup', {
   .edit('Label', function(label) label.set({ markup: false })).with(ui.c('PressTrigger', { onPress: [ui.call('PlayerName', 'OnPressPlayerNameInput')] })),
   ui.label('Warning', '', 'small').tint(ui.color.bad).wide().top(120),
   ui.label('Free', 'NameFree', 'strong').tint(ui.color.good).bottom(80),
-  ui.price('Price', 'Diamond', [100, 36]).bottom(78).with(buy.component({ _hardCurrencyObject: './Label', _hardCurrencyLabel: './Label' })),
+  ui.price('Price', 'Diamond', [100, 36]).bottom(78).with(buy.component({ _hardCurrencyObject: './Label', _hardCurrencyLabel: './Label', _buyConfirmation: null })),
   ui.buttonRow([ui.button('Confirm', 'DialogOk', confirmName)]),
 ]);
 

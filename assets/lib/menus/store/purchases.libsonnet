@@ -80,7 +80,7 @@ local weaponThanks = ui.modal('WeaponThanks', [showcase.entrance, ui.c('Menu.Buy
   ui.label('Note', '', size=[760, 32]).at(0, -196),
   ui.group('Ending', [ending('Equip', 'ArsenalEquip', 'OnClickToEquip'), ending('Ok', 'DialogOk', 'Dismiss')]).at(0, -268),
   ui.iconButton('Close', 'IconClose', ui.call('..', 'Dismiss')).topRight(ui.margin, ui.margin),
-], 0.92);
+], 0.97);
 
 {
   popups: [

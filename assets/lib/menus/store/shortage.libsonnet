@@ -160,7 +160,7 @@ local comparison(name, stem, color) =
     pieces.art(pack, 200, color).top(66),
     ui.label('Note', '', 'small').tint(ui.color.good).wide(10).bottom(80),
     ui.tag('Best', 'StoreBestValue', ui.color.accent, [150, 28]).top(-14).hidden(),
-  ], fields={ _currencyAmountLabel: './Amount', _referenceData: pieces.pack(stem + '1'), _bestValueObject: './Best', _noteLabel: './Note' });
+  ], fields={ _currencyAmountLabel: './Amount', _referenceData: pieces.pack(stem + '3'), _bestValueObject: './Best', _noteLabel: './Note' });
   ui.popup(name, ui.c('Menu.BuyNotEnoughCurrency', {
     _defaultBestPack: 'Cells/%s3' % stem,
     _poorChoicePack: pieces.pack(stem + 'Six'),

@@ -24,15 +24,16 @@ local packs = page('Packs', ui.grid('Cells', [249, 470], [
   giftCell('DailyCoins', '', ui.color.coin, true),
 ]));
 
+// A saving is worked out from prices cut to whole numbers, so the cheapest pack makes a poor `reference`.
 local currencyCell(name, reference, size, children, look='') =
   pieces.cell(name, size, children, look=look, fields={ _currencyAmountLabel: './Amount', _referenceData: pieces.pack(reference) });
-local tallCell(name) = currencyCell(name, 'Coins1', [195, 400], [
+local tallCell(name) = currencyCell(name, 'Coins3', [195, 400], [
   ui.label('Title', 'Pack' + name, 'caption', [171, 48]).tint(ui.color.soft).top(18),
   pieces.art(name, 184, ui.color.coin).top(88),
   ui.label('Amount', '', 'title').font(38).tint(ui.color.coin).wide(10).bottom(92),
   if name == 'Coins6' then ui.tag('Best', 'StoreBestValue', ui.color.accent, [150, 28]).top(-14),
 ], if name == 'Coins6' then 'Gold' else '');
-local lowCell(isDouble) = function(name) currencyCell(name, 'Diamonds1', [195, 232], [
+local lowCell(isDouble) = function(name) currencyCell(name, if isDouble then std.strReplace(name, 'Double', '') else 'Diamonds3', [195, 232], [
   pieces.art(name, 164, ui.color.diamond).top(46),
   ui.label('Amount', '', 'title').font(32).tint(ui.color.diamond).wide(10).top(if isDouble then 12 else 8),
   if isDouble then ui.tag('Once', 'StoreFirstDouble', size=[150, 24]).top(-10),
@@ -70,8 +71,8 @@ local members = page('Members', [
     ui.label('Title', 'PackCertificate', 'title').wide(30).top(16),
     pieces.certificate('Offer', [900, 366]).bottom(24),
   ]),
-  ui.iconButton('Previous', 'IconLeft', call('OnClickToGiftLeft'), 64).left(),
-  ui.iconButton('Next', 'IconRight', call('OnClickToGiftRight'), 64).right(),
+  ui.iconButton('Previous', 'IconBack', call('OnClickToGiftLeft'), 64).left(),
+  ui.iconButton('Next', 'IconNext', call('OnClickToGiftRight'), 64).right(),
 ]);
 
 // In the order of `PacksStore::Category`.

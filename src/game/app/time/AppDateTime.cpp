@@ -43,7 +43,9 @@ void AppDateTime::SetSaveDayOfYear(int day) {
 
 engine::DateTime AppDateTime::GetUtcNow() const {
     const engine::DateTime deviceTime = engine::DateTime::UtcNow();
-    return _validated ? deviceTime + _serverOffset : _latestValidTime.value_or(deviceTime);
+    // Those who step before the clock in a frame must not see a moved device clock either.
+    const bool isTrusted = _validated && _dateChangedDetector->IsDateSameSinceLastValidation();
+    return isTrusted ? deviceTime + _serverOffset : _latestValidTime.value_or(deviceTime);
 }
 
 void AppDateTime::OnWake() {
@@ -67,8 +69,8 @@ void AppDateTime::Load() {
 void AppDateTime::OnServerTimeUpdated() {
     const std::optional<engine::DateTime> serverTime = App::GetRemoteConfig()->ServerDateTime();
     if (!serverTime) return;
-    Validate(*serverTime - engine::DateTime::UtcNow());
     _dateChangedDetector->OnDateValidated();
+    Validate(*serverTime - engine::DateTime::UtcNow());
     engine::Preferences::Get().SetString(kServerOffsetKey, _serverOffset.ToString());
     engine::Preferences::Get().Save();
     TimeValidated();

@@ -1,0 +1,189 @@
+#include "game/app/prefs/UPlayerUtils.h"
+#include "game/app/remoteoffer/OAuthSigner.h"
+#include "game/app/remoteoffer/RemoteOffer.h"
+#include "game/app/save/SaveDocument.h"
+#include "game/app/singletons/AutoCreateSingleton.h"
+#include "game/app/singletons/Coroutine.h"
+#include "game/app/time/AppDateTime.h"
+#include "game/app/time/TimeDataManager.h"
+#include "support/AppTest.h"
+
+namespace life_cycle_test {
+
+using engine::TimeSpan;
+using testing::HasSubstr;
+
+struct Application : AppTest {
+    std::string File() const { return services.userFolder + "/savegame.bin"; }
+    void SaveWithCoins(int coins) {
+        User().SetSoftCurrency(coins);
+        ASSERT_TRUE(App::SaveGame());
+    }
+    void CacheConfiguration(const std::string& document) {
+        Launch();
+        services.preferences.SetString("RemoteConfig.CacheVersion", App::BuildNumber());
+        services.preferences.SetString("RemoteConfig.CacheData", document);
+    }
+};
+
+TEST_F(Application, QuittingSavesTheGameAndTheSoundSettings) {
+    Launch();
+    User().SetSoftCurrency(777);
+    App::SetMusicEnabled(false);
+    Launch();
+    EXPECT_EQ(User().SoftCurrency(), 777);
+    EXPECT_FALSE(App::MusicEnabled());
+    EXPECT_TRUE(App::AudioEnabled());
+
+    const auto document = App::GetDocumentFromPath(App::SaveFilePath());
+    EXPECT_EQ(document->Root().begin()[0].key, "CustomPrefs");
+    EXPECT_EQ(document->Root().begin()[1].key, "UserProfile");
+    EXPECT_EQ(document->Root()["ABTestsGroups"].Entries().Count(), 17u);
+}
+
+TEST_F(Application, ADamagedSaveGivesThePreviousOneAndIsKeptAside) {
+    Launch();
+    SaveWithCoins(1);
+    SaveWithCoins(2);
+    Crash();
+    const std::string half = services.files.ReadAll(File()).substr(0, 2000);
+    services.files.WriteAll(File(), half);
+
+    Launch();
+    EXPECT_EQ(User().SoftCurrency(), 1);
+    SaveWithCoins(3);
+    EXPECT_EQ(services.files.ReadAll(File() + ".damaged"), half);
+    EXPECT_FALSE(Framework::SaveDocument::FromFileBytes(services.files.ReadAll(File() + ".bkp"), "key")->IsDamaged());
+}
+
+TEST_F(Application, StartsFromAnyMutationOfASave) {
+    Launch();
+    SaveWithCoins(5);
+    Crash();
+    const std::string sound = services.files.ReadAll(File());
+    for (std::size_t at = 13; at < sound.size(); at += sound.size() / 25) {
+        SCOPED_TRACE(at);
+        std::string mutated = sound;
+        for (std::size_t byte = at; byte < std::min(at + 2, sound.size()); ++byte) mutated[byte] ^= 0xC5;
+        services.files.WriteAll(File(), mutated);
+        Launch();
+        EXPECT_TRUE(App::SaveGame());
+        Crash();
+    }
+}
+
+TEST_F(Application, TheTrustedClockIgnoresAChangeOfTheDevicesClock) {
+    Launch();
+    User().SetEnergy(0);
+    const engine::DateTime start = AppDateTime::UtcNow();
+    services.clock.Advance(TimeSpan::FromDays(1));
+    for (int second = 0; second < 910; ++second) {
+        services.clock.Advance(TimeSpan::FromSeconds(1));
+        world->Frame(1);
+    }
+    EXPECT_TRUE(AppDateTime::Validated());
+    EXPECT_NEAR((AppDateTime::UtcNow() - start).TotalSeconds(), 910, 3);
+    EXPECT_EQ(User().Energy(), 1);
+}
+
+TEST_F(Application, OfflineTheClockIsNeverTrustedAndNothingRecharges) {
+    services.web.reachable = false;
+    Launch();
+    User().SetEnergy(0);
+    Launch(TimeSpan::FromHours(5));
+    EXPECT_FALSE(AppDateTime::Validated());
+    EXPECT_EQ(User().Energy(), 0);
+}
+
+TEST_F(Application, AServerTimeThatDoesNotParseStillConfirmsTheClock) {
+    services.settings.Set("publisher.parameters", std::string("datetimes=nonsense"));
+    Launch();
+    EXPECT_TRUE(AppDateTime::Validated());
+}
+
+TEST_F(Application, TheWeekTurnsOnceOnSunday) {
+    Launch();
+    int turns = 0;
+    std::vector<int> turnsByDay;
+    TimeDataManager::weekAction.Add(engine::NoOwner, [&turns] { ++turns; });
+    for (int day = 0; day < 6; ++day) {
+        Launch(TimeSpan::FromDays(1));
+        turnsByDay.push_back(turns);
+    }
+    EXPECT_THAT(turnsByDay, testing::ElementsAre(0, 0, 0, 1, 1, 1));
+}
+
+TEST_F(Application, TheCachedConfigurationCountsOnlyForItsBuildAndByTheSection) {
+    CacheConfiguration(
+        R"({"RemoteOffer": {"Enabled": true, "Unknown": 1}, "WeaponAvailability": {"AvailableKeys": 5}})");
+    Launch();
+    EXPECT_TRUE(RemoteOffer::Config().Enabled);
+    EXPECT_EQ(RemoteOffer::Config().ExpireInterval, 900);
+    EXPECT_THAT(WeaponData::Config().AvailableKeys, testing::ElementsAre(""));
+
+    services.preferences.SetString("RemoteConfig.CacheVersion", "another");
+    Launch();
+    EXPECT_FALSE(RemoteOffer::Config().Enabled);
+}
+
+TEST_F(Application, ABannersIdStaysOneSegmentOfThePath) {
+    Launch();
+    RemoteOffer& client = *App::GetRemoteOffer();
+    const auto report = [&](const std::string& id) {
+        services.web.queries.clear();
+        client.SetDownloadedBanner(RemoteOffer::Decode(fmt::format(R"({{"id": "{}"}})", id)));
+        std::optional<bool> answer;
+        client.StartRoutine(client.SendOfferResult(true, {engine::NoOwner, [&](bool sent) { answer = sent; }}));
+        EXPECT_TRUE(RunUntil([&] { return answer.has_value(); }, 120));
+        return answer.value_or(false);
+    };
+    services.web.Answer("a%2F..%2Fb%3Fc", "Success");
+    EXPECT_TRUE(report("a/../b?c"));
+    EXPECT_FALSE(report(".."));
+    EXPECT_THAT(services.web.queries, testing::IsEmpty());
+}
+
+TEST(OAuthSigner, SignsTheExampleOfTheStandard) {
+    const OAuthSigner signer{"dpf43f3p2l4k3l03", "kd94hf93k423kf44", "nnch734d00sl2jdk", "pfkkdhi9sl3r4s00"};
+    EXPECT_THAT(signer.Header("GET", "http://photos.example.net/photos",
+                              {{"file", "vacation.jpg"}, {"size", "original"}}, "kllo9940pd9333jh", 1191242096),
+                HasSubstr("tR3%2BTy81lMeYAr%2FFid0kMTYa%2FWM%3D"));
+}
+
+using Foundations = EngineTest;
+
+TEST_F(Foundations, PreferencesAreScrambledAndAnUnparsableNumberReadsAsZero) {
+    UPlayerUtils::Save("Name", "神枪手");
+    EXPECT_EQ(UPlayerUtils::GetString("Name"), "神枪手");
+    EXPECT_FALSE(services.preferences.HasKey("Name"));
+    EXPECT_EQ(UPlayerUtils::GetInt("Name", 7), 0);
+    EXPECT_EQ(UPlayerUtils::GetInt("Missing", 7), 7);
+}
+
+struct Lighthouse : Framework::AutoCreateManager<Lighthouse> {};
+REGISTER_TYPE(Lighthouse);
+
+TEST_F(Foundations, AManagerIsMadeOnceAndRefusesATwin) {
+    const auto first = Lighthouse::Instance();
+    EXPECT_EQ(Lighthouse::Instance(), first);
+    Make<Lighthouse>();
+    EXPECT_THAT(TakeFaults(), testing::ElementsAre(HasSubstr("Duplicated manager")));
+    EXPECT_EQ(Lighthouse::Instance(), first);
+}
+
+engine::Routine AnswerInASecond(engine::Callback<int> yield) {
+    AWAIT(engine::Seconds(1));
+    yield(42);
+}
+
+TEST_F(Foundations, ATypedRoutineYieldsItsResultOrThrowsItsCancellation) {
+    Framework::Coroutine<int> finished(*Lighthouse::Instance(), AnswerInASecond);
+    Framework::Coroutine<int> cancelled(*Lighthouse::Instance(), AnswerInASecond);
+    EXPECT_FALSE(finished.IsDone());
+    cancelled.Cancel();
+    RunSeconds(2);
+    EXPECT_EQ(finished.Value(), 42);
+    EXPECT_THROW(cancelled.Value(), Framework::Coroutine<int>::Cancelled);
+}
+
+}  // namespace life_cycle_test

@@ -1,0 +1,146 @@
+#include <sstream>
+
+#include "game/app/save/SaveDocument.h"
+#include "game/app/save/SaveStream.h"
+#include "game/app/save/SaveUtils.h"
+#include "support/EngineTest.h"
+
+namespace save_file_test {
+
+using namespace Framework;
+using namespace std::string_literals;
+
+const SaveDocument::Key kKey = "key";
+const std::string kHeader = "QRV1\0\0\0\0\1\x37\x25\0\0"s;
+
+SaveDocument Game(int generation) {
+    SaveArray levels;
+    for (int number = 0; number < 4; ++number) {
+        SaveObject level;
+        level.Set("Name", "关卡" + std::to_string(number));
+        level.Set("Completed", number < generation);
+        levels.Add(level);
+    }
+    SaveObject root;
+    root.Set("Levels", levels);
+    root.Set("Generation", generation);
+    return SaveDocument(root);
+}
+
+struct SaveFile : EngineTest {
+    int LoadedGeneration() const {
+        const auto document = SaveDocument::Load(path, kKey);
+        return document && !document->IsDamaged() ? document->Root()["Generation"].ToInt() : -1;
+    }
+
+    std::string path = services.userFolder + "/savegame";
+};
+
+TEST_F(SaveFile, HasTheDocumentedBytes) {
+    SaveObject inner, root;
+    inner.Set("A", true);
+    root.Set("A", 1);
+    root.Set("B", inner);
+    const std::string bytes = kHeader +
+                              "\2\0\0\0"
+                              "\1A\4\0\0\0\0\0\0\xF0\x3F"
+                              "\1B\1\1\0\0\0"
+                              "\2$0\5\1"s;
+    EXPECT_EQ(SaveDocument(root).ToFileBytes(kKey), bytes);
+    EXPECT_EQ(SaveDocument::FromFileBytes(bytes, kKey)->Root(), root);
+    EXPECT_FALSE(SaveDocument::FromFileBytes(bytes, std::nullopt));
+}
+
+TEST_F(SaveFile, AFailureOrAPowerCutAtAnyStepLeavesTheOldOrTheNewGame) {
+    for (const bool powerCut : {false, true}) {
+        for (int step = 0;; ++step) {
+            SCOPED_TRACE(fmt::format("power cut {} at step {}", powerCut, step));
+            path = fmt::format("{}/game-{}-{}", services.userFolder, powerCut, step);
+            ASSERT_TRUE(Game(1).Save(path, kKey) && Game(2).Save(path, kKey));
+
+            powerCut ? services.files.CrashAt(step) : services.files.FailAt(step);
+            const bool saved = Game(3).Save(path, kKey);
+            const bool struck = services.files.Struck();
+            services.files.Recover();
+
+            EXPECT_EQ(saved, !struck);
+            EXPECT_THAT(LoadedGeneration(), testing::AnyOf(3, saved ? 3 : 2));
+            EXPECT_TRUE(Game(4).Save(path, kKey));
+            EXPECT_EQ(LoadedGeneration(), 4);
+            if (struck) continue;
+            EXPECT_GE(step, 6);
+            break;
+        }
+    }
+}
+
+TEST_F(SaveFile, AFileCutAnywhereGivesTheBackup) {
+    ASSERT_TRUE(Game(1).Save(path, kKey) && Game(2).Save(path, kKey));
+    const std::string whole = services.files.ReadAll(path + ".bin");
+    for (std::size_t size = 0; size < whole.size(); ++size) {
+        services.files.WriteAll(path + ".bin", whole.substr(0, size));
+        ASSERT_EQ(LoadedGeneration(), 1) << size;
+    }
+    services.files.RemoveFile(path + ".bin");
+    EXPECT_EQ(LoadedGeneration(), 1);
+}
+
+TEST_F(SaveFile, WithoutABackupWhatStoodBeforeTheDamageIsUsed) {
+    const std::string whole = Game(2).ToFileBytes(kKey);
+    services.files.WriteAll(path + ".bin", whole.substr(0, whole.size() - 3));
+    std::vector<std::string> unreadable;
+    const auto document = SaveDocument::Load(path, kKey, &unreadable);
+    EXPECT_TRUE(document->IsDamaged());
+    EXPECT_EQ(document->Root()["Levels"], Game(2).Root()["Levels"]);
+    EXPECT_THAT(unreadable, testing::ElementsAre(path + ".bin"));
+}
+
+TEST_F(SaveFile, NoLengthCountDepthOrKeyIsTakenOnTrust) {
+    std::string deep = "\1\0\0\0\1A"s;
+    for (int level = 0; level < 100000; ++level) deep += "\2\1\0\0\0"s;
+    const std::map<std::string, std::string> bodies{
+        {"huge count", "\xFF\xFF\xFF\x7F"s},
+        {"negative count", "\xFF\xFF\xFF\xFF"s},
+        {"huge text", "\1\0\0\0\1A\3\xFF\xFF\xFF\xFF\x07"s},
+        {"endless length", "\1\0\0\0\1A\3\xFF\xFF\xFF\xFF\xFF\xFF\xFF"s},
+        {"unknown key", "\1\0\0\0\2$7\5\1"s},
+        {"unknown type", "\1\0\0\0\1A\x09"s},
+        {"bytes left over", "\0\0\0\0\1"s},
+        {"deep nesting", deep},
+    };
+    for (const auto& [name, body] : bodies)
+        EXPECT_TRUE(SaveDocument::FromFileBytes(kHeader + body, kKey)->IsDamaged()) << name;
+}
+
+TEST_F(SaveFile, ValuesThatMakeNoSenseReadAsTheirDefaults) {
+    const auto array = [](std::initializer_list<int> numbers) {
+        SaveArray result;
+        for (const int number : numbers) result.Add(number);
+        return SaveValue(result);
+    };
+    const engine::DateTime fallback = engine::DateTime::UtcNow();
+    EXPECT_EQ(SaveUtils::SaveDateTime(fallback), array({2027, 3, 3, 12, 0, 0, 0}));
+    EXPECT_EQ(SaveUtils::LoadDateTime(array({2027, 3, 4, 12, 0, 0, 0})), fallback.AddDays(1));
+    for (const SaveValue& bad : {array({2027, 3}), array({2027, 2, 30, 0, 0, 0, 0}), SaveValue("soon")}) {
+        EXPECT_EQ(SaveUtils::LoadDateTime(bad, fallback), fallback);
+    }
+    EXPECT_EQ(SaveValue("5").ToInt(), 0);
+    EXPECT_EQ(SaveValue(-2.9).ToInt(), -2);
+    EXPECT_EQ(SaveValue(1e30).ToInt(), std::numeric_limits<int>::max());
+}
+
+TEST(SaveStream, MatchesThePublishedChecksumAndCipher) {
+    EXPECT_EQ(SaveStream::GetCrc("123456789"), 0xCBF43926u);
+    std::stringbuf file;
+    std::string text = "Plaintext";
+    SaveStream writer(file, "Key");
+    writer.Write(text);
+    EXPECT_EQ(file.str(), "\xBB\xF3\x16\xE8\xD9\x40\xAF\x0A\xD3");
+
+    SaveStream reader(file, "Key");
+    EXPECT_EQ(reader.Read(text), text.size());
+    EXPECT_EQ(text, "Plaintext");
+    EXPECT_EQ(reader.Crc(), writer.Crc());
+}
+
+}  // namespace save_file_test

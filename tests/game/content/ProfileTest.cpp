@@ -1,0 +1,135 @@
+#include "game/app/save/SaveDocument.h"
+#include "game/content/levels/LevelData.h"
+#include "game/content/weapons/UpgradablePart.h"
+#include "support/AppTest.h"
+
+namespace profile_test {
+
+using engine::TimeSpan;
+
+struct Progress : AppTest {
+    void SetUp() override { Launch(); }
+
+    static RegionData& Region(int number) { return *User().Regions()[number]; }
+    static int CoinsForWinning(LevelData& level) {
+        const int before = User().SoftCurrency();
+        level.Win();
+        return User().SoftCurrency() - before;
+    }
+    static double MinutesToNextEnergy() { return User().TimeToNextEnergy().TotalSeconds() / 60; }
+};
+
+TEST_F(Progress, EnergyRechargesFromTheFirstSpendingAndWhileTheGameIsClosed) {
+    RunSeconds(30);
+    User().SetEnergy(8);
+    EXPECT_NEAR(MinutesToNextEnergy(), 10, 0.01);
+    RunSeconds(60);
+    User().SetEnergy(5);
+    EXPECT_NEAR(MinutesToNextEnergy(), 9, 0.01);
+    Launch(TimeSpan::FromMinutes(24));
+    EXPECT_EQ(User().Energy(), 7);
+    EXPECT_NEAR(MinutesToNextEnergy(), 5, 0.1);
+}
+
+TEST_F(Progress, VipLiftsEnergyOnceAndShortensDeliveries) {
+    const auto clip = [] { return Weapon("Thrush")->GetPartUpgrade("Clip"); };
+    Weapon("Thrush")->SetAmount(1);
+    Weapon("Thrush")->Upgrades().Set("Clip", 4);
+    const double plainSeconds = clip()->DeliveryTime().TotalSeconds();
+    EXPECT_FALSE(App::HasVIP());
+    Buy(Pack("Vip"), StoreCurrency::Iap);
+    User().SetEnergy(99);
+    Launch();
+    EXPECT_EQ(User().Energy(), 12);
+    EXPECT_EQ(User().MaxEnergy(), 12);
+    EXPECT_NEAR(clip()->DeliveryTime().TotalSeconds(), plainSeconds * 0.8, 0.01);
+}
+
+TEST_F(Progress, LaterLevelsPayFourFifthsAndAReplayATenth) {
+    User().SetXPLevel(User().MaxXPLevel());
+    LevelData& early = *Region(0).NormalLevels()[4];
+    LevelData& later = *Region(0).NormalLevels()[7];
+    EXPECT_EQ(CoinsForWinning(early), early.CurrentMissionInfo().MissionReward().SoftCurrency());
+    const int first = CoinsForWinning(later);
+    EXPECT_NEAR(first, later.CurrentMissionInfo().MissionReward().SoftCurrency() * 0.8, 1);
+    EXPECT_NEAR(CoinsForWinning(later), first * 0.1, 1);
+    later.SetRecentHeadshots(3);
+    EXPECT_NEAR(CoinsForWinning(later), first * 0.1 + 3 * User().HeadshotReward()->Reward().SoftCurrency(), 1);
+}
+
+TEST_F(Progress, ExperienceCarriesOverAndStopsAtTheTop) {
+    const int diamonds = User().HardCurrency();
+    User().SetXP(User().XPToNextLevel() + 10);
+    EXPECT_EQ(User().XPLevel(), 2);
+    EXPECT_EQ(User().XP(), 10);
+    EXPECT_GT(User().HardCurrency(), diamonds);
+    User().SetXP(5);
+    EXPECT_EQ(User().XP(), 10);
+    User().SetXP(1000000);
+    EXPECT_EQ(User().XPLevel(), User().MaxXPLevel());
+    EXPECT_EQ(User().XP(), User().XPToNextLevel() - 1);
+}
+
+TEST_F(Progress, TheLastSpecialLevelOpensTheNextRegionAndItsTierForGood) {
+    for (const auto& level : Region(0).NormalLevels()) level->Win();
+    for (const auto& level : Region(0).SpecialLevels()) {
+        EXPECT_TRUE(Weapon("Siskin")->LockedByTier());
+        level->Win();
+    }
+    Launch();
+    EXPECT_EQ(User().Regions().Selected()->Number(), 1);
+    EXPECT_EQ(User().RegionUnlockNotify(), User().Regions()[1]);
+    EXPECT_FALSE(Region(2).IsUnlocked());
+    EXPECT_FALSE(Weapon("Siskin")->LockedByTier());
+    EXPECT_TRUE(Weapon("Krait")->LockedByTier());
+}
+
+TEST_F(Progress, PartsRaiseStatsAndPricesAndSurviveARestart) {
+    const auto body = [] { return Weapon("Thrush")->GetPartUpgrade("Body"); };
+    Weapon("Thrush")->SetAmount(1);
+    User().SetSoftCurrency(10000);
+    const WeaponParams before = Weapon("Thrush")->UpgradedParams();
+    const int price = *body()->SoftCurrencyCost();
+    EXPECT_EQ(Buy(body(), StoreCurrency::Soft), Store::BuyResult::Succeeded);
+    CrashAndLaunch();
+    EXPECT_EQ(User().SoftCurrency(), 10000 - price);
+    EXPECT_EQ(body()->GetUpgradeLevel(), 1);
+    EXPECT_GT(body()->SoftCurrencyCost(), price);
+    EXPECT_FALSE(before.IsBetterThan(Weapon("Thrush")->UpgradedParams()));
+
+    Weapon("Thrush")->MaximizeUpgrades();
+    EXPECT_FALSE(body()->SoftCurrencyCost());
+    EXPECT_EQ(Weapon("Thrush")->Upgrades()["Silencer"], 0);
+}
+
+TEST_F(Progress, AskingWhetherALevelIsAffordableEndsAndLeavesThePartsAlone) {
+    for (const int number : {0, 1, 2}) Region(0).NormalLevels()[number]->Win();
+    Weapon("Thrush")->SetAmount(1);
+    User().SetSelectedWeapon(Weapon("Thrush"));
+    User().SetSoftCurrency(100000000);
+    EXPECT_TRUE(User().HasMoneyForLevel(Region(0).NormalLevels()[6]));
+    EXPECT_FALSE(User().HasMoneyForLevel(Region(3).NormalLevels().Last()));
+    EXPECT_EQ(Weapon("Thrush")->TotalUpgrades(), 0);
+}
+
+TEST_F(Progress, DiscountsKeepTheirSinglePrecisionRounding) {
+    Weapon("Thrush")->SetDiscount(0.25f);
+    EXPECT_EQ(Weapon("Thrush")->DiscountedValue(1000), 750);
+    Weapon("Thrush")->SetDiscount(0.4f);
+    EXPECT_EQ(Weapon("Thrush")->DiscountedValue(100), 61);
+}
+
+TEST_F(Progress, ASavedIndexOrPartThatDoesNotExistIsSkipped) {
+    Framework::SaveObject regions, parts;
+    regions.Set("SelectIndex", -3);
+    User().Regions().Load(regions, {});
+    EXPECT_EQ(User().Regions().Selected(), User().Regions().Top());
+
+    parts.Set("Bayonet", 2);
+    parts.Set("Body", 2);
+    Weapon("Thrush")->Upgrades().Load(parts, {});
+    EXPECT_EQ(Weapon("Thrush")->TotalUpgrades(), 2);
+    for (int draw = 0; draw < 200; ++draw) ASSERT_TRUE(User().GetRandomWeapon());
+}
+
+}  // namespace profile_test

@@ -1,0 +1,177 @@
+#include <random>
+
+#include "game/app/time/AppDateTime.h"
+#include "game/content/weapons/UpgradablePart.h"
+#include "game/store/monthly/MonthlyCardPackData.h"
+#include "game/store/monthly/MonthlyItemData.h"
+#include "game/store/packs/SniperCertificatePack.h"
+#include "game/store/popups/GiftCode.h"
+#include "support/AppTest.h"
+
+namespace purchases_test {
+
+using engine::TimeSpan;
+using Result = Store::BuyResult;
+
+struct Purchases : AppTest {
+    void SetUp() override { Launch(); }
+
+    static engine::Ref<UpgradablePart> Clip() { return Weapon("Thrush")->GetPartUpgrade("Clip"); }
+};
+
+TEST_F(Purchases, ATimedOrderGetsCheaperToSkipAndSurvivesARestart) {
+    Weapon("Thrush")->SetAmount(1);
+    Weapon("Thrush")->Upgrades().Set("Clip", 4);
+    User().SetSoftCurrency(100000);
+    const TimeSpan wait = Clip()->DeliveryTime();
+    const int skipPrice = *Clip()->SkipDeliveryCost();
+    EXPECT_EQ(Buy(Clip(), StoreCurrency::Soft), Result::SucceededDeliveryPending);
+    EXPECT_EQ(Buy(Clip(), StoreCurrency::Soft), Result::FailedWaitingDelivery);
+
+    Launch(TimeSpan::FromSeconds(wait.TotalSeconds() * 0.6));
+    EXPECT_EQ(Shop().PendingOrders().at(0)->GetInstantDeliveryCost(AppDateTime::UtcNow()), std::ceil(skipPrice * 0.4));
+    EXPECT_FALSE(Shop().PendingOrders().at(0)->IsReady());
+
+    Launch(wait);
+    EXPECT_TRUE(Shop().PendingOrders().at(0)->IsReady());
+    EXPECT_TRUE(Shop().DeliverOrder(Store::Item(Clip())));
+    EXPECT_FALSE(Shop().DeliverOrder(Store::Item(Clip())));
+    EXPECT_EQ(Clip()->GetUpgradeLevel(), 5);
+}
+
+TEST_F(Purchases, ANegativeOrHugeQuantityMakesNoCurrency) {
+    User().SetHardCurrency(100);
+    EXPECT_EQ(Buy(Pack("Spotter"), StoreCurrency::Hard, -1), Result::FailedCantBuyApply);
+    EXPECT_FALSE(Store::IsSuccess(Buy(Pack("Spotter"), StoreCurrency::Hard, 171798692)));
+    EXPECT_EQ(User().HardCurrency(), 100);
+}
+
+TEST_F(Purchases, AOneTimePackIsSoldOnceAndADailyOneOnceADay) {
+    EXPECT_EQ(Buy(Pack("Starter"), StoreCurrency::Iap), Result::Succeeded);
+    EXPECT_EQ(Buy(Pack("DailyCoins"), StoreCurrency::Iap), Result::Succeeded);
+    CrashAndLaunch();
+    EXPECT_TRUE(Weapon("Heron")->Owned());
+    EXPECT_FALSE(Store::IsSuccess(Buy(Pack("DailyCoins"), StoreCurrency::Iap)));
+    Launch(TimeSpan::FromDays(1));
+    EXPECT_FALSE(Store::IsSuccess(Buy(Pack("Starter"), StoreCurrency::Iap)));
+    EXPECT_EQ(Buy(Pack("DailyCoins"), StoreCurrency::Iap), Result::Succeeded);
+}
+
+TEST_F(Purchases, TheMonthlyCardPaysEachDayOnceAndCatchesUp) {
+    const auto card = [] { return User().DefaultMonthly(); };
+    const int first = card()->FirstRewards()[0].Count(), daily = card()->DailyRewards()[0].Count();
+    User().SetHardCurrency(0);
+    Buy(Pack("Monthly"), StoreCurrency::Iap);
+    EXPECT_EQ(User().HardCurrency(), first + daily);
+
+    for (const auto& [daysAway, daysPaid] : {std::pair{5, 6}, {7, 13}, {0, 13}, {40, 31}, {1, 31}}) {
+        Launch(TimeSpan::FromDays(daysAway));
+        if (card()->IsPrizeAvailable()) card()->Collect(card()->DaysToCollect());
+        CrashAndLaunch();
+        EXPECT_EQ(User().HardCurrency(), first + daily * daysPaid) << daysAway;
+    }
+}
+
+TEST_F(Purchases, TheCertificatePaysOnNewYearsDayAndOnceADay) {
+    services.clock.Set(services.clock.UtcNow().AddDays(304));
+    Launch();
+    User().SetHardCurrency(0);
+    SniperCertificatePack::Instance()->Start();
+    const int daily = SniperCertificatePack::Instance()->DailyRewards()[0].Count();
+    CrashAndLaunch();
+    SniperCertificatePack::Instance()->GetDailyReward(false);
+    EXPECT_EQ(User().HardCurrency(), daily);
+    Launch(TimeSpan::FromDays(3));
+    SniperCertificatePack::Instance()->GetDailyReward(false);
+    EXPECT_EQ(User().HardCurrency(), 2 * daily);
+}
+
+TEST_F(Purchases, AGiftCodeSkipsBadEntriesAndIsSaved) {
+    const int coins = User().SoftCurrency(), diamonds = User().HardCurrency();
+    const std::string tip = GiftCode::Redeem(R"({"data": ["1_1_50", "1_x", "1_1_-9", "1_2_1000"]})");
+    EXPECT_THAT(tip, testing::AllOf(testing::HasSubstr("50"), testing::HasSubstr("1000")));
+    CrashAndLaunch();
+    EXPECT_EQ(User().HardCurrency(), diamonds + 50);
+    EXPECT_EQ(User().SoftCurrency(), coins + 1000);
+}
+
+/// Keeps books of its own, from nothing but the price tags and the store's answers.
+struct RandomPurchases : Purchases {
+    using Books = std::map<std::string, int>;
+
+    static Books Holdings() {
+        Books books{{"coins", User().SoftCurrency()}, {"diamonds", User().HardCurrency()}};
+        for (const auto& weapon : User().AllWeapons()) {
+            books[weapon->UniqueId()] = weapon->Amount();
+            for (const auto& part : weapon->PartsUpgrades()) {
+                books[part->UniqueId()] = part->GetUpgradeLevel() + (Shop().GetPendingOrderForItem(part) ? 1 : 0);
+            }
+        }
+        return books;
+    }
+    template <class List>
+    auto AnyOf(const List& list) {
+        return list[random() % list.size()];
+    }
+
+    void BuyWithCurrency(Store::Item item) {
+        const bool withCoins = random() % 3 != 0;
+        const StoreCurrency currency = withCoins ? StoreCurrency::Soft : StoreCurrency::Hard;
+        const std::optional<int> price = item->CostIn(currency);
+        if (!Store::IsSuccess(Buy(item, currency))) return;
+        expected[withCoins ? "coins" : "diamonds"] -= price.value();
+        ++expected[item->UniqueId()];
+        ++tally["bought"];
+    }
+    void BuyWithMoney() {
+        const bool forCoins = random() % 2 == 0;
+        const auto pack = Pack(fmt::format("{}{}", forCoins ? "Coins" : "Diamonds", 1 + random() % 2));
+        EXPECT_EQ(Store::IsSuccess(Buy(pack, StoreCurrency::Iap)), isPaid);
+        if (isPaid) expected[forCoins ? "coins" : "diamonds"] += pack->Items()[0].Amount();
+        ++tally[isPaid ? "paid" : "declined"];
+    }
+    void FinishAnOrder() {
+        if (Shop().PendingOrders().empty()) return;
+        const Store::OrderPtr order = AnyOf(Shop().PendingOrders());
+        if (order->IsReady()) {
+            tally["collected"] += Shop().DeliverOrder(order);
+            return;
+        }
+        if (random() % 4 != 0) return;
+        const std::optional<int> price = order->GetInstantDeliveryCost(AppDateTime::UtcNow());
+        if (!Store::IsSuccess(Shop().BuyInstantDelivery(order))) return;
+        expected["diamonds"] -= price.value();
+        ++tally["skipped"];
+    }
+    void Step() {
+        const int choice = random() % 20;
+        if (choice < 1) return BuyWithCurrency(AnyOf(User().AllWeapons()));
+        if (choice < 11)
+            return BuyWithCurrency(AnyOf(AnyOf(ItemDataExtensions::Owned(User().AllWeapons()))->PartsUpgrades()));
+        if (choice < 15) return BuyWithMoney();
+        if (choice < 18) return FinishAnOrder();
+        isPaid = random() % 2 == 0;
+        services.settings.Set("publisher.payments", std::string(isPaid ? "Accept" : "Decline"));
+        choice == 18 ? CrashAndLaunch() : Launch(TimeSpan::FromMinutes(random() % 90));
+    }
+
+    std::mt19937 random{12};
+    /// The publisher's mood, which lasts for a run.
+    bool isPaid = true;
+    Books expected;
+    Books tally;
+};
+
+TEST_F(RandomPurchases, NeitherLoseNorMakeAnything) {
+    Weapon("Thrush")->SetAmount(1);
+    App::SaveGame();
+    expected = Holdings();
+    for (int step = 0; step < 500; ++step) {
+        Step();
+        ASSERT_EQ(Holdings(), expected) << "step " << step;
+    }
+    for (const char* outcome : {"bought", "paid", "declined", "collected", "skipped"})
+        EXPECT_GT(tally[outcome], 0) << outcome;
+}
+
+}  // namespace purchases_test

@@ -1,0 +1,95 @@
+#include "game/app/remoteoffer/RemoteOffer.h"
+
+#include "game/mission/GameTime.h"
+#include "game/store/buy/BuyConfirmation.h"
+#include "game/store/packs/StoreItemPack.h"
+#include "game/store/packs/StoreItemPackData.h"
+#include "game/store/popups/BuyPowerupPopup.h"
+#include "game/store/popups/CustomBanner.h"
+#include "game/store/shortage/BuyMoney.h"
+#include "game/store/shortage/BuyNotEnoughCurrency.h"
+#include "platform/publisher/OfflinePublisher.h"
+#include "support/MenusTest.h"
+
+namespace store_windows_test {
+
+struct StoreWindows : MenusTest {
+    void SetUp() override {
+        services.settings.Set("publisher.payments", std::string("Accept"));
+        engine::JavaBridge::Install<platform::OfflinePublisher>();
+        StartGame();
+    }
+
+    template <class T>
+    T& Popup(const std::string& name) const {
+        return *At("Popups/" + name).GetComponent<T>();
+    }
+    static std::vector<std::string> ShownPacks(engine::SceneObject& popup) {
+        std::vector<std::string> names;
+        for (const auto& cell : popup.GetComponentsInChildren<Menu::StoreItemPack>())
+            names.push_back(cell->Data()->UniqueId());
+        return names;
+    }
+    void AcceptBanner(const std::string& fields) {
+        services.web.Answer("spring", "Success");
+        App::GetRemoteOffer()->SetDownloadedBanner(RemoteOffer::Decode(R"({"id": "spring", )" + fields + "}"));
+        Popup<Menu::CustomBanner>("Banner").Show(App::GetRemoteOffer()->DownloadedBanner());
+        RunSeconds(0.5);
+        Popup<Menu::CustomBanner>("Banner").OnAccept();
+        RunSeconds(1);
+    }
+};
+
+TEST_F(StoreWindows, AShortageOffersTheSmallestPackThatCoversItAndThenResumesOnce) {
+    int resumed = 0;
+    User().SetSoftCurrency(1000);
+    Popup<Menu::BuyMoney>("BuyMoney").Show(StoreCurrency::Soft, 4000, {engine::NoOwner, [&] { ++resumed; }});
+    RunSeconds(0.5);
+    Menu::BuyPanel& panel = *At("Popups/BuyMoney/Frame/Body/WatchOrBuy/Buy").GetComponent<Menu::BuyPanel>();
+    EXPECT_EQ(panel.Item()->UniqueId(), "PackCoins2");
+    panel.BuyIap();
+    RunSeconds(2);
+    EXPECT_EQ(resumed, 1);
+    EXPECT_FALSE(IsShown("Popups/BuyMoney"));
+}
+
+TEST_F(StoreWindows, TheComparisonShowsTheLeastAndTheBestPack) {
+    User().SetSoftCurrency(0);
+    Menu::BuyNotEnoughCurrency& popup = Popup<Menu::BuyNotEnoughCurrency>("NotEnoughCoins");
+    popup.Show(StoreCurrency::Soft, 100, {});
+    RunSeconds(0.5);
+    EXPECT_THAT(ShownPacks(popup.Object()), testing::ElementsAre("PackCoins1", "PackCoins3", "PackCoinsSix"));
+    popup.Show(StoreCurrency::Soft, 500000, {});
+    RunSeconds(0.5);
+    EXPECT_THAT(ShownPacks(popup.Object()), testing::ElementsAre("PackCoins6"));
+}
+
+TEST_F(StoreWindows, ThePowerupPopupPausesAndListsOnlyPacksThatHoldThePowerup) {
+    GameTime::SetTimeScale(1);
+    Menu::BuyPowerupPopup& popup = Popup<Menu::BuyPowerupPopup>("BuyPowerup");
+    popup.Show(engine::Resources::Load<ItemData>("Items/Spotter"), {});
+    RunSeconds(0.5);
+    EXPECT_THAT(ShownPacks(popup.Object()), testing::ElementsAre("PackSpotter", "PackPowerups"));
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    popup.Dismiss();
+    RunSeconds(0.5);
+    EXPECT_EQ(engine::Time::Scale(), 1);
+}
+
+TEST_F(StoreWindows, ABannerSellsAtItsDiscountAndGivesOnlySoundExtras) {
+    User().SetSoftCurrency(600);
+    const int diamonds = User().HardCurrency();
+    const std::string diamond = User().HardCurrencyData()->UniqueId();
+    AcceptBanner(
+        fmt::format(R"("Action": "BuyItem", "BuyInSoftCurrency": true, "Item": {{"ID": "{0}", "Discount": 0.5}},
+        "ExtraItems": [{{"ID": "{1}", "Amount": 7}}, {{"ID": "{1}", "Amount": -5}}])",
+                    User().FirstWeapon()->UniqueId(), diamond));
+    Popup<Menu::BuyConfirmation>("Confirmation").ConfirmPurchase();
+    RunSeconds(1);
+    EXPECT_TRUE(User().FirstWeapon()->Owned());
+    EXPECT_EQ(User().SoftCurrency(), 300);
+    EXPECT_EQ(User().HardCurrency(), diamonds + 7);
+    EXPECT_FALSE(IsShown("Popups/Banner"));
+}
+
+}  // namespace store_windows_test

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/scene/FieldOverrides.h"
+#include "game/app/App.h"
+#include "game/content/profile/Profile.h"
+#include "game/store/Store.h"
+#include "game/store/packs/StoreItemPackData.h"
+#include "platform/publisher/OfflinePublisher.h"
+#include "support/EngineTest.h"
+
+/// The real application object over the offline publisher, without any menus.
+class AppTest : public EngineTest {
+protected:
+    /// Quits a game that is running, and starts one. Both clocks are set when it returns.
+    void Launch(engine::TimeSpan closedFor = {}) {
+        RestartWorld();
+        Start(closedFor);
+    }
+    /// Likewise, but the running game writes nothing more.
+    void CrashAndLaunch() {
+        Crash();
+        Start({});
+    }
+    void Crash() {
+        services.files.CrashAt(0);
+        RestartWorld();
+        services.files.Recover();
+    }
+
+    static UserSelf::Profile& User() { return *App::User(); }
+    static Store& Shop() { return *App::GetStore(); }
+    static engine::Ref<WeaponData> Weapon(const std::string& id) {
+        return engine::Resources::Load<WeaponData>("Items/Weapons/" + id);
+    }
+    static engine::Ref<StoreItemPackData> Pack(const std::string& name) {
+        return engine::Resources::Load<StoreItemPackData>("Items/Packs/" + name);
+    }
+
+    /// Waits for the answer; real money is paid unless the setting publisher.payments declines it.
+    Store::BuyResult Buy(Store::Item item, StoreCurrency currency, int quantity = 1) {
+        std::optional<Store::BuyResult> answer;
+        Shop().Buy(item, {engine::NoOwner, [&](Store::BuyResult result) { answer = result; }}, currency, quantity);
+        EXPECT_TRUE(RunUntil([&] { return answer.has_value(); }));
+        return answer.value();
+    }
+
+    AppTest() { services.settings.Set("publisher.payments", std::string("Accept")); }
+
+private:
+    void Start(engine::TimeSpan closedFor) {
+        services.clock.Advance(closedFor);
+        engine::JavaBridge::Install<platform::OfflinePublisher>();
+        MountContent();
+        engine::Instantiate(engine::Resources::Load<engine::SceneObject>("App"));
+        RunSeconds(2);
+    }
+};
