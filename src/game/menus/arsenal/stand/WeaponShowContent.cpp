@@ -1,6 +1,8 @@
 #include "game/menus/arsenal/stand/WeaponShowContent.h"
 
+#include "engine/render/Renderer.h"
 #include "engine/scene/Reflect.h"
+#include "engine/widgets/core/Sheet.h"
 #include "engine/widgets/core/TextFace.h"
 #include "game/content/weapons/WeaponData.h"
 #include "game/delivery/downloads/WeaponDownloadStatus.h"
@@ -34,6 +36,17 @@ void WeaponShowContent::RefreshWeapon(engine::Ref<WeaponData> weapon) {
 
 void WeaponShowContent::OnFrame() {
     if (_pendingWeapon.Arrives()) ShowModel();
+    if (_rewardWeapon) DrawOverOwnWindow();
+}
+
+void WeaponShowContent::DrawOverOwnWindow() {
+    // A popup's order changes as others open and close.
+    const auto sheets = Object().GetComponentsInParent<engine::Sheet>();
+    const auto window = std::ranges::find_if(sheets, &engine::Sheet::HasOwnOrder);
+    if (window == sheets.end()) return;
+    for (engine::Renderer* renderer : _rewardWeapon->Object().GetComponentsInChildren<engine::Renderer>()) {
+        renderer->SetSortingOrder((*window)->SortingOrder() + 1);
+    }
 }
 
 void WeaponShowContent::ShowModel() {

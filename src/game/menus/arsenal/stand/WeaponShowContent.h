@@ -23,6 +23,7 @@ protected:
 
 private:
     void ShowModel();
+    void DrawOverOwnWindow();
 
     engine::Ref<WeaponDownloadStatus> _weaponDownloadStatus;
     engine::Ref<engine::SceneObject> _weaponShow;
