@@ -29,11 +29,11 @@ local featured = ui.panel('Featured', [384, 552], [
   ui.box('Shine', children=ui.rays(360).at(0, 70)).fill().hidden(),
   ui.box('Offer', children=[
     ui.tag('Heading', 'ArsenalFeatured', ui.color.accent, [220, 34]).top(20),
-    ui.picture('Model', null, [380, 240]).top(84).with(ui.c('CameraPicture', { camera: 'Showcase/StandCameras/FeaturedCamera', pixels: [760, 480] })),
+    ui.picture('Model', null, [380, 240]).top(84).with(ui.c('CameraPicture', { camera: 'Showcase/FeaturedCamera', pixels: [760, 480] })),
     ui.label('Name', '', 'heading', [344, 40]).set({ maxLines: 1 }).bottom(184),
     buying.prices('Price', ui.call('Featured', 'OnSelectWeapon')).bottom(100),
     ui.button('View', 'ArsenalView', ui.call('Featured', 'OnSelectWeapon'), size=[344, 64]).bottom(20),
-  ]).fill().hidden().with(ui.c('ShownTogether', { _objects: ['Showcase/StandCameras'] })),
+  ]).fill().hidden(),
 ]).with(ui.c('Menu.FeaturedWeapon', {
   _weaponTitle: 'Offer/Name',
   _featuredGroup: './Offer',
@@ -41,7 +41,7 @@ local featured = ui.panel('Featured', [384, 552], [
   _bg: './Plain',
   _buyPanel: 'Offer/Price',
   _rifleView: 'Showcase',
-  _featuredWeaponCamera: 'Showcase/StandCameras/FeaturedCamera',
+  _featuredWeaponCamera: 'Showcase/FeaturedCamera',
   _weaponAngle: -118,
   _control: 'Menus',
   _arsenal: 'Windows/Arsenal',

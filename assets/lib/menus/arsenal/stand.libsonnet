@@ -38,10 +38,10 @@ local showcase = s.object('Showcase', { layer: layers.weapon }, [
   }),
 ], [
   s.object('Rest', basePose),
-  s.object('StandCameras', { active: false }, children=[
+  s.object('WhileShown', { active: false }, children=[
     camera('StandCamera', components=s.c('GlowEffect', { threshold: 0.75, intensity: 0.8 })),
-    camera('FeaturedCamera', { clearMode: 'Color', backgroundColor: '#00000000', fieldOfView: 20 }),
   ]),
+  camera('FeaturedCamera', { clearMode: 'Color', backgroundColor: '#00000000', fieldOfView: 20 }),
   s.object('Stand', {}, [
     s.c('TurnTable', {
       _startingAngle: -72,
@@ -72,7 +72,7 @@ local press(down) = s.call('Showcase/Stand', 'OnPress', down);
 
 {
   windows: [
-    ui.window('WeaponStand', [ui.c('Menu.Window'), ui.c('ShownTogether', { _objects: ['Showcase/StandCameras'] })], [
+    ui.window('WeaponStand', [ui.c('Menu.Window'), ui.c('ShownTogether', { _objects: ['Showcase/WhileShown'] })], [
       menus.backdrop('Workshop'),
       ui.box('Middle', children=delivery.weaponDownload()).fill(0, 140, layout.columnWidth + 40, 170)
       .with(ui.c('PressTrigger', { onPress: [press(true)], onRelease: [press(false)] })),
