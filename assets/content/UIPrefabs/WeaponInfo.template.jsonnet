@@ -60,7 +60,7 @@ ui.box('WeaponInfo', [layout.columnWidth, layout.statsHeight], [
     ]),
     demands.left(-144).hidden(),
   ]).fill().with(ui.slideIn(560, 0)),
-]).topRight(ui.margin, ui.topBarHeight + 16).with(ui.layerAt(2)).with(ui.c('Menu.UWeaponInfo', {
+]).topRight(ui.margin, ui.topBarHeight + 16).with(ui.c('Canvas', { overrideSorting: true, sortingOrder: 1 })).with(ui.c('Menu.UWeaponInfo', {
   tweenerList: ['./Slider'],
   weaponName: 'Stats/Title',
   weaponCategory: 'Stats/Category',
