@@ -14,6 +14,8 @@
 namespace drive {
 namespace {
 
+/// No weapon can be chosen before these are won.
+constexpr int TutorialMissions = 3;
 constexpr float LongestMissionSeconds = 180;
 /// What a practised player takes between one shot and starting on the next.
 constexpr float ReactionSeconds = 0.6f;
@@ -29,7 +31,7 @@ void Press(Session& session, engine::Key key) {
 void UpgradeUntilEnough(WeaponData& weapon, LevelData& level) {
     weapon.ResetParts();
     while (!level.IsWeaponEnough(weapon.UpgradedParams())) {
-        const std::string part = weapon.GetBestPartUpgrade(level.WeaponRequirements())->Name();
+        const std::string part = weapon.GetBestPartUpgrade(level.WeaponRequirements())->PartName();
         if (weapon.Upgrades().IsMaxedOut(part)) return weapon.MaximizeUpgrades();
         weapon.Upgrades().Set(part, weapon.Upgrades()[part] + 1);
     }
@@ -67,9 +69,8 @@ LevelData& RequireLevel(Session& session, const std::string& uniqueId) {
 
 void ArmFor(LevelData& level) {
     UserSelf::Profile& profile = *App::User();
-    for (const auto& first : profile.Regions()[0]->NormalLevels()) {
-        if (!profile.IsTutorialCompleted()) first->SetIsCompleted(true);
-    }
+    for (int lesson = 0; lesson < TutorialMissions; ++lesson)
+        profile.Regions()[0]->NormalLevels()[lesson]->SetIsCompleted(true);
     while (profile.Regions().Top()->Number() < level.Region()->Number())
         profile.Regions().UnlockNextRegion(profile.Regions().Top());
     profile.SetEnergy(profile.MaxEnergy());
@@ -123,13 +124,13 @@ void WinMission(Session& session) {
         const engine::Ref<engine::SceneObject> mark = NextMark();
         const bool fired =
             mark &&
-            Marksman(session, *mark, atHead ? KillType::Head : KillType::Heart).TryShoot(PatienceForOneZoneSeconds);
-        atHead = fired || !atHead;
+            Marksman(session, *mark, atHead ? KillType::Head : KillType::Body).TryShoot(PatienceForOneZoneSeconds);
         fired ? session.RunSeconds(ReactionSeconds) : session.RunFrames();
+        atHead = NextMark() != mark || !atHead;
     }
     session.RunUntil([&] { return mission.State() == LevelController::LevelState::Ended; }, "the mission does not end");
     if (mission.MissionResult() != LevelController::MissionResultState::Win) {
-        throw std::runtime_error(fmt::format("the mission was lost after {:.1f} s", mission.Timer()));
+        throw MissionLost(fmt::format("the mission was lost after {:.1f} s", mission.Timer()));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 class LevelData;
@@ -8,6 +9,10 @@ class LevelData;
 namespace drive {
 
 class Session;
+
+struct MissionLost : std::runtime_error {
+    using runtime_error::runtime_error;
+};
 
 /// Waits for the game to start. Throws for an unknown unique id.
 LevelData& RequireLevel(Session& session, const std::string& uniqueId);

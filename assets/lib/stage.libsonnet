@@ -81,7 +81,8 @@ local flightNode(points, i, origin) =
       onCollisionFx: 'Effect/Blast',
     })
     .add(blast(9))
-    .shootable(hits).whenDestroyed(self.shootDown())
+    // Over water there is nothing to crash into.
+    .shootable(hits).whenDestroyed([self.shootDown(), script.after(7, detonation('./Blast'))])
     .whenCrashed([detonation('./Blast'), script.switchOff('Animator'), script.switchOff('AudioSource')]),
 
   // Drives along a curve from the first point. Wrecked, it swerves and smokes; `mode` is as for `walking`.

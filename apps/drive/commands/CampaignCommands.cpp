@@ -9,11 +9,27 @@
 namespace drive {
 namespace {
 
-using Trial = void (*)(Session&);
+using Trial = void (*)(Session&, LevelData&);
+
+/// Scatter and sway can cost even a marksman a mission.
+void WinWithinAFewTries(Session& session, LevelData& level) {
+    constexpr int Tries = 3;
+    for (int attempt = 1;; ++attempt) {
+        ArmFor(level);
+        StartLevel(session, level);
+        try {
+            return WinMission(session);
+        } catch (const MissionLost&) {
+            if (attempt == Tries) throw;
+        }
+    }
+}
 
 /// After one loud shot into the air, a mission must be lost or still have every living target in the scene.
-void StartleAndWait(Session& session) {
+void StartleAndWait(Session& session, LevelData& level) {
     constexpr float WatchSeconds = 70;
+    ArmFor(level);
+    StartLevel(session, level);
     BeginSniping(session);
     LevelController& mission = *LevelController::Instance();
     const size_t targets = mission.TargetList().size();
@@ -34,9 +50,7 @@ void TryEveryMission(Session& session, const Arguments& arguments, Trial trial) 
     for (const LevelList* list : {&region.NormalLevels(), &region.SpecialLevels()}) {
         for (const auto& level : *list) {
             try {
-                ArmFor(*level);
-                StartLevel(session, *level);
-                trial(session);
+                trial(session, *level);
             } catch (const std::runtime_error& error) {
                 failures += fmt::format("\n  {} ({}): {}", level->UniqueId(), level->MissionCode(), error.what());
             }
@@ -47,7 +61,7 @@ void TryEveryMission(Session& session, const Arguments& arguments, Trial trial) 
 
 const Command WinAll("win-all REGION", "Arm for, play and win each of its story missions and special operations",
                      [](Session& session, const Arguments& arguments) {
-                         TryEveryMission(session, arguments, WinMission);
+                         TryEveryMission(session, arguments, WinWithinAFewTries);
                      });
 
 const Command StartleAll("startle-all REGION",

@@ -29,11 +29,11 @@ local kinds = {
     record+: { _automaticFire: true, _spreadCurve: [[0, 1], [1, 5]], _spreadSensivity: 0.25, _spreadRecoverSpeed: 1.2 },
   },
   shotgun: closeWork {
-    stats+: { _fireRate: 1.1, _shotCount: 8, _spread: 2, _clipSize: 5, _reloadTime: 2.8 },
+    stats+: { _fireRate: 1.1, _shotCount: 8, _spread: 7, _clipSize: 5, _reloadTime: 2.8 },
     record+: {
       _spreadCurve: [[0, 1], [1, 1]],
-      _spreadDamageFalloff: [[0, 0.5], [1, 1]],
-      _damageOverDistance: [[0, 1], [40, 0.7], [120, 0.2]],
+      _spreadDamageFalloff: [[0, 0.6], [0.3, 1], [1, 1]],
+      _damageOverDistance: [[0, 1], [30, 1], [60, 0.6], [120, 0.2]],
       _spreadMaxHits: { Min: 2, Max: 4 },
     },
   },

@@ -33,7 +33,7 @@ local limited(key) = { record: { _limitedAvailabilityKey: key, _showLimitedLabel
   weapon('Ocelot', 'db40162e', '虎猫', '1-3', [6, 16.5], diamonds(560), limited('Ocelot')),
 
   weapon('Tusker', '2e8c5a97', '獠牙', '1', [1, 8], either(900, 40)),
-  weapon('Drover', 'b7031fc8', '牧人', '1-2', [4, 12.2], diamonds(170)),
+  weapon('Drover', 'b7031fc8', '牧人', '1-2', [4, 12.2], either(5000, 170)),
   weapon('Bulwark', '59fa6e43', '壁垒', '3-4', [11.5, 20.2], either(12000, 520)),
   weapon('Maelstrom', 'f3249bd0', '漩涡', '1-3', [6, 16.5], diamonds(540), limited('Maelstrom')),
 

@@ -44,7 +44,7 @@ local plot = (import 'plots.libsonnet')(city);
       'Silent Night | 寂静之夜',
       'Our divers are under the loading quay. Three sentries are on top of it, and snow carries sound a long way. | 我们的潜水员就在装卸码头下面，上面有三名哨兵。雪夜里，声音会传得很远。',
       'All is calm | 万籁俱寂',
-      'Begin at the end of the row. | 从最边上的开始。',
+      'Begin with the one who can see the others. | 先解决能看见其他人的那个。',
     ),
     plot.abseiler('FireEscape', 'guildhall', 'Robber', 90, 0.9).ranged(10).at('dusk').told(
       'Fire Escape | 逃生通道',

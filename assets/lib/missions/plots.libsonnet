@@ -88,14 +88,14 @@ function(city) {
     ]),
 
   // Armed, and quick to answer a shot.
-  guards(code, vantage, placeName, looks, gun='Rifle')::
+  guards(code, vantage, placeName, looks, gun='Rifle', secondsEach=1.5)::
     local place = seen(vantage, placeName);
     staged(code, vantage, place.centre, several('They will shoot back | 他们会还击', 'The %d gunmen | %d 名枪手', std.length(looks)), numbered(
-      looks, function(name, look, i) people.guard(name, look, place.spots[i], place.centre, gun, aim=3.5 + 1.5 * std.length(looks))
+      looks, function(name, look, i) people.guard(name, look, place.spots[i], place.centre, gun, aim=3.5 + secondsEach * std.length(looks))
     )),
 
   // At street level, for a shotgun or a pistol.
-  brawl(code, vantage, placeName, looks, weapon):: self.guards(code, vantage, placeName, looks, 'Pistol').needing(weapon),
+  brawl(code, vantage, placeName, looks, weapon):: self.guards(code, vantage, placeName, looks, 'Pistol', 2.5).needing(weapon),
 
   assassin(code, vantage, placeName, look, victim, seconds=22)::
     local place = seen(vantage, placeName);
@@ -117,19 +117,27 @@ function(city) {
   // Sentries with their backs to each other, and a lent crossbow. One who finds a body raises the alarm.
   silent(code, vantage, placeName, looks)::
     local place = seen(vantage, placeName);
-    local outwards(spot) = between(place.centre, spot, 2);
+    local spots = place.spots[:std.length(looks)];
+    local middle = [std.foldl(function(sum, spot) sum + spot[i], spots, 0) / std.length(spots) for i in [0, 1, 2]];
+    local outwards(spot) = between(middle, spot, 2);
+    // An inner one may see an outer one, and must go first.
+    local posts = std.sort(spots, function(spot) gazetteer.distance(spot, middle));
     staged(code, vantage, place.centre, several('Do not let them raise the alarm | 别让他们拉响警报', 'The %d sentries | %d 名哨兵', std.length(looks)), numbered(
       looks, function(name, look, i)
-        people.target(name, look, place.spots[i], outwards(place.spots[i])).carrying('Rifle').watching().whenSpotting(script.fail('AlarmRaised'))
+        people.target(name, look, posts[i], outwards(posts[i])).carrying('Rifle').watching().whenSpotting(script.fail('AlarmRaised'))
     )).lending('Hush'),
 
   // In body armour, and standing far too near something that burns.
   blast(code, vantage, placeName, looks)::
     local place = seen(vantage, placeName), fuel = place.spots[0];
-    local round = [[1.8, 0.6], [-1.6, 1], [0.2, -1.9], [-1.2, -1.3]];
+    // Across the line of fire and along it: nobody stands in the way.
+    local round = [[1.8, 0.6], [-1.6, 1], [1.3, -1.4], [-1.4, -1.3]];
+    local eye = facingPlayer(vantage), far = gazetteer.distance([eye[0], 0, eye[2]], [fuel[0], 0, fuel[2]]);
+    local x = (fuel[0] - eye[0]) / far, z = (fuel[2] - eye[2]) / far;
+    local stand(i) = beside(fuel, round[i][0] * z + round[i][1] * x, round[i][1] * z - round[i][0] * x);
     staged(code, vantage, fuel, several('One shot at the barrel will do | 一枪打爆油桶', 'The %d men by the barrel | 油桶旁的 %d 人', std.length(looks)), [
       stage.barrel('Weakness', fuel),
-      numbered(looks, function(name, look, i) people.fugitive(name, look, beside(fuel, round[i][0], round[i][1]), fuel).armoured().acting(if i == 0 then 'talker' else 'listener')),
+      numbered(looks, function(name, look, i) people.fugitive(name, look, stand(i), fuel).armoured().acting(if i == 0 then 'talker' else 'listener')),
       people.exits(city, place.centre),
     ]),
 

@@ -242,7 +242,7 @@ void LevelController::ResumeAudioSources() {
 }
 
 void LevelController::OnDisable() {
-    if (_upgraded && App::IsValid()) WeaponOverride()->ResetParts();
+    if (_upgraded && App::IsValid()) _upgraded->ResetParts();
 }
 
 void LevelController::OnDestroy() {

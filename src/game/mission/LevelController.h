@@ -316,8 +316,8 @@ private:
     bool beTutorialDistance = false;
     bool beTutorialWind = false;
     bool isShowKillModelChange = false;
-    /// The override weapon was lent fully upgraded.
-    bool _upgraded = false;
+    /// The override weapon, if it was lent fully upgraded.
+    engine::Ref<WeaponData> _upgraded;
 
     engine::Ref<Player::CharacterFocus> _focus;
     engine::Ref<KillCam> _killCamInstance;

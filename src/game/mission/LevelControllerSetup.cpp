@@ -39,7 +39,7 @@ engine::Ref<WeaponData> LevelController::PlayerWeapon() {
         const engine::Ref<WeaponData> selected = App::User()->SelectedWeapon();
         return selected ? selected : lent;
     }
-    if (_overrideIsUpgraded && !lent->Owned() && !std::exchange(_upgraded, true)) lent->MaximizeUpgrades();
+    if (_overrideIsUpgraded && !lent->Owned() && !std::exchange(_upgraded, lent)) lent->MaximizeUpgrades();
     return lent;
 }
 

@@ -14,6 +14,7 @@
 #include "game/level/events/EventManager.h"
 #include "game/mission/LevelController.h"
 #include "game/mission/aim/CameraMovement.h"
+#include "game/mission/powerups/PowerupData.h"
 #include "game/mission/sight/SightControl.h"
 #include "game/mission/weapon/CharacterShooter.h"
 #include "game/people/Person.h"
@@ -40,10 +41,13 @@ protected:
         LoadScene("EmptyScene");
         App::Create();
         RunFrames(2);
+        ASSERT_TRUE(RunUntil([] { return App::KillEffectEnabled(); }));
 
         auto& story = App::User()->Regions()[0]->NormalLevels();
         for (int tutorial = 0; tutorial < 3; ++tutorial) story[tutorial]->SetIsCompleted(true);
         level = story[3];
+        for (const char* powerup : {"Precision", "Spotter", "SlowMo"})
+            App::User()->Inventory().FindUniqueId(powerup).As<Player::Powerup::PowerupData>()->SetTutorialDone(true);
         weapon = App::User()->GetWeaponData(weaponId);
         weapon->SetAmount(1);
         App::User()->SetSelectedWeapon(weapon);

@@ -48,7 +48,7 @@ TEST_F(MissionCourse, EveryKindOfWeaponReachesTheWinScreen) {
         SCOPED_TRACE(id);
         RestartWorld();
         Snipe({}, id);
-        const auto target = PlacePerson("Target", 9);
+        const auto target = PlacePerson("Target", 15);
         AimAt(target->HeadHitCollider());
         for (int shot = 0; shot < 3 && target->IsAlive(); ++shot) {
             mission->GetHUD()->OnFireDown();
@@ -113,6 +113,7 @@ TEST_F(MissionCourse, NothingUndoesOrRepeatsAWin) {
 
 TEST_F(MissionCourse, AWinWithoutAShotToReplayGoesStraightToItsScreen) {
     for (const bool shotAtTheSky : {false, true}) {
+        SCOPED_TRACE(shotAtTheSky);
         RestartWorld();
         Snipe();
         AimAt({0, 500, 100});

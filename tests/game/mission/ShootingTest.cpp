@@ -103,8 +103,8 @@ TEST_F(Shooting, AShotgunAimsPelletsAtThoseInItsConeAndDrawsThemAll) {
     engine::FindComponent<FakeBullet>()->Ended.Add(engine::NoOwner, [&] { ++tracers; });
     AimAt(inCone->BodyHitCollider());
     Fire();
-    EXPECT_LT(inCone->CurrentHealth(), inCone->BaseHealth());
-    EXPECT_EQ(outside->CurrentHealth(), outside->BaseHealth());
+    EXPECT_FALSE(inCone->IsAlive());
+    EXPECT_TRUE(outside->IsAlive());
     EXPECT_EQ(std::ranges::count_if(Shooter().LastHits(), [](const auto& hit) { return hit.person != nullptr; }), 1);
     RunSeconds(20);
     EXPECT_EQ(tracers, weapon->UpgradedParams().ShotCount());
