@@ -41,6 +41,43 @@ TEST_F(Application, QuittingSavesTheGameAndTheSoundSettings) {
     EXPECT_EQ(document->Root()["ABTestsGroups"].Entries().Count(), 17u);
 }
 
+TEST_F(Application, SoundMusicAndAimSettingsSurviveARestart) {
+    Launch();
+    App::SetAudioEnabled(false);
+    App::SetMusicEnabled(false);
+    App::SetInvertYAxis(true);
+    CrashAndLaunch();
+    EXPECT_FALSE(App::AudioEnabled());
+    EXPECT_FALSE(App::MusicEnabled());
+    EXPECT_TRUE(App::InvertYAxis());
+    const auto prefs = App::GetDocumentFromPath(App::SaveFilePath())->Root()["CustomPrefs"]["Ints"];
+    EXPECT_EQ(prefs["AudioEnabled"].ToInt(), 0);
+    EXPECT_EQ(prefs["MusicEnabled"].ToInt(), 0);
+    EXPECT_EQ(prefs["InvertedYaxis"].ToInt(), 1);
+}
+
+TEST_F(Application, ANewBuildFillsTheEnergyOnceOnItsFirstStart) {
+    Launch();
+    User().SetEnergy(0);
+    services.preferences.SetString("LastRunBuildNumber", "an older build");
+    Launch();
+    EXPECT_EQ(User().Energy(), User().MaxEnergy());
+    User().SetEnergy(0);
+    Launch();
+    EXPECT_EQ(User().Energy(), 0);
+}
+
+TEST_F(Application, TheDailyPacksAreOnSaleAgainOnceTheNextDayIsConfirmed) {
+    Launch();
+    App::SetHasDailyDiamondPackage(true);
+    App::SetHasDailyCoinPackage(true);
+    Launch(TimeSpan::FromHours(5));
+    EXPECT_TRUE(App::HasDailyDiamondPackage());
+    Launch(TimeSpan::FromHours(7));
+    EXPECT_FALSE(App::HasDailyDiamondPackage());
+    EXPECT_FALSE(App::HasDailyCoinPackage());
+}
+
 TEST_F(Application, ADamagedSaveGivesThePreviousOneAndIsKeptAside) {
     Launch();
     SaveWithCoins(1);

@@ -112,6 +112,26 @@ TEST_F(Progress, AskingWhetherALevelIsAffordableEndsAndLeavesThePartsAlone) {
     EXPECT_EQ(Weapon("Thrush")->TotalUpgrades(), 0);
 }
 
+TEST_F(Progress, TheAdvisedPartMeetsANeedBeforeOneThatOnlyNearsIt) {
+    const engine::Ref<WeaponData> weapon = Weapon("Thrush");
+    const WeaponParams now = weapon->UpgradedParams();
+    const WeaponParams withBody = weapon->GetUpgradedParamsForPart("Body", 1);
+    const WeaponParams withMuzzle = weapon->GetUpgradedParamsForPart("Muzzle", 1);
+    ASSERT_GT(withBody.Damage(), now.Damage());
+    ASSERT_GT(withMuzzle.Range(), now.Range());
+    WeaponParams need = now;
+    need.SetDamage(withBody.Damage());
+    need.SetRange(withMuzzle.Range() + 100);
+    EXPECT_EQ(weapon->GetBestPartUpgrade(need)->PartName(), "Body");
+    need.SetDamage(withBody.Damage() + 100);
+    need.SetRange(withMuzzle.Range());
+    EXPECT_EQ(weapon->GetBestPartUpgrade(need)->PartName(), "Muzzle");
+
+    weapon->MaximizeUpgrades();
+    EXPECT_NE(weapon->GetBestPartUpgrade(need)->PartName(), "Silencer");
+    EXPECT_NE(weapon->GetBestPartUpgrade(std::nullopt)->PartName(), "Silencer");
+}
+
 TEST_F(Progress, DiscountsKeepTheirSinglePrecisionRounding) {
     Weapon("Thrush")->SetDiscount(0.25f);
     EXPECT_EQ(Weapon("Thrush")->DiscountedValue(1000), 750);
