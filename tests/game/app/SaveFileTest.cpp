@@ -104,6 +104,7 @@ TEST_F(SaveFile, NoLengthCountDepthOrKeyIsTakenOnTrust) {
         {"huge text", "\1\0\0\0\1A\3\xFF\xFF\xFF\xFF\x07"s},
         {"endless length", "\1\0\0\0\1A\3\xFF\xFF\xFF\xFF\xFF\xFF\xFF"s},
         {"unknown key", "\1\0\0\0\2$7\5\1"s},
+        {"key that reads as a reference once trimmed", "\1\0\0\0\3$0 \5\1"s},
         {"unknown type", "\1\0\0\0\1A\x09"s},
         {"bytes left over", "\0\0\0\0\1"s},
         {"deep nesting", deep},
