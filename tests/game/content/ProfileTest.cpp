@@ -96,6 +96,10 @@ TEST_F(Progress, PartsRaiseStatsAndPricesAndSurviveARestart) {
     EXPECT_EQ(body()->GetUpgradeLevel(), 1);
     EXPECT_GT(body()->SoftCurrencyCost(), price);
     EXPECT_FALSE(before.IsBetterThan(Weapon("Thrush")->UpgradedParams()));
+    const WeaponUpgrade& row = body()->Upgrades().at(0);
+    EXPECT_FLOAT_EQ(Weapon("Thrush")->UpgradedParams().Damage(), row.Damage().Compute(before.Damage()));
+    EXPECT_FLOAT_EQ(Weapon("Thrush")->UpgradedParams().FireRate(), row.FireRate().Compute(before.FireRate()));
+    EXPECT_EQ(body()->SoftCurrencyCost(), body()->Upgrades().at(1).SoftCurrencyCost());
 
     Weapon("Thrush")->MaximizeUpgrades();
     EXPECT_FALSE(body()->SoftCurrencyCost());
