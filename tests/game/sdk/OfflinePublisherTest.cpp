@@ -9,6 +9,7 @@
 #include "game/sdk/SDKInit.h"
 #include "game/sdk/USDKUtils.h"
 #include "game/sdk/bridge/UDataSupportExternal.h"
+#include "game/sdk/channels/ads/QzvAdResultCallback.h"
 #include "game/sdk/channels/payment/QzvPayCallback.h"
 #include "game/store/Store.h"
 #include "game/store/packs/StoreItemPackData.h"
@@ -142,6 +143,24 @@ TEST_F(OfflinePublisherTest, AVideoPaysOnlyWhenWatchedToTheEndEvenWhilePaused) {
     EXPECT_THAT(ads, ElementsAre(AdPlayResultCode::其他广告播放中, AdPlayResultCode::跳过));
     RunSeconds(1);
     EXPECT_EQ(ads.back(), AdPlayResultCode::成功);
+}
+
+TEST_F(OfflinePublisherTest, GarbledAndRepeatedVideoAnswersPayOnceAndLiftTheCard) {
+    Launch();
+    ShowAd(-3);
+    RunFrames();
+    const std::string receiver = engine::FindComponent<QzvAdResultCallback>()->Object().Name();
+    ASSERT_THAT(receiver, testing::StartsWith("AdCallback_"));
+    for (const char* message : {"OnSuccess", "OnFail", "OnCD"})
+        engine::JavaBridge::Get().Post({receiver, message, "x"});
+    RunSeconds(2);
+    EXPECT_TRUE(ads.empty());
+    RunSeconds(3.5);
+    engine::JavaBridge::Get().Post({receiver, "OnSkip", "1"});
+    RunFrames(2);
+    EXPECT_THAT(ads, ElementsAre(AdPlayResultCode::成功));
+    EXPECT_FALSE(engine::SceneObject::Find("VideoCard"));
+    EXPECT_FALSE(device.IsGameCovered());
 }
 
 TEST_F(OfflinePublisherTest, SettingsChooseOtherOutcomes) {
