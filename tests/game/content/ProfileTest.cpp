@@ -156,4 +156,31 @@ TEST_F(Progress, ASavedIndexOrPartThatDoesNotExistIsSkipped) {
     for (int draw = 0; draw < 200; ++draw) ASSERT_TRUE(User().GetRandomWeapon());
 }
 
+TEST_F(Progress, AnOlderSaveIsImportedAndItsExperienceRebuilt) {
+    const auto wins = [](bool completed, int count) {
+        Framework::SaveObject level;
+        level.Set("Completed", completed);
+        level.Set("NumberOfWins", count);
+        return level;
+    };
+    Framework::SaveObject oldLevels, oldRepetitions, save;
+    oldLevels.Set("27ab7164", wins(true, 1));
+    oldLevels.Set("d770d312", wins(true, 1));
+    oldLevels.Set("ffffffff", wins(true, 1));
+    oldRepetitions.Set("f5c3266f", wins(true, 2));
+    save.Set("Levels", oldLevels);
+    save.Set("RepetitionLevels", oldRepetitions);
+    const int firstThreshold = User().XPToNextLevel();
+    User().Load(save, {});
+
+    EXPECT_TRUE(Region(0).NormalLevels()[1]->IsCompleted());
+    EXPECT_FALSE(Region(0).NormalLevels()[2]->IsCompleted());
+    EXPECT_EQ(Region(0).RepetitionLevels()[0]->NumberOfWins(), 2);
+    int experience = 2 * Region(0).RepetitionLevels()[0]->BaseMissionReward().XP();
+    for (const int position : {0, 1}) experience += Region(0).NormalLevels()[position]->BaseMissionReward().XP();
+    ASSERT_GE(experience, firstThreshold);
+    EXPECT_EQ(User().XPLevel(), 2);
+    EXPECT_EQ(User().XP(), experience - firstThreshold);
+}
+
 }  // namespace profile_test
