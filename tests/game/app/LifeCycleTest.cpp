@@ -6,6 +6,7 @@
 #include "game/app/singletons/Coroutine.h"
 #include "game/app/time/AppDateTime.h"
 #include "game/app/time/TimeDataManager.h"
+#include "game/content/profile/UnlimitedEnergy.h"
 #include "support/AppTest.h"
 
 namespace life_cycle_test {
@@ -76,6 +77,30 @@ TEST_F(Application, TheDailyPacksAreOnSaleAgainOnceTheNextDayIsConfirmed) {
     Launch(TimeSpan::FromHours(7));
     EXPECT_FALSE(App::HasDailyDiamondPackage());
     EXPECT_FALSE(App::HasDailyCoinPackage());
+}
+
+TEST_F(Application, TheDomesticEditionsFreeMissionsRunOnceForTheirHour) {
+    const auto unlimited = [] { return UnlimitedEnergy::Instance(); };
+    Launch();
+    User().SetEnergy(0);
+    EXPECT_FALSE(unlimited()->CheckCanUnlimitedEnergy());
+
+    SetForEveryLaunch("UserAppraiseScoreManager._appVersion=国内Android");
+    Launch();
+    User().SetEnergy(0);
+    ASSERT_TRUE(unlimited()->CheckCanUnlimitedEnergy());
+    unlimited()->SetUnlimitedEnergy(false);
+    EXPECT_EQ(User().Energy(), User().MaxEnergy());
+    Launch(TimeSpan::FromMinutes(30));
+    EXPECT_TRUE(unlimited()->CheckInUnlimitedEnergy());
+    EXPECT_NEAR(unlimited()->UnlimitEnergyLastTime(), 1800, 5);
+    Launch(TimeSpan::FromMinutes(31));
+    EXPECT_FALSE(unlimited()->CheckInUnlimitedEnergy());
+    User().SetEnergy(0);
+    EXPECT_FALSE(unlimited()->CheckCanUnlimitedEnergy());
+    Launch();
+    EXPECT_FALSE(unlimited()->CheckInUnlimitedEnergy());
+    EXPECT_TRUE(unlimited()->BeEndUseUnlimitedEnergy());
 }
 
 TEST_F(Application, ADamagedSaveGivesThePreviousOneAndIsKeptAside) {
