@@ -1,3 +1,4 @@
+#include "game/app/config/RemoteConfig.h"
 #include "game/app/prefs/UPlayerUtils.h"
 #include "game/app/remoteoffer/OAuthSigner.h"
 #include "game/app/remoteoffer/RemoteOffer.h"
@@ -186,6 +187,29 @@ TEST_F(Application, TheCachedConfigurationCountsOnlyForItsBuildAndByTheSection) 
     services.preferences.SetString("RemoteConfig.CacheVersion", "another");
     Launch();
     EXPECT_FALSE(RemoteOffer::Config().Enabled);
+}
+
+TEST_F(Application, TheTestsAreAssignedByTheirRulesWhenTheConfigurationChanges) {
+    const auto group = [](App::ABTest test) { return App::GetABTestGroup(test); };
+    Launch();
+    App::GetRemoteConfig()->Changed();
+    EXPECT_EQ(group(App::ABTest::Powerups), -1);
+    EXPECT_EQ(group(App::ABTest::TouchControl), -1);
+    EXPECT_EQ(group(App::ABTest::TouchControlIphone), -1);
+    EXPECT_EQ(group(App::ABTest::Economy), 0);
+
+    CacheConfiguration(R"({"App": {"ABTests": {"Powerups": [0, 0, 5], "MostWanted": [1, 1]},
+                                   "ABFinish": {"Economy": 2, "DynamicDifficulty": 3},
+                                   "BannedLevels": [{"Id": "Avelin_Normal_4"}]}})");
+    Launch();
+    App::GetRemoteConfig()->Changed();
+    EXPECT_EQ(group(App::ABTest::Powerups), 2);
+    EXPECT_EQ(group(App::ABTest::Economy), 2);
+    EXPECT_EQ(group(App::ABTest::DynamicDifficulty), 0);
+    // Assigned before, so its chances no longer count.
+    EXPECT_EQ(group(App::ABTest::MostWanted), 0);
+    EXPECT_TRUE(App::IsLevelBanned(User().Regions().FindUniqueIdLevel("Avelin_Normal_4")));
+    EXPECT_FALSE(App::IsLevelBanned(User().Regions().FindUniqueIdLevel("Avelin_Normal_5")));
 }
 
 TEST_F(Application, ABannersIdStaysOneSegmentOfThePath) {
