@@ -104,6 +104,20 @@ TEST_F(Application, TheDomesticEditionsFreeMissionsRunOnceForTheirHour) {
     EXPECT_TRUE(unlimited()->BeEndUseUnlimitedEnergy());
 }
 
+TEST_F(Application, ResettingRestartsTheWholeGameFromTheDocumentGiven) {
+    Launch();
+    User().SetSoftCurrency(4321);
+    const Framework::SaveDocument document = App::CreateGameSaveDocument();
+    User().SetSoftCurrency(5);
+    const engine::Ref<App> before = App::Instance();
+    ASSERT_TRUE(App::SaveAndReset(&document));
+    ASSERT_TRUE(RunUntil([&] { return App::Instance() && App::Instance() != before && App::User(); }));
+    RunSeconds(2);
+    EXPECT_EQ(User().SoftCurrency(), 4321);
+    EXPECT_FALSE(App::SaveAndReset(nullptr));
+    EXPECT_TRUE(Logged("Could not load game"));
+}
+
 TEST_F(Application, ADamagedSaveGivesThePreviousOneAndIsKeptAside) {
     Launch();
     SaveWithCoins(1);
