@@ -51,6 +51,25 @@ TEST_F(SaveFile, HasTheDocumentedBytes) {
     EXPECT_FALSE(SaveDocument::FromFileBytes(bytes, std::nullopt));
 }
 
+TEST_F(SaveFile, OnlyThePresenceOfAKeyCountsAndTheSmallFormsReadBack) {
+    EXPECT_EQ(SaveDocument().ToFileBytes(std::nullopt), "QRV1\0\0\0\0\0\x37\x25\0\0\0\0\0\0"s);
+    EXPECT_EQ(SaveDocument().ToRawBytes(), "\x37\x25\0\0\0\0\0\0"s);
+    EXPECT_EQ(SaveDocument::FromRawBytes("").Root().Count(), 0u);
+    EXPECT_EQ(SaveDocument::FromRawBytes(Game(2).ToRawBytes()).Root(), Game(2).Root());
+
+    const std::string keyed = Game(1).ToFileBytes("one key");
+    EXPECT_TRUE(SaveDocument::FromFileBytes(keyed, "another key"));
+    EXPECT_FALSE(SaveDocument::FromFileBytes(keyed, std::nullopt));
+    const std::string plain = Game(1).ToFileBytes(std::nullopt);
+    EXPECT_TRUE(SaveDocument::FromFileBytes(plain, std::nullopt));
+    EXPECT_EQ(SaveDocument::FromFileBytes(plain, kKey)->Version(), 9527);
+
+    EXPECT_EQ(SaveObject::FromBase64String(Game(3).Root().ToBase64String()), SaveValue(Game(3).Root()));
+    EXPECT_TRUE(SaveObject::FromBase64String("").IsNone());
+    EXPECT_EQ(SaveObject::FromCompressedBase64String("H4sIAAAA").Entries().Count(), 0u);
+    EXPECT_TRUE(SaveObject::FromCompressedBase64String("H4sIAAAA").IsObject());
+}
+
 TEST_F(SaveFile, AFailureOrAPowerCutAtAnyStepLeavesTheOldOrTheNewGame) {
     for (const bool powerCut : {false, true}) {
         for (int step = 0;; ++step) {
