@@ -190,6 +190,20 @@ TEST_F(Application, TheWeekTurnsOnceOnSunday) {
     EXPECT_THAT(turnsByDay, testing::ElementsAre(0, 0, 0, 1, 1, 1));
 }
 
+TEST_F(Application, NewYearsDayInTheMiddleOfAWeekTurnsNoWeek) {
+    Launch();
+    // From Wednesday 29 December 2027 to Monday 3 January 2028, across a Saturday New Year's Day.
+    Launch(TimeSpan::FromDays(301));
+    int turns = 0;
+    std::vector<int> turnsByDay;
+    TimeDataManager::weekAction.Add(engine::NoOwner, [&turns] { ++turns; });
+    for (int day = 0; day < 5; ++day) {
+        Launch(TimeSpan::FromDays(1));
+        turnsByDay.push_back(turns);
+    }
+    EXPECT_THAT(turnsByDay, testing::ElementsAre(0, 0, 0, 1, 1));
+}
+
 TEST_F(Application, TheCachedConfigurationCountsOnlyForItsBuildAndByTheSection) {
     CacheConfiguration(
         R"({"RemoteOffer": {"Enabled": true, "Unknown": 1}, "WeaponAvailability": {"AvailableKeys": 5}})");
