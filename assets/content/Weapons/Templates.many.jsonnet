@@ -62,10 +62,10 @@ local part(name) =
     s.instance('Weapons/Rounds/RocketModel', { position: [0, -0.1, 1.7], scale: 2, layer: layers.scenery }),
     s.instance('Effect/RocketTrail', { position: [0, -0.1, 0.9], layer: layers.scenery }),
   ]),
-  // The kill camera's rocket: as short as the quarrel, so that the camera rides behind it, and still burning.
+  // The kill camera's rocket: as short as the quarrel, so that the camera rides behind it. Its smoke would hang
+  // between the camera and the fallen.
   'Rounds/Warhead.template': s.object('Warhead', { layer: layers.weapon }, children=[
     s.instance('Weapons/Rounds/RocketModel', { scale: 0.35 }),
-    s.instance('Effect/RocketTrail', { position: [0, 0, -0.3], layer: layers.weapon }),
   ]),
   // Short enough to fit between the kill camera and its nose.
   'Rounds/Quarrel.template': s.object('Quarrel', { layer: layers.weapon }, children=[s.instance('Weapons/Rounds/QuarrelModel', { scale: 0.55 })]),
