@@ -4,6 +4,8 @@ local remote = { remote: true };
 local scenes = { scenes: true };
 
 [
+  // The menus show these before a weapon is downloaded, so they always stay in the game.
+  bundle('WeaponPictures', { files: ['Weapons/*Thumbnail.png'] }),
   bundle('WeaponParts', remote { files: ['Weapons/Parts/*', 'Weapons/Hands/*', 'Weapons/Rounds/*'] }),
   bundle('Weapon*', remote { each: 'Weapons' }),
 

@@ -284,10 +284,9 @@ TEST_F(BundlesTest, ARealHostThatFailsStallsDropsAndCorruptsDeliversInTheEnd) {
     stalling = false;
     stalling.notify_all();
     EXPECT_TRUE(failsWith(Error::DownloadFailed, 8003));
-    EXPECT_TRUE(failsWith(Error::InvalidBundle, 8004));
-    EXPECT_THAT(bundles->DownloadQueue(), testing::IsEmpty());
+    EXPECT_TRUE(failsWith(Error::DownloadFailed, 8004));
+    EXPECT_THAT(bundles->DownloadQueue(), testing::SizeIs(1)) << "a garbled copy is tried again by itself";
 
-    Request("A");
     RunSeconds(Bundles::RetryInterval);
     for (int frame = 0; frame < 30000 && !StateOf("A").IsReady(); ++frame) {
         world->Frame(0.001);
