@@ -10,6 +10,9 @@ local scenes = { scenes: true };
   bundle('Weapon*', remote { each: 'Weapons' }),
 
   bundle('CityKit', { files: ['Cities/Shared/*'] }),
+  // Missions of several regions take place on the shooting ground, and no region's group names it.
+  bundle('SceneryRange', { files: ['Cities/Range/*.glb', 'Cities/Range/*.flat.png', 'Cities/Range/*.navmesh'] }),
+  bundle('SceneryScenesRange', scenes { files: ['Cities/Range/*'] }),
   bundle('Scenery*', remote { each: 'Cities', files: ['*.glb', '*.flat.png', '*.navmesh'] }),
   bundle('SceneryScenes*', remote + scenes { each: 'Cities' }),
   // These are small, and one region may play another's scenes, so they always stay in the game.
