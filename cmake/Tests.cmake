@@ -35,6 +35,11 @@ foreach(scenario ${scenarios})
     set_tests_properties(scenario.${name} PROPERTIES TIMEOUT 900)
 endforeach()
 add_test(NAME content.check COMMAND kelvora-drive --check-content --checkout ${CMAKE_SOURCE_DIR})
+add_dependencies(kelvora-drive broken-content)
+add_test(NAME content.check-catches
+         COMMAND ${CMAKE_COMMAND} -DDRIVE=$<TARGET_FILE:kelvora-drive> -DCONTENT=${CMAKE_BINARY_DIR}/broken-content
+                 -DCHECKOUT=${CMAKE_SOURCE_DIR}/tests/content-check/checkout
+                 -DEXPECTED=${CMAKE_SOURCE_DIR}/tests/content-check/expected.txt -P ${CMAKE_SOURCE_DIR}/cmake/ExpectProblems.cmake)
 
 # Needs clang. It compiles the few sources that it covers itself, so that they alone carry the fuzzer's counters.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
