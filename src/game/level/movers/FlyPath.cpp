@@ -60,13 +60,13 @@ void FlyPath::OnFirstFrame() {
 
 void FlyPath::Enable() {
     Movement::Enable();
-    _running = _steering = true;
+    _running = _enabled = true;
     if (_startReCalulatePath || _points.empty()) GeneratePath();
     if (_currentPoint == 0) PlayForward(true);
 }
 
 void FlyPath::Disable() {
-    _running = _steering = false;
+    _running = _enabled = false;
 }
 
 void FlyPath::PlayForward(bool resetPosition) {
@@ -93,7 +93,7 @@ void FlyPath::HandleNotifEvent(const EventManager::Event& event) {
 }
 
 void FlyPath::OnFrame() {
-    if (!_steering) return;
+    if (!_enabled) return;
     if (IsFreeToMove()) Advance();
     Steer();
 }

@@ -63,7 +63,7 @@ private:
     int _currentPoint = 0;
     int _direction = 1;
     float _interPoint = 0;
-    bool _steering = false;
+    bool _enabled = false;
     bool _running = false;
     float _waitingTime = 0;
     engine::Ref<PathNode> _stopNode;

@@ -14,7 +14,8 @@ void NPCarFollowPath::Reflect(engine::Type<NPCarFollowPath>& type) {
     using Self = NPCarFollowPath;
     type.Field("points", &Self::points).Field("_moveSpeed", &Self::_moveSpeed).Field("_models", &Self::_models);
     type.Field("_running", &Self::_running).Field("_rotationSpeed", &Self::_rotationSpeed);
-    type.Field("_playMode", &Self::_playMode).Field("_forward", &Self::_forward);
+    type.Field("_acceleration", &Self::_acceleration).Field("_playMode", &Self::_playMode);
+    type.Field("_forward", &Self::_forward).Field("IsGizmos", &Self::IsGizmos);
 }
 
 std::vector<engine::Vector3> NPCarFollowPath::CalPath() {
