@@ -37,7 +37,7 @@ private:
     /// For editing tools: draw the sampled curve.
     bool IsGizmos = false;
 
-    std::vector<engine::Vector3> _splinePoints;
+    std::vector<engine::Vector3> splinePoints;
     int _currentPoint = 0;
     engine::Vector3 _targetPosition;
     engine::Vector3 _lookDirection;
