@@ -1,5 +1,6 @@
 #include "game/app/save/SaveDocument.h"
 #include "game/content/levels/LevelData.h"
+#include "game/content/profile/UnlimitedEnergy.h"
 #include "game/content/rewards/RewardBoostInteractor.h"
 #include "game/content/weapons/WeaponData.h"
 #include "support/AppTest.h"
@@ -79,6 +80,22 @@ TEST_F(Records, ALevelSavedWithoutItsCountersGetsThemFromItsWins) {
     level.Load(saved, Framework::SaveDocument());
     EXPECT_FALSE(level.IsCompleted());
     EXPECT_EQ(level.NumberOfAttempts(), 0);
+}
+
+TEST_F(Records, AFreeEnergyPeriodMarkedStartedWithoutAStartEndsOnTheNextFrameAndStaysEnded) {
+    const auto unlimited = [] { return UnlimitedEnergy::Instance(); };
+    unlimited()->SetBeHasUseUnlimitedPVPEnergy(true);
+    EXPECT_TRUE(unlimited()->CheckInUnlimitedPVPEnergy());
+    RunSeconds(0.1);
+    EXPECT_FALSE(unlimited()->CheckInUnlimitedPVPEnergy());
+    EXPECT_TRUE(unlimited()->BeEndUseUnlimitedPVPEnergy());
+    Launch();
+    EXPECT_TRUE(unlimited()->BeHasUseUnlimitedPVPEnergy());
+    EXPECT_FALSE(unlimited()->CheckInUnlimitedPVPEnergy());
+    EXPECT_FALSE(unlimited()->BeHasUseUnlimitedEnergy());
+
+    unlimited()->SetBeEndUseUnlimitedPVPEnergy(false);
+    EXPECT_FALSE(unlimited()->BeEndUseUnlimitedPVPEnergy());
 }
 
 TEST(RewardRecord, CurrenciesRoundHalvesToEvenAndTheRestRoundsDown) {
