@@ -24,6 +24,7 @@ enum class WatchVideoType {
 };
 enum class WatchVideoSite {
     None = -1,
+    关卡地图 = -2,
     能量不足 = -3,
     成功结算 = -4,
     缺少金币弹窗 = -6,

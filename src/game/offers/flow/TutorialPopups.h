@@ -5,11 +5,16 @@
 
 namespace Menu {
 
+class MapMissionPinMostWanted;
+
 /// Decides what the player is guided to, or offered, on each screen of the menus.
 // TODO(#13): everything but starting the tutorial missions from the hub.
 class TutorialPopups : public engine::Component {
 public:
     static void Reflect(engine::Type<TutorialPopups>& type);
+
+    /// Every most-wanted pin of the map, handed over once the map's pins are made.
+    std::vector<engine::Ref<MapMissionPinMostWanted>> MostWantedPins;
 
 protected:
     void OnWake() override { _control->ScreenChanged.Add(this, &TutorialPopups::OnScreenChanged); }
