@@ -80,6 +80,7 @@ local text(english, chinese) = { English: english, Chinese: chinese };
   OptionsAbout: text('About', '关于'),
   RatingAdvice: text('Suggestions', '意见反馈'),
   DialogSilencerReminder: text('A quiet shot|Your rifle can take a silencer: targets will not hear where the shot came from. Fit one now?', '安静的一枪|你的步枪可以装上消音器，目标将听不出枪声来自何处。现在就装上吗？'),
+  DialogArsenalTutorial: text('Your own rifle|Pick the rifle that you want to keep, and buy it with the coins you have earned.', '属于你的步枪|挑选一把想要留下的步枪，用赚到的金币买下它。'),
   HubDailyCoins: text('Daily coins', '每日金币'),
   HubDailyDiamonds: text('Daily diamonds', '每日钻石'),
   HubMonthly: text('Monthly card', '月卡'),

@@ -60,5 +60,22 @@ local hub = ui.window('Hub', ui.c('Menu.Hub', {
 {
   windows: [hub],
   screens: [menus.screen('Hub', ['WeaponStand', 'WeaponInfo', 'Hub']) + menus.controlled('_hubScreen') + menus.registered('_hub')],
-  components: [ui.c('Menu.TutorialPopups', { _control: '.', _home: 'Windows/Home', _hubScreen: 'Screens/HubScreen' })],
+  // Points at the back button, over the windows.
+  overlays: [ui.pointer('BackHint').turn(180).topLeft(ui.margin + 28, ui.topBarHeight + 84).with(ui.c('Menu.HintDisplay')).hidden()],
+  components: [ui.c('Menu.TutorialPopups', {
+    _control: '.',
+    _home: 'Windows/Home',
+    _hubScreen: 'Screens/HubScreen',
+    _arsenalScreen: 'Screens/ArsenalScreen',
+    _upgradesScreen: 'Screens/UpgradesScreen',
+    _arsenal: 'Windows/Arsenal',
+    _upgrades: 'Windows/Upgrades',
+    _backButton: 'Chrome/Back',
+    _dialogPopup: 'Popups/Dialog',
+    _selectWeaponHint: 'Windows/Arsenal/Strip/SelectHint',
+    _buyWeaponHint: 'Windows/Arsenal/Actions/BuyHint',
+    _backButtonHint: 'Overlays/BackHint',
+    _selectUpgradeHint: 'Windows/Upgrades/Strip/SelectHint',
+    _buyUpgradeHint: 'Windows/Upgrades/Actions/BuyArea/BuyHint',
+  })],
 }
