@@ -48,6 +48,7 @@ local text(english, chinese) = { English: english, Chinese: chinese };
   QuitLeave: text('Quit', '退出'),
 
   MapTitle: text('Missions', '任务地图'),
+  MapGift: text('Gift', '礼包'),
   MapStart: text('Start', '开始任务'),
   MapPinStory: text('Story', '主线'),
   MapPinSpecial: text('Special ops', '特别行动'),

@@ -145,6 +145,14 @@ local templates = ui.group('Templates', [
   ui.group('MostWanted', wantedPin),
 ]) { active: false };
 
+// Opens the first gift pack that the player lacks; it hops when tapped.
+local gift = ui.clickable(ui.box('Gift', [132, 132], [
+  ui.glow(150).with(ui.pulse(1.1, 0.9)),
+  ui.box('Face', [132, 132], ui.picture('Picture', 'Interface/Packs/Starter', [120, 90]).top(8))
+  .with([s.c('ScaleTween', { from: [0.8, 0.8, 1], to: [1, 1, 1], duration: 0.3, ease: 'OutBack' }), s.c('TweenTrigger')]),
+  ui.tag('Caption', 'MapGift', ui.color.accent, [112, 28]).bottom(4),
+]), [ui.call('Map/Gift/Face', 'ResetToBeginning'), ui.call('Map/Gift/Face', 'Play', true), ui.call('Map/Gift', 'OnClickToGift')]).with(s.c('MapGiftPin'));
+
 local arrow(name, icon, onClick) = ui.iconButton(name, icon, onClick, 56);
 local reward(name, icon) = ui.iconLabel(name, icon, '', [170, 34]);
 
@@ -226,7 +234,7 @@ local missions = ui.window('Missions', ui.c('Menu.Missions', {
 }), [
   menus.backdrop('Workshop'),
   ui.screenTitle('MapTitle'),
-  ui.box('Map', [Page[0] + 40, Page[1] + 20], [strip, templates]).bottomLeft(ui.margin - 20, ui.margin + 20).with(ui.slideIn(-120, 0)),
+  ui.box('Map', [Page[0] + 40, Page[1] + 20], [strip, templates, gift.topRight(-20, -30)]).bottomLeft(ui.margin - 20, ui.margin + 20).with(ui.slideIn(-120, 0)),
   browser.bottomRight(ui.margin, ui.margin).with(ui.slideIn(160, 0)),
 ]);
 
