@@ -15,6 +15,7 @@
 #include "game/menus/arsenal/Upgrades.h"
 #include "game/menus/arsenal/stand/RifleView.h"
 #include "game/menus/arsenal/stats/WeaponInfo.h"
+#include "game/menus/hub/DailyGifts.h"
 #include "game/offers/ADControl.h"
 #include "game/offers/Offers.h"
 #include "game/offers/popups/WatchVideoWeaponPopup.h"
@@ -37,17 +38,6 @@ namespace {
 /// The silencer reminder waits until the first region's story or special operations reach this far.
 constexpr int SilencerStoryLevel = 15;
 constexpr int SilencerSpecialLevel = 3;
-constexpr WatchVideoType VideoWeapons[] = {WatchVideoType::武器_SSG_69, WatchVideoType::武器_FlintLock};
-
-bool VideoWeaponMissing() {
-    const auto ads = ADControl::instance();
-    if (!ads) return false;
-    for (const WatchVideoType kind : VideoWeapons) {
-        const auto* config = ads->GetWatchVideoConfig(kind);
-        if (config && config->weapon && !config->weapon->Owned()) return true;
-    }
-    return false;
-}
 
 }  // namespace
 
@@ -166,47 +156,34 @@ void Hub::UpdateGift() {
     const APP_Version edition = UserAppraiseScoreManager::Edition();
     const bool videoEdition =
         edition == APP_Version::国内Android || edition == APP_Version::IOS || edition == APP_Version::国内android_投放;
-    GameScreen::ShowIfSet(&*_btnWeaponWatchVideo, videoEdition && VideoWeaponMissing());
+    GameScreen::ShowIfSet(&*_btnWeaponWatchVideo, videoEdition && DailyGifts::VideoWeaponMissing());
     GameScreen::ShowIfSet(&*_defaultMonthlyBtn, true);
     if (_giftBtnsGrid) _giftBtnsGrid->Reposition();
 }
 
-void Hub::ShowCountdown(const engine::Ref<engine::TextFace>& label) const {
-    if (!label || !label->GetElement().Object().IsActiveInHierarchy()) return;
-    const engine::DateTime now = AppDateTime::UtcNow();
-    const auto left = static_cast<int>((now.Date() + engine::TimeSpan::FromDays(1) - now).TotalSeconds());
-    label->SetText(App::AdjustTimeByHour(left));
-}
-
 void Hub::OnFrame() {
-    ShowCountdown(_giftDialyDiamondLimitTime);
-    ShowCountdown(_giftDialyCoinLimitTime);
+    DailyGifts::ShowCountdown(&*_giftDialyDiamondLimitTime);
+    DailyGifts::ShowCountdown(&*_giftDialyCoinLimitTime);
 }
 
 void Hub::OnClickToStore() {
-    PacksStore& store = *PanelControl::Instance()->_packStore;
-    store.Show();
-    store.SelectCategory(PacksStore::Category::Packages);
+    DailyGifts::OpenStore();
 }
 
 void Hub::OnClickToWatchVideoWeapon() {
-    if (const auto popup = PanelControl::Instance()->watchVideoWeaponPopup.Get()) popup->Show();
+    DailyGifts::OpenVideoWeapon();
 }
 
 void Hub::OnClickToDailyDiamondsGift() {
-    PanelControl::Instance()->_giftDailyDiamondPackage->Show(engine::Callback<bool>(this,
-                                                                                    [this](bool bought) {
-                                                                                        if (bought) UpdateGift();
-                                                                                    }),
-                                                             true);
+    DailyGifts::OpenDailyDiamonds(engine::Callback<bool>(this, [this](bool bought) {
+        if (bought) UpdateGift();
+    }));
 }
 
 void Hub::OnClickToDailyCoinsGift() {
-    PanelControl::Instance()->_giftDailyCoinPackage->Show(engine::Callback<bool>(this,
-                                                                                 [this](bool bought) {
-                                                                                     if (bought) UpdateGift();
-                                                                                 }),
-                                                          true);
+    DailyGifts::OpenDailyCoins(engine::Callback<bool>(this, [this](bool bought) {
+        if (bought) UpdateGift();
+    }));
 }
 
 void Hub::OnClickToMonthlyGift() {

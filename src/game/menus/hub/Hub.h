@@ -49,7 +49,6 @@ protected:
 private:
     bool AnyUpgradeReady() const;
     void NoteSilencerReminder();
-    void ShowCountdown(const engine::Ref<engine::TextFace>& label) const;
 
     engine::Ref<RifleView> _rifleView;
     engine::Ref<WeaponInfo> _weaponInfo;

@@ -63,6 +63,13 @@ void Region::Reflect(engine::Type<Region>& type) {
         .Method("DownloadRegion", &Self::DownloadRegion);
 }
 
+void Region::SetRegionData(engine::Ref<RegionData> region) {
+    _data = region;
+    _regionNumber = -1;
+    _backgroundPicture = nullptr;
+    UpdateUI();
+}
+
 int Region::RegionNumber() {
     if (_regionNumber < 0) _regionNumber = MapRegions().IndexOf(&*_data);
     return _regionNumber;
@@ -132,10 +139,19 @@ void Region::UpdateUI() {
         }
     }
     DownloadRegion();
+    ShowPins();
+}
+
+void Region::ShowPins() {
     if (!_lockedObject || !_normalMissionPin || !_specialMissionPin || _repetitionMissionTypeToggles.empty()) return;
+    ShowLock();
+    ShowSelection();
+}
+
+void Region::ShowLock() {
+    const bool unlocked = _data->IsUnlocked();
     ShowPart(_lockedObject, !unlocked);
     ShowPart(_unlockedBackground, unlocked);
-    ShowSelection();
 }
 
 void Region::ShowPinLabels() {

@@ -52,10 +52,15 @@ public:
     void SetDailyMissionToggle(engine::Ref<engine::Toggle> toggle) { _dailyMissionTypeToggle = toggle; }
 
     void UpdateUI();
+    void SetRegionData(engine::Ref<RegionData> region);
     void ToggleValueChanged();
     void DownloadRegion();
 
 protected:
+    /// The lock and the pins, on a page that is kept up to date.
+    virtual void ShowPins();
+    void ShowLock();
+
     void OnWake() override;
     void OnEnable() override { UpdateUI(); }
     void OnFrame() override;

@@ -24,6 +24,7 @@
 #include "game/menus/arsenal/Upgrades.h"
 #include "game/menus/arsenal/stats/WeaponInfoRecommendedPopup.h"
 #include "game/menus/map/Region.h"
+#include "game/menus/missions/MissionSelection.h"
 #include "game/menus/missions/SpecOpsPresentation.h"
 #include "game/offers/ADControl.h"
 #include "game/services/analytics/Analytics.h"
@@ -38,8 +39,6 @@ REGISTER_TYPE(Missions);
 
 namespace {
 
-/// Up to this story mission the guide is skipped with the player's own weapon.
-constexpr int GuidedLevels = 3;
 constexpr float SnappingStrength = 999;
 
 UserSelf::RegionList& MapRegions() {
@@ -69,10 +68,6 @@ engine::Ref<NotEnoughEnergy> EnergyPopup() {
 
 void DismissEnergyPopup() {
     if (const auto popup = EnergyPopup()) popup->Dismiss();
-}
-
-bool IsRepetitionLike(const LevelData& level) {
-    return level.IsRepetition() || level.IsDaily() || level.IsTimeEvent() || level.IsTournament();
 }
 
 }  // namespace
@@ -124,16 +119,7 @@ void Missions::Reflect(engine::Type<Missions>& type) {
 }
 
 engine::Ref<WeaponData> Missions::MissionWeapon() const {
-    const auto& regions = MapRegions();
-    const auto level = regions.SelectedLevel();
-    const auto selectedWeapon = App::User()->SelectedWeapon();
-    if (level && level->Number() <= GuidedLevels && TestController::Switches().beCancleGuide &&
-        regions.SelectedLevelType() == LevelData::Type::Normal) {
-        return selectedWeapon;
-    }
-    if (!level) return selectedWeapon;
-    const auto weapon = level->CurrentMissionInfo().WeaponOverride();
-    return weapon ? weapon : selectedWeapon;
+    return MissionSelection::MissionWeapon();
 }
 
 void Missions::SetAllowRegionChange(bool allow) {
@@ -227,15 +213,11 @@ void Missions::ShowDailyLockTimer() {
 void Missions::ShowLevel(LevelData& level) {
     auto& regions = MapRegions();
     const auto list = regions.SelectedLevelList();
-    if (list) {
-        const auto browsable = list->UnlockedAndCompleted();
-        const auto at = std::find(browsable.begin(), browsable.end(), engine::Ref<LevelData>(&level));
-        const auto index = static_cast<int>(at - browsable.begin());
-        const bool listed = at != browsable.end();
-        _missionNextButton->SetInteractable(listed && index < static_cast<int>(browsable.size()) - 1);
-        _missionPreviousButton->SetInteractable(listed && index > 0);
-    }
-    if (IsRepetitionLike(level)) {
+    int count = 0;
+    const int index = MissionSelection::BrowsableIndex(level, &count);
+    _missionNextButton->SetInteractable(index >= 0 && index < count - 1);
+    _missionPreviousButton->SetInteractable(index > 0);
+    if (MissionSelection::IsRepetitionLike(level)) {
         _missionRepetitionLabelNumbers->SetText(level.MapTitle());
     } else {
         _missionTypeLabelNumbers->SetText(
@@ -259,37 +241,18 @@ void Missions::ShowLevel(LevelData& level) {
 
 void Missions::ShowRewards(LevelData& level) {
     const RewardsData::Info reward = level.MissionReward();
-    const float multiplier = App::SoftCurrencyRewardsMultiplier();
-    const int coins = reward.SoftCurrency();
-    std::string text = engine::Localization::Format(_softCurrencyText, coins);
-    if (multiplier != 1.0f) {
-        // The bonus is shown as it is, fraction and all.
-        const float bonus = (multiplier - 1.0f) * static_cast<float>(coins);
-        text += " + " + engine::Localization::Format(_softCurrencyText, fmt::format("{}", bonus));
-    }
-    _softCurrencyRewardLabel->SetText(text);
-    ShowMissionPart(_softCurrencyRewardLabel, coins > 0);
+    _softCurrencyRewardLabel->SetText(MissionSelection::RewardText(_softCurrencyText, reward.SoftCurrency()));
+    ShowMissionPart(_softCurrencyRewardLabel, reward.SoftCurrency() > 0);
     _xpRewardLabel->SetText(engine::Localization::Format(_xpRewardText, reward.XP()));
     ShowMissionPart(_xpRewardLabel, reward.XP() > 0);
 }
 
 void Missions::StepRegion(int step) {
-    auto& regions = MapRegions();
-    const int next = regions.IndexOf(&*regions.Selected()) + step;
-    if (next < 0 || next >= regions.Count()) return;
-    regions.SetSelected(regions[next]);
+    MissionSelection::StepRegion(step);
 }
 
 void Missions::StepMission(int step) {
-    auto& regions = MapRegions();
-    const auto list = regions.SelectedLevelList();
-    if (App::beTutorialMapPVP || !list || regions.SelectedLevelType() == LevelData::Type::Repetition) return;
-    const auto browsable = list->UnlockedAndCompleted();
-    const auto at = std::find(browsable.begin(), browsable.end(), regions.SelectedLevel());
-    if (at == browsable.end()) return;
-    const auto next = (at - browsable.begin()) + step;
-    if (next < 0 || next >= static_cast<std::ptrdiff_t>(browsable.size())) return;
-    regions.SetSelectedLevel(browsable[static_cast<std::size_t>(next)]);
+    if (!App::beTutorialMapPVP) MissionSelection::StepMission(step);
 }
 
 void Missions::OnRegionCenter(engine::Ref<engine::SceneObject> page) {
@@ -300,8 +263,7 @@ void Missions::OnRegionCenter(engine::Ref<engine::SceneObject> page) {
 }
 
 bool Missions::WeaponAwaitsDownload(LevelData& level) const {
-    const auto weapon = MissionWeapon();
-    return weapon && !weapon->IsReady() && !level.IsDaily();
+    return MissionSelection::WeaponAwaitsDownload(level);
 }
 
 void Missions::TryStartMission() {
@@ -455,10 +417,7 @@ void Missions::OnFrame() {
 void Missions::OnDisable() {
     _centering.Stop();
     if (_regionCenterChild) _regionCenterChild->Centered.RemoveAll(this);
-    if (App::Instance()) {
-        auto& regions = MapRegions();
-        if (regions.Selected()->Number() > regions.Top()->Number()) regions.SetSelected(regions.Top());
-    }
+    MissionSelection::SelectReachableRegion();
     Window::OnDisable();
 }
 
