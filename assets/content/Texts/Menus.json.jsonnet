@@ -48,6 +48,9 @@ local text(english, chinese) = { English: english, Chinese: chinese };
   QuitLeave: text('Quit', '退出'),
 
   MapTitle: text('Missions', '任务地图'),
+  MapArena: text('Arena', '竞技场'),
+  MapArenaTip: text('The arena is open: duel other marksmen', '竞技场已开放：与其他狙击手对决'),
+  PVPNetworkingTitle: text('The arena needs a network connection.', '竞技场需要联网。'),
   MapGift: text('Gift', '礼包'),
   MapStart: text('Start', '开始任务'),
   MapPinStory: text('Story', '主线'),

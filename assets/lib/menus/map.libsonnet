@@ -153,6 +153,14 @@ local gift = ui.clickable(ui.box('Gift', [132, 132], [
   ui.tag('Caption', 'MapGift', ui.color.accent, [112, 28]).bottom(4),
 ]), [ui.call('Map/Gift/Face', 'ResetToBeginning'), ui.call('Map/Gift/Face', 'Play', true), ui.call('Map/Gift', 'OnClickToGift')]).with(s.c('MapGiftPin'));
 
+// Shown by the menu flow once the arena opens.
+local arena = ui.clickable(ui.box('Arena', [140, 150], [
+  ui.icon('Face', 'PinArena', 96).top(0),
+  ui.label('Caption', 'MapArena', 'strong', [140, 22]).font(17).bottom(20),
+  ui.label('Time', '', 'caption', [140, 18]).font(13).tint(ui.color.soft).bottom(0),
+  ui.callout('Tip', 'MapArenaTip').top(-70).hidden(),
+]), ui.call('Map/Arena', 'OnClickToPVP')).with(s.c('MapPVPPin', { _pvpTime: './Time', tutorialTip: './Tip' })).hidden();
+
 local arrow(name, icon, onClick) = ui.iconButton(name, icon, onClick, 56);
 local reward(name, icon) = ui.iconLabel(name, icon, '', [170, 34]);
 
@@ -234,7 +242,7 @@ local missions = ui.window('Missions', ui.c('Menu.Missions', {
 }), [
   menus.backdrop('Workshop'),
   ui.screenTitle('MapTitle'),
-  ui.box('Map', [Page[0] + 40, Page[1] + 20], [strip, templates, gift.topRight(-20, -30)]).bottomLeft(ui.margin - 20, ui.margin + 20).with(ui.slideIn(-120, 0)),
+  ui.box('Map', [Page[0] + 40, Page[1] + 20], [strip, templates, gift.topRight(-20, -30), arena.topRight(-20, 110)]).bottomLeft(ui.margin - 20, ui.margin + 20).with(ui.slideIn(-120, 0)),
   browser.bottomRight(ui.margin, ui.margin).with(ui.slideIn(160, 0)),
 ]);
 
