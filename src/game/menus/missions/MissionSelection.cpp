@@ -9,6 +9,7 @@
 #include "game/app/TestController.h"
 #include "game/content/profile/Profile.h"
 #include "game/content/weapons/WeaponData.h"
+#include "game/delivery/Bundles.h"
 
 namespace Menu::MissionSelection {
 
@@ -86,6 +87,29 @@ void SelectReachableRegion() {
     if (!App::Instance()) return;
     auto& regions = PlayerRegions();
     if (regions.Selected()->Number() > regions.Top()->Number()) regions.SetSelected(regions.Top());
+}
+
+void Listen(engine::Component& owner, std::function<void()> refresh) {
+    auto& regions = PlayerRegions();
+    regions.SelectedRegionChanged.Add(&owner, [refresh](const auto&, const auto&) { refresh(); });
+    regions.RegionSelectedLevelChanged.Add(
+        &owner, [refresh](const auto&, const auto&, const auto&, const auto&) { refresh(); });
+    regions.RegionLevelWon.Add(&owner, [refresh](const auto&, const auto&, const auto&) { refresh(); });
+    regions.RegionUnlocked.Add(&owner, [refresh](const auto&) { refresh(); });
+    // Energy is shown by the top bar; the browsers only listen.
+    App::User()->EnergyChanged.Add(&owner, [](int, int) {});
+    App::GetBundles()->BundleCached.Add(&owner, [refresh](const std::string&) { refresh(); });
+}
+
+void StopListening(const engine::Component& owner) {
+    if (!App::Instance()) return;
+    auto& regions = PlayerRegions();
+    regions.SelectedRegionChanged.RemoveAll(&owner);
+    regions.RegionSelectedLevelChanged.RemoveAll(&owner);
+    regions.RegionLevelWon.RemoveAll(&owner);
+    regions.RegionUnlocked.RemoveAll(&owner);
+    App::User()->EnergyChanged.RemoveAll(&owner);
+    App::GetBundles()->BundleCached.RemoveAll(&owner);
 }
 
 }  // namespace Menu::MissionSelection

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
+#include "engine/scene/Component.h"
 #include "game/content/levels/LevelData.h"
 
 class WeaponData;
@@ -24,5 +26,9 @@ bool IsRepetitionLike(const LevelData& level);
 bool WeaponAwaitsDownload(const LevelData& level);
 /// When the selected region lies past the last one open, the last one open.
 void SelectReachableRegion();
+/// Calls `refresh` on every change of the selection, a win, an unlocked region and a cached bundle, for as long as
+/// `owner` lives or until `StopListening`.
+void Listen(engine::Component& owner, std::function<void()> refresh);
+void StopListening(const engine::Component& owner);
 
 }  // namespace Menu::MissionSelection

@@ -369,15 +369,7 @@ void Missions::OnClickToRegionUnlock() {
 
 void Missions::OnWake() {
     Window::OnWake();
-    auto& regions = MapRegions();
-    regions.SelectedRegionChanged.Add(this, [this](const auto&, const auto&) { UpdateUI(); });
-    regions.RegionSelectedLevelChanged.Add(this,
-                                           [this](const auto&, const auto&, const auto&, const auto&) { UpdateUI(); });
-    regions.RegionLevelWon.Add(this, [this](const auto&, const auto&, const auto&) { UpdateUI(); });
-    regions.RegionUnlocked.Add(this, [this](const auto&) { UpdateUI(); });
-    // Energy is shown by the top bar; the browser only listens.
-    App::User()->EnergyChanged.Add(this, [](int, int) {});
-    App::GetBundles()->BundleCached.Add(this, [this](const std::string&) { UpdateUI(); });
+    MissionSelection::Listen(*this, [this] { UpdateUI(); });
     if (_weaponDownloadStatus) _weaponDownloadStatus->OnDownloadDone.Add(this, &Missions::UpdateUI);
     if (_regionCenterChild) {
         _regions = _regionCenterChild->Object().GetComponentsInChildren<Region>(engine::Inactive::Include);
@@ -422,15 +414,7 @@ void Missions::OnDisable() {
 }
 
 void Missions::OnDestroy() {
-    if (App::Instance()) {
-        auto& regions = MapRegions();
-        regions.SelectedRegionChanged.RemoveAll(this);
-        regions.RegionSelectedLevelChanged.RemoveAll(this);
-        regions.RegionLevelWon.RemoveAll(this);
-        regions.RegionUnlocked.RemoveAll(this);
-        App::User()->EnergyChanged.RemoveAll(this);
-        App::GetBundles()->BundleCached.RemoveAll(this);
-    }
+    MissionSelection::StopListening(*this);
     if (_weaponDownloadStatus) _weaponDownloadStatus->OnDownloadDone.RemoveAll(this);
 }
 

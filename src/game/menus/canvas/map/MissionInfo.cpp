@@ -227,14 +227,7 @@ engine::Routine MissionInfo::DoSpecOpsStart(engine::Ref<LevelData> level) {
 }
 
 void MissionInfo::OnWake() {
-    auto& regions = CanvasRegions();
-    regions.SelectedRegionChanged.Add(this, [this](const auto&, const auto&) { UpdateUI(); });
-    regions.RegionSelectedLevelChanged.Add(this,
-                                           [this](const auto&, const auto&, const auto&, const auto&) { UpdateUI(); });
-    regions.RegionLevelWon.Add(this, [this](const auto&, const auto&, const auto&) { UpdateUI(); });
-    regions.RegionUnlocked.Add(this, [this](const auto&) { UpdateUI(); });
-    App::User()->EnergyChanged.Add(this, [](int, int) {});
-    App::GetBundles()->BundleCached.Add(this, [this](const std::string&) { UpdateUI(); });
+    MissionSelection::Listen(*this, [this] { UpdateUI(); });
     if (_weaponDownloadStatus) _weaponDownloadStatus->OnDownloadDone.Add(this, &MissionInfo::UpdateUI);
 }
 
@@ -256,15 +249,7 @@ void MissionInfo::OnDisable() {
 }
 
 void MissionInfo::OnDestroy() {
-    if (App::Instance()) {
-        auto& regions = CanvasRegions();
-        regions.SelectedRegionChanged.RemoveAll(this);
-        regions.RegionSelectedLevelChanged.RemoveAll(this);
-        regions.RegionLevelWon.RemoveAll(this);
-        regions.RegionUnlocked.RemoveAll(this);
-        App::User()->EnergyChanged.RemoveAll(this);
-        App::GetBundles()->BundleCached.RemoveAll(this);
-    }
+    MissionSelection::StopListening(*this);
     if (_weaponDownloadStatus) _weaponDownloadStatus->OnDownloadDone.RemoveAll(this);
 }
 
