@@ -198,6 +198,8 @@ local browser = ui.panel('Browser', [420, 552], [
   ]).top(110).hidden(),
   ui.box('Boost', [396, 40], ui.label('Text', '', 'small', [380, 40]).tint(ui.color.good)).bottom(96).hidden(),
   ui.iconButton('Video', 'IconVideo', ui.call('Windows/Missions', 'OnClickToWatchVideo'), 56).bottomLeft(12, 16).hidden(),
+  // Wins the whole region; only with the quick-pass switch.
+  ui.iconButton('PassRegion', 'IconSkip', ui.call('Windows/Missions', 'OnClickToRegionUnlock'), 56, 'danger').bottomLeft(76, 16).with(ui.c('ShowByTest')),
   ui.button('Start', 'MapStart', ui.call('Windows/Missions', 'TryStartMission'), size=[300, 72], icon='IconPlay').bottomRight(12, 12).key('Return'),
 ]);
 
