@@ -27,11 +27,17 @@ kelvora_tests(bake LAYERS bake)
 
 kelvora_program(kelvora-bench apps/bench LAYERS game platform engine LIBRARIES test-support benchmark::benchmark_main)
 
+# Under the sanitizers the scenarios run without GL: the GL driver is unloaded at exit before it frees its memory,
+# which the leak checker reports with no name to suppress it by. The engine's drawing tests keep GL sanitized.
+set(scenario_flags)
+if(KELVORA_SANITIZE)
+    set(scenario_flags --no-draw)
+endif()
 add_dependencies(kelvora-drive fixtures)
 file(GLOB scenarios CONFIGURE_DEPENDS tests/scenarios/*.drive)
 foreach(scenario ${scenarios})
     cmake_path(GET scenario STEM name)
-    add_test(NAME scenario.${name} COMMAND kelvora-drive --mount ${CMAKE_BINARY_DIR}/fixtures ${scenario})
+    add_test(NAME scenario.${name} COMMAND kelvora-drive --mount ${CMAKE_BINARY_DIR}/fixtures ${scenario_flags} ${scenario})
     set_tests_properties(scenario.${name} PROPERTIES TIMEOUT 900)
 endforeach()
 add_test(NAME content.check COMMAND kelvora-drive --check-content --checkout ${CMAKE_SOURCE_DIR})

@@ -43,6 +43,14 @@ private:
 /// or of the form "$12": the file format gives those another meaning.
 class SaveObject {
 public:
+    // Out of line: an entry holds a value, so it is complete only further down.
+    SaveObject();
+    SaveObject(const SaveObject& other);
+    SaveObject(SaveObject&& other) noexcept;
+    SaveObject& operator=(const SaveObject& other);
+    SaveObject& operator=(SaveObject&& other) noexcept;
+    ~SaveObject();
+
     /// Adds the entry, or replaces its value where it stands.
     void Set(const SaveKey& key, SaveValue value);
     bool Has(const SaveKey& key) const;
