@@ -28,13 +28,6 @@ Integer TruncateWithinLimits(const SaveNumber* number) {
 
 }  // namespace
 
-SaveObject::SaveObject() = default;
-SaveObject::SaveObject(const SaveObject& other) = default;
-SaveObject::SaveObject(SaveObject&& other) noexcept = default;
-SaveObject& SaveObject::operator=(const SaveObject& other) = default;
-SaveObject& SaveObject::operator=(SaveObject&& other) noexcept = default;
-SaveObject::~SaveObject() = default;
-
 std::size_t SaveObject::PositionOf(std::string_view key) const {
     if (!_positions.empty()) {
         const auto found = _positions.find(key);

@@ -43,7 +43,7 @@ private:
 /// or of the form "$12": the file format gives those another meaning.
 class SaveObject {
 public:
-    // Out of line: an entry holds a value, so it is complete only further down.
+    // Defined once SaveEntry is complete, which some standard libraries need.
     SaveObject();
     SaveObject(const SaveObject& other);
     SaveObject(SaveObject&& other) noexcept;
@@ -156,5 +156,12 @@ struct SaveEntry {
 
     bool operator==(const SaveEntry& other) const = default;
 };
+
+inline SaveObject::SaveObject() = default;
+inline SaveObject::SaveObject(const SaveObject& other) = default;
+inline SaveObject::SaveObject(SaveObject&& other) noexcept = default;
+inline SaveObject& SaveObject::operator=(const SaveObject& other) = default;
+inline SaveObject& SaveObject::operator=(SaveObject&& other) noexcept = default;
+inline SaveObject::~SaveObject() = default;
 
 }  // namespace Framework

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 
-/// The intro of a special operation.
+/// The intro of a special operation. Hiding it makes the menus scene, `App::MenusSceneName()`, active again.
 // TODO(#14)
 class SpecialMissionScene : public engine::Component {
 public:
