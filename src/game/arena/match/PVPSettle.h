@@ -9,6 +9,11 @@ namespace GameScreen {
 class PVPSettle : public engine::Component {
 public:
     engine::Event<> Menu;
+
+    /// Whether the server has answered the last upload with a score.
+    static inline bool hasUpdateScoreSuccess = false;
+    static void Show(int /*rank*/, int /*change*/) {}
+    void UpdateScoreCallBack() {}
 };
 
 }  // namespace GameScreen
