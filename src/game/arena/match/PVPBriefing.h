@@ -7,4 +7,5 @@
 class PVPBriefing : public engine::Component {
 public:
     engine::Event<> StartMission;
+    void Show() {}
 };
