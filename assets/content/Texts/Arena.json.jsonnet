@@ -39,15 +39,28 @@ local countries = {
   ES: ['Spain', '西班牙'],
   IT: ['Italy', '意大利'],
   JP: ['Japan', '日本'],
-  KR: ['Korea', '韩国'],
   BR: ['Brazil', '巴西'],
   CA: ['Canada', '加拿大'],
-  AU: ['Australia', '澳大利亚'],
   IN: ['India', '印度'],
   SE: ['Sweden', '瑞典'],
   TR: ['Turkey', '土耳其'],
-  MX: ['Mexico', '墨西哥'],
   RU: ['Russia', '俄罗斯'],
+  US: ['United States', '美国'],
+  NL: ['Netherlands', '荷兰'],
+  PL: ['Poland', '波兰'],
+  NO: ['Norway', '挪威'],
+  FI: ['Finland', '芬兰'],
+  DK: ['Denmark', '丹麦'],
+  IE: ['Ireland', '爱尔兰'],
+  AT: ['Austria', '奥地利'],
+  CH: ['Switzerland', '瑞士'],
+  BE: ['Belgium', '比利时'],
+  AR: ['Argentina', '阿根廷'],
+  ID: ['Indonesia', '印度尼西亚'],
+  TH: ['Thailand', '泰国'],
+  VN: ['Vietnam', '越南'],
+  UA: ['Ukraine', '乌克兰'],
+  NG: ['Nigeria', '尼日利亚'],
 };
 
 { ['PVPTier' + k]: text(tiers[k][0] + ' ', tiers[k][1]) for k in std.range(0, 7) }
@@ -55,4 +68,10 @@ local countries = {
 + { ['Country_' + code]: text(countries[code][0], countries[code][1]) for code in std.objectFields(countries) }
 + {
   PVPGradeName1: text('Unranked', '未定级'),
+  PVPBriefingTitle: text('Arena match', '竞技场对决'),
+  PVPBriefingHint: text('Seven rivals. Most points when the clock runs out wins.', '七名对手，时间结束时得分最高者获胜。'),
+  HUDKillDownTip1: text('{0} took down {1}  +{2}', '{0} 击倒了 {1}  +{2}'),
+  HUDKillDownTip2: text('{0} took you down  +{1}', '{0} 击倒了你  +{1}'),
+  HUDKillDownTip3: text('You took down {0}  +{1}{2}', '你击倒了 {0}  +{1}{2}'),
+  HUDKillDownTip4: text('  Revenge!', '  复仇！'),
 }

@@ -2,26 +2,61 @@
 local s = import 'scene.libsonnet';
 
 local tiers = ['青铜', '白银', '黄金', '白金', '钻石', '精英', '大师', '王者'];
-local countries = ['CN', 'GB', 'DE', 'FR', 'ES', 'IT', 'JP', 'KR', 'BR', 'CA', 'AU', 'IN', 'SE', 'TR', 'MX', 'RU'];
+// Each has a flag under Interface/Flags and a name under Country_ + its code.
+local countries = [
+  'CN',
+  'GB',
+  'DE',
+  'FR',
+  'ES',
+  'IT',
+  'JP',
+  'BR',
+  'CA',
+  'IN',
+  'SE',
+  'TR',
+  'RU',
+  'US',
+  'NL',
+  'PL',
+  'NO',
+  'FI',
+  'DK',
+  'IE',
+  'AT',
+  'CH',
+  'BE',
+  'AR',
+  'ID',
+  'TH',
+  'VN',
+  'UA',
+  'NG',
+];
 
 {
   managers: [
     s.c('PVPDataManager'),
     s.c('PVPRequestUrl', { uid: '100000001' }),
     s.c('CountryManager', {
-      countryDetails: [{ _countryTag: code, _country: code } for code in countries],
+      countryDetails: [{ _countryTag: code, _country: code, _countryFlag: 'Interface/Flags/' + code } for code in countries],
       // One row for each tier; its reach reward is paid once a week.
       pvpRankGradeInfoConfigList: [
         {
           _gradeIndex: k,
           _gradeNameStr: 'PVPTier' + k,
+          _gradeTexture: 'Interface/Arena/Grade' + k,
           _gradeRangeList: [{ _grade: tiers[k] + d, _index: d } for d in [5, 4, 3, 2, 1]],
           _reachRewardList: [{ itemId: 'Diamond', count: 10 + 10 * k }, { itemId: 'Coin', count: 500 + 500 * k }],
           _settleBaseSoftRewardNum: 200 + 100 * k,
         }
         for k in std.range(0, 7)
       ],
-      pvpLevelInfoDataList: [{ _pvpLevel: lv, _pvpLevelName: 'PVPLevel' + lv } for lv in std.range(0, 17)],
+      pvpLevelInfoDataList: [
+        { _pvpLevel: lv, _pvpLevelName: 'PVPLevel' + lv, _pvpLevelTexture: 'Interface/Arena/Level' + lv }
+        for lv in std.range(0, 17)
+      ],
       // Ascending bands of last week's world rank, the open one last.
       rankRewardDataList: [
         { _rankMin: 1, _rankMax: 1, beSpecial: true, _rewardHardAmount: 300, _rewardSoftAmount: 20000 },

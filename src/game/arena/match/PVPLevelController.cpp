@@ -279,6 +279,5 @@ void PVPLevelController::ShowPlayerHealth() {
 }
 
 void PVPLevelController::ShowBriefing() {
-    const auto panels = PanelControl::Instance();
-    if (const auto briefing = panels ? panels->_pvpBriefing.Get() : nullptr) briefing->Show();
+    PVPBriefing::Show();
 }
