@@ -16,6 +16,132 @@ local opponentRow(name) = ui.inset(name, [560, 44], [
   _playerScore: './Score/Label',
 }));
 
+// One participant of the scoreboard.
+local participantRow(name) = ui.inset(name, [760, 46], [
+  ui.rect('Self', ui.alpha(ui.color.accent, 0.18), [760, 46]).hidden(),
+  ui.label('Place', '', 'number', [44, 32]).left(8),
+  ui.box('Player', [340, 40], [
+    ui.picture('Flag', null, [36, 24]).left(0),
+    ui.label('Name', '', 'strong', [290, 32]).alignLeft().left(44),
+  ]).left(56).with(ui.c('PVPPlayerInfoLabel', { _playerName: './Name', _playerCountryFlag: './Flag' })),
+  ui.picture('Weapon', null, [110, 36]).left(400),
+  ui.iconLabel('Health', 'IconHeart', '', [100, 32], 'number', ui.color.bad).left(520),
+  ui.label('KillsDeaths', '', 'number', [90, 32]).left(620),
+  ui.label('Score', '', 'number', [60, 32]).tint(ui.color.accent).right(8),
+]).with(ui.c('PVPPlayUserInfoLabel', {
+  _rankIndex: './Place',
+  _playerInfoLabel: './Player',
+  _playerHP: './Health/Label',
+  _killCountTip: './KillsDeaths',
+  _playScore: './Score',
+  _weaponTexture: './Weapon',
+  _selfShow: './Self',
+  _nomalColor: ui.color.white,
+  _selfColor: ui.color.accent,
+  _labelList: ['./Place', './Player/Name', './KillsDeaths'],
+}));
+
+local scoreboard = ui.popup('PVPScoreboard', ui.c('Menu.PVPPlayUserInfoPopup', {
+  _titleByScore: './Frame/Body/ByScore',
+  _dismissBtn: './Frame/Close',
+  _titleByRelive: './Frame/Body/ByRelive',
+  _reliveBG: './Frame/Body/Relive',
+  _reliveDownTimeLabel: './Frame/Body/Relive/Count/Label',
+  _btnRelive: './Frame/Body/Relive/Now',
+  _userInfoContent: './Frame/Body/Rows',
+}), 'PVPScoreboardTitle', [840, 600], [
+  ui.label('ByScore', 'PVPScoreboardHint', 'caption', [760, 28]).tint(ui.color.text).top(0),
+  ui.label('ByRelive', 'PVPReliveHint', 'strong', [760, 28]).tint(ui.color.bad).top(0).hidden(),
+  ui.grid('Rows', [760, 50], [participantRow('Row')], 1, [0.5, 1]).at(0, 190).with(ui.c('PVPPlayUserInfoContent', {
+    _userInfoGrid: '.',
+    _userInfoLabels: ['./Row'],
+  })),
+  ui.box('Relive', [760, 70], [
+    ui.sprite('Count', 'Circle', [64, 64], ui.color.bad).left(0).add(ui.label('Label', ui.raw('5'), 'title').font(34).fill()),
+    ui.button('Now', 'PVPReliveNow', ui.call('../../../..', 'OnClickToRelive'), 'buy', [300, 64], 'Diamond').right(0),
+  ]).bottom(0).hidden(),
+]);
+
+// A reward line of the result, with its VIP share beside it.
+local rewardLine(name, caption, icon, y) = ui.box(name, [560, 40], [
+  ui.rect('Rule', ui.alpha(ui.color.edge, 0.6), [560, 1]).bottom(),
+  ui.icon('Icon', icon, 24, ui.color.dim).left(8),
+  ui.label('Caption', caption, 'body', [240, 32]).alignLeft().left(42),
+  ui.label('Vip', '', 'caption', [110, 30]).tint(ui.color.accent).alignRight().right(190).with(ui.c('AnimatedNumericalText', { _stringFormat: '+{0:N0}' })),
+  ui.label('Value', '', 'number', [140, 34]).alignRight().right(44).with(ui.c('AnimatedNumericalText', { _stringFormat: '{0:N0}' })),
+  ui.icon('Coin', 'Coin', 28).right(8),
+]).top(y).hidden().with(ui.fadeIn());
+local reward(name) = { label: './Plate/Rewards/' + name + '/Value', vipLabel: './Plate/Rewards/' + name + '/Vip', group: './Plate/Rewards/' + name };
+
+local levelItem(name) = ui.inset(name, [250, 96], [
+  ui.picture('Badge', null, [64, 64]).left(10),
+  ui.label('Level', '', 'number', [40, 30]).tint(ui.color.accent).left(80, 20),
+  ui.label('Name', '', 'strong', [150, 28]).alignLeft().left(84, -4).set({ maxLines: 1 }),
+  ui.bar('Bar', [150, 10]).left(84, -32),
+  ui.label('Exp', '', 'small', [150, 22]).alignRight().left(84, -18),
+]).with(ui.c('PVPLevelItem', {
+  _level: './Level',
+  _levelName: './Name',
+  _levelTexture: './Badge',
+  _levelExp: './Exp',
+  _levelProgress: './Bar/Fill',
+}));
+
+// The end of a match: the fighters, the reward, the rank with its score change and the arena level.
+local settle = ui.box('PVPSettle').fill().hidden().with([ui.c('GameScreen.Screen'), ui.c('GameScreen.PVPSettle', {
+  _userInfoContent: './Fighters/Rows',
+  _quitButton: './Quit',
+  _quitButtonWait: './Quit/Wait',
+  _quitButtonLabel: './Quit/Label',
+  _labelAnimationTime: 0.6,
+  _waitBetweenAnimations: 0.25,
+  _missionReward: reward('Mission'),
+  _headRewardItem: reward('Head'),
+  _heartRewardItem: reward('Heart'),
+  _totalRewardItem: reward('Total'),
+  _rankGradeContent: './Plate/Rank',
+  _rankNumLabel: './Plate/Rank/Place',
+  _rankGradeScore: './Plate/Rank/Change',
+  _pvpLevelContent: './Plate/Levels',
+  _currentPVPLv: './Plate/Levels/Current',
+  _nextPVPLv: './Plate/Levels/Next',
+  _labelList: ['./Plate/Rewards/Mission/Value', './Plate/Rewards/Head/Value', './Plate/Rewards/Heart/Value'],
+  _nomalColor: ui.color.white,
+  _hasVIPColor: ui.color.accent,
+})]).add([
+  ui.veil(0.7),
+  ui.label('Title', 'PVPSettleTitle', 'title', [900, 56]).top(28),
+  ui.panel('Fighters', [560, 470], [
+    ui.grid('Rows', [520, 52], [participantRow('Row').scaled(0.68)], 1, [0.5, 1]).at(0, 210).with(ui.c('PVPPlayUserInfoContent', {
+      _userInfoGrid: '.',
+      _userInfoLabels: ['./Row'],
+    })),
+  ]).at(-310, 0),
+  ui.panel('Plate', [600, 470], [
+    ui.box('Rewards', [560, 200], [
+      rewardLine('Mission', 'PVPSettleMission', 'IconSwords', 0),
+      rewardLine('Head', 'PVPSettleHead', 'IconHeadshot', 44),
+      rewardLine('Heart', 'PVPSettleHeart', 'IconHeart', 88),
+      rewardLine('Total', 'PVPSettleTotal', 'IconTrophy', 140),
+    ]).top(16),
+    ui.box('Rank', [560, 70], [
+      ui.label('Caption', 'PVPSettleRank', 'caption', [200, 28]).alignLeft().left(8),
+      ui.label('Place', '', 'title', [140, 52]).left(170),
+      ui.iconLabel('ChangeIcon', 'IconUpgrade', '', [60, 40]).left(330),
+      ui.label('Change', '', 'title', [140, 52]).tint(ui.color.accent).alignLeft().left(380),
+    ]).top(230).hidden().with(ui.popIn()),
+    ui.box('Levels', [560, 100], [levelItem('Current').left(0), ui.icon('To', 'IconNext', 32, ui.color.dim), levelItem('Next').right(0)]).bottom(24).hidden().with(ui.popIn()),
+  ]).at(310, 0),
+  ui.button('Quit', 'PVPSettleQuit', ui.call('PVPSettle', 'OnMenu'), 'primary', [280, 64], 'IconHome').bottom(20).add(
+    ui.spinner(36, 'Wait').hidden()
+  ),
+]);
+
+local networkTip = ui.popup('NetworkTip', ui.c('Menu.NetworkingTipPopup', { _messageLabel: './Frame/Body/Message' }), 'PVPNetworkingTitle', [620, 300], [
+  ui.label('Message', '', 'body', [560, 120]).top(10),
+  ui.buttonRow(ui.button('Ok', 'DialogOk', ui.call('../../../../..', 'Dismiss'), 'primary', [220, 60])),
+]);
+
 // The opponents of the match, and a countdown that nobody can skip.
 local briefing = ui.box('PVPBriefing').fill().hidden().with([ui.c('GameScreen.Screen'), ui.c('PVPBriefing', {
   _userListGrid: './Plate/Opponents',
@@ -91,8 +217,12 @@ local briefing = ui.box('PVPBriefing').fill().hidden().with([ui.c('GameScreen.Sc
     _pvpArrowTemplate: './Arena/Marks/Arrow',
     _pvpNameTemplate: './Arena/Marks/Name',
   },
-  screens: [briefing],
-  // TODO(#15): the result screen, the scoreboard and the network tip.
-  popups: [],
-  registry: { _pvpBriefing: 'Screens/PVPBriefing' },
+  screens: [briefing, settle],
+  popups: [scoreboard, networkTip],
+  registry: {
+    _pvpBriefing: 'Screens/PVPBriefing',
+    _pvpSettle: 'Screens/PVPSettle',
+    _pvpPlayUserInfoPopup: 'Popups/PVPScoreboard',
+    _networkingTips: 'Popups/NetworkTip',
+  },
 }

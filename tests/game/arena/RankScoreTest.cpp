@@ -169,3 +169,17 @@ TEST(RankAnswersTest, ReadsItemsOfTheRankModule) {
     EXPECT_EQ(item.scoreExt, -1);
     EXPECT_EQ(item.ToString(), "用户ID => 5\n昵称 => \n名次 => -1\n分数 => 0\n其他 => -1\n");
 }
+
+TEST(PVPSettleRewardTest, PaysTheGradeKillsAndHitsWithAFifthMoreForVip) {
+    const PVPSettleReward plain = PVPSettleReward::Of(300, 0, 0, 0, false);
+    EXPECT_EQ(plain.total, 300);
+    const PVPSettleReward vip = PVPSettleReward::Of(300, 2, 3, 1, true);
+    EXPECT_EQ(vip.mission, 700);
+    EXPECT_EQ(vip.head, 60);
+    EXPECT_EQ(vip.heart, 20);
+    EXPECT_EQ(vip.missionByVIP, 140);
+    EXPECT_EQ(vip.headByVIP, 12);
+    EXPECT_EQ(vip.heartByVIP, 4);
+    EXPECT_EQ(vip.total, 700 + 60 + 20 + 140 + 12 + 4);
+    EXPECT_EQ(PVPSettleReward::Of(0, 0, 1, 0, false).headByVIP, 4);
+}
