@@ -16,17 +16,17 @@ local opponentRow(name) = ui.inset(name, [560, 44], [
   _playerScore: './Score/Label',
 }));
 
-// One participant of the scoreboard.
-local participantRow(name) = ui.inset(name, [760, 46], [
-  ui.rect('Self', ui.alpha(ui.color.accent, 0.18), [760, 46]).hidden(),
+// One participant of the scoreboard; the compact form leaves out the weapon and the health.
+local participantRow(name, width=760) = local wide = width >= 700; ui.inset(name, [width, 46], [
+  ui.rect('Self', ui.alpha(ui.color.accent, 0.18), [width, 46]).hidden(),
   ui.label('Place', '', 'number', [44, 32]).left(8),
-  ui.box('Player', [340, 40], [
+  ui.box('Player', [if wide then 340 else 250, 40], [
     ui.picture('Flag', null, [36, 24]).left(0),
-    ui.label('Name', '', 'strong', [290, 32]).alignLeft().left(44),
+    ui.label('Name', '', 'strong', [if wide then 290 else 205, 32]).alignLeft().set({ maxLines: 1 }).left(44),
   ]).left(56).with(ui.c('PVPPlayerInfoLabel', { _playerName: './Name', _playerCountryFlag: './Flag' })),
-  ui.picture('Weapon', null, [110, 36]).left(400),
-  ui.iconLabel('Health', 'IconHeart', '', [100, 32], 'number', ui.color.bad).left(520),
-  ui.label('KillsDeaths', '', 'number', [90, 32]).left(620),
+  ui.picture('Weapon', null, [110, 36]).left(400) + (if wide then {} else { active: false }),
+  ui.iconLabel('Health', 'IconHeart', '', [100, 32], 'number', ui.color.bad).left(520) + (if wide then {} else { active: false }),
+  ui.label('KillsDeaths', '', 'number', [90, 32]).right(if wide then 80 else 70),
   ui.label('Score', '', 'number', [60, 32]).tint(ui.color.accent).right(8),
 ]).with(ui.c('PVPPlayUserInfoLabel', {
   _rankIndex: './Place',
@@ -112,7 +112,7 @@ local settle = ui.box('PVPSettle').fill().hidden().with([ui.c('GameScreen.Screen
   ui.veil(0.7),
   ui.label('Title', 'PVPSettleTitle', 'title', [900, 56]).top(28),
   ui.panel('Fighters', [560, 470], [
-    ui.grid('Rows', [520, 52], [participantRow('Row').scaled(0.68)], 1, [0.5, 1]).at(0, 210).with(ui.c('PVPPlayUserInfoContent', {
+    ui.grid('Rows', [520, 52], [participantRow('Row', 520)], 1, [0.5, 1]).at(0, 205).with(ui.c('PVPPlayUserInfoContent', {
       _userInfoGrid: '.',
       _userInfoLabels: ['./Row'],
     })),
