@@ -71,15 +71,17 @@ local countries = [
     // Weakest first. The player's health is that of the template of the best weapon's top tier.
     s.c('PVPVirtualData', {
       _virtualGamePlayerInfo: [
+        // Rates are per cent. A rival that aims at the player fires every ShootDuration seconds and never misses, so
+        // the weak ones fire slowly: four of the weakest take about twelve seconds to down a fresh player.
         {
-          Hp: 100 + 20 * t,
-          Attack: 6 + 2 * t,
-          SearchTimeMin: 3.0 - 0.2 * t,
-          SearchTimeMax: 6.0 - 0.35 * t,
-          StrikeBackRate: 0.2 + 0.06 * t,
-          HeadShotRate: 0.05 + 0.03 * t,
-          ShootDuration: 0.5,
-          FindPlayerRate: 0.25 + 0.05 * t,
+          Hp: 100 + 15 * t,
+          Attack: 4 + std.floor(1.5 * t),
+          SearchTimeMin: 3.0 - 0.15 * t,
+          SearchTimeMax: 6.0 - 0.3 * t,
+          StrikeBackRate: 30 + 5 * t,
+          HeadShotRate: 5 + 3 * t,
+          ShootDuration: 1.8 - 0.1 * t,
+          FindPlayerRate: 20 + 5 * t,
           Level: t + 1,
         }
         for t in std.range(0, 9)
