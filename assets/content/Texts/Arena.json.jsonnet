@@ -82,7 +82,7 @@ local countries = {
   PVPSettleTotal: text('Total', '合计'),
   PVPSettleRank: text('Place', '名次'),
   PVPSettleQuit: text('Back to the arena', '返回竞技场'),
-  PVPNetworkingTitle: text('No connection', '网络异常'),
+  PVPNetworkingHeading: text('No connection', '网络异常'),
   PVPNetworkingFailTitle: text('The rank server did not answer, so your score stays as it was.', '排行榜服务器没有响应，你的积分保持不变。'),
   HUDKillDownTip1: text('{0} took down {1}  +{2}', '{0} 击倒了 {1}  +{2}'),
   HUDKillDownTip2: text('{0} took you down  +{1}', '{0} 击倒了你  +{1}'),

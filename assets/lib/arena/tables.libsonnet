@@ -37,7 +37,6 @@ local countries = [
 
 {
   managers: [
-    s.c('PVPDataManager'),
     s.c('PVPRequestUrl', { uid: '100000001' }),
     s.c('CountryManager', {
       countryDetails: [{ _countryTag: code, _country: code, _countryFlag: 'Interface/Flags/' + code } for code in countries],

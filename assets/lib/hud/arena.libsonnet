@@ -137,7 +137,7 @@ local settle = ui.box('PVPSettle').fill().hidden().with([ui.c('GameScreen.Screen
   ),
 ]);
 
-local networkTip = ui.popup('NetworkTip', ui.c('Menu.NetworkingTipPopup', { _messageLabel: './Frame/Body/Message' }), 'PVPNetworkingTitle', [620, 300], [
+local networkTip = ui.popup('NetworkTip', ui.c('Menu.NetworkingTipPopup', { _messageLabel: './Frame/Body/Message' }), 'PVPNetworkingHeading', [620, 300], [
   ui.label('Message', '', 'body', [560, 120]).top(10),
   ui.buttonRow(ui.button('Ok', 'DialogOk', ui.call('../../../../..', 'Dismiss'), 'primary', [220, 60])),
 ]);

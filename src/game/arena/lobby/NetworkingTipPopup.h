@@ -14,6 +14,7 @@ class NetworkingTipPopup : public PopupWindow {
 public:
     static void Reflect(engine::Type<NetworkingTipPopup>& type);
 
+    using PopupWindow::Show;
     void Show(const std::string& message, engine::Callback<> callback = {});
     void Dismiss() override;
 
