@@ -123,3 +123,21 @@ TEST_F(OpponentsTest, FillsTheGradeTabFromTheBand) {
     EXPECT_EQ(Arena().GetPVPRank(), 12);
     EXPECT_EQ(Arena().GetPVPScore(), 520);
 }
+
+TEST_F(OpponentsTest, AnswersEachRequestItsOwnCallbackAndOpensTheTopGrade) {
+    silent = true;
+    SetScore(3950);
+    UPlayerUtils::Save("SavePVPRank", 3);
+    services.web.Answer("inproc://ranks/ranks/getR",
+                        R"({"data":[{"uid":"1","score":4300,"rank":1},{"uid":"2","score":3920,"rank":2},)"
+                        R"({"uid":"3","score":3900,"rank":3}],"myRank":{"uid":"9","score":3950,"rank":3}})");
+    std::optional<std::vector<PVPUser>> fight;
+    std::optional<PVPRankSectionData> section;
+    Arena().GetPVPFightList({engine::NoOwner, [&](const std::vector<PVPUser>& users) { fight = users; }});
+    Arena().GetPVPRankSection({engine::NoOwner, [&](const PVPRankSectionData& data) { section = data; }});
+    ASSERT_TRUE(RunUntil([&] { return fight.has_value() && section.has_value(); }));
+    EXPECT_EQ(fight->size(), 7);
+    EXPECT_TRUE(section->rankTopList.empty());
+    ASSERT_EQ(section->rankNormalList.size(), 2);
+    EXPECT_EQ(section->rankNormalList[0].score, 4300);
+}
