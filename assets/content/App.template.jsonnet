@@ -13,6 +13,7 @@ local managers = [
   delivery.quality,
   s.c('RemoteConfig'),
   s.c('AppDateTime'),
+  (import 'arena/tables.libsonnet').managers,
   s.c('TimeDataManager'),
   s.c('UnlimitedEnergy', { mUnlimitedEnergyTime: 3600 }),
   s.c('Store', {
