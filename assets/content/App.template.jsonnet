@@ -9,7 +9,7 @@ local early = { '$order': -100 };
 // One line for each manager. They wake in this order, after the game has been loaded into them.
 local managers = [
   s.c('TestController') + early,
-  s.c('UserAppraiseScoreManager', { _appVersion: 'IOS' }) + early,
+  s.c('UserAppraiseScoreManager', { _appVersion: 'IOS' } + (import 'offers/payer.libsonnet')) + early,
   delivery.quality,
   s.c('RemoteConfig'),
   s.c('AppDateTime'),
@@ -38,8 +38,9 @@ local managers = [
   s.c('HeadshotRewardBoost', { _headshotsGoal: 10, _durationMinutes: 30 }),
   s.c('FinishLevelRewardVideoInteractor'),
 
-  s.c('ADControl'),
+  s.c('ADControl', { watchVideoConfigs: import 'offers/videos.libsonnet' }),
   s.c('PushControl'),
+  s.c('ShowGiftsBox'),
   s.c('Offers'),
   s.c('StartupBannerControl'),
   s.c('RPG7AvailabilityChecker'),

@@ -46,11 +46,15 @@ protected:
 
     AppTest() { services.settings.Set("publisher.payments", std::string("Accept")); }
 
+    /// Applied at every start, as for `--set`.
+    std::vector<std::string> fieldOverrides;
+
 private:
     void Start(engine::TimeSpan closedFor) {
         services.clock.Advance(closedFor);
         engine::JavaBridge::Install<platform::OfflinePublisher>();
         MountContent();
+        for (const std::string& assignment : fieldOverrides) engine::FieldOverrides::Add(assignment);
         engine::Instantiate(engine::Resources::Load<engine::SceneObject>("App"));
         RunSeconds(2);
     }

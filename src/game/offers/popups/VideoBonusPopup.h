@@ -7,7 +7,7 @@ namespace Menu {
 // TODO(#13)
 class VideoBonusPopup : public PopupWindow {
 public:
-    void Show(int /*showType*/, engine::Callback<> /*callback*/, bool /*beSelf*/) {}
+    void Show(int /*showType*/, engine::Callback<bool> /*callback*/, bool /*beSelf*/) {}
 };
 
 }  // namespace Menu
