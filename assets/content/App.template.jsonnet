@@ -43,7 +43,8 @@ local managers = [
   s.c('ShowGiftsBox'),
   s.c('Offers'),
   s.c('StartupBannerControl'),
-  s.c('RPG7AvailabilityChecker'),
+  // The launcher goes on sale once the fifteenth mission of the first city is won, at a discount after that first win.
+  s.c('RPG7AvailabilityChecker', { _the500Level: '@Regions/City2#Avelin_Normal_14', _rpg7Weapon: '@Items/Weapons/Wyvern', _levelWonDiscount: 0.3 }),
 
   s.c('DailyBonus'),
   s.c('DailyMission'),

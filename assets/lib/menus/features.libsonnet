@@ -16,4 +16,5 @@
   import 'menus/friends.libsonnet',
   import 'menus/dialogs.libsonnet',
   import 'menus/rewards.libsonnet',
+  import 'menus/offers.libsonnet',
 ]
