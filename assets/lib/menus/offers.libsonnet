@@ -1,6 +1,7 @@
 // The weapon offers: the discounted weapon at the end of a mission (also in the missions' interface).
 local menus = import 'menus/menus.libsonnet';
 local buy = import 'menus/store/buy-panel.libsonnet';
+local pieces = import 'menus/store/pieces.libsonnet';
 local showcase = import 'menus/weapon-showcase.libsonnet';
 local ui = import 'ui.libsonnet';
 
@@ -34,6 +35,52 @@ local oneTimeOffer = ui.popup('OneTimeOffer', [
   ], 340),
 ], close='OnClickToClose') + menus.shared;
 
+// Diamonds first, then coins, as the video's reward lines are.
+local rewardCell(name, icon) = ui.card(name, [200, 170], [
+  ui.icon('Icon', icon, 96).top(16),
+  ui.label('Amount', '', 'title', [180, 44]).bottom(12),
+]);
+
+local videoBonus = ui.popup('VideoBonus', ui.c('Menu.VideoBonusPopup', {
+  _rewardDiamondLabel: 'Rewards/Diamonds/Amount',
+  _rewardCoinLabel: 'Rewards/Coins/Amount',
+  rewardGrid: 'Rewards',
+  _rewardList: ['Rewards/Diamonds', 'Rewards/Coins'],
+}), 'VideoBonusTitle', [640, 460], [
+  ui.label('Note', 'VideoBonusNote', 'body', [560, 60]).tint(ui.color.soft).top(0),
+  ui.grid('Rewards', [216, 170], [rewardCell('Diamonds', 'Diamond'), rewardCell('Coins', 'Coin')]).at(0, 10),
+  ui.buttonRow([pieces.videoButton(ui.call('VideoBonus', 'OnWatchVideo'), 'VideoBonusWatch').key('Return')]),
+  // Waits for a reward of its own; hidden while nothing pays for it.
+  pieces.videoButton(ui.call('DiamondVideo', 'OnWatchVideo'), 'VideoBonusWatch', 'DiamondVideo').hidden()
+  .with(ui.c('Menu.VideoCurrency', { _watchButton: '.', _currencyData: '@Items/Diamond', _hideWhenNotAvailable: true })),
+], close='OnClickToClose') + menus.registered('giftVideoPop') + menus.shared;
+
+local videoWeapon = ui.popup('VideoWeapon', ui.c('Menu.WatchVideoWeaponPopup', {
+  watchProgressTipStr: 'VideoWeaponProgress',
+  watchExtraTipStr: 'VideoWeaponExtra',
+  watchProgressTip: 'Body/Progress',
+  watchExtraTip: 'Body/Extra',
+  watchProgressNum: 'Bar/Count',
+  watchProgressBar: 'Body/Bar',
+  _weaponShow: 'Body/VideoWeaponStage',
+}), 'VideoWeaponTitle', [820, 560], [
+  ui.rays(280).at(0, 100),
+  showcase.turning('VideoWeaponStage', [600, 230]).top(0),
+  ui.progressBar('Bar', [520, 30], ui.color.info).top(250).add(ui.label('Count', '', 'strong', [200, 30])),
+  ui.label('Progress', '', 'heading', [740, 36]).top(292),
+  ui.label('Extra', '', 'small', [740, 30]).tint(ui.color.soft).top(332),
+  ui.buttonRow([pieces.videoButton(ui.call('VideoWeapon', 'OnClickToWatchVideo'), 'VideoBonusWatch').key('Return')]),
+], close='OnClickToClose') + menus.registered('watchVideoWeaponPopup');
+
+local videoOffer = ui.popup('VideoOffer', ui.c('Menu.VideoOfferPopup', { _reward: 'Body/Reward/Label' }), 'VideoOfferTitle', [600, 400], [
+  ui.label('Note', 'VideoOfferNote', 'body', [520, 60]).tint(ui.color.soft).top(0),
+  ui.price('Reward', 'Coin', [300, 70]).edit('Label', function(label) label.font(48)).at(0, 20),
+  ui.buttonRow([
+    ui.button('Skip', 'VideoOfferSkip', ui.call('VideoOffer', 'OnCancelPressed'), 'secondary'),
+    pieces.videoButton(ui.call('VideoOffer', 'OnWatchPressed'), 'VideoBonusWatch').key('Return'),
+  ]),
+], close='OnCancelPressed') + menus.shared;
+
 {
-  popups: [oneTimeOffer],
+  popups: [oneTimeOffer, videoBonus, videoWeapon, videoOffer],
 }

@@ -24,6 +24,7 @@ namespace Menu {
 REGISTER_TYPE(OneTimeOfferPopup);
 
 void OneTimeOfferPopup::Reflect(engine::Type<OneTimeOfferPopup>& type) {
+    type.Base<PopupWindow>();
     type.Field("_discount", &OneTimeOfferPopup::_discount)
         .Field("_content", &OneTimeOfferPopup::_content)
         .Field("_extraInfo", &OneTimeOfferPopup::_extraInfo)

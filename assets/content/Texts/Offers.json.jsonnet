@@ -1,0 +1,23 @@
+// The videos and the offers that pop up between missions.
+local text(english, chinese) = { English: english, Chinese: chinese };
+
+{
+  VideoWatchSuccess: text('Thanks for watching! Your reward is in.', '感谢观看！奖励已到账。'),
+  VideoWatchSuccess1: text('Reward collected.', '奖励已领取。'),
+  VideoWatchTimeEnough: text('No more videos today. Come back tomorrow.', '今天的视频已看完，明天再来吧。'),
+  VideoWatchSkip: text('The video was skipped, so there is no reward.', '视频被跳过，没有奖励。'),
+  VideoWatchFail: text('No video is available right now. Try again later.', '暂时没有可播放的视频，请稍后再试。'),
+  VideoWatched: text('Video watched', '视频已观看'),
+
+  VideoBonusTitle: text('Free supplies', '免费补给'),
+  VideoBonusNote: text('Watch a short video and take these with you.', '观看一段短视频，即可带走这些奖励。'),
+  VideoBonusWatch: text('Watch', '观看'),
+
+  VideoWeaponTitle: text('Earn a weapon', '免费赢取武器'),
+  VideoWeaponProgress: text('{0} more videos and it is yours.', '再看 {0} 段视频即可获得。'),
+  VideoWeaponExtra: text('Every video also pays {0} diamonds.', '每段视频另赠 {0} 颗钻石。'),
+
+  VideoOfferTitle: text('Double up?', '奖励翻倍？'),
+  VideoOfferNote: text('Watch a video to add this to your reward.', '观看视频，将这笔奖励加入你的收获。'),
+  VideoOfferSkip: text('No thanks', '不用了'),
+}
