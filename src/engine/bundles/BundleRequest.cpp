@@ -64,7 +64,11 @@ void BundleRequest::Dispose() {
 void BundleRequest::FinishDownload() {
     _error = _download.Error();
     if (!_error.empty()) return;
-    if (!ZipContent::IsSound(_download.Text())) return Log::Error("The download of bundle {} is damaged", _name);
+    // A cut or garbled transfer is a failed download, tried again like any other.
+    if (!ZipContent::IsSound(_download.Text())) {
+        _error = "the download is damaged";
+        return Log::Error("The download of bundle {} is damaged", _name);
+    }
     BundleCache::Store(_name, _version, _download.Text());
     OpenFile();
 }

@@ -16,10 +16,10 @@ public:
 
     bool IsDone();
     float Progress();
-    /// Empty unless the bytes could not be fetched or stored.
+    /// Empty unless the bytes could not be fetched, were damaged or could not be stored.
     const std::string& Error() const { return _error; }
     bool IsDownload() const { return static_cast<bool>(_download); }
-    /// False when what was fetched is not a sound bundle. That is no error, but it does not enter the cache.
+    /// False after an error, and when a file that was in place before does not open as a bundle.
     bool HasBundle() { return IsDone() && _files; }
     /// Loads it, once. Null without one.
     std::shared_ptr<ContentBundle> Bundle();

@@ -43,12 +43,14 @@ TEST_F(BundleRequestTest, UnloadingKeepsWhatWasTakenFromIt) {
     EXPECT_FALSE(engine::Resources::Exists("Props/Note"));
 }
 
-TEST_F(BundleRequestTest, NothingUnsoundEntersTheCache) {
+TEST_F(BundleRequestTest, NothingUnsoundEntersTheCacheAndItFails) {
     for (const std::string& bytes :
          {std::string(), std::string("<html>"), sound.substr(0, sound.size() - 9),
           engine::text::Replace(sound, "wooden", "rotten"), test::ZipBytes({{"../Escape.txt", "x"}}),
           test::ZipBytes({{"/etc/Escape.txt", "x"}})}) {
-        EXPECT_FALSE(Fetch(bytes)->HasBundle());
+        const auto request = Fetch(bytes);
+        EXPECT_FALSE(request->HasBundle());
+        EXPECT_NE(request->Error(), "") << "or it would not be tried again";
         EXPECT_FALSE(engine::BundleCache::Contains("Props", 1));
     }
     EXPECT_NE(Fetch(sound, 1, "../../Props")->Error(), "");

@@ -110,19 +110,46 @@ TEST_F(BundlesTest, ACachedManifestHoldsUntilTheGenerationChanges) {
     EXPECT_EQ(bundles->GetBundlesByName({"A", "WeaponParts"}).at(0)->Name, "WeaponParts");
 }
 
-TEST_F(BundlesTest, DownloadsGoInBatchesOfTwo) {
+TEST_F(BundlesTest, ARealHostServesTwoAtATime) {
+    std::atomic<bool> holding = true;
+    const auto release = [&] {
+        holding = false;
+        holding.notify_all();
+    };
+    test::LoopbackServer server;
+    // Even a failed assertion must not leave the server waiting at its end.
+    const std::unique_ptr<void, std::function<void(void*)>> releaseAtEnd(&holding, [&](void*) { release(); });
+    for (const char* name : {"A", "B", "C"}) {
+        server.Handle(std::string(HostPath) + engine::text::ToLower(name), [&, name](auto&) {
+            if (name == std::string_view("B")) holding.wait(true);
+            return test::LoopbackServer::Reply{ZipOf(name)};
+        });
+    }
     ListRemote({"A", "B", "C"});
-    bool released = false;
-    services.web.Handle("Bundles/b", [&](auto&, engine::WebResponse& response) {
-        response.body = ZipOf("B");
-        if (released) response.Finish(200);
-    });
+    services.settings.Set("bundles.host", server.Url());
+    engine::Web::Install<platform::CurlWeb>();
     Start();
+    const auto served = [&] {
+        std::vector<std::string> names;
+        for (const engine::WebQuery& query : server.Requests())
+            names.push_back(query.url.substr(query.url.rfind('/') + 1));
+        return names;
+    };
+    const auto runUntil = [&](const auto& done) {
+        for (int frame = 0; frame < 20000 && !done(); ++frame) {
+            world->Frame(0.01);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    };
+
     for (const char* name : {"A", "B", "C"}) Request(name);
+    ASSERT_TRUE(runUntil([&] { return StateOf("A").IsReady() && served().size() == 2; }));
     RunSeconds(5);
-    EXPECT_THAT(Downloads(), ElementsAre("a", "b"));
-    released = true;
-    EXPECT_TRUE(BecomesReady("C"));
+    EXPECT_THAT(served(), testing::UnorderedElementsAre("a", "b")) << "the third waits for both";
+    release();
+    EXPECT_TRUE(runUntil([&] { return StateOf("C").IsReady(); }));
+    EXPECT_EQ(served().size(), 3u);
     EXPECT_THAT(events, ElementsAre("cached A", "ready A", "cached B", "ready B", "cached C", "ready C"));
 }
 
@@ -284,10 +311,9 @@ TEST_F(BundlesTest, ARealHostThatFailsStallsDropsAndCorruptsDeliversInTheEnd) {
     stalling = false;
     stalling.notify_all();
     EXPECT_TRUE(failsWith(Error::DownloadFailed, 8003));
-    EXPECT_TRUE(failsWith(Error::InvalidBundle, 8004));
-    EXPECT_THAT(bundles->DownloadQueue(), testing::IsEmpty());
+    EXPECT_TRUE(failsWith(Error::DownloadFailed, 8004));
+    EXPECT_THAT(bundles->DownloadQueue(), testing::SizeIs(1)) << "a garbled copy is tried again by itself";
 
-    Request("A");
     RunSeconds(Bundles::RetryInterval);
     for (int frame = 0; frame < 30000 && !StateOf("A").IsReady(); ++frame) {
         world->Frame(0.001);

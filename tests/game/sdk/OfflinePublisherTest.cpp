@@ -9,6 +9,10 @@
 #include "game/sdk/SDKInit.h"
 #include "game/sdk/USDKUtils.h"
 #include "game/sdk/bridge/UDataSupportExternal.h"
+#include "game/sdk/channels/ads/QzvAdResultCallback.h"
+#include "game/sdk/channels/payment/QzvPayCallback.h"
+#include "game/store/Store.h"
+#include "game/store/packs/StoreItemPackData.h"
 #include "game/tools/UDataSupport.h"
 #include "support/WidgetTest.h"
 
@@ -81,6 +85,53 @@ TEST_F(OfflinePublisherTest, ThePaymentSheetBuysOrCancelsAndKeepsTheBackKey) {
     EXPECT_FALSE(device.IsGameCovered());
 }
 
+TEST_F(OfflinePublisherTest, StrayAnswersToAPaymentGrantNothingTwiceAndLiftTheWait) {
+    Launch();
+    const auto pack = engine::Resources::Load<StoreItemPackData>("Items/Packs/DailyCoins");
+    std::vector<bool> paid;
+    const auto buy = [&] {
+        App::GetStore()->Buy(
+            pack, {engine::NoOwner, [&](Store::BuyResult result) { paid.push_back(Store::IsSuccess(result)); }},
+            StoreCurrency::Iap);
+        RunFrames();
+        EXPECT_TRUE(App::PayWait()->IsActiveInHierarchy());
+        std::string receiver;
+        for (const auto& answer : engine::FindComponents<QzvPayCallback>()) {
+            if (answer->Object().Name().find("DoCharge") != std::string::npos) receiver = answer->Object().Name();
+        }
+        return receiver;
+    };
+    const auto send = [](const std::string& receiver, const char* message, const char* argument) {
+        engine::JavaBridge::Get().Post({receiver, message, argument});
+    };
+    const int coins = App::User()->SoftCurrency();
+
+    // A garbled refusal, sent twice, and then the player's late Buy on the sheet.
+    std::string receiver = buy();
+    send(receiver, "OnFail", "<html>");
+    send(receiver, "OnFail", "");
+    RunFrames(2);
+    EXPECT_THAT(paid, ElementsAre(false));
+    EXPECT_FALSE(App::PayWait()->IsActiveInHierarchy());
+    TapObject("Row/Buy");
+    EXPECT_THAT(paid, ElementsAre(false));
+    EXPECT_EQ(App::User()->SoftCurrency(), coins);
+    EXPECT_FLOAT_EQ(QVNSDK::TotalPay(), 0);
+
+    // An empty success, repeated, and then the player's late Cancel.
+    receiver = buy();
+    for (const char* message : {"OnSuccess", "OnSuccess", "OnFail"}) send(receiver, message, "");
+    RunFrames(2);
+    TapObject("Row/Cancel");
+    EXPECT_THAT(paid, ElementsAre(false, true));
+    EXPECT_GT(App::User()->SoftCurrency(), coins);
+    EXPECT_FLOAT_EQ(QVNSDK::TotalPay(), 0.99f);
+    EXPECT_FALSE(App::PayWait()->IsActiveInHierarchy());
+    EXPECT_FALSE(engine::SceneObject::Find("PaymentSheet"));
+    EXPECT_FALSE(device.IsGameCovered());
+    EXPECT_TRUE(USDKUtils::UPay::IsCanPay());
+}
+
 TEST_F(OfflinePublisherTest, AVideoPaysOnlyWhenWatchedToTheEndEvenWhilePaused) {
     Launch();
     engine::Time::SetScale(0);
@@ -92,6 +143,24 @@ TEST_F(OfflinePublisherTest, AVideoPaysOnlyWhenWatchedToTheEndEvenWhilePaused) {
     EXPECT_THAT(ads, ElementsAre(AdPlayResultCode::其他广告播放中, AdPlayResultCode::跳过));
     RunSeconds(1);
     EXPECT_EQ(ads.back(), AdPlayResultCode::成功);
+}
+
+TEST_F(OfflinePublisherTest, GarbledAndRepeatedVideoAnswersPayOnceAndLiftTheCard) {
+    Launch();
+    ShowAd(-3);
+    RunFrames();
+    const std::string receiver = engine::FindComponent<QzvAdResultCallback>()->Object().Name();
+    ASSERT_THAT(receiver, testing::StartsWith("AdCallback_"));
+    for (const char* message : {"OnSuccess", "OnFail", "OnCD"})
+        engine::JavaBridge::Get().Post({receiver, message, "x"});
+    RunSeconds(2);
+    EXPECT_TRUE(ads.empty());
+    RunSeconds(3.5);
+    engine::JavaBridge::Get().Post({receiver, "OnSkip", "1"});
+    RunFrames(2);
+    EXPECT_THAT(ads, ElementsAre(AdPlayResultCode::成功));
+    EXPECT_FALSE(engine::SceneObject::Find("VideoCard"));
+    EXPECT_FALSE(device.IsGameCovered());
 }
 
 TEST_F(OfflinePublisherTest, SettingsChooseOtherOutcomes) {

@@ -11,11 +11,12 @@ using testing::ElementsAre;
 
 class BundleDownloaderTest : public SdkTest {
 protected:
-    BundleDownloaderTest() {
+    /// `pathType` 2 fetches from the server, 1 from a folder of the project in the editor.
+    explicit BundleDownloaderTest(int pathType = 2) {
         engine::Web::Install<platform::CurlWeb>();
         services.settings.Set("tools.resourceHost", server.Url());
         Start();
-        AddFile("AssetBundle/config.txt", R"({"version": "v", "pathType": "2"})");
+        AddFile("AssetBundle/config.txt", fmt::format(R"({{"version": "v", "pathType": "{}"}})", pathType));
         Restart();
     }
 
@@ -95,6 +96,30 @@ TEST_F(BundleDownloaderTest, RefusesNamesThatLeadOutOfItsFolder) {
         Publish(1, {{name, "text"}});
         EXPECT_EQ(Update(), "failed time info");
     }
+}
+
+class BundleFolderTest : public BundleDownloaderTest {
+protected:
+    BundleFolderTest() : BundleDownloaderTest(1) {
+        services.device.isEditor = true;
+        services.device.streamingAssetsPath = services.userFolder + "/Project/Data";
+    }
+};
+
+TEST_F(BundleFolderTest, InTheEditorAFolderOfTheProjectCanStandInForTheServer) {
+    const std::string folder = services.userFolder + "/Project/Bundle/Release/v/v_";
+    services.files.CreateDirectory(engine::path::Parent(folder));
+    const std::string bundle = test::ZipBytes({{"Packed/a.txt", "Alpha"}});
+    services.files.WriteAll(folder + "time", ABEnvelope::Pack("3"));
+    services.files.WriteAll(
+        folder + "info", ABEnvelope::Pack(fmt::format("3\r\n{},{},a,\r\n0", bundle.size(), ABEnvelope::SumOf(bundle))));
+    services.files.WriteAll(folder + "a", ABEnvelope::Pack(bundle));
+
+    EXPECT_EQ(Update(), "done");
+    EXPECT_EQ(UAssetBundleManager::GetAsset<engine::TextAsset>("a/a")->Text(), "Alpha");
+    services.files.RemoveFile(manager->GetFilePath("a"));
+    EXPECT_EQ(Update(), "done");
+    EXPECT_EQ(services.files.ReadAll(manager->GetFilePath("a")), bundle);
 }
 
 TEST_F(BundleDownloaderTest, AsksBeforeALargeDownloadAndNeedsANetwork) {

@@ -64,6 +64,10 @@ TEST_F(DesktopHostTest, DropsTheCachedBundlesOnlyWhenTheContentHasChanged) {
 TEST_F(DesktopHostTest, StoresWhatTheFlagsSayAndRemembersTheQuality) {
     Write("remote.json", R"({"App": {}})");
     {
+        const DesktopHost first(Options({}));
+        EXPECT_EQ(engine::Preferences::Get().GetInt("QualityOptions"), 2) << "a first run gets the highest level";
+    }
+    {
         DesktopHost host(Options({"--quality", "1", "--language", "zh", "--remote-config", root + "/remote.json"}));
         host.Start();
         host.Frame(0.025);

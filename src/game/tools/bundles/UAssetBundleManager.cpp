@@ -109,7 +109,7 @@ engine::Routine UAssetBundleManager::Fetch(std::string fileName, std::string req
     for (; errorCount < ERROR_COUNT_MAX; ++errorCount) {
         _request = engine::WebRequest::Get(ServerPath() + config.version + "_" + fileName);
         AWAIT(_request);
-        _fetched = ABEnvelope::Unpack(_request.Text());
+        _fetched = VerifyBytes(_request.Text());
         if (_fetched && (!crc || VerifyBytesAB(*_fetched, *crc))) co_return;
         TarrowLog::Error(_request.Error().empty() ? checkError : requestError);
     }

@@ -45,6 +45,8 @@ public:
         instance->mNetworkTipCallback = std::move(callback);
     }
 
+    /// The content of a fetched file, or nothing when its sum is wrong or it does not unpack.
+    std::optional<std::string> VerifyBytes(std::string_view bytes) const { return ABEnvelope::Unpack(bytes); }
     static bool VerifyBytesAB(std::string_view bytes, std::uint32_t crc);
     std::string GetFilePath(const std::string& fileName) const;
     int GetProgress() const;
