@@ -17,6 +17,7 @@ class VideoBonusPopup : public PopupWindow {
 public:
     static void Reflect(engine::Type<VideoBonusPopup>& type);
 
+    using PopupWindow::Show;
     void Show(int showType, engine::Callback<bool> callBack, bool beSelf);
     void UpdateUI();
     void OnWatchVideo();
