@@ -81,6 +81,103 @@ local videoOffer = ui.popup('VideoOffer', ui.c('Menu.VideoOfferPopup', { _reward
   ]),
 ], close='OnCancelPressed') + menus.shared;
 
+// The start-up banners: one view per kind, each with its own art and two answers.
+local BannerSize = [900, 460];
+local answers(view, accept) = ui.buttonRow([
+  ui.button('Decline', 'BannerLater', ui.call(view, 'OnDecline'), 'secondary'),
+  ui.button('Accept', accept, ui.call(view, 'OnAccept'), 'buy').key('Return'),
+]).bottom(24);
+local bannerFields = { _parentPopup: 'Popups/StartupBanners' };
+local bannerCard(name, look, children) = ui.card(name, BannerSize, children, look).hidden();
+local headline(caption) = ui.label('Headline', caption, 'title', [820, 50]).top(20);
+
+local currencyBanner = bannerCard('CurrencyBanner', 'Blue', [
+  headline('BannerCurrencyHeadline'),
+  ui.box('Thumbnails', [300, 225], [
+    pieces.art('Diamonds2', 300, ui.color.diamond).named('Small'),
+    pieces.art('Diamonds4', 300, ui.color.diamond).named('Large').hidden(),
+  ]).left(40, 10),
+  ui.label('Title', '', 'heading', [460, 40]).alignLeft().topRight(40, 100),
+  ui.box('Amounts', [460, 120], [
+    ui.label('Caption', 'BannerUsually', 'body', [200, 30]).alignLeft().topLeft(),
+    ui.price('Before', 'Diamond', [200, 40]).topLeft(0, 32),
+    ui.label('Now', 'BannerNow', 'body', [200, 30]).alignLeft().topLeft(230),
+    ui.price('After', 'Diamond', [220, 60]).edit('Label', function(label) label.font(48)).topLeft(230, 32),
+  ]).topRight(40, 150),
+  answers('CurrencyBanner', 'BannerBuy'),
+]).with(ui.c('Menu.CurrencyBanner', bannerFields {
+  _offers: [
+    { PackData: '@Items/Packs/Diamonds2', Thumbnail: 'Thumbnails/Small' },
+    { PackData: '@Items/Packs/Diamonds4', Thumbnail: 'Thumbnails/Large' },
+  ],
+  _packageTitle: 'CurrencyBanner/Title',
+  _originalAmount: 'Amounts/Before/Label',
+  _offerAmount: 'Amounts/After/Label',
+  _buythanks: 'Popups/Thanks',
+}));
+
+local weaponStage = showcase.stage('WeaponBanner', BannerSize);
+// The card lies behind the weapon's picture.
+local weaponBanner = (weaponStage { below: [[ui.card('Back', BannerSize, [], 'Red')]] + super.below }).hidden()
+                     .add([
+  headline('BannerWeaponHeadline'),
+  ui.tag('SaleTag', '', ui.color.bad, [190, 44]).edit('Label', function(label) label.font(28)).topLeft(24, 80),
+  ui.label('Title', '', 'heading', [820, 40]).bottom(110),
+  answers('WeaponBanner', 'BannerSeeArsenal'),
+]).with([showcase.entrance, ui.c('Menu.WeaponBanner', bannerFields {
+  _weaponSlot: 'Stage/Slot',
+  _weaponCamera: 'Stage/Lens',
+  _weaponDownloadStatus: './Download',
+  _popupsManager: 'Popups',
+  _discountLabel: 'SaleTag/Label',
+  _weaponTitle: 'WeaponBanner/Title',
+  _control: 'Menus',
+  _arsenalScreen: 'Screens/ArsenalScreen',
+})]);
+
+local regionBanner = bannerCard('RegionBanner', 'Gold', [
+  headline('BannerRegionHeadline'),
+  ui.icon('Icon', 'IconCity', 130, ui.color.accent).at(0, 62),
+  ui.label('Number', '', 'strong', [600, 30]).tint(ui.color.soft).at(0, -35),
+  ui.label('Name', '', 'hero', [700, 70]).at(0, -78),
+  answers('RegionBanner', 'BannerGoThere'),
+]).with(ui.c('Menu.RegionBanner', bannerFields {
+  _control: 'Menus',
+  _region: '@Regions/Dunmara',
+  _regionNumberLabel: 'RegionBanner/Number',
+  _regionNameLabel: 'RegionBanner/Name',
+}));
+
+local monthlyBanner = bannerCard('MonthlyBanner', 'Purple', [
+  headline('PackMonthly'),
+  pieces.art('Monthly', 300).left(40, 10),
+  ui.label('Title', 'PackMonthly', 'heading', [460, 40]).alignLeft().topRight(40, 110),
+  ui.label('Note', 'BannerMonthlyNote', 'body', [460, 90]).alignLeft().alignTop().topRight(40, 160),
+  answers('MonthlyBanner', 'BannerBuy'),
+]).with(ui.c('Menu.MonthlyBanner', bannerFields {
+  _packageTitle: 'MonthlyBanner/Title',
+  _buythanks: 'Popups/Thanks',
+  _currentOfferData: '@Items/Packs/Monthly',
+}));
+
+local startupBanners = ui.modal('StartupBanners', ui.c('Menu.StartupBannersPopup', {
+  _banners: ['CurrencyBanner', 'WeaponBanner', 'RegionBanner', 'MonthlyBanner'],
+}), [
+  ui.veil(0.7),
+  currencyBanner,
+  weaponBanner,
+  regionBanner,
+  monthlyBanner,
+]);
+
+local news = ui.window('News', ui.c('Menu.News', { _newsLabel: 'Panel/Text', _emptyText: 'NewsEmpty' }), [
+  ui.panel('Panel', [760, 420], [
+    ui.label('Heading', 'NewsTitle', 'title', [700, 50]).top(24),
+    ui.label('Text', '', 'body', [680, 300]).alignTop().top(90),
+  ]),
+]);
+
 {
-  popups: [oneTimeOffer, videoBonus, videoWeapon, videoOffer],
+  popups: [oneTimeOffer, videoBonus, videoWeapon, videoOffer, startupBanners],
+  windows: [news],
 }
