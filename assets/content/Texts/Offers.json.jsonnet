@@ -41,4 +41,5 @@ local text(english, chinese) = { English: english, Chinese: chinese };
 
   NewsTitle: text('News', '新闻'),
   NewsEmpty: text('No news today. Good hunting.', '今天没有新闻。祝狩猎顺利。'),
+  SpecialOfferGetIt: text('Get it', '立即获取'),
 }

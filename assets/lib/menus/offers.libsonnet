@@ -177,7 +177,23 @@ local news = ui.window('News', ui.c('Menu.News', { _newsLabel: 'Panel/Text', _em
   ]),
 ]);
 
+// The running promotions of the arsenal's sale, as panels on the home screen; only the remote configuration has any.
+local offerPanel(index) = ui.card('SpecialOffer' + index, [300, 150], [
+  ui.label('Title', '', 'strong', [270, 30]).set({ maxLines: 1 }).top(12),
+  ui.tag('Discount', '', ui.color.bad, [120, 36]).topLeft(-6, 50),
+  ui.label('TimeLeft', '', 'small', [130, 30]).alignLeft().topRight(12, 54).add(ui.icon('Clock', 'IconClock', 26).left(-32)),
+  ui.button('GetIt', 'SpecialOfferGetIt', [ui.call('SpecialOffer' + index, 'OnGetItPressed'), menus.goTo('Arsenal')], 'buy', [200, 48]).bottom(10),
+], 'Red').hidden().with(ui.c('SpecialOfferView', {
+  _labelTitle: 'SpecialOffer%d/Title' % index,
+  _labelDiscount: 'SpecialOffer%d/Discount/Label' % index,
+  _labelTimeLeft: 'SpecialOffer%d/TimeLeft' % index,
+  _arsenal: 'Windows/Arsenal',
+  _location: 'home_' + index,
+}));
+
 {
   popups: [oneTimeOffer, videoBonus, videoWeapon, videoOffer, startupBanners],
   windows: [news],
+  specialOffers:: ui.row('SpecialOffers', 316, [offerPanel(0), offerPanel(1)])
+                  .with(ui.c('SpecialOfferHomeController', { views: ['SpecialOffers/SpecialOffer0', 'SpecialOffers/SpecialOffer1'] })),
 }

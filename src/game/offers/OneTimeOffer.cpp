@@ -32,7 +32,9 @@ int TopRegionNumber() {
 }  // namespace
 
 engine::Ref<WeaponData> FindOfferWeapon(const std::string& uniqueId) {
-    return App::User()->Inventory().FindUniqueId(uniqueId).As<WeaponData>();
+    // Configured ids may name nothing at all.
+    const auto item = App::User()->Inventory().FindUniqueId(uniqueId);
+    return item ? item.As<WeaponData>() : nullptr;
 }
 
 void FixedWeaponOffers::Config::FixedWeaponConfig::Reflect(engine::Type<FixedWeaponConfig>& type) {
