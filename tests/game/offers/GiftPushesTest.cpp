@@ -3,8 +3,10 @@
 #include "game/offers/UserAppraiseScoreManager.h"
 #include "game/offers/flow/TutorialPopups.h"
 #include "game/offers/pacing/PushControl.h"
+#include "game/offers/popups/VideoBonusPopup.h"
 #include "game/store/gifts/GiftVIPPopup.h"
 #include "game/store/gifts/WeaponPackPopup.h"
+#include "game/store/shortage/BuyMoneyByMonthly.h"
 #include "game/store/shortage/DiscountPackPopup.h"
 #include "platform/publisher/OfflinePublisher.h"
 #include "support/MenusTest.h"
@@ -48,6 +50,37 @@ TEST_F(GiftPushes, TheCascadeOffersTheStartPackFirstAndThenAlternatesDiscountPac
     RunSeconds(1);
     EXPECT_TRUE(Shown(*PanelControl::Instance()->_giftStartPackage));
     EXPECT_TRUE(Menu::TutorialPopups::BePopGiftByFirstEnterGame);
+}
+
+}  // namespace gift_pushes_test
+
+namespace gift_pushes_test {
+
+TEST_F(GiftPushes, AShortageLadderClimbsFromCurrencyToDiscountToVideo) {
+    StartAt(250, 4);
+    UserAppraiseScoreManager& score = *UserAppraiseScoreManager::Instance();
+    PanelControl& panels = *PanelControl::Instance();
+    const auto shortage = [&] {
+        score.SetBuyMonty(StoreCurrency::Hard, 5000, {engine::NoOwner, [](bool) {}});
+        RunSeconds(1);
+    };
+    const auto closeAll = [&] {
+        for (const auto& popup :
+             {panels._buyMoneyByMonthly.object, panels._giftDiamondDiscountPack.object, panels.giftVideoPop.object})
+            popup->SetActive(false);
+        RunSeconds(1);
+    };
+    // Without a monthly card the first two steps offer it with the currency.
+    shortage();
+    EXPECT_TRUE(Shown(*panels._buyMoneyByMonthly));
+    closeAll();
+    shortage();
+    EXPECT_TRUE(Shown(*panels._buyMoneyByMonthly));
+    closeAll();
+    EXPECT_EQ(score.BuyMoneyType(), 2);
+    shortage();
+    EXPECT_TRUE(Shown(*panels.giftVideoPop));
+    EXPECT_EQ(score.BuyMoneyType(), 2);
 }
 
 }  // namespace gift_pushes_test
