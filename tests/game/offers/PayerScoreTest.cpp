@@ -94,7 +94,7 @@ TEST_F(PayerScore, TheEditionOverridesTheSegment) {
         {"广告版本", UserScoreGrade::大额付费用户},
     };
     for (const auto& [edition, segment] : cases) {
-        fieldOverrides = {std::string("UserAppraiseScoreManager._appVersion=") + edition};
+        SetForEveryLaunch(std::string("UserAppraiseScoreManager._appVersion=") + edition);
         Launch();
         EXPECT_EQ(Score().GetUserScoreGrade(), segment) << edition;
     }

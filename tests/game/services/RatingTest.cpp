@@ -22,7 +22,7 @@ TEST_F(Rating, TheSixthMissionAsksOnceForGoodAndOnlyOnline) {
 
 TEST_F(Rating, TheDomesticEditionsNeverAsk) {
     for (const char* edition : {"国内Android", "国内android_投放"}) {
-        fieldOverrides = {std::string("UserAppraiseScoreManager._appVersion=") + edition};
+        SetForEveryLaunch(std::string("UserAppraiseScoreManager._appVersion=") + edition);
         Launch();
         services.web.reachable = true;
         EXPECT_FALSE(AppRater::AskForRating(12)) << edition;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/content/items/LItemData.h"
 #include "game/ui/windows/PopupWindow.h"
 
 namespace engine {
