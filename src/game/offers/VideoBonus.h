@@ -7,6 +7,9 @@
 
 class ItemData;
 
+/// A VIP pack's record, which carries nothing yet.
+struct VIPPackData {};
+
 /// Counts loaded levels and marks when a video gift may be offered. Its state lives for one run of the game.
 class VideoBonus : public Framework::ISaveable {
 public:
