@@ -29,6 +29,20 @@ public:
     /// Walks the player through the first part upgrade.
     engine::Routine BuyUpgrades();
 
+    /// The entry gift cascade ran in this run of the game.
+    static inline bool BePopGiftByFirstEnterGame = false;
+
+    // The offers pushed without being asked: on entering the menus, on the hub, on the map and on the upgrades.
+    void EntryGiftStep(bool dailyBonusOffered);
+    void EntryGiftCascade();
+    engine::Routine InterstitialRoutine();
+    void CheckPushGiftByHub();
+    void CheckPushGiftByRegionLevel();
+    void CheckPopupByUpgrade();
+    /// Maxes the selected weapon for free once the first region's story is won.
+    // TODO(#12)
+    engine::Routine UnlockRegionToUpdateWeaponMaxLV() { co_return; }
+
 protected:
     void OnWake() override;
     void OnDestroy() override;
@@ -49,6 +63,9 @@ private:
     engine::Ref<DialogPopup> _dialogPopup;
     engine::Ref<HintDisplay> _selectWeaponHint, _buyWeaponHint, _backButtonHint, _selectUpgradeHint, _buyUpgradeHint;
     bool _hasUpgraded = false;
+    bool bePushGiftInHub = false;
+    bool bePushGiftInRegionMap = false;
+    int SniperCertificatPackageByEnterTimesUpgrade = 0;
 };
 
 }  // namespace Menu
