@@ -14,6 +14,9 @@ public:
     };
 
     engine::Ref<WeaponData> CurrentDailyWeapon() const { return nullptr; }
+    bool CanPlayDailyMission() const { return false; }
+    std::string FormatedTimeLeft() const { return {}; }
+    engine::Ref<WeaponData> GenerateDailyMissionWeapon() { return nullptr; }
     bool WillOfferWeapon() const { return false; }
     DailyMissionResult GetDailyMissionResult(engine::Ref<WeaponData>, float /*totalTime*/, float /*timeSpent*/) {
         return {};
