@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <string>
 
 #include "engine/bundles/ContentBundle.h"
 #include "engine/render/Camera.h"
@@ -14,7 +15,8 @@ namespace render_bench {
 
 using namespace engine;
 
-/// A rooftop view of the first city with 40 people, at 1280 x 720, read back. The argument is the zoom.
+/// A rooftop view of the first city with 40 people and the quay's traffic, at 1280 x 720, read back. The argument is
+/// the zoom.
 void RooftopFrame(benchmark::State& state) {
     const platform::OffscreenGl context;
     World world;
@@ -28,6 +30,15 @@ void RooftopFrame(benchmark::State& state) {
     for (int i = 0; i < 40; ++i) {
         Instantiate(Resources::Load<SceneObject>("People/Models/Doctor"), Vector3(-12 + i % 8 * 3, 0, -68 + i / 8 * 2),
                     {});
+    }
+    // Both lanes of the quay road below the hotel roof, a car every 12 units.
+    const char* cars[] = {"SedanBlue",       "Taxi",           "HatchbackGreen", "VanWhite", "CoupeBlue", "SedanSilver",
+                          "OffroaderSilver", "HatchbackWhite", "HatchbackYellow"};
+    for (int i = 0; i < 14; ++i) {
+        const bool eastbound = i % 2 == 0;
+        Instantiate(Resources::Load<SceneObject>(std::string("Props/Traffic/") + cars[i % 9]),
+                    Vector3(-70 + i * 10.0f, -0.12f, eastbound ? -79.9f : -76.4f),
+                    FromEuler(0, eastbound ? 90.0f : -90.0f, 0));
     }
     const Ref<Camera> camera = SceneObject::Create("Eye")->AddComponent<Camera>();
     camera->Object().SetPosition({53, 21.9f, -67});

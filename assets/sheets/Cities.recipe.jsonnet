@@ -16,6 +16,6 @@ local sheet(city, recipe, vantage, subject) = recipe { photos: [{
 [
   sheet(import 'cities/avelin.libsonnet', import 'content/Cities/Avelin/City.recipe.jsonnet', 'lighthouse', [66, 4, -62]),
   sheet(import 'cities/dunmara.libsonnet', import 'content/Cities/Dunmara/City.recipe.jsonnet', 'innRoof', [59, 5, -10]),
-  sheet(import 'cities/norvask.libsonnet', import 'content/Cities/Norvask/City.recipe.jsonnet', 'worksOffice', [28, 3.5, 83]),
+  sheet(import 'cities/norvask.libsonnet', import 'content/Cities/Norvask/City.recipe.jsonnet', 'worksOffice', [-24, 3.5, 83]),
   sheet(import 'cities/lumen.libsonnet', import 'content/Cities/Lumen/City.recipe.jsonnet', 'exchangePodium', [-62, 6, 15]),
 ]

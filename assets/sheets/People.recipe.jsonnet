@@ -68,7 +68,7 @@ local bones = {
     for id in ids
   ]),
   sheet('Faces', [220, 260], 9, [
-    { subjects: [standing(id)], from: [-0.6, 1.5, 1.4], target: [0.03, 1.43, 0], fieldOfView: 15 }
+    { subjects: [standing(id)], from: [-0.6, 1.52, 1.4], target: [0.03, 1.47, 0], fieldOfView: 18 }
     for id in ids
   ]),
   strips('Gaits', ['Stroll', 'Walk', 'Stride', 'Jog', 'Run', 'Sprint'], 8, [9, 1, 0]),

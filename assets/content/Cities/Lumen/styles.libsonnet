@@ -47,6 +47,13 @@ local eaves(radius, y) = k.lathe([[0, y], [radius, y + 0.25], [radius * 0.62, y 
         [
           k.block([size, 3.6, size], [0, y, 0], vermilion) + k.solid,
           k.group(k.panel([size * 0.7, 1.8], [0, y + 1.1, size / 2 + 0.02], '#f2e6c8') { pattern: 'slabs' } + k.shines('#ffd88f')) + k.around(4),
+          // The screens' lattice: a frame, four mullions and two rails, in dark lacquer.
+          local w = size * 0.35, z = size / 2 + 0.06, lacquer = '#3a1c16';
+          k.group([
+            k.bar([[-w, y + 1.1, z], [w, y + 1.1, z], [w, y + 2.9, z], [-w, y + 2.9, z], [-w, y + 1.1, z]], 0.07, lacquer),
+            [k.bar([[w * x, y + 1.1, z], [w * x, y + 2.9, z]], 0.04, lacquer, 3) for x in [-0.6, -0.2, 0.2, 0.6]],
+            [k.bar([[-w, y + rail, z], [w, y + rail, z]], 0.04, lacquer, 3) for rail in [1.7, 2.3]],
+          ]) + k.around(4) + k.near,
           eaves(size * 1.25, y + 3.1),
         ]
         for tier in [0, 1, 2]
