@@ -17,6 +17,8 @@ local defaults = {
   // Further components of the controller's object: tutorials, rules, counters.
   with: [],
   rig: 'Prefab/Player',
+  // Held before the eye, such as a generated mission's photo.
+  eyeChildren: [],
   cast: [],
   // Lanes, 'railway' and 'waterway' to keep free of background traffic.
   closed: [],
@@ -49,7 +51,7 @@ local player(mission) =
   s.instance(mission.rig, {
     position: mission.vantage.eye,
     rotation: [0, yaw, 0],
-    overrides: { Eye: { rotation: [pitch, 0, 0] } },
+    overrides: { Eye: { rotation: [pitch, 0, 0] } + (if mission.eyeChildren == [] then {} else { children: mission.eyeChildren }) },
   });
 
 {

@@ -9,6 +9,7 @@ item('CurrencyItemData', 'Coin', 'Coin', { _title: 'SoftCurrencyName' })
 + item('GenericItemData', 'Energy', 'Energy', { _maxQuantity: 10 })
 + item('GenericItemData', 'ArenaEnergy', 'PVPEnergy', { _maxQuantity: 5 })
 + item('GenericItemData', 'TournamentEnergy', 'Null', { _maxQuantity: 5 })
++ item('GenericItemData', 'Skip', 'Null')
 + item('MonthlyItemData', 'MonthlyCard', '月卡', {
   _firstRewards: lines(300, 5000),
   _dailyRewards: lines(20, 500),
