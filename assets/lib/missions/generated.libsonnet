@@ -107,9 +107,12 @@ local rules(kind) = std.get(kind, 'rules', []) + (
     for name in kind.arrivals
   ], entrances, every=4, seeded=true)] else []
 ) + (
-  if 'seconds' in kind then [s.object('Fuse', components=[s.c('TimedEventThrower', {
-    _timedEvents: [{ _time: kind.seconds, _triggerEvent: script.underway, _eventToThrow: script.event('FailMission', ['GeneratedTimeUp']), _cancelEvents: script.ended }],
-  })])] else []
+  if 'seconds' in kind then [
+    s.object('Fuse', components=[s.c('TimedEventThrower', {
+      _timedEvents: [{ _time: kind.seconds, _triggerEvent: script.underway, _eventToThrow: script.signal('FuseOut'), _cancelEvents: script.ended }],
+    })]),
+    script.when(script.signal('FuseOut'), script.fail('GeneratedTimeUp')),
+  ] else []
 );
 
 local briefingFields(kind) =
@@ -136,10 +139,12 @@ local cast(kind) = [
   }, [s.object('Seat%d' % i, { position: [focus[0] + 3 * i - 3, 0, focus[2] + 1], rotation: facing(focus) }, [
     s.c('RandomMission.PersonSpot', { _inPlayerSight: true }),
   ]) for i in [0, 1, 2]]),
+  // The controller has no place for props: these place themselves as they wake, after it.
   if std.get(kind, 'barrels', false) then manager('Barrels', 'RandomMission.HitableSpotManager', {
+    _autoPlaceSpots: true,
     _chooseCounts: [1],
     _hitableList: templates(['Barrel']),
-  }, [s.object('Drum%d' % i, { position: city.places.square.spots[i] }, [
+  }, [s.object('Drum%d' % i, { position: [city.places.square.spots[i][0] + 1.5, 0, city.places.square.spots[i][2] - 1] }, [
     s.c('RandomMission.PersonSpot', { _inPlayerSight: true }),
   ]) for i in [0, 3, 4]]),
   if std.get(kind, 'photo', false) || std.get(kind, 'barrels', false) then photoRig({ _hitablePhoto: std.get(kind, 'barrels', false) }),
