@@ -102,6 +102,8 @@ mission.files('Generated', missions)
     TargetsLeftHud: t('Targets ', '目标 '),
     HeadshotsLeftHud: t('Head shots ', '爆头 '),
     GeneratedTimeUp: t('Out of time', '时间到了'),
+    GeneratedDeadlineHud: t('Hostage ', '人质 '),
+    GeneratedHostageLost: t('The captors ran out of patience', '绑匪失去了耐心'),
     SkipName: t('Skip', '跳过'),
     DailyMissionPopupTitleDefault: t('Lent weapon', '借用武器'),
     DailyMissionPopupTitle: t('Daily mission: day {0}', '每日任务：第{0}天'),

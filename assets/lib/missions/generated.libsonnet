@@ -73,7 +73,7 @@ local photoHand = s.object('PhotoHand', { active: false, layer: layers.weapon, p
 
 local kinds = {
   Wanted: { briefing: 'RandomMission.WantedBriefing', targets: [1], photo: true },
-  Rescue: { briefing: 'RandomMission.AndroidRescue', targets: [2, 3], vip: true },
+  Rescue: { briefing: 'RandomMission.AndroidRescue', targets: [2, 3], vip: true, deadline: [40, 55] },
   PrisonBreak: {
     briefing: 'RandomMission.PrisonBreakBriefing',
     targets: [4],
@@ -86,6 +86,7 @@ local kinds = {
     targets: [3, 4],
     rules: [script.killGoal(3, 10, 15, 'TargetsLeftHud')],
     counter: 'Goal',
+    gusts: true,
   },
   HeadShooter: {
     briefing: 'RandomMission.HeadShooterBriefing',
@@ -102,6 +103,28 @@ local kinds = {
 local entrances = [[-20, 0, -70], [22, 0, -70], [2, 0, -36]];
 
 local rules(kind) = std.get(kind, 'rules', []) + (
+  // The captors lose patience at a moment that no seed foretells.
+  if 'deadline' in kind then [
+    s.object('Deadline', components=[s.c('RandomTimedEventThrower', { _timedEvents: [{
+      _timeRange: script.range(kind.deadline),
+      _perTargetExtraTime: 4,
+      _triggerEvent: script.underway,
+      _eventToThrow: script.signal('Deadline'),
+      _cancelEvents: script.ended,
+      _showTimer: true,
+      _remainingTimeToShow: 15,
+      _timerCaption: 'GeneratedDeadlineHud',
+    }] })]),
+    script.when(script.signal('Deadline'), script.fail('GeneratedHostageLost')),
+  ] else []
+) + (
+  if std.get(kind, 'gusts', false) then [s.object('Gusts', components=[s.c('VariableWindController', {
+    _minWind: -2.5,
+    _maxWind: 2.5,
+    _varianceTime: 0.08,
+    _curve: { keys: [[0, 0.5], [1, 0.9], [2, 0.2], [3, 0.5]], wrap: 'Loop' },
+  })])] else []
+) + (
   if 'waves' in kind then [script.waves(kind.waves, [
     people.target(name, ['Punk', 'Biker', 'Mercenary']).oblivious()
     for name in kind.arrivals
