@@ -11,7 +11,7 @@ local generated = {
     [made('GenWanted'), made('GenRescue'), made('GenPrisonBreak'), made('GenShootingRange')],
     [made('GenHeadShooter'), made('GenBomberMen'), made('GenMultiKill'), made('GenBarrelShoot')],
   ],
-  daily: [standIn],
+  daily: [made('GenHeadShooter')],
   arena: [standIn],
 };
 

@@ -68,8 +68,11 @@ T& MissionPopups::Popup() const {
 }
 
 void MissionPopups::DailyMissionInit() {
+    // A day without a weapon to lend is played with the player's own, and says nothing about it.
+    const engine::Ref<WeaponData> weapon = App::GetDailyMission()->CurrentDailyWeapon();
+    if (!weapon) return;
     _dailyMissionPopup = Popup<Menu::DailyMissionWeaponPopup>();
-    _dailyMissionPopup->SetInfo(App::CurrentLevel(), App::GetDailyMission()->CurrentDailyWeapon());
+    _dailyMissionPopup->SetInfo(App::CurrentLevel(), weapon);
     _dailyMissionPopup->Show();
 }
 
