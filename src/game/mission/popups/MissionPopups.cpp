@@ -120,8 +120,8 @@ engine::Routine MissionPopups::ShowHeadshotTutorial() {
 
 bool MissionPopups::IsDailyOfferDue() const {
     const auto daily = App::GetDailyMission();
-    return IsDailyLevel() && daily->CurrentDailyWeapon()->Amount() < 1 && daily->WillOfferWeapon() &&
-           !IsPayerSegment({UserScoreGrade::强弹用户});
+    return IsDailyLevel() && daily->CurrentDailyWeapon() && daily->CurrentDailyWeapon()->Amount() < 1 &&
+           daily->WillOfferWeapon() && !IsPayerSegment({UserScoreGrade::强弹用户});
 }
 
 engine::Routine MissionPopups::ShowDailyOffer() {
