@@ -50,7 +50,13 @@ local levels(region) =
     _repetitionLevelsData: each('repeatable', function(index, list) generated('RepetitionLevelData', 'Repetition', index, list, 'RepeatableMapTitle' + index)),
     _timeEventLevelData: each('event', function(index, list) generated('RepetitionLevelData', 'Event', index, list, 'EventMapTitle')),
     _tournamentLevelData: each('tournament', function(index, list) generated('TournamentRepetitionLevelData', 'Tournament', index, list, 'TournamentMapTitle')),
-    _dailyLevelsData: single('DailyMissionData', 'Daily', 1.5, { _initialSeed: 500 + std.floor(low * 100), _relativeTimeTiers: { Min: 0.2, Max: 0.5 } }),
+    _dailyLevelsData: single('DailyMissionData', 'Daily', 1.5, {
+      _initialSeed: 500 + std.floor(low * 100),
+      _relativeTimeTiers: { Min: 0.2, Max: 0.5 },
+      // A rifle of the tiers that the player meets here, lent for the day.
+      _usableWeaponCategories: ['SniperRifle'],
+      _weaponTierRange: { Min: 0, Max: 2 },
+    }),
     _pvpLevelData: single('PVPLevelData', 'Arena', 0.5),
   };
 

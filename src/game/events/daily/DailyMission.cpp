@@ -12,7 +12,9 @@
 #include "game/app/utils/TimeUtils.h"
 #include "game/content/levels/RegionData.h"
 #include "game/content/profile/Profile.h"
+#include "game/content/weapons/UpgradablePart.h"
 #include "game/content/weapons/WeaponData.h"
+#include "game/delivery/RandomGenerator.h"
 #include "game/events/daily/DailyMissionData.h"
 
 REGISTER_TYPE(DailyMission);
@@ -99,6 +101,62 @@ DailyMission::DailyMissionResult DailyMission::RealResult(float totalTime, float
     result.MinTier = engine::TruncateToInt(minShare * totalTime / kTierStep) * kTierStep;
     result.MaxTier = engine::TruncateToInt(maxShare * totalTime / kTierStep) * kTierStep;
     return Graded(result, engine::TruncateToInt(totalTime - timeSpent));
+}
+
+namespace {
+
+constexpr int kLentLevels = 5;
+
+engine::Ref<DailyMissionData> DailyLevel() {
+    if (const auto current = App::CurrentLevel().As<DailyMissionData>()) return current;
+    const auto selected = App::User()->Regions().Selected();
+    return selected ? selected->SelectedLevel().As<DailyMissionData>() : nullptr;
+}
+
+bool BeyondHalfPrice(const WeaponData& weapon) {
+    const auto& user = *App::User();
+    const auto soft = weapon.SoftCurrencyCost(), hard = weapon.HardCurrencyCost();
+    return (!soft || static_cast<float>(*soft) / 2 > static_cast<float>(user.SoftCurrency())) &&
+           (!hard || static_cast<float>(*hard) / 2 > static_cast<float>(user.HardCurrency()));
+}
+
+bool Cheaper(const WeaponData& weapon, const WeaponData& than) {
+    if (weapon.HardCurrencyCost() && than.HardCurrencyCost())
+        return *weapon.HardCurrencyCost() < *than.HardCurrencyCost();
+    if (weapon.SoftCurrencyCost() && than.SoftCurrencyCost())
+        return *weapon.SoftCurrencyCost() < *than.SoftCurrencyCost();
+    return weapon.BaseParams().Damage() < than.BaseParams().Damage();
+}
+
+}  // namespace
+
+engine::Ref<WeaponData> DailyMission::GenerateDailyMissionWeapon() {
+    const auto level = DailyLevel();
+    if (!level) return nullptr;
+    std::vector<engine::Ref<WeaponData>> usable = level->UsableWeaponList();
+    std::erase(usable, _offeredWeapon);
+    _currentDailyWeapon = nullptr;
+    std::vector<engine::Ref<WeaponData>> candidates;
+    for (const auto& weapon : usable) {
+        if (weapon->Amount() <= 0 && BeyondHalfPrice(*weapon)) candidates.push_back(weapon);
+    }
+    for (const auto& candidate : candidates) {
+        if (!_currentDailyWeapon || Cheaper(*candidate, *_currentDailyWeapon)) _currentDailyWeapon = candidate;
+    }
+    if (_currentDailyWeapon || usable.empty()) {
+        _willOfferWeapon = true;
+        return _currentDailyWeapon;
+    }
+    Framework::RandomGenerator random(level->RepetitionSeed());
+    _currentDailyWeapon = usable.at(random.Range(0, static_cast<int>(usable.size())));
+    _willOfferWeapon = false;
+    return _currentDailyWeapon;
+}
+
+void DailyMission::ApplyDailyWeapon() {
+    if (!_currentDailyWeapon) return;
+    for (const auto& part : _currentDailyWeapon->PartsUpgrades()) part->BuyApply(kLentLevels);
+    _offeredWeapon = _currentDailyWeapon;
 }
 
 Framework::SaveValue DailyMission::Save(const Framework::SaveDocument&) {

@@ -52,6 +52,11 @@ public:
     void DailyMissionCompleted() { ScheduleNext(); }
 
     engine::Ref<WeaponData> CurrentDailyWeapon() const { return _currentDailyWeapon; }
+    /// Chooses the weapon for the daily level in play or selected, afresh on every call: the cheapest that the
+    /// player can neither own nor buy at half price, else a seeded one, never the one lent last.
+    engine::Ref<WeaponData> GenerateDailyMissionWeapon();
+    /// Lends the chosen weapon with every part five levels up.
+    void ApplyDailyWeapon();
     bool WillOfferWeapon() const { return _willOfferWeapon; }
     void SetWillOfferWeapon(bool offer) { _willOfferWeapon = offer; }
 
@@ -70,7 +75,6 @@ private:
     int _currentDaily = 0;
     engine::DateTime _currentDailyMissionDate;
     engine::Ref<WeaponData> _offeredWeapon;
-    // TODO(#14): the choice of the day's weapon and its loan, from the daily level's usable weapons.
     engine::Ref<WeaponData> _currentDailyWeapon;
     bool _willOfferWeapon = false;
 };
