@@ -16,3 +16,5 @@ endif()
 add_custom_target(content ALL COMMAND ${bake_command} ${host_option} --out ${CMAKE_BINARY_DIR}/content USES_TERMINAL)
 add_custom_target(fixtures
     COMMAND ${bake_command} --content ${CMAKE_SOURCE_DIR}/tests/fixtures --out ${CMAKE_BINARY_DIR}/fixtures)
+add_custom_target(broken-content
+    COMMAND ${bake_command} --content ${CMAKE_SOURCE_DIR}/tests/content-check/content --out ${CMAKE_BINARY_DIR}/broken-content)

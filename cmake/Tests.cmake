@@ -35,6 +35,11 @@ foreach(scenario ${scenarios})
     set_tests_properties(scenario.${name} PROPERTIES TIMEOUT 900)
 endforeach()
 add_test(NAME content.check COMMAND kelvora-drive --check-content --checkout ${CMAKE_SOURCE_DIR})
+add_dependencies(kelvora-drive broken-content)
+add_test(NAME content.check-catches
+         COMMAND ${CMAKE_COMMAND} -DDRIVE=$<TARGET_FILE:kelvora-drive> -DCONTENT=${CMAKE_BINARY_DIR}/broken-content
+                 -DCHECKOUT=${CMAKE_SOURCE_DIR}/tests/content-check/checkout
+                 -DEXPECTED=${CMAKE_SOURCE_DIR}/tests/content-check/expected.txt -P ${CMAKE_SOURCE_DIR}/cmake/ExpectProblems.cmake)
 # The game that downloads its regions and weapons may refer to nothing that it lacks.
 add_test(NAME content.remote-check COMMAND sh -c "\"$<TARGET_FILE:kelvora-bake>\" --assets ${CMAKE_SOURCE_DIR}/assets \
     --cache ${CMAKE_BINARY_DIR}/bake-cache --out ${CMAKE_BINARY_DIR}/remote/content --host ${CMAKE_BINARY_DIR}/remote/host \

@@ -72,7 +72,7 @@ local children = [
 
 local app = s.c('App', {
   _mainSceneName: 'Main',
-  _menusSceneName: 'Menus',
+  _menusSceneName: 'MenusUI',
   _menusSceneName1: 'MenusChange',
   _screenOverlay: 'Overlays/Overlay',
   _loading: 'Overlays/Start',

@@ -21,6 +21,8 @@ protected:
         Crash();
         Start({});
     }
+    /// As for `--set`, from the next launch on.
+    void SetForEveryLaunch(std::string assignment) { _overrides.push_back(std::move(assignment)); }
     void Crash() {
         services.files.CrashAt(0);
         RestartWorld();
@@ -51,7 +53,10 @@ private:
         services.clock.Advance(closedFor);
         engine::JavaBridge::Install<platform::OfflinePublisher>();
         MountContent();
+        for (const std::string& assignment : _overrides) engine::FieldOverrides::Add(assignment);
         engine::Instantiate(engine::Resources::Load<engine::SceneObject>("App"));
         RunSeconds(2);
     }
+
+    std::vector<std::string> _overrides;
 };

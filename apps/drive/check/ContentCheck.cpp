@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 
 #include "apps/drive/Session.h"
@@ -27,16 +28,18 @@ std::set<std::string> PlaceholdersOf(const std::string& text) {
     return {std::sregex_token_iterator(text.begin(), text.end(), placeholder), {}};
 }
 
-/// The first word of each line that is no comment.
-std::set<std::string> ReadTypeLists(const std::string& folder) {
-    std::set<std::string> names;
+/// Each line that is no comment: a type's name, then why no content carries it.
+std::map<std::string, std::string> ReadTypeLists(const std::string& folder) {
+    std::map<std::string, std::string> reasons;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         std::ifstream file(entry.path());
         for (std::string line; std::getline(file, line);) {
-            if (!line.empty() && !line.starts_with('#')) names.insert(line.substr(0, line.find(' ')));
+            if (line.empty() || line.starts_with('#')) continue;
+            const size_t space = line.find(' ');
+            reasons[line.substr(0, space)] = space == std::string::npos ? "" : line.substr(space + 1);
         }
     }
-    return names;
+    return reasons;
 }
 
 }  // namespace
@@ -120,13 +123,20 @@ void ContentCheck::CheckGlyphs(const std::string& where, const std::string& text
 
 void ContentCheck::CheckTypes(const std::string& uncarriedFolder) {
     _file = "Types";
-    std::set<std::string> listed = ReadTypeLists(uncarriedFolder);
+    std::map<std::string, std::string> listed = ReadTypeLists(uncarriedFolder);
     for (const engine::TypeInfo* type : engine::TypeInfo::Registered()) {
-        const bool isListed = listed.erase(type->name) > 0;
-        if (type->isComponent && !isListed && !_carried.contains(type->name))
-            Report("no content carries " + type->name);
+        const auto entry = listed.find(type->name);
+        const bool isCarried = _carried.contains(type->name);
+        if (entry == listed.end()) {
+            if (type->isComponent && !isCarried) Report("no content carries " + type->name);
+            continue;
+        }
+        // Content that carries a type is what its issue was waiting for, so the entry is out of date.
+        if (isCarried && entry->second.starts_with("TODO("))
+            Report(type->name + " is carried, but listed as " + entry->second);
+        listed.erase(entry);
     }
-    for (const std::string& name : listed) Report(name + " is listed as uncarried, but there is no such type");
+    for (const auto& [name, reason] : listed) Report(name + " is listed as uncarried, but there is no such type");
 }
 
 void ContentCheck::CheckKeysInCode(const std::string& sourceFolder) {

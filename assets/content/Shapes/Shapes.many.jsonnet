@@ -1,1 +1,1 @@
-{ [shape + '.asset']: { '$type': 'Mesh', shape: shape } for shape in ['Cube', 'Quad', 'Sphere'] }
+{ [shape + '.asset']: { '$type': 'Mesh', shape: shape } for shape in ['Cube', 'Quad', 'Sphere', 'Disc'] }

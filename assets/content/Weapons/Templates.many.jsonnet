@@ -1,13 +1,35 @@
 local layers = import 'layers.libsonnet';
 local s = import 'scene.libsonnet';
+local script = import 'script.libsonnet';
 local displayed = import 'weapons/displayed.libsonnet';
 local held = import 'weapons/held.libsonnet';
 local models = import 'weapons/models.libsonnet';
 local parts = import 'weapons/parts.libsonnet';
 
+// The eyepiece of a telescope shows a small still of what lay ahead when the weapon came up, and it slides as the
+// view turns, so that from the hip the glass seems to hold the street. The weapon first shows at the start.
+local ocular(lens) = s.object('Ocular', { position: lens.at, scale: lens.diameter, layer: layers.weapon }, [
+  s.c('MeshRenderer', {
+    mesh: 'Shapes/Disc',
+    material: s.asset('Material', { shader: 'Shaders/Unlit', values: { _Color: '#a8bccc' } }),
+  }),
+  s.c('ScopeRender', {
+    _viewTarget: '../Objective',
+    _fov: 9,
+    _imageScale: [0.8, 0.8],
+    _offsetSpeed: 1.5,
+    _startingOffset: [0.1, 0.1],
+  }),
+  s.c('EventToAction', {
+    _triggerEvent: script.enabled(),
+    _action: script.action(script.call('ScopeRender', 'RenderScope')),
+  }),
+]);
+
 // On the stand a new sight drops into place, a muzzle part slides on, and the rest lands on the table.
 local part(name) =
   local isSight = 'eye' in parts[name], onMuzzle = std.startsWith(name, 'Muzzle') || std.startsWith(name, 'Silencer');
+  local hasOcular = 'ocular' in parts[name];
   s.instance('Weapons/Parts/%sModel' % name, { name: name, layer: layers.weapon }, [
     s.c('PositionTween', {
       from: if onMuzzle then [0, 0, 0.06] else if isSight then [0, 0.05, 0] else [0, 0, 0.02],
@@ -16,7 +38,10 @@ local part(name) =
       ease: 'OutCubic',
     }) + s.disabled,
     if isSight then s.c('Scope', { _scopeTarget: 'Eye' }),
-  ], [if isSight then s.object('Eye', { position: parts[name].eye })]);
+  ], [if isSight then s.object('Eye', { position: parts[name].eye })] + if hasOcular then [
+    s.object('Objective', { position: parts[name].objective }),
+    ocular(parts[name].ocular),
+  ] else []);
 
 { ['%s/%s.template' % [id, id]]: held(id) for id in models.ids }
 + { ['%s/%sStore.template' % [id, id]]: displayed(id) for id in models.ids }
@@ -36,6 +61,11 @@ local part(name) =
   ], [
     s.instance('Weapons/Rounds/RocketModel', { position: [0, -0.1, 1.7], scale: 2, layer: layers.scenery }),
     s.instance('Effect/RocketTrail', { position: [0, -0.1, 0.9], layer: layers.scenery }),
+  ]),
+  // The kill camera's rocket: as short as the quarrel, so that the camera rides behind it. Its smoke would hang
+  // between the camera and the fallen.
+  'Rounds/Warhead.template': s.object('Warhead', { layer: layers.weapon }, children=[
+    s.instance('Weapons/Rounds/RocketModel', { scale: 0.35 }),
   ]),
   // Short enough to fit between the kill camera and its nose.
   'Rounds/Quarrel.template': s.object('Quarrel', { layer: layers.weapon }, children=[s.instance('Weapons/Rounds/QuarrelModel', { scale: 0.55 })]),

@@ -42,9 +42,9 @@ local kinds = {
     stats+: { _fireRate: 0.5, _clipSize: 1, _reloadTime: 3.2 },
     roundsPerStep: 0,
     silenceable: false,
-    record+: { _isSpecial: true, _disableKillcam: true },
+    record+: { _isSpecial: true },
   },
-  crossbow: self.launcher { stats+: { _fireRate: 0.8, _reloadTime: 2, _silenced: true }, record+: { _disableKillcam: false } },
+  crossbow: self.launcher { stats+: { _fireRate: 0.8, _reloadTime: 2, _silenced: true } },
 };
 
 function(weapon, itemId)

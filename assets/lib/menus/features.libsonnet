@@ -4,6 +4,7 @@
   import 'menus/arsenal/stand.libsonnet',
   import 'menus/arsenal/stats.libsonnet',
   import 'menus/hub.libsonnet',
+  import 'menus/map.libsonnet',
   import 'menus/arsenal/browsing.libsonnet',
   import 'menus/arsenal/upgrades.libsonnet',
   import 'menus/store/window.libsonnet',
@@ -14,6 +15,7 @@
   import 'menus/store/purchases.libsonnet',
   import 'menus/player.libsonnet',
   import 'menus/friends.libsonnet',
+  import 'menus/settings.libsonnet',
   import 'menus/dialogs.libsonnet',
   import 'menus/rewards.libsonnet',
 ]

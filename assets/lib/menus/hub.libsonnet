@@ -1,16 +1,57 @@
-// The hub, from which every other screen is reached.
+// The hub, from which every other screen is reached: the equipped weapon on its stand, and the daily gifts.
 local menus = import 'menus/menus.libsonnet';
 local ui = import 'ui.libsonnet';
 
-local hub = ui.window('Hub', ui.c('Menu.Hub'), [
+local call(method) = ui.call('Windows/Hub', method);
+
+// A gift of the hub: its pack's picture, a caption and, for the daily packs, the time left today.
+local gift(name, picture, caption, method, timed=false) = ui.clickable(ui.card(name, [132, 132], [
+  ui.glow(120).top(4),
+  ui.picture('Picture', 'Interface/Packs/' + picture, [112, 84]).top(6),
+  ui.label('Caption', caption, 'caption', [124, 20]).font(15).set({ maxLines: 1 }).bottom(if timed then 26 else 8),
+  if timed then ui.iconLabel('Time', 'IconClock', '', [118, 22], 'small', ui.color.soft).bottom(4),
+]), call(method)).with(ui.pulse(1.03, 1.2));
+
+local hub = ui.window('Hub', ui.c('Menu.Hub', {
+  _rifleView: 'Showcase',
+  _weaponInfo: 'Windows/WeaponInfo',
+  _upgrades: 'Windows/Upgrades',
+  _ordersReady: 'Places/Row/Upgrades/Ready',
+  _arsenalDiscount: 'Places/Row/Arsenal/Sale',
+  _arsenalBlowout: 'Places/Row/Arsenal/Blowout',
+  _arsenalDiscountLabels: ['Places/Row/Arsenal/Sale/Label'],
+  _discountText: 'ArsenalDiscount',
+  _btnGiftDailyCoin: 'Gifts/Grid/DailyCoins',
+  _giftDialyCoinLimitTime: 'DailyCoins/Time/Label',
+  _btnGiftDailyDiamond: 'Gifts/Grid/DailyDiamonds',
+  _giftDialyDiamondLimitTime: 'DailyDiamonds/Time/Label',
+  _btnWeaponWatchVideo: 'Gifts/Grid/VideoWeapon',
+  _defaultMonthlyBtn: 'Gifts/Grid/Monthly',
+  _giftBtnsGrid: 'Gifts/Grid',
+  _sniperCertificateBtn: 'Gifts/Grid/Certificate',
+  _buttonDialogPopup: 'Popups/ButtonDialog',
+  _control: 'Menus',
+  _upgradeScreen: 'Screens/UpgradesScreen',
+}), [
   menus.backdrop('Workshop'),
   menus.behind(ui.group('Halo', ui.picture('Beams', 'Interface/Rays', [900, 900]).tint(ui.alpha(ui.color.info, 0.12))
                                 .with(ui.c('SimpleRotator', { _axis: [0, 0, 1], _rotationSpeed: -4 }))), 2),
   ui.screenTitle('HubTitle'),
+  // From the right, so that however many are offered, they end above the missions button.
+  ui.box('Gifts', [420, 132], ui.grid('Grid', [140, 132], [
+    gift('DailyCoins', 'Daily', 'HubDailyCoins', 'OnClickToDailyCoinsGift', true),
+    gift('DailyDiamonds', 'Diamonds1', 'HubDailyDiamonds', 'OnClickToDailyDiamondsGift', true),
+    gift('Monthly', 'Monthly', 'HubMonthly', 'OnClickToMonthlyGift'),
+    gift('Certificate', 'Certificate', 'HubCertificate', 'OnClickToSniperCertificatePack').hidden(),
+    gift('VideoWeapon', 'Sniper', 'HubVideoWeapon', 'OnClickToWatchVideoWeapon').hidden(),
+  ], 0, [1, 0.5]).at(144, 0)).bottomRight(ui.margin, ui.margin + 104).with(ui.slideIn(360, 0)),
   ui.box('Places', [440, 120], ui.row('Row', 148, [
-    ui.tile('Arsenal', 'HubArsenal', 'IconSniper', menus.goTo('ArsenalCategories')),
-    ui.tile('Upgrades', 'HubUpgrades', 'IconWrench', menus.goTo('Upgrades')),
-    ui.tile('Store', 'HubStore', 'IconCart', ui.call('Hub', 'OnClickToStore')),
+    ui.tile('Arsenal', 'HubArsenal', 'IconSniper', menus.goTo('ArsenalCategories')).add([
+      ui.tag('Sale', '', ui.color.bad, [84, 26]).topRight(-8, -8).hidden(),
+      ui.tag('Blowout', 'HubBlowout', ui.color.accent, [96, 26]).topRight(-8, -8).hidden(),
+    ]),
+    ui.tile('Upgrades', 'HubUpgrades', 'IconWrench', menus.goTo('Upgrades')).add(ui.badge('Ready').topRight(-6, -6).hidden()),
+    ui.tile('Store', 'HubStore', 'IconCart', call('OnClickToStore')),
   ])).bottomLeft(ui.margin - 6, ui.margin).with(ui.slideIn(0, -160)),
   ui.button('Missions', 'HubMissions', menus.goTo('Map'), size=[320, 88], icon='IconCrosshair')
   .bottomRight(ui.margin, ui.margin).with(ui.slideIn(360, 0)).key('Return'),
@@ -18,6 +59,23 @@ local hub = ui.window('Hub', ui.c('Menu.Hub'), [
 
 {
   windows: [hub],
-  screens: [menus.screen('Hub', ['Hub']) + menus.controlled('_hubScreen') + menus.registered('_hub')],
-  components: [ui.c('Menu.TutorialPopups', { _control: '.', _home: 'Windows/Home', _hubScreen: 'Screens/HubScreen' })],
+  screens: [menus.screen('Hub', ['WeaponStand', 'WeaponInfo', 'Hub']) + menus.controlled('_hubScreen') + menus.registered('_hub')],
+  // Points at the back button, over the windows.
+  overlays: [ui.pointer('BackHint').turn(180).topLeft(ui.margin + 28, ui.topBarHeight + 84).with(ui.c('Menu.HintDisplay')).hidden()],
+  components: [ui.c('Menu.TutorialPopups', {
+    _control: '.',
+    _home: 'Windows/Home',
+    _hubScreen: 'Screens/HubScreen',
+    _arsenalScreen: 'Screens/ArsenalScreen',
+    _upgradesScreen: 'Screens/UpgradesScreen',
+    _arsenal: 'Windows/Arsenal',
+    _upgrades: 'Windows/Upgrades',
+    _backButton: 'Chrome/Back',
+    _dialogPopup: 'Popups/Dialog',
+    _selectWeaponHint: 'Windows/Arsenal/Strip/SelectHint',
+    _buyWeaponHint: 'Windows/Arsenal/Actions/BuyHint',
+    _backButtonHint: 'Overlays/BackHint',
+    _selectUpgradeHint: 'Windows/Upgrades/Strip/SelectHint',
+    _buyUpgradeHint: 'Windows/Upgrades/Actions/BuyArea/BuyHint',
+  })],
 }

@@ -102,7 +102,15 @@ local withLentRifle = { info: { _weaponOverrideId: '5b1e07c4' } };
   define('Overwatch', {
     vantage: from.hotelRear,
     light: 'dusk',
-    cast: [people.guard('Target', 'Mercenary', at.helipad.spots[0], 20, aim=3.5)],
+    cast: [
+      // He shows what he is at once: the man who brought his money knew too much.
+      people.guard('Target', 'Mercenary', at.helipad.spots[0], 20, aim=3.5).withComponent(s.c('KillerOfPerson')),
+      people.person('Paymaster', 'BrownJacket', at.helipad.spots[2], at.helipad.spots[0]).carrying('Briefcase'),
+      script.when(script.start, script.after(2.5, [
+        script.animate('Shoot', target='Target'),
+        script.call('KillerOfPerson', 'KillTarget', script.object('Paymaster'), target='Target'),
+      ])),
+    ],
     texts: {
       Title: t('Overwatch', '制高点'),
       Brief: t('Eliminate the gunman on the clinic roof', '击杀诊所楼顶的枪手'),

@@ -45,7 +45,7 @@ local kinds(weapon) = {
     type: 'Player.WeaponAreaDamage',
     hold: [0.17, -0.12, 0.42],
     fields: sounds('ShotRocket', 'ShotRocket', 'ReloadOut', 'ReloadRocket') {
-      _killCamBullet: 'Weapons/Rounds/RocketModel',
+      _killCamBullet: 'Weapons/Rounds/Warhead',
       _projectilePrefab: 'Weapons/Rounds/Rocket',
       _weaponProjectile: 'Round',
       _radius: 6,

@@ -66,7 +66,12 @@ local telescope(color, back, front, objective, knob, accent, extras=[]) =
     },
     lens(front - 0.008, objective - 0.002, y, 0.003, '#2868a8'),
     lens(back + 0.005, eye - 0.002, y, -0.002, '#1c3c58'),
-  ]) { eye: [0, y, back - 0.07] };
+  ]) {
+    eye: [0, y, back - 0.07],
+    // Just inside the eyecup, for the lens picture; and the point it is taken from.
+    ocular: { at: [0, y, back + 0.0038], diameter: 2 * (eye - 0.003) },
+    objective: [0, y, front + 0.01],
+  };
 
 local window(z, y, width, height, color) = sc.all([
   k.box([z - 0.008, z + 0.008], [0.004, y + height], 0.003, 0.001) + sc.moved([width / 2, 0, 0]) + { mirror: true },

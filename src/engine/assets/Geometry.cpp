@@ -75,6 +75,25 @@ Geometry MakeQuad() {
     return quad;
 }
 
+Geometry MakeDisc() {
+    constexpr uint32_t Sectors = 24;
+    Geometry disc;
+    disc.positions.push_back({});
+    disc.normals.push_back(-Forward);
+    disc.uvs.push_back({0.5f, 0.5f});
+    // Clockwise as seen from the front, as the square's corners go.
+    for (uint32_t sector = 0; sector <= Sectors; ++sector) {
+        const float angle = -glm::two_pi<float>() * static_cast<float>(sector) / Sectors;
+        const Vector2 rim(std::cos(angle), std::sin(angle));
+        disc.positions.push_back((Cross(-Forward, Up) * rim.x + Up * rim.y) * 0.5f);
+        disc.normals.push_back(-Forward);
+        disc.uvs.push_back(rim * 0.5f + 0.5f);
+        if (sector > 0) disc.indices.insert(disc.indices.end(), {0, sector, sector + 1});
+    }
+    disc.MarkChanged();
+    return disc;
+}
+
 Geometry MakeSphere() {
     constexpr uint32_t Rings = 10;
     constexpr uint32_t Sectors = 20;

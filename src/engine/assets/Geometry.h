@@ -53,6 +53,8 @@ private:
 Geometry MakeCube();
 /// A unit square around the origin, facing -z: a camera that looks the same way as the object sees its front.
 Geometry MakeQuad();
+/// Of diameter 1, facing -z as the square does.
+Geometry MakeDisc();
 /// Of diameter 1.
 Geometry MakeSphere();
 

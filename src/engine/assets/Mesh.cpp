@@ -47,6 +47,7 @@ void Mesh::OnRead() {
     if (_shape == Shape::None) return;
     static_cast<Geometry&>(*this) = _shape == Shape::Cube   ? MakeCube()
                                     : _shape == Shape::Quad ? MakeQuad()
+                                    : _shape == Shape::Disc ? MakeDisc()
                                                             : MakeSphere();
 }
 

@@ -10,7 +10,7 @@ namespace engine {
 /// Geometry that renderers and colliders share. It comes from a model, from code, or from content that names a `shape`.
 class Mesh : public Asset, public Geometry {
 public:
-    NESTED_ENUM(Shape, None, Cube, Quad, Sphere);
+    NESTED_ENUM(Shape, None, Cube, Quad, Sphere, Disc);
 
     /// A coarser mesh for sizes on screen below a limit.
     struct Level {

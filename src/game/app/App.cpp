@@ -200,6 +200,12 @@ float App::SessionLength() {
 }
 
 void App::ApplyMainLanguage() {
+    // The player's own choice in the settings comes first.
+    const std::string chosen = engine::Preferences::Get().GetString(ChosenLanguageKey);
+    for (const engine::SystemLanguage translation : Instance()->_localizationLanguages) {
+        if (!chosen.empty() && engine::EnumName(translation) == chosen)
+            return engine::Localization::SetLanguage(chosen);
+    }
     const engine::SystemLanguage wanted = WantedLanguage();
     engine::Log::Info("{}", wanted);
     for (const engine::SystemLanguage translation : Instance()->_localizationLanguages) {

@@ -157,6 +157,8 @@ public:
 
     // Scene flow (AppSceneFlow.cpp). Both requests are ignored while a scene is changing.
     static void PlayLevel(engine::Ref<LevelData> level);
+    /// The preference that keeps the language chosen in the settings.
+    static constexpr const char* ChosenLanguageKey = "Language";
     static void GotoMenus(MenusScreen screen = MenusScreen::Default);
     engine::RoutineHandle PlayLevelInternal(engine::Ref<LevelData> level, bool fadeOut);
     engine::RoutineHandle GotoMenusInternal(bool fadeOut, MenusScreen screen);

@@ -11,6 +11,7 @@ class MissionLoader : public engine::Component {
 public:
     static void Reflect(engine::Type<MissionLoader>& type);
 
+    const std::string& DetailSceneName() const { return _detailSceneName; }
     engine::Ref<LevelData> GetLevelData() const { return _levelData; }
     /// Before its first frame. Without a level the city stands empty.
     void SetLevelData(engine::Ref<LevelData> level) { _levelData = level; }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "engine/core/DateTime.h"
 #include "game/app/singletons/TSingleton.h"
 
 enum class PVPGrade;
@@ -9,6 +12,9 @@ enum class PVPGrade;
 class PVPDataManager : public TSingleton<PVPDataManager> {
 public:
     PVPGrade GetPVPGrade() const { return {}; }
+    engine::DateTime GetPVPEndTime() const { return {}; }
+    /// The time left in the season as the arena writes it.
+    static std::string FormatTimeSpanByPVP(engine::TimeSpan /*left*/) { return {}; }
     void InitData() {}
     void ResetDataByWeek() {}
     void ClearScoreAction() {}

@@ -87,7 +87,7 @@ float LevelController::Wind() const {
 
 void LevelController::SetWind(float wind) {
     _wind = App::DisableBallistics() || _disableWind ? 0 : wind;
-    _player->GetSightControl()->SetWind(_wind);
+    if (_player && _player->GetSightControl()) _player->GetSightControl()->SetWind(_wind);
 }
 
 engine::Ref<LevelData> LevelController::DistanceTutorialLevel() const {

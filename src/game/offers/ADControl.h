@@ -6,6 +6,7 @@
 #include "game/offers/UserAppraiseScoreManager.h"
 
 struct GameShowData;
+class WeaponData;
 namespace engine {
 class Texture;
 }
@@ -17,6 +18,8 @@ enum class WatchVideoType {
     封面钻石,
     补充能量,
     主界面弹出视频,
+    武器_SSG_69,
+    武器_FlintLock,
     商店免费钻石 = 9,
     商店免费金币,
     插屏金币,
@@ -24,6 +27,7 @@ enum class WatchVideoType {
 };
 enum class WatchVideoSite {
     None = -1,
+    关卡地图 = -2,
     能量不足 = -3,
     成功结算 = -4,
     缺少金币弹窗 = -6,
@@ -53,6 +57,11 @@ public:
     void SetControlWatchVideo(WatchVideoType, WatchVideoSite, bool /*rewardTip*/,
                               engine::Callback<bool> /*successBack*/, bool /*rewardPanel*/, bool /*beUserSelf*/) {}
     std::vector<LItemData> GetWatchVideoReward(WatchVideoType) const { return {}; }
+    /// What a kind of video pays; a weapon for the weapon kinds.
+    struct WatchVideoConfig {
+        engine::Ref<WeaponData> weapon;
+    };
+    const WatchVideoConfig* GetWatchVideoConfig(WatchVideoType) const { return nullptr; }
     bool BeHasFacebook() const { return UPlayerUtils::GetFlag("BeHasFacebook"); }
     void SetBeHasFacebook(bool given) { UPlayerUtils::SaveFlag("BeHasFacebook", given); }
     void SetWatchVideo(WatchVideoSite, engine::Callback<bool>, bool /*beUserSelf*/) {}

@@ -177,13 +177,14 @@ void Person::SetIsOnKillCam(bool isOnKillCam) {
 
 void Person::OnFrame() {
     engine::RigidBody& body = *_body;
-    if (IsMissionIn(LevelController::LevelState::Briefing)) {
+    const bool moved = !body.IsKinematic();
+    if (moved && IsMissionIn(LevelController::LevelState::Briefing)) {
         body.SetVelocity({0, body.Velocity().y, 0});
         body.SetAngularVelocity({});
     }
     if (_animator) Animate(body);
-    if (_isOnKillCam && !_dead) body.SetVelocity({});
-    if (!_alive && !_continuePathWhenDead) body.SetVelocity(engine::Flattened(body.Velocity()));
+    if (moved && _isOnKillCam && !_dead) body.SetVelocity({});
+    if (moved && !_alive && !_continuePathWhenDead) body.SetVelocity(engine::Flattened(body.Velocity()));
 }
 
 void Person::Animate(const engine::RigidBody& body) {

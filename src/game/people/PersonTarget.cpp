@@ -145,7 +145,8 @@ void PersonTarget::OnFrame() {
 void PersonTarget::StepAlert() {
     const float delta = engine::Time::Delta();
     engine::RigidBody& body = *GetComponent<engine::RigidBody>();
-    body.SetVelocity(engine::Lerp(body.Velocity(), {0, body.Velocity().y, 0}, _stopAcceleration * delta));
+    if (!body.IsKinematic())
+        body.SetVelocity(engine::Lerp(body.Velocity(), {0, body.Velocity().y, 0}, _stopAcceleration * delta));
     if (!_spottedTimer) return;
 
     if (_awarenessState == AwarenessState::Caution) *_spottedTimer += delta;

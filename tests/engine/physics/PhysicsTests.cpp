@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/physics/ContactListener.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
@@ -179,4 +180,38 @@ TEST_F(PhysicsTest, ScaledMeshStopsRaysFromOutsideAndBodies) {
     const Ref<RigidBody> ball = Ball({3, 2, 502}, true);
     RunSeconds(2);
     EXPECT_NEAR(ball->Object().Position().y, 0.5, 0.05);
+}
+
+TEST_F(PhysicsTest, AMovedHitZoneIsWhereItIsForEveryRayThatWantsIt) {
+    constexpr int ZoneLayer = 15;
+    constexpr int OtherLayer = 20;
+    const Ref<RigidBody> walker = Make<RigidBody>("Walker");
+    walker->SetUseGravity(false);
+    SceneObject& model = Make<Animator>("Model")->Object();
+    model.SetParent(&walker->Object());
+    const Ref<SphereCollider> head = Place<SphereCollider>("Head", {0, 0, 10}, Vector3(0.3f));
+    head->Object().SetParent(&model);
+    head->Object().SetLayer(ZoneLayer);
+    Floor();
+    RunFrames();
+
+    const auto headAt = [](float x, int layer) {
+        const auto hit = Physics::Raycast(Ray({x, 0, 0}, Forward), Infinity, LayerMask{1} << layer);
+        return hit && hit->collider->Object().Name() == "Head";
+    };
+    const auto lookAtTheGround = [] { Physics::Raycast(Ray({0, 5, 0}, -Up), Infinity, 1); };
+    for (const float x : {2.0f, 4.0f}) {
+        head->Object().SetPosition({x, 0, 10});
+        lookAtTheGround();
+        EXPECT_TRUE(headAt(x, ZoneLayer)) << x;
+        EXPECT_FALSE(headAt(x - 2, ZoneLayer)) << x;
+    }
+
+    // A layer is taken afresh in the next frame.
+    head->Object().SetPosition({6, 0, 10});
+    lookAtTheGround();
+    head->Object().SetLayer(OtherLayer);
+    RunFrames();
+    lookAtTheGround();
+    EXPECT_TRUE(headAt(6, OtherLayer));
 }

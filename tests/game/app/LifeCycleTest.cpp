@@ -1,3 +1,4 @@
+#include "game/app/config/RemoteConfig.h"
 #include "game/app/prefs/UPlayerUtils.h"
 #include "game/app/remoteoffer/OAuthSigner.h"
 #include "game/app/remoteoffer/RemoteOffer.h"
@@ -6,6 +7,7 @@
 #include "game/app/singletons/Coroutine.h"
 #include "game/app/time/AppDateTime.h"
 #include "game/app/time/TimeDataManager.h"
+#include "game/content/profile/UnlimitedEnergy.h"
 #include "support/AppTest.h"
 
 namespace life_cycle_test {
@@ -39,6 +41,81 @@ TEST_F(Application, QuittingSavesTheGameAndTheSoundSettings) {
     EXPECT_EQ(document->Root().begin()[0].key, "CustomPrefs");
     EXPECT_EQ(document->Root().begin()[1].key, "UserProfile");
     EXPECT_EQ(document->Root()["ABTestsGroups"].Entries().Count(), 17u);
+}
+
+TEST_F(Application, SoundMusicAndAimSettingsSurviveARestart) {
+    Launch();
+    App::SetAudioEnabled(false);
+    App::SetMusicEnabled(false);
+    App::SetInvertYAxis(true);
+    CrashAndLaunch();
+    EXPECT_FALSE(App::AudioEnabled());
+    EXPECT_FALSE(App::MusicEnabled());
+    EXPECT_TRUE(App::InvertYAxis());
+    const auto prefs = App::GetDocumentFromPath(App::SaveFilePath())->Root()["CustomPrefs"]["Ints"];
+    EXPECT_EQ(prefs["AudioEnabled"].ToInt(), 0);
+    EXPECT_EQ(prefs["MusicEnabled"].ToInt(), 0);
+    EXPECT_EQ(prefs["InvertedYaxis"].ToInt(), 1);
+}
+
+TEST_F(Application, ANewBuildFillsTheEnergyOnceOnItsFirstStart) {
+    Launch();
+    User().SetEnergy(0);
+    services.preferences.SetString("LastRunBuildNumber", "an older build");
+    Launch();
+    EXPECT_EQ(User().Energy(), User().MaxEnergy());
+    User().SetEnergy(0);
+    Launch();
+    EXPECT_EQ(User().Energy(), 0);
+}
+
+TEST_F(Application, TheDailyPacksAreOnSaleAgainOnceTheNextDayIsConfirmed) {
+    Launch();
+    App::SetHasDailyDiamondPackage(true);
+    App::SetHasDailyCoinPackage(true);
+    Launch(TimeSpan::FromHours(5));
+    EXPECT_TRUE(App::HasDailyDiamondPackage());
+    Launch(TimeSpan::FromHours(7));
+    EXPECT_FALSE(App::HasDailyDiamondPackage());
+    EXPECT_FALSE(App::HasDailyCoinPackage());
+}
+
+TEST_F(Application, TheDomesticEditionsFreeMissionsRunOnceForTheirHour) {
+    const auto unlimited = [] { return UnlimitedEnergy::Instance(); };
+    Launch();
+    User().SetEnergy(0);
+    EXPECT_FALSE(unlimited()->CheckCanUnlimitedEnergy());
+
+    SetForEveryLaunch("UserAppraiseScoreManager._appVersion=国内Android");
+    Launch();
+    User().SetEnergy(0);
+    ASSERT_TRUE(unlimited()->CheckCanUnlimitedEnergy());
+    unlimited()->SetUnlimitedEnergy(false);
+    EXPECT_EQ(User().Energy(), User().MaxEnergy());
+    Launch(TimeSpan::FromMinutes(30));
+    EXPECT_TRUE(unlimited()->CheckInUnlimitedEnergy());
+    EXPECT_NEAR(unlimited()->UnlimitEnergyLastTime(), 1800, 5);
+    Launch(TimeSpan::FromMinutes(31));
+    EXPECT_FALSE(unlimited()->CheckInUnlimitedEnergy());
+    User().SetEnergy(0);
+    EXPECT_FALSE(unlimited()->CheckCanUnlimitedEnergy());
+    Launch();
+    EXPECT_FALSE(unlimited()->CheckInUnlimitedEnergy());
+    EXPECT_TRUE(unlimited()->BeEndUseUnlimitedEnergy());
+}
+
+TEST_F(Application, ResettingRestartsTheWholeGameFromTheDocumentGiven) {
+    Launch();
+    User().SetSoftCurrency(4321);
+    const Framework::SaveDocument document = App::CreateGameSaveDocument();
+    User().SetSoftCurrency(5);
+    const engine::Ref<App> before = App::Instance();
+    ASSERT_TRUE(App::SaveAndReset(&document));
+    ASSERT_TRUE(RunUntil([&] { return App::Instance() && App::Instance() != before && App::User(); }));
+    RunSeconds(2);
+    EXPECT_EQ(User().SoftCurrency(), 4321);
+    EXPECT_FALSE(App::SaveAndReset(nullptr));
+    EXPECT_TRUE(Logged("Could not load game"));
 }
 
 TEST_F(Application, ADamagedSaveGivesThePreviousOneAndIsKeptAside) {
@@ -113,6 +190,20 @@ TEST_F(Application, TheWeekTurnsOnceOnSunday) {
     EXPECT_THAT(turnsByDay, testing::ElementsAre(0, 0, 0, 1, 1, 1));
 }
 
+TEST_F(Application, NewYearsDayInTheMiddleOfAWeekTurnsNoWeek) {
+    Launch();
+    // From Wednesday 29 December 2027 to Monday 3 January 2028, across a Saturday New Year's Day.
+    Launch(TimeSpan::FromDays(301));
+    int turns = 0;
+    std::vector<int> turnsByDay;
+    TimeDataManager::weekAction.Add(engine::NoOwner, [&turns] { ++turns; });
+    for (int day = 0; day < 5; ++day) {
+        Launch(TimeSpan::FromDays(1));
+        turnsByDay.push_back(turns);
+    }
+    EXPECT_THAT(turnsByDay, testing::ElementsAre(0, 0, 0, 1, 1));
+}
+
 TEST_F(Application, TheCachedConfigurationCountsOnlyForItsBuildAndByTheSection) {
     CacheConfiguration(
         R"({"RemoteOffer": {"Enabled": true, "Unknown": 1}, "WeaponAvailability": {"AvailableKeys": 5}})");
@@ -124,6 +215,29 @@ TEST_F(Application, TheCachedConfigurationCountsOnlyForItsBuildAndByTheSection) 
     services.preferences.SetString("RemoteConfig.CacheVersion", "another");
     Launch();
     EXPECT_FALSE(RemoteOffer::Config().Enabled);
+}
+
+TEST_F(Application, TheTestsAreAssignedByTheirRulesWhenTheConfigurationChanges) {
+    const auto group = [](App::ABTest test) { return App::GetABTestGroup(test); };
+    Launch();
+    App::GetRemoteConfig()->Changed();
+    EXPECT_EQ(group(App::ABTest::Powerups), -1);
+    EXPECT_EQ(group(App::ABTest::TouchControl), -1);
+    EXPECT_EQ(group(App::ABTest::TouchControlIphone), -1);
+    EXPECT_EQ(group(App::ABTest::Economy), 0);
+
+    CacheConfiguration(R"({"App": {"ABTests": {"Powerups": [0, 0, 5], "MostWanted": [1, 1]},
+                                   "ABFinish": {"Economy": 2, "DynamicDifficulty": 3},
+                                   "BannedLevels": [{"Id": "Avelin_Normal_4"}]}})");
+    Launch();
+    App::GetRemoteConfig()->Changed();
+    EXPECT_EQ(group(App::ABTest::Powerups), 2);
+    EXPECT_EQ(group(App::ABTest::Economy), 2);
+    EXPECT_EQ(group(App::ABTest::DynamicDifficulty), 0);
+    // Assigned before, so its chances no longer count.
+    EXPECT_EQ(group(App::ABTest::MostWanted), 0);
+    EXPECT_TRUE(App::IsLevelBanned(User().Regions().FindUniqueIdLevel("Avelin_Normal_4")));
+    EXPECT_FALSE(App::IsLevelBanned(User().Regions().FindUniqueIdLevel("Avelin_Normal_5")));
 }
 
 TEST_F(Application, ABannersIdStaysOneSegmentOfThePath) {

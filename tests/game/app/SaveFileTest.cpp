@@ -51,6 +51,25 @@ TEST_F(SaveFile, HasTheDocumentedBytes) {
     EXPECT_FALSE(SaveDocument::FromFileBytes(bytes, std::nullopt));
 }
 
+TEST_F(SaveFile, OnlyThePresenceOfAKeyCountsAndTheSmallFormsReadBack) {
+    EXPECT_EQ(SaveDocument().ToFileBytes(std::nullopt), "QRV1\0\0\0\0\0\x37\x25\0\0\0\0\0\0"s);
+    EXPECT_EQ(SaveDocument().ToRawBytes(), "\x37\x25\0\0\0\0\0\0"s);
+    EXPECT_EQ(SaveDocument::FromRawBytes("").Root().Count(), 0u);
+    EXPECT_EQ(SaveDocument::FromRawBytes(Game(2).ToRawBytes()).Root(), Game(2).Root());
+
+    const std::string keyed = Game(1).ToFileBytes("one key");
+    EXPECT_TRUE(SaveDocument::FromFileBytes(keyed, "another key"));
+    EXPECT_FALSE(SaveDocument::FromFileBytes(keyed, std::nullopt));
+    const std::string plain = Game(1).ToFileBytes(std::nullopt);
+    EXPECT_TRUE(SaveDocument::FromFileBytes(plain, std::nullopt));
+    EXPECT_EQ(SaveDocument::FromFileBytes(plain, kKey)->Version(), 9527);
+
+    EXPECT_EQ(SaveObject::FromBase64String(Game(3).Root().ToBase64String()), SaveValue(Game(3).Root()));
+    EXPECT_TRUE(SaveObject::FromBase64String("").IsNone());
+    EXPECT_EQ(SaveObject::FromCompressedBase64String("H4sIAAAA").Entries().Count(), 0u);
+    EXPECT_TRUE(SaveObject::FromCompressedBase64String("H4sIAAAA").IsObject());
+}
+
 TEST_F(SaveFile, AFailureOrAPowerCutAtAnyStepLeavesTheOldOrTheNewGame) {
     for (const bool powerCut : {false, true}) {
         for (int step = 0;; ++step) {
@@ -104,6 +123,7 @@ TEST_F(SaveFile, NoLengthCountDepthOrKeyIsTakenOnTrust) {
         {"huge text", "\1\0\0\0\1A\3\xFF\xFF\xFF\xFF\x07"s},
         {"endless length", "\1\0\0\0\1A\3\xFF\xFF\xFF\xFF\xFF\xFF\xFF"s},
         {"unknown key", "\1\0\0\0\2$7\5\1"s},
+        {"key that reads as a reference once trimmed", "\1\0\0\0\3$0 \5\1"s},
         {"unknown type", "\1\0\0\0\1A\x09"s},
         {"bytes left over", "\0\0\0\0\1"s},
         {"deep nesting", deep},

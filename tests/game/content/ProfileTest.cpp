@@ -96,6 +96,10 @@ TEST_F(Progress, PartsRaiseStatsAndPricesAndSurviveARestart) {
     EXPECT_EQ(body()->GetUpgradeLevel(), 1);
     EXPECT_GT(body()->SoftCurrencyCost(), price);
     EXPECT_FALSE(before.IsBetterThan(Weapon("Thrush")->UpgradedParams()));
+    const WeaponUpgrade& row = body()->Upgrades().at(0);
+    EXPECT_FLOAT_EQ(Weapon("Thrush")->UpgradedParams().Damage(), row.Damage().Compute(before.Damage()));
+    EXPECT_FLOAT_EQ(Weapon("Thrush")->UpgradedParams().FireRate(), row.FireRate().Compute(before.FireRate()));
+    EXPECT_EQ(body()->SoftCurrencyCost(), body()->Upgrades().at(1).SoftCurrencyCost());
 
     Weapon("Thrush")->MaximizeUpgrades();
     EXPECT_FALSE(body()->SoftCurrencyCost());
@@ -110,6 +114,26 @@ TEST_F(Progress, AskingWhetherALevelIsAffordableEndsAndLeavesThePartsAlone) {
     EXPECT_TRUE(User().HasMoneyForLevel(Region(0).NormalLevels()[6]));
     EXPECT_FALSE(User().HasMoneyForLevel(Region(3).NormalLevels().Last()));
     EXPECT_EQ(Weapon("Thrush")->TotalUpgrades(), 0);
+}
+
+TEST_F(Progress, TheAdvisedPartMeetsANeedBeforeOneThatOnlyNearsIt) {
+    const engine::Ref<WeaponData> weapon = Weapon("Thrush");
+    const WeaponParams now = weapon->UpgradedParams();
+    const WeaponParams withBody = weapon->GetUpgradedParamsForPart("Body", 1);
+    const WeaponParams withMuzzle = weapon->GetUpgradedParamsForPart("Muzzle", 1);
+    ASSERT_GT(withBody.Damage(), now.Damage());
+    ASSERT_GT(withMuzzle.Range(), now.Range());
+    WeaponParams need = now;
+    need.SetDamage(withBody.Damage());
+    need.SetRange(withMuzzle.Range() + 100);
+    EXPECT_EQ(weapon->GetBestPartUpgrade(need)->PartName(), "Body");
+    need.SetDamage(withBody.Damage() + 100);
+    need.SetRange(withMuzzle.Range());
+    EXPECT_EQ(weapon->GetBestPartUpgrade(need)->PartName(), "Muzzle");
+
+    weapon->MaximizeUpgrades();
+    EXPECT_NE(weapon->GetBestPartUpgrade(need)->PartName(), "Silencer");
+    EXPECT_NE(weapon->GetBestPartUpgrade(std::nullopt)->PartName(), "Silencer");
 }
 
 TEST_F(Progress, DiscountsKeepTheirSinglePrecisionRounding) {
@@ -130,6 +154,33 @@ TEST_F(Progress, ASavedIndexOrPartThatDoesNotExistIsSkipped) {
     Weapon("Thrush")->Upgrades().Load(parts, {});
     EXPECT_EQ(Weapon("Thrush")->TotalUpgrades(), 2);
     for (int draw = 0; draw < 200; ++draw) ASSERT_TRUE(User().GetRandomWeapon());
+}
+
+TEST_F(Progress, AnOlderSaveIsImportedAndItsExperienceRebuilt) {
+    const auto wins = [](bool completed, int count) {
+        Framework::SaveObject level;
+        level.Set("Completed", completed);
+        level.Set("NumberOfWins", count);
+        return level;
+    };
+    Framework::SaveObject oldLevels, oldRepetitions, save;
+    oldLevels.Set("27ab7164", wins(true, 1));
+    oldLevels.Set("d770d312", wins(true, 1));
+    oldLevels.Set("ffffffff", wins(true, 1));
+    oldRepetitions.Set("f5c3266f", wins(true, 2));
+    save.Set("Levels", oldLevels);
+    save.Set("RepetitionLevels", oldRepetitions);
+    const int firstThreshold = User().XPToNextLevel();
+    User().Load(save, {});
+
+    EXPECT_TRUE(Region(0).NormalLevels()[1]->IsCompleted());
+    EXPECT_FALSE(Region(0).NormalLevels()[2]->IsCompleted());
+    EXPECT_EQ(Region(0).RepetitionLevels()[0]->NumberOfWins(), 2);
+    int experience = 2 * Region(0).RepetitionLevels()[0]->BaseMissionReward().XP();
+    for (const int position : {0, 1}) experience += Region(0).NormalLevels()[position]->BaseMissionReward().XP();
+    ASSERT_GE(experience, firstThreshold);
+    EXPECT_EQ(User().XPLevel(), 2);
+    EXPECT_EQ(User().XP(), experience - firstThreshold);
 }
 
 }  // namespace profile_test

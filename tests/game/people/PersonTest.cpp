@@ -162,6 +162,21 @@ TEST_F(PersonTest, DeadGuardNeitherTurnsNorShoots) {
     EXPECT_GT(Named("Guard").Forward().z, 0.99);
 }
 
+TEST_F(PersonTest, GuardShotWhileAimingLowersHisGunWhenHisDeathShows) {
+    Go("Guard");
+    Named("Guard").SetPosition({15, 0, 0});
+    ASSERT_TRUE(RunUntil([this] { return AwarenessOf("Guard") == AwarenessState::Spotted; }, 0.6));
+    ASSERT_TRUE(RunUntil([this] { return The("Guard").GetAnimator()->GetBool("Aim"); }, 0.2));
+    The("Guard").TakeDamages(1e6f, KillType::Head);
+    RunFrames(2);
+    EXPECT_TRUE(The("Guard").GetAnimator()->GetBool("Aim"));
+    The("Guard").DoFeedBack(The("Guard").BodyHitCollider()->Object().Position(), engine::Forward, nullptr,
+                            KillType::Head);
+    EXPECT_FALSE(The("Guard").GetAnimator()->GetBool("Aim"));
+    RunSeconds(2);
+    EXPECT_TRUE(mission->IsSniping());
+}
+
 TEST_F(PersonTest, TimedAssassinLosesTheMission) {
     Enter("Assassin");
     EventManager::ThrowEvent(BusEvent::MissionStart);

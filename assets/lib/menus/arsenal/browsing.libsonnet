@@ -143,6 +143,7 @@ local arsenal = ui.window('Arsenal', ui.c('Menu.Arsenal', {
   layout.strip(ui.box('Strip', [100, 132], [
     ui.list('List', [832, 132], [216, 132], vertical=false).fill().edit('Content', function(content) content.with(ui.c('CenterOnChild', { springStrength: 10 }))),
     ui.icon('Marker', 'IconDown', 22, ui.color.accent).top(-22),
+    ui.pointer('SelectHint').top(-40).with(ui.c('Menu.HintDisplay')).hidden(),
   ])).with(ui.slideIn(0, -180)),
   weaponCell,
   layout.actions([
@@ -151,6 +152,7 @@ local arsenal = ui.window('Arsenal', ui.c('Menu.Arsenal', {
     ui.box('BuyArea', [Column, 160], buying.weapon(
       'Buy', onArsenal('OnClickToBuyWeaponBySoft'), onArsenal('OnClickToBuyWeaponByHard'), onArsenal('OnClickToBuyWeaponIAP')
     ).bottom()).bottom().hidden(),
+    ui.pointer('BuyHint').top(-20).with(ui.c('Menu.HintDisplay')).hidden(),
     ui.tag('Locked', 'ArsenalLocked', size=[120, 26]).bottomLeft(0, 72).hidden(),
     ui.button('Equip', 'ArsenalEquip', onArsenal('Equip'), size=[Column, 72]).change('ClickSound', { clip: 'Audio/Equip' }).bottom().hidden(),
     ui.button('Vip', 'ArsenalGetVip', onArsenal('OnClickToBuyWeaponVIP'), 'arena', [Column, 72], 'Vip').bottom().hidden(),

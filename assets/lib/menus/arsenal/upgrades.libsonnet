@@ -47,7 +47,10 @@ local upgrades = ui.window('Upgrades', [ui.c('AudioSource'), ui.c('Menu.Upgrades
   _freeUpdateHint: 'BuyArea/FreeHint',
 })], [
   ui.screenTitle('UpgradesTitle'),
-  layout.strip(ui.box('Strip', [100, TabSize[1]], ui.list('Parts', [832, TabSize[1]], [118, TabSize[1]], std.map(tab, parts), vertical=false).fill())).with(ui.slideIn(0, -180)),
+  layout.strip(ui.box('Strip', [100, TabSize[1]], [
+    ui.list('Parts', [832, TabSize[1]], [118, TabSize[1]], std.map(tab, parts), vertical=false).fill(),
+    ui.pointer('SelectHint').top(-40).with(ui.c('Menu.HintDisplay')).hidden(),
+  ])).with(ui.slideIn(0, -180)),
   layout.actions([
     // The level's plate covers this once a part is chosen.
     ui.label('Hint', 'UpgradesChoosePart', size=[Column - 24, 36]).top(4),
@@ -59,6 +62,7 @@ local upgrades = ui.window('Upgrades', [ui.c('AudioSource'), ui.c('Menu.Upgrades
       buying.part('Buy').bottom(14),
       ui.button('Free', 'UpgradesFree', onUpgrades('OnClickToFreeUpdate'), 'buy', [Column - 32, 64], 'IconWrench').bottom(14),
       ui.pointer('FreeHint').at(0, -14),
+      ui.pointer('BuyHint').at(0, -14).with(ui.c('Menu.HintDisplay')).hidden(),
     ]).bottom().with(ui.slideIn(400, 0, 0.22)),
     ui.card('Maxed', [Column, 180], [
       ui.icon('Icon', 'IconCrown', 64, ui.color.coin).top(32),

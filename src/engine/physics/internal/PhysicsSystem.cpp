@@ -64,7 +64,9 @@ void PhysicsSystem::MarkChanged(ColliderProxy& collider) {
 
 void PhysicsSystem::MarkMoved(ColliderProxy& collider) {
     if (std::exchange(collider.moved, true)) return;
-    (collider.role == Role::HitZone ? _movedHitZones : _moved).push_back(&collider);
+    if (collider.role != Role::HitZone) return _moved.push_back(&collider);
+    _movedHitZones.push_back(&collider);
+    if (_movedHitZoneLayers) *_movedHitZoneLayers |= LayerMask{1} << collider.collider.Object().Layer();
 }
 
 void PhysicsSystem::CatchUp() {
@@ -132,11 +134,15 @@ void PhysicsSystem::CastRay(const Ray& ray, float maxDistance, LayerMask layers,
     if (!(SquaredLength(ray.direction) > 0)) return;
     CatchUp();
     // Hit zones move every frame, and most rays are not after them.
-    std::erase_if(_movedHitZones, [&](ColliderProxy* zone) {
-        const bool wanted = layers >> zone->collider.Object().Layer() & 1;
-        if (wanted) Follow(*zone);
-        return wanted;
-    });
+    if (!_movedHitZoneLayers || (*_movedHitZoneLayers & layers) != 0) {
+        _movedHitZoneLayers = 0;
+        std::erase_if(_movedHitZones, [&](ColliderProxy* zone) {
+            const LayerMask layer = LayerMask{1} << zone->collider.Object().Layer();
+            const bool wanted = (layers & layer) != 0;
+            wanted ? Follow(*zone) : void(*_movedHitZoneLayers |= layer);
+            return wanted;
+        });
+    }
     const std::function<void(const ColliderProxy&)> test = [&](const ColliderProxy& candidate) {
         if (!(layers >> candidate.collider.Object().Layer() & 1)) return;
         if (const auto entry = candidate.shape.Intersect(ray, maxDistance)) {
@@ -166,6 +172,7 @@ std::optional<float> PhysicsSystem::FindGround(const BodyProxy& body, Vector3 fr
 }
 
 void PhysicsSystem::BeginFrame() {
+    _movedHitZoneLayers.reset();
     for (const auto& body : _bodies) body->Show(1);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 
 #include "engine/physics/Physics.h"
@@ -69,6 +70,9 @@ private:
     std::vector<ColliderProxy*> _moved;
     /// Apart, since only rays need them.
     std::vector<ColliderProxy*> _movedHitZones;
+    /// The layers of those, so that the many rays that want none of them need not look; taken afresh each frame,
+    /// since an object may change its layer.
+    std::optional<LayerMask> _movedHitZoneLayers;
 };
 
 }  // namespace engine

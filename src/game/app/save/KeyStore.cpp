@@ -19,6 +19,10 @@ int ReferencedPosition(const std::string& text) {
 
 }  // namespace
 
+bool KeyStore::IsReference(const std::string& text) {
+    return ReferencedPosition(text) != kNotAReference;
+}
+
 std::string KeyStore::Add(const std::string& key) {
     const auto [entry, isNew] = _positions.try_emplace(key, _keys.size());
     if (!isNew) return kReferenceMark + std::to_string(entry->second);

@@ -14,6 +14,8 @@ public:
     std::string Add(const std::string& key);
     /// The key that a text read stands for; none when it points outside the table.
     std::optional<std::string> Get(const std::string& text);
+    /// Whether a text read would stand for an earlier key, so that no key may be spelled so.
+    static bool IsReference(const std::string& text);
 
 private:
     std::vector<std::string> _keys;

@@ -84,6 +84,8 @@ std::optional<std::string> SaveReader::ReadKey() {
     if (!spelled) ReportDamage("a key points outside the key table");
     std::string key = WithoutOuterSpace(spelled.value_or(""));
     if (key.empty()) ReportDamage("a key is empty");
+    // Such a key would be written as a reference to another one.
+    if (KeyStore::IsReference(key)) ReportDamage("a key looks like a reference");
     if (spelled && spelled->size() > kLongestKey) ReportDamage("a key is too long");
     return IsDamaged() ? std::nullopt : std::optional(std::move(key));
 }

@@ -43,6 +43,14 @@ private:
 /// or of the form "$12": the file format gives those another meaning.
 class SaveObject {
 public:
+    // Defined once SaveEntry is complete, which some standard libraries need.
+    SaveObject();
+    SaveObject(const SaveObject& other);
+    SaveObject(SaveObject&& other) noexcept;
+    SaveObject& operator=(const SaveObject& other);
+    SaveObject& operator=(SaveObject&& other) noexcept;
+    ~SaveObject();
+
     /// Adds the entry, or replaces its value where it stands.
     void Set(const SaveKey& key, SaveValue value);
     bool Has(const SaveKey& key) const;
@@ -148,5 +156,12 @@ struct SaveEntry {
 
     bool operator==(const SaveEntry& other) const = default;
 };
+
+inline SaveObject::SaveObject() = default;
+inline SaveObject::SaveObject(const SaveObject& other) = default;
+inline SaveObject::SaveObject(SaveObject&& other) noexcept = default;
+inline SaveObject& SaveObject::operator=(const SaveObject& other) = default;
+inline SaveObject& SaveObject::operator=(SaveObject&& other) noexcept = default;
+inline SaveObject::~SaveObject() = default;
 
 }  // namespace Framework

@@ -6,9 +6,12 @@
 #include "engine/scene/World.h"
 #include "game/app/singletons/Singleton.h"
 
+/// Whatever its type, a TSingleton lasts as long as the process: one that is destroyed is never made again.
+class LastingSingleton : public engine::Component {};
+
 /// A component that is found or made on first use and survives scene loads.
 template <class T>
-class TSingleton : public engine::Component {
+class TSingleton : public LastingSingleton {
 public:
     /// None once a T has been destroyed other than through DestorySingleton, as at shutdown.
     static engine::Ref<T> Instance() {

@@ -66,7 +66,7 @@ void TimeDataManager::OnFrame() {
     CheckDay();
     CheckWeek();
     CheckMonth();
-    if (!std::exchange(_arenaIsInitialised, true)) PVPDataManager::Instance()->InitData();
+    if (!std::exchange(yetTips, true)) PVPDataManager::Instance()->InitData();
     _todayTotalGameTime += engine::Time::UnscaledDelta();
     if (engine::Time::FrameCount() % kFramesBetweenPlayTimeWrites == 0) {
         engine::Preferences::Get().SetFloat(kTodayGameTimeKey, _todayTotalGameTime);

@@ -88,6 +88,7 @@ private:
     int _monthByYear = 0;
     float _todayTotalGameTime = 0;
     float _waitTime = SecondsBetweenRequests;
-    bool _arenaIsInitialised = false;
+    /// Once in a process, so a restarted game does not set the arena up again.
+    static inline bool yetTips = false;
     float _lastTimeScale = 1;
 };

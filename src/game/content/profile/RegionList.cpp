@@ -32,7 +32,7 @@ void RegionList::Relay(Region region) {
 
 void RegionList::OnLevelCompleted(Region region, LevelData::Type type, Level level) {
     RegionLevelCompleted(region, type, level);
-    if (level == region->SpecialLevels().Last()) UnlockNextRegion(region);
+    if (type == LevelData::Type::Special && level == region->SpecialLevels().Last()) UnlockNextRegion(region);
 }
 
 void RegionList::OnLevelWon(Region region, LevelData::Type type, Level level) {

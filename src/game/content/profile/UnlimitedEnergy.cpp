@@ -58,16 +58,27 @@ void UnlimitedEnergy::Period::Restore() {
 }
 
 void UnlimitedEnergy::Period::Start() {
-    _started = true;
+    SetStarted(true);
     _startTime = engine::DateTime::Now();
-    UPlayerUtils::SaveFlag(StartedKey(), true);
     UPlayerUtils::SaveDate(StartTimeKey(), _startTime);
 }
 
+void UnlimitedEnergy::Period::SetStarted(bool started) {
+    _started = started;
+    UPlayerUtils::SaveFlag(StartedKey(), started);
+}
+
+bool UnlimitedEnergy::Period::StoredEnded() const {
+    return UPlayerUtils::GetFlag(EndedKey());
+}
+
+void UnlimitedEnergy::Period::SetEnded(bool ended) {
+    _ended = ended;
+    UPlayerUtils::SaveFlag(EndedKey(), ended);
+}
+
 void UnlimitedEnergy::Period::EndIfUsedUp(int lengthSeconds) {
-    if (!IsRunning() || SecondsLeft(lengthSeconds) >= 1) return;
-    _ended = true;
-    UPlayerUtils::SaveFlag(EndedKey(), true);
+    if (IsRunning() && SecondsLeft(lengthSeconds) < 1) SetEnded(true);
 }
 
 int UnlimitedEnergy::Period::SecondsLeft(int lengthSeconds) const {

@@ -26,9 +26,14 @@ public:
     int UnlimitEnergyLastTime() const { return _missions.SecondsLeft(mUnlimitedEnergyTime); }
     int UnlimitPVPEnergyLastTime() const { return _arena.SecondsLeft(mUnlimitedEnergyTime); }
     bool BeHasUseUnlimitedEnergy() const { return _missions.HasStarted(); }
+    void SetBeHasUseUnlimitedEnergy(bool started) { _missions.SetStarted(started); }
     bool BeHasUseUnlimitedPVPEnergy() const { return _arena.HasStarted(); }
-    bool BeEndUseUnlimitedEnergy() const { return _missions.HasEnded(); }
-    bool BeEndUseUnlimitedPVPEnergy() const { return _arena.HasEnded(); }
+    void SetBeHasUseUnlimitedPVPEnergy(bool started) { _arena.SetStarted(started); }
+    /// These two read the preferences.
+    bool BeEndUseUnlimitedEnergy() const { return _missions.StoredEnded(); }
+    void SetBeEndUseUnlimitedEnergy(bool ended) { _missions.SetEnded(ended); }
+    bool BeEndUseUnlimitedPVPEnergy() const { return _arena.StoredEnded(); }
+    void SetBeEndUseUnlimitedPVPEnergy(bool ended) { _arena.SetEnded(ended); }
 
 protected:
     void OnWake() override;
@@ -44,7 +49,9 @@ private:
         void Start();
         void EndIfUsedUp(int lengthSeconds);
         bool HasStarted() const { return _started; }
-        bool HasEnded() const { return _ended; }
+        void SetStarted(bool started);
+        bool StoredEnded() const;
+        void SetEnded(bool ended);
         bool IsRunning() const { return _started && !_ended; }
         int SecondsLeft(int lengthSeconds) const;
 

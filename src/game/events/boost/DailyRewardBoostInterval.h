@@ -8,6 +8,8 @@
 class DailyRewardBoostInterval : public engine::Component {
 public:
     bool GetIsEnabled() const { return false; }
+    /// Whether the map tells of the running boost.
+    static bool ShouldShowEventDescription() { return false; }
     engine::DateTime NextBonusTime() const { return {}; }
     std::string BonusNotificationMessage() const { return {}; }
     engine::DateTime TodayStartTime() const { return {}; }

@@ -11,6 +11,7 @@ namespace Wanted {
 class WantedControl : public engine::Component, public Framework::ISaveable {
 public:
     bool IsInvestigating() const { return false; }
+    int NotificationCount() const { return 0; }
     engine::TimeSpan InvestigationTimeLeft() const { return {}; }
     std::string NotificationMessage() const { return {}; }
     static bool WantedEnabled() { return false; }

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 #include "engine/scene/Reflect.h"
+#include "game/app/time/BackgroundWorker.h"
 
 namespace Mission {
 namespace {
@@ -99,12 +100,6 @@ std::vector<const engine::TypeInfo*> CandidateTypes(const ActionElement& step) {
     return types;
 }
 
-/// What the waiting steps live and die with: the mission's bus or, in a scene without one, the sender.
-Ref<engine::Component> TimekeeperFor(const SceneObject* sender) {
-    if (EventManager::Instance()) return EventManager::Instance();
-    return sender ? sender->GetComponent<engine::Component>() : nullptr;
-}
-
 }  // namespace
 
 void ActionElement::Reflect(engine::Type<ActionElement>& type) {
@@ -154,12 +149,15 @@ void Action::Reflect(engine::Type<Action>& type) {
 }
 
 void Action::PerformAction(SceneObject* sender) const {
-    const Ref<engine::Component> timekeeper = TimekeeperFor(sender);
-    if (!timekeeper) return;
+    // The delayed-work service outlives scenes; tying each step to the mission's bus drops the steps that are still
+    // waiting when that mission ends, so that a late win or fail cannot reach a retried or later mission.
+    const Ref<EventManager> bus = EventManager::Instance();
+    const auto worker = BackgroundWorker::Instance();
+    if (!worker) return;
     for (const std::shared_ptr<ActionElement>& step : Actions) {
         if (!step) continue;
-        timekeeper->CallLater(
-            step->delay, {engine::NoOwner, [step, performer = Ref<SceneObject>(sender)] { step->Run(performer); }});
+        worker->Play(step->delay, {bus ? bus.Get() : engine::NoOwner,
+                                   [step, performer = Ref<SceneObject>(sender)] { step->Run(performer); }});
     }
 }
 

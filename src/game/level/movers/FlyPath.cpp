@@ -26,47 +26,47 @@ void FlyPath::Reflect(engine::Type<FlyPath>& type) {
 
 void FlyPath::GeneratePath() {
     _count = std::max(_count, 0);
-    _points = SampleNodes(&engine::SceneObject::Position, _count);
-    _forwards = SampleNodes(&engine::SceneObject::Forward, _count);
-    _ups = SampleNodes(&engine::SceneObject::Up, _count);
-    _speeds.clear();
+    points = SampleNodes(&engine::SceneObject::Position, _count);
+    forwards = SampleNodes(&engine::SceneObject::Forward, _count);
+    ups = SampleNodes(&engine::SceneObject::Up, _count);
+    speeds.clear();
     for (int sample = 0; sample < LastSample(); ++sample) {
         const int node = sample / SamplesPerSegment();
         const float share = static_cast<float>(sample % SamplesPerSegment()) / static_cast<float>(SamplesPerSegment());
-        _speeds.push_back(
+        speeds.push_back(
             engine::Lerp(controlPoints[node]->SpeedMultiplier(), controlPoints[node + 1]->SpeedMultiplier(), share));
     }
-    _speeds.push_back(controlPoints.back()->SpeedMultiplier());
+    speeds.push_back(controlPoints.back()->SpeedMultiplier());
 }
 
 void FlyPath::PlaceInSegment(PathNode& node, size_t segment) {
     GeneratePath();
     const int middle = static_cast<int>(segment) * SamplesPerSegment() + SamplesPerSegment() / 2;
     PlaceAtSample(node.Object(), middle);
-    node.SetSpeedMultiplier(_speeds.at(middle));
+    node.SetSpeedMultiplier(speeds.at(middle));
 }
 
 void FlyPath::PlaceAtSample(engine::SceneObject& object, int sample) const {
-    object.SetPosition(_points.at(sample));
-    object.SetRotation(engine::LookRotation(_forwards.at(sample), _ups.at(sample)));
+    object.SetPosition(points.at(sample));
+    object.SetRotation(engine::LookRotation(forwards.at(sample), ups.at(sample)));
 }
 
 void FlyPath::OnFirstFrame() {
     // Started ahead of its first frame, it has already carried its nodes away from where they belong.
-    if (!_points.empty()) return;
+    if (!points.empty()) return;
     GeneratePath();
     if (_startAtPosition) PlaceAtSample(Object(), 0);
 }
 
 void FlyPath::Enable() {
     Movement::Enable();
-    _running = _steering = true;
-    if (_startReCalulatePath || _points.empty()) GeneratePath();
-    if (_currentPoint == 0) PlayForward(true);
+    _running = _enabled = true;
+    if (_startReCalulatePath || points.empty()) GeneratePath();
+    if (currentPoint == 0) PlayForward(true);
 }
 
 void FlyPath::Disable() {
-    _running = _steering = false;
+    _running = _enabled = false;
 }
 
 void FlyPath::PlayForward(bool resetPosition) {
@@ -78,13 +78,13 @@ void FlyPath::PlayReverse(bool resetPosition) {
 }
 
 void FlyPath::Play(int direction, bool resetPosition) {
-    if (_points.empty()) GeneratePath();
+    if (points.empty()) GeneratePath();
     _direction = direction;
-    _currentPoint = direction > 0 ? 0 : LastSample();
-    _interPoint = 0;
+    currentPoint = direction > 0 ? 0 : LastSample();
+    interPoint = 0;
     _running = true;
-    _waitingTime = controlPoints.at(_currentPoint / SamplesPerSegment())->WaitTime();
-    if (resetPosition) PlaceAtSample(Object(), _currentPoint);
+    _waitingTime = controlPoints.at(currentPoint / SamplesPerSegment())->WaitTime();
+    if (resetPosition) PlaceAtSample(Object(), currentPoint);
 }
 
 void FlyPath::HandleNotifEvent(const EventManager::Event& event) {
@@ -93,44 +93,44 @@ void FlyPath::HandleNotifEvent(const EventManager::Event& event) {
 }
 
 void FlyPath::OnFrame() {
-    if (!_steering) return;
+    if (!_enabled) return;
     if (IsFreeToMove()) Advance();
     Steer();
 }
 
 float FlyPath::SpanLength() const {
-    return engine::Distance(_points.at(_currentPoint), _points.at(_currentPoint + _direction));
+    return engine::Distance(points.at(currentPoint), points.at(currentPoint + _direction));
 }
 
 engine::Vector3 FlyPath::AlongSpan(const std::vector<engine::Vector3>& samples) const {
-    return engine::Lerp(samples.at(_currentPoint), samples.at(_currentPoint + _direction), _interPoint);
+    return engine::Lerp(samples.at(currentPoint), samples.at(currentPoint + _direction), interPoint);
 }
 
 void FlyPath::Advance() {
     while (IsFreeToMove() && SpanLength() < ShortestSpan) EnterNextSpan(0);
     if (!IsFreeToMove()) return;
     const float length = SpanLength();
-    _interPoint += _moveSpeed * _speeds.at(_currentPoint) * engine::Time::Delta() / length;
-    if (_interPoint > 1) EnterNextSpan(length * (_interPoint - 1));
+    interPoint += _moveSpeed * speeds.at(currentPoint) * engine::Time::Delta() / length;
+    if (interPoint > 1) EnterNextSpan(length * (interPoint - 1));
 }
 
 void FlyPath::EnterNextSpan(float overshoot) {
-    const int reached = _currentPoint + _direction;
+    const int reached = currentPoint + _direction;
     const engine::Ref<PathNode> node =
         reached % SamplesPerSegment() == 0 ? controlPoints.at(reached / SamplesPerSegment()) : nullptr;
     if (node) node->Arrive();
     if (reached == 0 || reached == LastSample()) {
-        _interPoint = 1;
+        interPoint = 1;
         _running = false;
         return;
     }
-    _currentPoint = reached;
+    currentPoint = reached;
     if (node) {
         _waitingTime = node->WaitTime();
         if (node->Stop()) _stopNode = node;
     }
     const bool heldExactly = _waitingTime > 0 && _stopNode;
-    _interPoint = heldExactly || SpanLength() < ShortestSpan ? 0 : overshoot / SpanLength();
+    interPoint = heldExactly || SpanLength() < ShortestSpan ? 0 : overshoot / SpanLength();
 }
 
 void FlyPath::Steer() {
@@ -138,8 +138,8 @@ void FlyPath::Steer() {
     const bool waiting = _waitingTime > 0;
     if (waiting) _waitingTime -= delta;
     Body().SetAngularVelocity({});
-    Body().SetVelocity(waiting ? engine::Vector3() : (AlongSpan(_points) - Object().Position()) * _moveAcceleration);
-    const engine::Quaternion wanted = engine::LookRotation(AlongSpan(_forwards), AlongSpan(_ups));
+    Body().SetVelocity(waiting ? engine::Vector3() : (AlongSpan(points) - Object().Position()) * _moveAcceleration);
+    const engine::Quaternion wanted = engine::LookRotation(AlongSpan(forwards), AlongSpan(ups));
     Object().SetRotation(engine::Lerp(Object().Rotation(), wanted, _lookAcceleration * delta));
 }
 

@@ -24,7 +24,7 @@ public:
     void PlayReverse(bool resetPosition);
 
     void GeneratePath();
-    const std::vector<engine::Vector3>& Points() const { return _points; }
+    const std::vector<engine::Vector3>& Points() const { return points; }
 
 protected:
     void OnFirstFrame() override;
@@ -34,7 +34,7 @@ private:
     friend NodeChain;
 
     int SamplesPerSegment() const { return _count + 1; }
-    int LastSample() const { return static_cast<int>(_points.size()) - 1; }
+    int LastSample() const { return static_cast<int>(points.size()) - 1; }
     float SpanLength() const;
     engine::Vector3 AlongSpan(const std::vector<engine::Vector3>& samples) const;
     bool IsFreeToMove() const { return _running && _waitingTime <= 0 && !_stopNode; }
@@ -55,15 +55,15 @@ private:
     /// Samples between two nodes.
     int _count = 7;
 
-    std::vector<engine::Vector3> _points;
-    std::vector<engine::Vector3> _forwards;
-    std::vector<engine::Vector3> _ups;
-    std::vector<float> _speeds;
+    std::vector<engine::Vector3> points;
+    std::vector<engine::Vector3> forwards;
+    std::vector<engine::Vector3> ups;
+    std::vector<float> speeds;
     /// The span runs from this sample to the next in `_direction`.
-    int _currentPoint = 0;
+    int currentPoint = 0;
     int _direction = 1;
-    float _interPoint = 0;
-    bool _steering = false;
+    float interPoint = 0;
+    bool _enabled = false;
     bool _running = false;
     float _waitingTime = 0;
     engine::Ref<PathNode> _stopNode;

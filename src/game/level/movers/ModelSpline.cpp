@@ -12,7 +12,9 @@ void ModelSplineNode::SetPathManager(ModelSpline* path) {
 }
 
 void ModelSpline::Reflect(engine::Type<ModelSpline>& type) {
-    type.Field("_instanceCount", &ModelSpline::_instanceCount).Field("_uniform", &ModelSpline::_uniform);
+    type.Field("_models", &ModelSpline::_models).Field("_instanceCount", &ModelSpline::_instanceCount);
+    type.Field("_uniform", &ModelSpline::_uniform).Field("_gizmosSize", &ModelSpline::_gizmosSize);
+    type.Field("_showPath", &ModelSpline::_showPath).Field("_showPoints", &ModelSpline::_showPoints);
     type.Field("controlPoints", &ModelSpline::controlPoints);
 }
 

@@ -25,6 +25,8 @@ public:
     void GeneratePath();
     const std::vector<engine::Vector3>& Points() const { return _points; }
     float CalculateTotalDistance() const;
+    float GizmosSize() const { return _gizmosSize; }
+    void SetGizmosSize(float size) { _gizmosSize = size; }
 
 protected:
     void OnFirstFrame() override { engine::Destroy(this); }
@@ -34,7 +36,13 @@ private:
 
     void PlaceInSegment(ModelSplineNode& node, size_t segment) const;
 
+    /// The models to lay along the curve, for editing tools.
+    std::vector<engine::Ref<engine::SceneObject>> _models;
     int _instanceCount = 7;
     bool _uniform = true;
+    /// For editing tools: what they draw, and how large.
+    float _gizmosSize = 1;
+    bool _showPath = true;
+    bool _showPoints = true;
     std::vector<engine::Vector3> _points;
 };

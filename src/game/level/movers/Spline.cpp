@@ -9,7 +9,8 @@ REGISTER_TYPE(Spline);
 
 void Spline::Reflect(engine::Type<Spline>& type) {
     type.Field("controlPoints", &Spline::controlPoints).Field("width", &Spline::width).Field("step", &Spline::step);
-    type.Field("normalDirection", &Spline::normalDirection);
+    type.Field("normalDirection", &Spline::normalDirection).Field("controlSize", &Spline::controlSize);
+    type.Field("pointSize", &Spline::pointSize).Field("showPoints", &Spline::showPoints).Field("dirty", &Spline::dirty);
 }
 
 void Spline::CalculateSplinePoints() {

@@ -18,6 +18,11 @@ public:
     float step = 0.1f;
     engine::Vector3 normalDirection = engine::Forward;
     std::vector<engine::Vector3> points;
+    /// For editing tools: the sizes of the markers they draw, and whether to draw the samples.
+    float controlSize = 1;
+    float pointSize = 0.1f;
+    bool showPoints = true;
+    /// Set by editing tools when the control points have moved.
     bool dirty = false;
 
 protected:

@@ -31,7 +31,7 @@ void Uncontroled::Reflect(engine::Type<Uncontroled>& type) {
 
 void Uncontroled::OnWake() {
     Movement::OnWake();
-    _colliders = Object().GetComponentsInChildren<engine::Collider>();
+    colliders = Object().GetComponentsInChildren<engine::Collider>();
 }
 
 void Uncontroled::Enable() {
@@ -54,7 +54,7 @@ void Uncontroled::OnPhysicsStep() {
     constexpr float RestingSpeed = 0.1f;
     const auto mission = LevelController::Instance();
     if (!_running || (mission && mission->State() == LevelController::LevelState::KillCam)) return;
-    _speedBeforeLast = std::exchange(_lastSpeed, engine::Length(Body().Velocity()));
+    _lastSpeed2 = std::exchange(_lastSpeed, engine::Length(Body().Velocity()));
     for (TimedForce& force : _forces) {
         if (_timer >= force.StartTime && _timer <= force.StartTime + force.Duration) Apply(force);
     }
@@ -71,7 +71,7 @@ void Uncontroled::Apply(TimedForce& force) {
     Body().AddForce(axes * force.Force, force.ForceMode);
     Body().AddTorque(axes * force.Torque, force.ForceMode);
     if (const float friction = std::exchange(force.Friction, -1); friction >= 0) {
-        for (engine::Collider* collider : _colliders) {
+        for (engine::Collider* collider : colliders) {
             if (collider) collider->SetFriction(friction);
         }
     }
@@ -83,7 +83,7 @@ void Uncontroled::Attach(engine::Ref<engine::SceneObject> effect, engine::Quater
 }
 
 bool Uncontroled::ContactsCount() const {
-    return _running && _speedBeforeLast >= _minSpeedToExplode;
+    return _running && _lastSpeed2 >= _minSpeedToExplode;
 }
 
 void Uncontroled::OnContactBegin(const engine::Contact&) {
@@ -92,7 +92,7 @@ void Uncontroled::OnContactBegin(const engine::Contact&) {
 }
 
 void Uncontroled::OnContactStay(const engine::Contact&) {
-    if (!ContactsCount() || std::exchange(_crashed, true)) return;
+    if (!ContactsCount() || std::exchange(_collisionActed, true)) return;
     if (onCollisionFx && _collisionFxOnce) Attach(onCollisionFx, Object().Rotation());
     _onCollisionAction.PerformAction(&Object());
 }

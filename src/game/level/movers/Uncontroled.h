@@ -57,13 +57,13 @@ private:
     std::vector<engine::Ref<engine::Collider>> _collidersToDisable;
     float _minSpeedToExplode = 0;
 
-    std::vector<engine::Ref<engine::Collider>> _colliders;
+    std::vector<engine::Ref<engine::Collider>> colliders;
     bool _running = false;
     bool _stopped = false;
-    bool _crashed = false;
+    bool _collisionActed = false;
     float _timer = 0;
     float _lastSpeed = 0;
-    float _speedBeforeLast = 0;
+    float _lastSpeed2 = 0;
 };
 
 }  // namespace Mission

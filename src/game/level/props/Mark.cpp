@@ -15,8 +15,15 @@ void Mark::Follow(engine::SceneObject* target, Person::Person* person, engine::C
 }
 
 void Mark::OnLateFrame() {
-    if (!_person) return;
+    if (!_person || !_camera) return;
     if (_person->Dying()) return MarkPanel::Instance()->HideMark(this);
+    const engine::Ref<engine::Camera> view = engine::Camera::Main();
+    if (!view || !_target) return;
+    engine::SceneObject& seen = Object().Child(Object().ChildCount() - 1);
+    const bool behind = view->WorldToScreenPoint(_target->Position()).z < 0;
+    // The frame that hides the arrow leaves it where it was; after that it keeps following, unseen.
+    if (behind && seen.IsActiveSelf()) return seen.SetActive(false);
+    if (!behind && !seen.IsActiveSelf()) seen.SetActive(true);
     Place();
 }
 
@@ -24,7 +31,6 @@ void Mark::Place() {
     const engine::Ref<engine::Camera> view = engine::Camera::Main();
     if (!view || !_target || !_camera) return;
     const engine::Vector3 onScreen = view->WorldToScreenPoint(_target->Position());
-    Object().Child(Object().ChildCount() - 1).SetActive(onScreen.z >= 0);
     const engine::Vector3 onPanel = _camera->ScreenToWorldPoint({onScreen.x, onScreen.y, 0});
     Object().SetPosition({onPanel.x, onPanel.y, 0});
 }

@@ -2,17 +2,45 @@
 
 #include "game/menus/canvas/BasePanel.h"
 
+namespace engine {
+class TextFace;
+}
+
 namespace Menu {
 
-/// The hub panel of the canvas menus.
-// TODO(#12): the weapon stand and the gift buttons.
+class UWeaponInfo;
+
+/// The hub panel of the canvas menus: the equipped weapon's stats, the ready marker and the daily gifts.
 class PanelHub : public BasePanel {
 public:
     static constexpr const char* PanelName = "Hub";
 
     static void Reflect(engine::Type<PanelHub>& type);
 
+    void UpdateUI();
+    void UpdateGift();
+    /// Nothing starts it.
+    engine::Routine ShowSilencerReminder();
+
     void OnClickToStart();
+    void OnClickToStore();
+    void OnClickToWatchVideoWeapon();
+    void OnClickToDailyDiamondsGift();
+    void OnClickToDailyCoinsGift();
+    void Dismiss() override;
+
+protected:
+    void OnEnable() override;
+    void OnFrame() override;
+
+private:
+    engine::Ref<UWeaponInfo> _weaponInfo;
+    engine::Ref<engine::SceneObject> _ordersReady;
+    engine::Ref<engine::SceneObject> _btnWeaponWatchVideo;
+    engine::Ref<engine::SceneObject> _btnGiftDailyDiamond;
+    engine::Ref<engine::TextFace> _giftDialyDiamondLimitTime;
+    engine::Ref<engine::SceneObject> _btnGiftDailyCoin;
+    engine::Ref<engine::TextFace> _giftDialyCoinLimitTime;
 };
 
 }  // namespace Menu

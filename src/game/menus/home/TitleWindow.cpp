@@ -105,6 +105,8 @@ void TitleWindow::GrantShareReward() {
     PanelControl::Instance()->_getRewardPop->Show({LItemData(ItemID::Diamond, ShareDiamonds)});
     _facebookButton->SetActive(false);
     ADControl::instance()->SetBeHasFacebook(true);
+    // The once-only flag is kept apart from the save; without saving, a crash would lose the diamonds for good.
+    App::SaveGame();
 }
 
 }  // namespace Menu

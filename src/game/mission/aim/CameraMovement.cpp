@@ -1,5 +1,7 @@
 #include "game/mission/aim/CameraMovement.h"
 
+#include "game/arena/match/PVPLevelController.h"
+
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -105,7 +107,8 @@ void CameraMovement::FullRandomSpeed() {
 
 void CameraMovement::OnFrame() {
     const engine::Ref<LevelData> level = App::CurrentLevel();
-    if (level && level->LevelType() == LevelData::Type::PVP && !LevelController::Instance()->IsSniping()) return;
+    const engine::Ref<PVPLevelController> arena = PVPLevelController::Instance();
+    if (level && level->LevelType() == LevelData::Type::PVP && arena && !arena->IsSniping()) return;
     UpdateMovement();
     UpdateZoom();
 }

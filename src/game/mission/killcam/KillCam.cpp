@@ -89,7 +89,8 @@ void KillCam::OnFirstFrame() {
         for (const auto& effect : std::exchange(_blur, {})) engine::Destroy(effect);
         for (const auto& effect : std::exchange(_radialBlur, {})) engine::Destroy(effect);
     }
-    StartRoutine(CreateBullet());
+    if (!_bullet) StartRoutine(CreateBullet());
+    isDissolve = false;
 }
 
 engine::Routine KillCam::CreateBullet() {
@@ -269,7 +270,8 @@ void KillCam::WatchDeath(float realDelta) {
     _deathCurrentTime += delta;
     DriftCamera();
     if (colorCamera) colorCamera->brightness = engine::Lerp(_camEndBrightness, 1, _deathCurrentTime * BrightenRate);
-    if (_deathCurrentTime > RejoinLayersSeconds) ResetCameraCullMask();
+    if (_deathCurrentTime > RejoinLayersSeconds && _cameras.size() > 1 && _cameras[1]->Object().IsActiveSelf())
+        ResetCameraCullMask();
 }
 
 void KillCam::RecoverTimeScale(float realDelta) {

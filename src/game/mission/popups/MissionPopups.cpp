@@ -203,8 +203,8 @@ bool MissionPopups::ShowWeaponOneTimeOfferByWin() {
 }
 
 void MissionPopups::ShowLossOffers() {
-    if (IsDailyLevel() || ShowUpgradeDialog()) return;
-    if (!ShowShotgunWeaponOneTimeOffer() && !ShowWeaponOneTimeOffer()) ShowWeaponDialog();
+    if (IsDailyLevel()) return;
+    if (!ShowUpgradeDialog() && !ShowShotgunWeaponOneTimeOffer() && !ShowWeaponOneTimeOffer()) ShowWeaponDialog();
     UserAppraiseScoreManager::Instance()->ShowADBySettlt();
     _controller.GetScreenManager()->GetScreen<GameScreen::LostMission>()->SetShowUpgradeButton(false);
 }

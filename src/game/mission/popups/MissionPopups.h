@@ -26,7 +26,7 @@ public:
     bool HasEndLevelPopups() const;
     engine::Routine ShowEndLevelPopups();
 
-    /// The upgrade dialog, or else the first of the weapon offers that is due.
+    /// The upgrade dialog, or else the first of the weapon offers that is due; then the interstitial.
     void ShowLossOffers();
     /// Takes its handlers off the button dialog.
     void OnDialogClose();

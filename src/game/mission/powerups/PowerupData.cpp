@@ -47,6 +47,11 @@ engine::Routine PowerupData::ActionUpdate() {
     Finish();
 }
 
+void PowerupData::OnEnable() {
+    ItemData::OnEnable();
+    _tutorialDone = _executing = false;
+}
+
 void PowerupData::OnDisable() {
     ItemData::OnDisable();
     _tutorialDone = _executing = false;

@@ -32,6 +32,7 @@ public:
     std::string Description() const;
 
 protected:
+    void OnEnable() override;
     void OnDisable() override;
     void SaveTo(Framework::SaveObject& save, const Framework::SaveDocument& document) override;
     void LoadFrom(const Framework::SaveObject& save, const Framework::SaveDocument& document) override;

@@ -28,6 +28,8 @@ void ScopeRender::RenderScope() {
     camera->SetTargetTexture(picture);
     camera->SetFieldOfView(_fov);
     camera->Render();
+    // The picture is a still: the camera stays beside its texture, but draws no further frames.
+    camera->SetEnabled(false);
 
     engine::Material& lens = *GetComponent<engine::Renderer>()->OwnMaterial();
     lens.SetMainTexture(picture);

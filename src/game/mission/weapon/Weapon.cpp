@@ -66,10 +66,11 @@ void Weapon::SetData(engine::Ref<WeaponData> data) {
     _data = data;
     if (LevelController::Instance()->HideWeaponAttachments()) return;
     const WeaponParams stats = data->UpgradedParams();
-    SetParts(stats.GetPrefabForPart("Scope"), stats.GetPrefabForPart("Muzzle"));
+    SetParts(stats.GetPrefabForPart("Scope"), stats.GetPrefabForPart("Muzzle"), stats.GetPrefabForPart("Clip"));
 }
 
-void Weapon::SetParts(engine::Ref<engine::SceneObject> scope, engine::Ref<engine::SceneObject> muzzle) {
+void Weapon::SetParts(engine::Ref<engine::SceneObject> scope, engine::Ref<engine::SceneObject> muzzle,
+                      engine::Ref<engine::SceneObject> /*clip*/) {
     if (_scopeSlot && scope) {
         engine::Destroy(_scope);
         _scope = Mount(scope, *_scopeSlot, scopePos);

@@ -44,7 +44,9 @@ public:
     engine::Ref<WeaponData> Data() const { return _data; }
     /// Also mounts the parts that the upgrades select.
     void SetData(engine::Ref<WeaponData> data);
-    void SetParts(engine::Ref<engine::SceneObject> scope, engine::Ref<engine::SceneObject> muzzle);
+    /// The clip is part of the model already, so it is not mounted.
+    void SetParts(engine::Ref<engine::SceneObject> scope, engine::Ref<engine::SceneObject> muzzle,
+                  engine::Ref<engine::SceneObject> clip);
 
     engine::Ref<engine::SceneObject> Muzzle() const { return _muzzleTarget; }
     /// The point of the mounted scope that the eye looks through.

@@ -22,5 +22,6 @@ public:
     void ArsenalEntered() {}
     WeaponCategory GetBestSaleCategory() const { return WeaponCategory::None; }
     float GetBestDiscount() const { return 0; }
+    bool IsOnBlowout() const { return false; }
     engine::Ref<WeaponData> GetBestDiscountWeapon() const { return nullptr; }
 };

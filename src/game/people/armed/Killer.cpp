@@ -49,7 +49,6 @@ void Killer::Reflect(engine::Type<Killer>& type) {
 
 void Killer::OnWake() {
     _person = GetComponent<Person>();
-    _person->FeedbackKilled.Add(this, &Killer::LowerWeapon);
     EventManager::Subscribe({this, &Killer::HandleNotifEvent});
 }
 
@@ -64,7 +63,16 @@ void Killer::FindWeapon() {
 }
 
 void Killer::OnDisable() {
-    if (_person) _person->Killed.Remove(_weapon, &Weapon::StopShooting);
+    if (!_person) return;
+    _person->Killed.Remove(_weapon, &Weapon::StopShooting);
+    // A kill disables the killer; its aim comes down when the death is shown.
+    _person->FeedbackKilled.Remove(this, &Killer::HandleFeedbackKilled);
+    _person->FeedbackKilled.Add(this, &Killer::HandleFeedbackKilled);
+}
+
+void Killer::HandleFeedbackKilled() {
+    _person->FeedbackKilled.Remove(this, &Killer::HandleFeedbackKilled);
+    LowerWeapon();
 }
 
 void Killer::LowerWeapon() {

@@ -85,6 +85,7 @@ private:
     void ShootPerson(const KillTarget& target, float duration);
     void ShootAir(const KillTarget& target, float duration);
     void LowerWeapon();
+    void HandleFeedbackKilled();
     /// Answers how many degrees there are still to turn.
     float AimAtPlayer();
     void ThrowFromBody(EventManager::EventType type);

@@ -76,7 +76,10 @@ void TrainMovement::Halt() {
 void TrainMovement::OnCollisionHappened() {
     if (_collisionAction.IsEmpty()) return;
     _collisionAction.PerformAction(&Object());
-    for (const auto& body : _bodiesToMove) body->Sleep();
+    for (const auto& body : _bodiesToMove) {
+        body->SetVelocity({});
+        body->Sleep();
+    }
 }
 
 }  // namespace Person

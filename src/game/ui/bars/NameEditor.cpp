@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/services/Preferences.h"
+#include "engine/widgets/core/Element.h"
 #include "engine/widgets/text/Localization.h"
 #include "game/app/App.h"
 #include "game/content/profile/Profile.h"
@@ -65,6 +66,12 @@ bool NameEditor::MaySend(const std::string& name) {
     if (length < _minCharsName) ShowWarning(engine::Localization::Format(_warningCharCountKey, _minCharsName));
     if (length > _maxCharsName) ShowWarning(engine::Localization::Format(_warningCharMaxCountKey, _maxCharsName));
     return length >= _minCharsName && length <= _maxCharsName;
+}
+
+void NameEditor::LayOutAgain(const engine::SceneObject& view) {
+    for (const auto& widget : view.GetComponentsInChildren<engine::Element>()) {
+        widget->Invalidate();
+    }
 }
 
 void NameEditor::BindPrice() {

@@ -54,6 +54,8 @@ protected:
     virtual void OnAnswered(bool accepted, const std::string& message) = 0;
 
     void ShowPlaceholderFor(const std::string& typed) const { _placeHolderLabel->Object().SetActive(typed.empty()); }
+    /// Has every widget of the popup laid out and drawn anew, for the text it has just been given.
+    static void LayOutAgain(const engine::SceneObject& view);
     void BindPrice();
 
 private:

@@ -40,6 +40,7 @@ void PlayerNameController::CloseTournamentView() {
 
 void PlayerNameController::OnEnable() {
     ShowPlaceholderFor(_view->TypedName());
+    LayOutAgain(_view->Object());
     BindPrice();
 }
 

@@ -32,6 +32,7 @@ void PlayerNamePopup::ShowView() {
     _inputPlayerName->SetValue(App::GetTournamentManager()->PlayerName());
     ShowPlaceholderFor(TypedName());
     ShowWarning("");
+    LayOutAgain(Object());
     BindPrice();
 }
 

@@ -12,7 +12,8 @@
 REGISTER_TYPE(Explosion);
 
 void Explosion::Reflect(engine::Type<Explosion>& type) {
-    type.Field("_radius", &Explosion::_radius).Field("_explosionFeedback", &Explosion::_explosionFeedback);
+    type.Field("_radius", &Explosion::_radius).Field("_force", &Explosion::_force);
+    type.Field("_explosionFeedback", &Explosion::_explosionFeedback);
     type.Field("_overrideDamagePercent", &Explosion::_overrideDamagePercent)
         .Field("ignoreTagList", &Explosion::ignoreTagList);
     type.Method("Explode", &Explosion::Explode).Method("DoFeedback", &Explosion::DoFeedback);

@@ -27,6 +27,8 @@ private:
     float DamageTo(float health) const;
 
     float _radius = 0;
+    /// Authored with the rest, but nothing is pushed.
+    float _force = 0;
     engine::Ref<engine::SceneObject> _explosionFeedback;
     /// A share of the mission's required damage; at 0 it takes all the health of what it reaches.
     float _overrideDamagePercent = 0;

@@ -49,6 +49,6 @@ void EventCountToAction::Reflect(engine::Type<EventCountToAction>& type) {
 }
 
 bool EventCountToAction::ShouldAct() {
-    ++_currentCount;
+    ++currentCount;
     return VerifyAllFired();
 }

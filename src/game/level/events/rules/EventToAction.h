@@ -55,12 +55,12 @@ class EventCountToAction : public EventRule {
 public:
     static void Reflect(engine::Type<EventCountToAction>& type);
 
-    bool VerifyAllFired() const { return _currentCount >= _count; }
+    bool VerifyAllFired() const { return currentCount >= _count; }
 
 protected:
     bool ShouldAct() override;
 
 private:
     int _count = 0;
-    int _currentCount = 0;
+    int currentCount = 0;
 };

@@ -42,7 +42,7 @@ void TargetSpawner::Start() {
     LevelController& mission = *LevelController::Instance();
     _running = true;
     _currentInterval = _startDelay.RandomValue();
-    _areas = Object().GetComponentsInChildren<TargetGenerator>();
+    _targetGeneratorPaths = Object().GetComponentsInChildren<TargetGenerator>();
     if (_showCountOnHUD) {
         mission.GetHUD()->SetShowOnScreenInfo1(true);
         mission.GetHUD()->SetOnScreenInfoCaption(_hudCaptionKey);
@@ -73,8 +73,8 @@ void TargetSpawner::OnFrame() {
 }
 
 void TargetSpawner::Spawn() {
-    const std::optional<int> area = ChooseArea(static_cast<int>(_areas.size()));
-    if (!area || (_areas.empty() && !_spawnPositionOverride)) return;
+    const std::optional<int> area = ChooseArea(static_cast<int>(_targetGeneratorPaths.size()));
+    if (!area || (_targetGeneratorPaths.empty() && !_spawnPositionOverride)) return;
     const Target original = _spawnList.at(Utils::RandomIndex(_spawnList.size()));
     const Target target = engine::Instantiate(original, SpawnPoint(*area), Object().Rotation());
     target->SetName(original->Name() + std::to_string(_spawnedCount));
@@ -91,8 +91,8 @@ void TargetSpawner::Spawn() {
 
 engine::Vector3 TargetSpawner::SpawnPoint(int area) const {
     constexpr float LongestDrop = 500;
-    const engine::Vector3 point =
-        _spawnPositionOverride ? _spawnPositionOverride->Position() : _areas.at(area)->RandomSpawnPoint();
+    const engine::Vector3 point = _spawnPositionOverride ? _spawnPositionOverride->Position()
+                                                         : _targetGeneratorPaths.at(area)->RandomSpawnPoint();
     const auto ground = _spawnOnGround ? engine::Physics::Raycast({point, -engine::Up}, LongestDrop) : std::nullopt;
     return ground ? ground->point : point;
 }

@@ -63,7 +63,7 @@ private:
     int _spawnLeft = 0;
     int _totalCount = 0;
     std::deque<Target> _destroyed;
-    std::vector<engine::Ref<TargetGenerator>> _areas;
+    std::vector<engine::Ref<TargetGenerator>> _targetGeneratorPaths;
 };
 
 /// The spawner of generated missions, whose seed chooses the areas. It spawns nothing in any other mission.

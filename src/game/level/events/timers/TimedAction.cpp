@@ -13,6 +13,7 @@ void TimedAction::Reflect(engine::Type<TimedAction>& type) {
 }
 
 void TimedAction::OnWake() {
+    for (TimedActionElement& element : _timedActions) element.SetOwner(&Object());
     EventManager::Subscribe({this, &TimedAction::HandleNotifEvent});
 }
 
@@ -22,6 +23,6 @@ void TimedAction::HandleNotifEvent(const EventManager::Event& event) {
 
 void TimedAction::OnFrame() {
     for (TimedActionElement& element : _timedActions) {
-        if (element.Update()) element._action.PerformAction(&Object());
+        if (element.Update()) element._action.PerformAction(element.Owner());
     }
 }

@@ -9,7 +9,14 @@ public:
     struct TimedActionElement : Countdown {
         static void Reflect(engine::Type<TimedActionElement>& type);
 
+        /// The object that performs the action: the component's own, from its wake on.
+        engine::SceneObject* Owner() const { return _owner; }
+        void SetOwner(engine::SceneObject* owner) { _owner = owner; }
+
         Mission::Action _action;
+
+    private:
+        engine::Ref<engine::SceneObject> _owner;
     };
 
     static void Reflect(engine::Type<TimedAction>& type);

@@ -28,6 +28,10 @@ void NPCar::OnPhysicsStep() {
     Object().SetPosition(engine::Distance(position, _endPos) < ArrivalDistance ? _startPos : position);
 }
 
+void NPCarColor::Reflect(engine::Type<NPCarColor>& type) {
+    type.Field("_colors", &NPCarColor::_colors);
+}
+
 void NPCarColor::SetMeshColor(engine::MeshRenderer* renderer, engine::Color color) {
     if (!renderer || !renderer->GetMesh()) return;
     const engine::Ref<engine::Mesh> mesh = engine::Instantiate(renderer->GetMesh());

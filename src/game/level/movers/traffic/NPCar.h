@@ -27,8 +27,15 @@ private:
     engine::Vector3 _startPos;
 };
 
+/// Paints a car mesh in one colour. Nothing in the game uses it yet.
 class NPCarColor : public engine::Component {
 public:
+    static void Reflect(engine::Type<NPCarColor>& type);
+
     /// Gives the renderer a copy of its mesh with every vertex in that colour.
     static void SetMeshColor(engine::MeshRenderer* renderer, engine::Color color);
+
+private:
+    /// Authored colours to choose from; nothing reads them.
+    std::vector<engine::Color> _colors;
 };

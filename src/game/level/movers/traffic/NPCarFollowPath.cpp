@@ -14,13 +14,14 @@ void NPCarFollowPath::Reflect(engine::Type<NPCarFollowPath>& type) {
     using Self = NPCarFollowPath;
     type.Field("points", &Self::points).Field("_moveSpeed", &Self::_moveSpeed).Field("_models", &Self::_models);
     type.Field("_running", &Self::_running).Field("_rotationSpeed", &Self::_rotationSpeed);
-    type.Field("_playMode", &Self::_playMode).Field("_forward", &Self::_forward);
+    type.Field("_acceleration", &Self::_acceleration).Field("_playMode", &Self::_playMode);
+    type.Field("_forward", &Self::_forward).Field("IsGizmos", &Self::IsGizmos);
 }
 
 std::vector<engine::Vector3> NPCarFollowPath::CalPath() {
     std::vector<engine::Vector3> positions;
     for (const auto& point : points) positions.push_back(point->Position());
-    _splinePoints = SplineUtils::GenerateSplinePoints(positions, SplineUtils::StepForSpeed(_moveSpeed), false);
+    splinePoints = SplineUtils::GenerateSplinePoints(positions, SplineUtils::StepForSpeed(_moveSpeed), false);
     return positions;
 }
 
@@ -30,15 +31,15 @@ void NPCarFollowPath::SavePath(const std::vector<engine::Vector3>& positions) {
 
 void NPCarFollowPath::GeneratePath() {
     CalPath();
-    if (_splinePoints.empty()) return;
+    if (splinePoints.empty()) return;
     _currentPoint = FindNearestPoint();
-    Object().SetPosition(_targetPosition = _splinePoints[_currentPoint]);
+    Object().SetPosition(_targetPosition = splinePoints[_currentPoint]);
     _lookDirection = Object().Forward();
 }
 
 int NPCarFollowPath::FindNearestPoint() const {
     const auto distance = [this](engine::Vector3 point) { return engine::Distance(point, Object().Position()); };
-    return static_cast<int>(std::ranges::min_element(_splinePoints, {}, distance) - _splinePoints.begin());
+    return static_cast<int>(std::ranges::min_element(splinePoints, {}, distance) - splinePoints.begin());
 }
 
 void NPCarFollowPath::OnFirstFrame() {
@@ -47,8 +48,8 @@ void NPCarFollowPath::OnFirstFrame() {
 }
 
 void NPCarFollowPath::OnFrame() {
-    if (_splinePoints.empty() || !_running) return;
-    const engine::Vector3 velocity = engine::Normalized(_splinePoints.at(_currentPoint) - _targetPosition) * _moveSpeed;
+    if (splinePoints.empty() || !_running) return;
+    const engine::Vector3 velocity = engine::Normalized(splinePoints.at(_currentPoint) - _targetPosition) * _moveSpeed;
     _targetPosition += velocity * engine::Time::PhysicsDelta();
     if (engine::Flattened(velocity) != engine::Vector3(0)) _lookDirection = engine::Flattened(velocity);
     Object().SetRotation(engine::Lerp(Object().Rotation(), engine::LookRotation(_lookDirection),
@@ -59,12 +60,12 @@ void NPCarFollowPath::OnFrame() {
 
 void NPCarFollowPath::CheckEnding() {
     constexpr float ArrivalSeconds = 0.1f;
-    if (engine::Distance(_splinePoints.at(_currentPoint), _targetPosition) >= _moveSpeed * ArrivalSeconds) return;
+    if (engine::Distance(splinePoints.at(_currentPoint), _targetPosition) >= _moveSpeed * ArrivalSeconds) return;
     _currentPoint += _forward ? 1 : -1;
-    if (_currentPoint >= 0 && _currentPoint < std::ssize(_splinePoints)) return;
+    if (_currentPoint >= 0 && _currentPoint < std::ssize(splinePoints)) return;
     if (_playMode == PlayMode::Loop) {
         _currentPoint = 0;
-        return Object().SetPosition(_targetPosition = _splinePoints.front());
+        return Object().SetPosition(_targetPosition = splinePoints.front());
     }
     _running = false;
     if (const auto body = GetComponent<engine::RigidBody>()) body->SetVelocity({});

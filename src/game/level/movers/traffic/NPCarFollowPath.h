@@ -29,11 +29,15 @@ private:
     float _moveSpeed = 5;
     std::vector<engine::Ref<engine::SceneObject>> _models;
     bool _running = true;
+    /// Authored, but the car keeps one speed.
+    float _acceleration = 2;
     float _rotationSpeed = 5;
     PlayMode _playMode = PlayMode::Once;
     bool _forward = true;
+    /// For editing tools: draw the sampled curve.
+    bool IsGizmos = false;
 
-    std::vector<engine::Vector3> _splinePoints;
+    std::vector<engine::Vector3> splinePoints;
     int _currentPoint = 0;
     engine::Vector3 _targetPosition;
     engine::Vector3 _lookDirection;

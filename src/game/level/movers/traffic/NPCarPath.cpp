@@ -7,7 +7,7 @@ REGISTER_TYPE(NPCarPath);
 
 void NPCarPath::Reflect(engine::Type<NPCarPath>& type) {
     type.Field("_numOfCars", &NPCarPath::_numOfCars).Field("_templateCar", &NPCarPath::_templateCar);
-    type.Field("_nodeSpawnCoolDown", &NPCarPath::_nodeSpawnCoolDown);
+    type.Field("_nodeSpawnCoolDown", &NPCarPath::_nodeSpawnCoolDown).Field("_showGizmos", &NPCarPath::_showGizmos);
 }
 
 void NPCarPath::OnFirstFrame() {

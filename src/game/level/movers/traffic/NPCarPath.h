@@ -11,6 +11,8 @@ public:
     static void Reflect(engine::Type<NPCarPath>& type);
 
     float NodeSpawnCoolDown() const { return _nodeSpawnCoolDown; }
+    /// For editing tools; the game draws nothing.
+    bool ShowGizmos() const { return _showGizmos; }
     NPCarPathNode::List EntryNodes() const { return NodesWhere(&NPCarPathNode::IsEntryNode); }
     NPCarPathNode::List EndNodes() const { return NodesWhere(&NPCarPathNode::IsEndNode); }
     /// Both are empty when there is no such node.
@@ -26,5 +28,6 @@ private:
     Utils::Range _numOfCars;
     engine::Ref<NPCarPathAgent> _templateCar;
     float _nodeSpawnCoolDown = 0;
+    bool _showGizmos = false;
     NPCarPathNode::List _nodes;
 };

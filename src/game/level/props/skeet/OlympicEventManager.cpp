@@ -8,7 +8,8 @@ REGISTER_TYPE(OlympicEventManager);
 
 void OlympicEventManager::Reflect(engine::Type<OlympicEventManager>& type) {
     type.Field("timer", &OlympicEventManager::timer)
-        .Field("_toEnableStations", &OlympicEventManager::_toEnableStations);
+        .Field("_toEnableStations", &OlympicEventManager::_toEnableStations)
+        .Field("_hand", &OlympicEventManager::_hand);
     type.Method("RoundEnded", &OlympicEventManager::RoundEnded);
 }
 
@@ -18,9 +19,9 @@ void OlympicEventManager::OnFirstFrame() {
 
 void OlympicEventManager::HandleNotifEvent(const EventManager::Event& event) {
     const EventManager::Event showSkeet{EventManager::EventType::Custom, nullptr, {"showSkeet"}};
-    if (!showSkeet.VerifyTo(event) || _roundCount >= _toEnableStations.size()) return;
+    if (!showSkeet.VerifyTo(event) || roundCount >= _toEnableStations.size()) return;
     for (const auto& station : _toEnableStations) station->SetActive(false);
-    _toEnableStations[_roundCount++]->SetActive(true);
+    _toEnableStations[roundCount++]->SetActive(true);
     EventManager::ThrowEvent(EventManager::EventType::Custom, &Object(), {"throwSkeet"});
 }
 

@@ -20,5 +20,8 @@ private:
     /// Carries the `OlympicTimer`.
     engine::Ref<engine::SceneObject> timer;
     std::vector<engine::Ref<engine::SceneObject>> _toEnableStations;
-    size_t _roundCount = 0;
+    /// Authored with the contest; nothing reads it.
+    engine::Ref<engine::SceneObject> _hand;
+    /// Rounds begun, and so the next station.
+    size_t roundCount = 0;
 };

@@ -16,5 +16,8 @@ void TrainCollisionHandler::OnContactBegin(const engine::Contact& contact) {
     if (victim.Tag() != "Person") return;
     _train->OnCollisionHappened();
     if (const auto animator = victim.GetComponentInChildren<engine::Animator>()) animator->SetTrigger("KillBody");
-    if (const auto body = contact.other->Body()) body->Sleep();
+    if (const auto body = contact.other->Body()) {
+        body->SetVelocity({});
+        body->Sleep();
+    }
 }

@@ -7,7 +7,8 @@
 REGISTER_TYPE(CameraViewport);
 
 void CameraViewport::Reflect(engine::Type<CameraViewport>& type) {
-    type.Field("_startOverride", &CameraViewport::_startOverride)
+    type.Field("_widthOverride", &CameraViewport::_widthOverride)
+        .Field("_startOverride", &CameraViewport::_startOverride)
         .Field("_applyOnPause", &CameraViewport::_applyOnPause);
     type.Method("Reset", &CameraViewport::Reset).Method("SetWidth", &CameraViewport::Reset);
 }

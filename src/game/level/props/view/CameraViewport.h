@@ -16,6 +16,8 @@ private:
     engine::Routine ResetAtEndOfFrame();
     void HandleStateChanged();
 
+    /// Authored with the camera; the viewport always becomes the full screen.
+    float _widthOverride = 0;
     bool _startOverride = false;
     bool _applyOnPause = false;
 };

@@ -1,0 +1,16 @@
+# Runs the content check over content that is broken on purpose: it must fail, and report each line of EXPECTED.
+execute_process(COMMAND ${DRIVE} --check-content --mount ${CONTENT} --checkout ${CHECKOUT}
+                OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
+if(status EQUAL 0)
+    message(FATAL_ERROR "The check passed broken content:\n${output}")
+endif()
+file(STRINGS ${EXPECTED} expected_lines)
+foreach(line IN LISTS expected_lines)
+    string(FIND "${output}" "${line}\n" found)
+    if(found EQUAL -1)
+        string(APPEND missing "  ${line}\n")
+    endif()
+endforeach()
+if(missing)
+    message(FATAL_ERROR "The check did not report:\n${missing}It said:\n${output}${errors}")
+endif()

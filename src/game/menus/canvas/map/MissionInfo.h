@@ -1,0 +1,100 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+
+class LevelData;
+class WeaponData;
+class WeaponDownloadStatus;
+
+namespace engine {
+class ButtonBase;
+class CanvasScrollRect;
+class TextFace;
+class TextureFace;
+}  // namespace engine
+
+namespace Menu {
+
+/// The canvas menus' strip of region cards: it remembers where a drag began and ended.
+class ScrollViewControl : public engine::Component {
+public:
+    static void Reflect(engine::Type<ScrollViewControl>& type);
+
+    engine::Event<int> SelectAction;
+
+    void StartDrag() { beOnDraging = true; }
+    void EndDrag();
+    /// Where the strip should bring the entry into view; the strip itself decides nothing yet.
+    void SelectIndex(int /*index*/, int /*max*/) {}
+    void ToSelectIndex(int /*index*/, int /*max*/) {}
+
+protected:
+    void OnWake() override;
+
+private:
+    void UpdateSelectIndex();
+
+    engine::Ref<engine::CanvasScrollRect> _scrollRect;
+    engine::Vector2 _initContentPos{0};
+    int selectIndex = 0;
+    int maxNum = 0;
+    bool beOnDraging = false;
+};
+
+/// The mission browser of the canvas map: the selection of the live map, shown with canvas widgets.
+class MissionInfo : public engine::Component {
+public:
+    static void Reflect(engine::Type<MissionInfo>& type);
+
+    engine::Event<> WillStartMission;
+
+    void UpdateUI();
+    engine::Ref<WeaponData> MissionWeapon() const;
+    void NextRegion();
+    void PreviousRegion();
+    void NextMission();
+    void PreviousMission();
+    /// Starts without further checks.
+    void TryStartMission() { StartMission(); }
+    bool CheckUpgradeRecommended() const;
+    void StartMission();
+    engine::Routine DoSpecOpsStart(engine::Ref<LevelData> level);
+
+protected:
+    void OnWake() override;
+    void OnEnable() override { UpdateUI(); }
+    void OnFrame() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void ShowLevel(LevelData& level);
+
+    engine::Ref<engine::TextFace> missionTitleLabel, missionDescriptionLabel, missionTypeLabelNumbers,
+        missionRepetitionLabelNumbers;
+    std::string _missionTypeNumberText, _missionRepetitionNumberFormat;
+    engine::Ref<engine::SceneObject> _missionCompletedWidget;
+    std::string _missionWinTimesText;
+    engine::Ref<engine::ButtonBase> missionNextButton, missionPreviousButton;
+    engine::Ref<engine::TextFace> missionEnergyCostLabel;
+    engine::Ref<engine::SceneObject> _missionTypeInfo, _missionEmptyInfo, _regionLockedInfo, _dailyLockedInfo;
+    engine::Ref<engine::TextFace> dailyLockedLabelNumbers, dailyLockedTimer;
+    std::string _softCurrencyText;
+    engine::Ref<engine::TextFace> softCurrencyRewardLabel;
+    std::string _xpRewardText;
+    engine::Ref<engine::TextFace> xpRewardLabel, regionNameLabel;
+    engine::Ref<engine::ButtonBase> regionNextButton, regionPreviousButton;
+    engine::Ref<ScrollViewControl> _regionScrollView;
+    engine::Ref<engine::ButtonBase> missionStartButton;
+    engine::Ref<WeaponDownloadStatus> _weaponDownloadStatus;
+    engine::Ref<engine::SceneObject> _watchVideoButton;
+    engine::Ref<engine::TextureFace> regionPreviewPortrait, regionUnlockPortrait;
+    engine::Ref<engine::SceneObject> _topText;
+    engine::Ref<engine::TextFace> labelTopText;
+    bool _allowRegionChange = false;
+    engine::Ref<WeaponData> _pendingDailyWeapon;
+};
+
+}  // namespace Menu

@@ -1,0 +1,82 @@
+#include "game/app/App.h"
+#include "game/app/prefs/MD5Code.h"
+#include "game/app/time/TimeDataManager.h"
+#include "game/app/utils/CollectionUtils.h"
+#include "game/app/utils/NumberUtils.h"
+#include "game/app/utils/SceneUtils.h"
+#include "game/app/utils/TimeUtils.h"
+#include "support/EngineTest.h"
+
+namespace utilities_test {
+
+using engine::TimeSpan;
+
+TEST(TimeTexts, ReadAsTheScreensShowThem) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {App::AdjustTimeByHour(3725), "01:02:05"},
+        {App::AdjustTimeByHour(0), "00:00:00"},
+        {App::AdjustTimeByHour(360000), "100:00:00"},
+        {TimeDataManager::CountDown(-3725), "01:02:05"},
+        {TimeDataManager::CountDownByMinute(3725), "02:05"},
+        {TimeDataManager::GetTransTimeByCN(90061), "1天1小时1分1秒"},
+        {TimeDataManager::GetTransTimeByCN(3600), "1小时"},
+        {TimeDataManager::GetTransTimeByCN(0), ""},
+        {Utils::FormatTimeSpan(TimeSpan::FromSeconds(3661)), "1h 1m 1s"},
+        {Utils::FormatTimeSpan(TimeSpan::FromSeconds(90061)), "1d 1h 1m 1s"},
+        {Utils::FormatTimeSpan(TimeSpan::FromHours(2) - TimeSpan::FromMilliseconds(999)), "2h "},
+        {Utils::FormatTimeSpan(TimeSpan::FromSeconds(-30)), "-29s"},
+        {Utils::FormatTimeSpanShorter(TimeSpan::FromSeconds(3 * 3600 + 20 * 60 + 10)), "3h 20m"},
+        {Utils::FormatTimeSpanShorter(TimeSpan::FromSeconds(45)), "45s"},
+        {Utils::FormatTimeSecond(3725), "01:02:05"},
+        {Utils::FormatTimeSecond(125), "02:05"},
+        {Utils::FormatTimeSecond(5), "05"},
+        {Utils::FormatTimeSecond(5, false, true), "00:05"},
+        {Utils::FormatTimeSecond(5, true), "00:00:05"},
+        {Utils::FormatTimeSecond(59.9f), "59"},
+        {Utils::ConvertToTimer(59.9f), "59"},
+        {Utils::ConvertToTimer(61.5f), "1:01"},
+        {Utils::ConvertToTimer(600), "10:00"},
+        {Utils::ConvertToTimer(-5), "-5"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
+}
+
+TEST(Calendar, CountsMonthsAndWeeksAsTheArenaDoes) {
+    EXPECT_EQ(TimeDataManager::GetMaxDaysInMonth(2, 1900), 28);
+    EXPECT_EQ(TimeDataManager::GetMaxDaysInMonth(2, 2024), 29);
+    EXPECT_EQ(TimeDataManager::GetMaxDaysInMonth(13, 2027), 30);
+    // A Saturday on the first of January, and the Sunday after it.
+    EXPECT_EQ(TimeDataManager::GetWeekOnYear(engine::DateTime(2022, 1, 1)), 0);
+    EXPECT_EQ(TimeDataManager::GetWeekOnYear(engine::DateTime(2022, 1, 2)), 0);
+    EXPECT_EQ(TimeDataManager::GetWeekOnYear(engine::DateTime(2022, 1, 9)), 1);
+}
+
+TEST(Scrambler, GivesFourCharactersForThreeBytesAndReadsBack) {
+    for (const std::string text : {"", "a", "ab", "abc", "abcd", "神枪手"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(MD5Code::Encode(text).size(), (4 * text.size() + 2) / 3);
+        EXPECT_EQ(MD5Code::Decode(MD5Code::Encode(text)), text);
+    }
+    EXPECT_NE(MD5Code::Encode("abc"), "abc");
+}
+
+TEST(Collections, KeepTheirOddRulesThatOthersRelyOn) {
+    EXPECT_EQ(Utils::Shuffle(std::vector<char>{'a', 'b'}), (std::vector<char>{'b', 'a'}));
+    EXPECT_EQ(Utils::Shuffle(std::vector<char>{'a', 'b', 'c'}).back(), 'a');
+    EXPECT_EQ(Utils::Union(std::vector<int>{1, 2}, std::vector<int>{2, 3, 3}), (std::vector<int>{1, 2, 3, 3}));
+    const std::map<std::string, int> x1{{"x", 1}};
+    EXPECT_EQ(Utils::Merge(x1, std::map<std::string, int>{{"x", 2}}, std::map<std::string, int>{{"y", 3}}),
+              (std::map<std::string, int>{{"x", 2}, {"y", 3}}));
+    EXPECT_EQ(x1.at("x"), 1);
+}
+
+TEST(Numbers, FollowTheirFormulas) {
+    EXPECT_FLOAT_EQ(Utils::LinearTranfer(5, 0, 10, 100, 200), 150);
+    EXPECT_EQ(Utils::NullableMin(std::nullopt, 3.0f), 3.0f);
+    EXPECT_EQ(Utils::NullableMax(std::nullopt, std::nullopt), std::nullopt);
+    EXPECT_FALSE(Utils::ContainsLayer(1u << 3, 3));
+    EXPECT_TRUE(Utils::ContainsLayer(1u << 3, 4));
+    EXPECT_EQ(Utils::ResizeToFit({4, 2, 0}, {2, 2, 2}), engine::Vector3(2, 1, 0));
+}
+
+}  // namespace utilities_test

@@ -1,0 +1,67 @@
+#include "game/menus/missions/Missions.h"
+#include "support/MenusTest.h"
+
+namespace {
+
+struct Missions : MenusTest {
+    /// At the first region's story mission of that number.
+    engine::Ref<LevelData> OpenMap(int number = 0, bool unlockAll = true) {
+        StartGame({unlockAll ? "TestController.beUnlockAllLevel=true" : "TestController.beUnlockAllLevel=false"});
+        const engine::Ref<LevelData> level = User().Regions()[0]->NormalLevels()[number];
+        User().Regions().SetSelectedLevel(level);
+        GoTo("Map");
+        missions = At("Windows/Missions").GetComponent<Menu::Missions>();
+        return level;
+    }
+
+    bool EnergyPopupShown() const { return IsShown("Popups/NotEnoughEnergy"); }
+
+    engine::Ref<Menu::Missions> missions;
+};
+
+TEST_F(Missions, EnergyOneBelowTheCostOpensOnlyTheEnergyPopupAndEqualEnergyStarts) {
+    const engine::Ref<LevelData> level = OpenMap();
+    const int cost = level->EnergyCost();
+
+    User().SetEnergy(cost - 1);
+    missions->TryStartMission();
+    RunSeconds(1);
+    EXPECT_TRUE(EnergyPopupShown());
+    EXPECT_FALSE(IsShown("Popups/RecommendedParams"));
+    EXPECT_FALSE(IsShown("Popups/RequiredParams"));
+    EXPECT_FALSE(App::ChangingScene());
+    EXPECT_EQ(User().Regions().SelectedLevel(), level);
+
+    User().SetEnergy(cost);
+    missions->TryStartMission();
+    EXPECT_TRUE(RunUntil([&] { return App::CurrentLevel() == level; }));
+}
+
+TEST_F(Missions, ALockedCityCannotStartAndLeavingSelectsTheLastOpenCityAgain) {
+    OpenMap(0, false);
+    auto& regions = User().Regions();
+    ASSERT_FALSE(regions[1]->IsUnlocked());
+    missions->NextRegion();
+    RunSeconds(0.5);
+    EXPECT_EQ(regions.Selected(), regions[1]);
+    EXPECT_TRUE(IsShown("Windows/Missions/Browser/Locked"));
+    missions->TryStartMission();
+    RunSeconds(1);
+    EXPECT_FALSE(App::ChangingScene());
+
+    GoTo("Hub");
+    EXPECT_EQ(regions.Selected(), regions.Top());
+}
+
+TEST_F(Missions, TheBrowserStopsAtTheEndsOfTheMissionsReached) {
+    OpenMap();
+    auto& regions = User().Regions();
+    missions->PreviousMission();
+    EXPECT_EQ(regions.SelectedLevel(), regions[0]->NormalLevels()[0]);
+    const auto top = regions[0]->NormalLevels().Top();
+    regions.SetSelectedLevel(top);
+    missions->NextMission();
+    EXPECT_EQ(regions.SelectedLevel(), top);
+}
+
+}  // namespace
