@@ -53,7 +53,7 @@ local managers = [
   s.c('Gifts'),
   s.c('HelpsToReachSecondCity'),
   s.c('TimeLimitedEventInteractor'),
-  s.c('TournamentManager'),
+  s.c('TournamentManager', { _energyItem: 'Items/TournamentEnergy' }),
   s.c('Wanted.WantedControl'),
   s.c('WantedPinTutorialInteractor'),
 

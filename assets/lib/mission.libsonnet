@@ -19,6 +19,8 @@ local defaults = {
   rig: 'Prefab/Player',
   // Further components of the rig.
   rigWith: [],
+  // Held before the eye, such as a generated mission's photo.
+  eyeChildren: [],
   cast: [],
   // Lanes, 'railway' and 'waterway' to keep free of background traffic.
   closed: [],
@@ -51,7 +53,7 @@ local player(mission) =
   s.instance(mission.rig, {
     position: mission.vantage.eye,
     rotation: [0, yaw, 0],
-    overrides: { Eye: { rotation: [pitch, 0, 0] } },
+    overrides: { Eye: { rotation: [pitch, 0, 0] } + (if mission.eyeChildren == [] then {} else { children: mission.eyeChildren }) },
   }, mission.rigWith);
 
 {

@@ -8,7 +8,9 @@ item('CurrencyItemData', 'Coin', 'Coin', { _title: 'SoftCurrencyName' })
 + item('CurrencyItemData', 'Diamond', 'Diamond', { '$name': 'HardCurrency', _title: 'HardCurrencyName' })
 + item('GenericItemData', 'Energy', 'Energy', { _maxQuantity: 10 })
 + item('GenericItemData', 'ArenaEnergy', 'PVPEnergy', { _maxQuantity: 5 })
-+ item('GenericItemData', 'TournamentEnergy', 'Null', { _maxQuantity: 5 })
+// One unit every twenty minutes, also while the game is closed.
++ item('TournamentItemData', 'TournamentEnergy', 'Null', { _maxQuantity: 5, _timePerItem: { _minutes: 20 } })
++ item('GenericItemData', 'Skip', 'Null')
 + item('MonthlyItemData', 'MonthlyCard', '月卡', {
   _firstRewards: lines(300, 5000),
   _dailyRewards: lines(20, 500),

@@ -4,10 +4,14 @@
 // A list that is shorter than its levels starts over; the first city's story does so after its three tutorials.
 local standIn = { scene: 'EmptyScene', code: 'Contract' };
 
+local made(code) = { scene: code, code: code };
 local generated = {
-  // Two repeatable levels, each drawing from its own list.
-  repeatable: [[standIn], [standIn]],
-  daily: [standIn],
+  // Two repeatable levels, each drawing from its own list of generated missions.
+  repeatable: [
+    [made('GenWanted'), made('GenRescue'), made('GenPrisonBreak'), made('GenShootingRange')],
+    [made('GenHeadShooter'), made('GenBomberMen'), made('GenMultiKill'), made('GenBarrelShoot')],
+  ],
+  daily: [made('GenHeadShooter')],
   arena: [{ scene: 'Arena', code: 'Arena', info: { _sceneryDetached: true } }],
 };
 

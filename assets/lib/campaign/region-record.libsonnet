@@ -43,14 +43,20 @@ local levels(region) =
     _mapTitle: mapTitle,
     _levels: [{ _missionInfo: missionInfo(mission, low - 1, power.reward((low + high) / 2, 0.8)) } for mission in list],
   });
-  local single(type, kind, share) = [level(type, kind, 0, { _missionInfo: missionInfo(missions[std.asciiLower(kind)][0], 0, power.reward(low, share)) })];
+  local single(type, kind, share, fields={}) = [level(type, kind, 0, { _missionInfo: missionInfo(missions[std.asciiLower(kind)][0], 0, power.reward(low, share)) } + fields)];
   {
     _normalLevelsData: std.makeArray(region.story, story),
     _specialLevelsData: std.mapWithIndex(special, region.specials),
     _repetitionLevelsData: each('repeatable', function(index, list) generated('RepetitionLevelData', 'Repetition', index, list, 'RepeatableMapTitle' + index)),
     _timeEventLevelData: each('event', function(index, list) generated('RepetitionLevelData', 'Event', index, list, 'EventMapTitle')),
     _tournamentLevelData: each('tournament', function(index, list) generated('TournamentRepetitionLevelData', 'Tournament', index, list, 'TournamentMapTitle')),
-    _dailyLevelsData: single('DailyMissionData', 'Daily', 1.5),
+    _dailyLevelsData: single('DailyMissionData', 'Daily', 1.5, {
+      _initialSeed: 500 + std.floor(low * 100),
+      _relativeTimeTiers: { Min: 0.2, Max: 0.5 },
+      // A rifle of the tiers that the player meets here, lent for the day.
+      _usableWeaponCategories: ['SniperRifle'],
+      _weaponTierRange: { Min: 0, Max: 2 },
+    }),
     // Every region plays the one arena map, on its one spawn set.
     _pvpLevelData: [single('PVPLevelData', 'Arena', 0.5)[0] { RandomInfoListLv1: [1] }],
   };

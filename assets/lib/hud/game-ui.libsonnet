@@ -2,6 +2,7 @@
 local arena = import 'arena.libsonnet';
 local borrowed = import 'borrowed.libsonnet';
 local celebrations = import 'celebrations.libsonnet';
+local missionPopups = import 'events/mission-popups.libsonnet';
 local hud = import 'hud.libsonnet';
 local screens = import 'screens.libsonnet';
 local ui = import 'ui.libsonnet';
@@ -13,7 +14,7 @@ function(twin) {
       .with(ui.c('GameScreen.ScreenManager', { _popupsWindowManager: 'Popups' })),
       borrowed.topBar,
       // In stacking order.
-      ui.group('Popups', [celebrations, arena.popups, borrowed.popups]).with(ui.c('Menu.WindowManager')),
+      ui.group('Popups', [celebrations, arena.popups, missionPopups, borrowed.popups]).with(ui.c('Menu.WindowManager')),
       borrowed.tips,
     ]).with(ui.c('PanelControl', borrowed.registry + arena.registry)) { position: [0, -5000, 0] },
   ],

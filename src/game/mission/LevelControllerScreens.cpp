@@ -4,6 +4,7 @@
 #include "game/arena/match/PVPSettle.h"
 #include "game/content/profile/Profile.h"
 #include "game/delivery/audio/AudioManager.h"
+#include "game/events/daily/DailyMission.h"
 #include "game/hud/endgame/FinishLevelRewardVideoInteractor.h"
 #include "game/hud/endgame/LostMission.h"
 #include "game/hud/endgame/WinChooser.h"
@@ -166,6 +167,8 @@ void LevelController::ResetCurrentHUD() {
 
 void LevelController::OnRetry() {
     const engine::Ref<LevelData> selected = App::User()->Regions().SelectedLevel();
+    // A won daily mission would pay and lend again the same day.
+    if (GetLevelData()->IsDaily() && !App::GetDailyMission()->CanPlayDailyMission()) return;
     if (!selected->IsTournament() && App::User()->Energy() < selected->EnergyCost()) return ShowNotEnoughEnergy();
     if (_result == MissionResultState::Win && AppRater::AskForRating(GetLevelData()->Number())) return;
     if (_state == LevelState::Paused) {

@@ -1,16 +1,45 @@
 #pragma once
 
-#include "game/events/daily/DailyMission.h"
-#include "game/ui/windows/PopupWindow.h"
-
+#include <array>
 #include <string>
+#include <vector>
+
+#include "game/events/daily/DailyMission.h"
+#include "game/offers/popups/OneTimeOfferPopup.h"
+
+namespace engine {
+class Label;
+}
+
+/// One discount tier's panel: the player's time left, the time bands and their discounts.
+class DailyMissionPopupTimeLayout : public engine::Component {
+public:
+    static void Reflect(engine::Type<DailyMissionPopupTimeLayout>& type);
+
+    void SetInfo(float playerTime, const std::vector<int>& discounts, int minInterval, int maxInterval);
+
+private:
+    std::vector<engine::Ref<engine::Label>> _times;
+    engine::Ref<engine::Label> _playerTime;
+    std::vector<engine::Ref<engine::Label>> _discounts;
+};
 
 namespace Menu {
 
-// TODO(#14)
-class DailyMissionWeaponOffer : public PopupWindow {
+/// After a won daily mission: the lent weapon at the discount that the time left earned.
+class DailyMissionWeaponOffer : public OneTimeOfferPopup {
 public:
-    void SetInfo(engine::Ref<WeaponData>, const std::string& /*title*/, const DailyMission::DailyMissionResult&) {}
+    static void Reflect(engine::Type<DailyMissionWeaponOffer>& type);
+
+    /// Shows only the panel of the tier earned.
+    void SetInfo(engine::Ref<WeaponData> weapon, const std::string& title,
+                 const DailyMission::DailyMissionResult& result);
+    void OnClose() { Object().SetActive(false); }
+
+private:
+    std::vector<engine::Ref<DailyMissionPopupTimeLayout>> layouts;
+    engine::Ref<engine::Label> _title;
+    engine::Ref<engine::Label> _weaponName;
 };
 
 }  // namespace Menu

@@ -68,8 +68,11 @@ T& MissionPopups::Popup() const {
 }
 
 void MissionPopups::DailyMissionInit() {
+    // A day without a weapon to lend is played with the player's own, and says nothing about it.
+    const engine::Ref<WeaponData> weapon = App::GetDailyMission()->CurrentDailyWeapon();
+    if (!weapon) return;
     _dailyMissionPopup = Popup<Menu::DailyMissionWeaponPopup>();
-    _dailyMissionPopup->SetInfo(App::CurrentLevel(), App::GetDailyMission()->CurrentDailyWeapon());
+    _dailyMissionPopup->SetInfo(App::CurrentLevel(), weapon);
     _dailyMissionPopup->Show();
 }
 
@@ -117,8 +120,8 @@ engine::Routine MissionPopups::ShowHeadshotTutorial() {
 
 bool MissionPopups::IsDailyOfferDue() const {
     const auto daily = App::GetDailyMission();
-    return IsDailyLevel() && daily->CurrentDailyWeapon()->Amount() < 1 && daily->WillOfferWeapon() &&
-           !IsPayerSegment({UserScoreGrade::强弹用户});
+    return IsDailyLevel() && daily->CurrentDailyWeapon() && daily->CurrentDailyWeapon()->Amount() < 1 &&
+           daily->WillOfferWeapon() && !IsPayerSegment({UserScoreGrade::强弹用户});
 }
 
 engine::Routine MissionPopups::ShowDailyOffer() {

@@ -144,7 +144,8 @@ bool StartupBannerControl::HasPendingMapPopups() {
     const LevelList& specials = FirstRegion().SpecialLevels();
     const bool firstSpecialWon = specials.IsLevelComplete(0);
     if (!user.MultiKillNotify() && (specials.IsLevelComplete(1) || FirstRegionProgress() > 20)) return true;
-    if (!user.DailyNotify() && DailyMission::DailyMissionsEnabled()) return true;
+    const engine::Ref<DailyMission> daily = App::GetDailyMission();
+    if (!user.DailyNotify() && daily && daily->DailyMissionsEnabled()) return true;
     if (!user.SpecOpsNotify() && firstSpecialWon && CanPlaySpecOps()) return true;
     if (user.RegionUnlockNotify()) return true;
     return !firstSpecialWon && CanPlayFirstSpecOps();

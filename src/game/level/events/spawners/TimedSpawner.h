@@ -19,6 +19,8 @@ public:
     /// Targets still to eliminate, from the first frame on.
     int TotalCount() const { return _totalCount; }
     int SpawnLeft() const { return _spawnLeft; }
+    /// Where every later target appears, in place of the areas.
+    void SetSpawnPositionOverride(engine::Ref<engine::SceneObject> point) { _spawnPositionOverride = point; }
 
 protected:
     void OnFirstFrame() override;

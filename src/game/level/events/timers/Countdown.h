@@ -9,6 +9,7 @@ public:
 
     /// Without the extra time for each target.
     float TotalTime() const { return _time; }
+    void SetTotalTime(float seconds) { _time = seconds; }
 
     /// A second trigger goes on from the time already counted. An empty caption stands for `defaultCaption`.
     void CheckEvent(const EventManager::Event& event, const std::string& defaultCaption);

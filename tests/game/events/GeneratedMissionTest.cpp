@@ -1,0 +1,135 @@
+#include "engine/scene/Resources.h"
+#include "game/content/levels/RegionData.h"
+#include "game/events/generated/RepetitionLevelData.h"
+#include "game/events/random/MissionBriefing.h"
+#include "game/events/random/RandomLevelController.h"
+#include "game/mission/weapon/CharacterShooter.h"
+#include "support/AppTest.h"
+
+namespace generated_mission_test {
+
+struct RepetitionLevel : AppTest {
+    void SetUp() override { Launch(); }
+
+    static engine::Ref<RepetitionLevelData> Make(const std::string& name, const std::string& fields) {
+        AddFile("Tests/" + name + ".asset",
+                R"({"$type": "RepetitionLevelData", "UniqueId": ")" + name + "\", " + fields + "}");
+        return engine::Resources::Load<RepetitionLevelData>("Tests/" + name);
+    }
+    static std::string Row(const std::string& code, int soft = 0, int hard = 0) {
+        return R"({"_missionInfo": {"_sceneName": ")" + code + R"(", "_missionCode": ")" + code +
+               R"(", "_missionReward": {"_softCurrency": )" + std::to_string(soft) + R"(, "_hardCurrency": )" +
+               std::to_string(hard) + "}}}";
+    }
+};
+
+TEST_F(RepetitionLevel, TheSeedMovesWithEachWinAndABannedOneIsMaskedOnce) {
+    const auto level = Make("Seeds", R"("_initialSeed": 100, "_levels": [)" + Row("A") + "]");
+    level->SetNumberOfWins(3);
+    EXPECT_EQ(level->RepetitionSeed(), 103);
+    const auto banned =
+        Make("Banned", R"("_initialSeed": 100, "_bannedSeeds": [7, 103], "_levels": [)" + Row("A") + "]");
+    banned->SetNumberOfWins(3);
+    EXPECT_EQ(banned->RepetitionSeed(), 103 ^ 0x3039);
+}
+
+TEST_F(RepetitionLevel, RowsComeFromFixedWinCountsThenFromTheSeed) {
+    const auto cycle = Make("Cycle", R"("_fixedLevels": [)" + Row("A") + "," + Row("B") + "," + Row("C") + "]");
+    std::string played;
+    for (int wins = 0; wins < 5; ++wins) {
+        cycle->SetNumberOfWins(wins);
+        played += cycle->MissionCode();
+    }
+    EXPECT_EQ(played, "ABCAB");
+
+    // Seed 1 draws about 0.0006 of the total 2, and seed 2 about 1.17.
+    const auto drawn = Make(
+        "Drawn",
+        R"("_initialSeed": 1, "_levels": [)" + Row("A") + "," + Row("B") +
+            R"(], "_fixedLevels": [{"_numberOfWins": 5, "_missionInfo": {"_sceneName": "F", "_missionCode": "F"}}])");
+    const std::vector<std::pair<int, std::string>> cases = {{0, "A"}, {1, "B"}, {5, "F"}, {0, "A"}};
+    for (const auto& [wins, code] : cases) {
+        drawn->SetNumberOfWins(wins);
+        EXPECT_EQ(drawn->MissionCode(), code) << wins << " wins";
+    }
+}
+
+TEST_F(RepetitionLevel, SoftRewardsArePaidAtFourFifthsAndASkipCountsAsAWin) {
+    const auto level = Make("Paid", R"("_initialSeed": 4, "_levels": [)" + Row("A", 1000, 10) + "]");
+    EXPECT_EQ(level->MissionReward().SoftCurrency(), 800);
+    EXPECT_EQ(level->MissionReward().HardCurrency(), 10);
+    EXPECT_EQ(level->MissionReward().XP(), RepetitionLevelData::DefaultXPReward);
+    EXPECT_EQ(Make("Odd", R"("_levels": [)" + Row("A", 999) + "]")->MissionReward().SoftCurrency(), 799);
+
+    level->Fail();
+    level->Skip();
+    EXPECT_EQ(level->NumberOfWins(), 1);
+    EXPECT_EQ(level->NumberOfRecentFails(), 0);
+}
+
+/// What a player sees of a generated mission at its briefing.
+struct Sight {
+    float wind = 0;
+    engine::Vector3 player{0};
+    std::vector<engine::Vector3> targets;
+    size_t people = 0;
+    std::string brief, briefFull;
+    bool operator==(const Sight&) const = default;
+};
+
+void PrintTo(const Sight& sight, std::ostream* out) {
+    *out << "wind " << sight.wind << ", player " << sight.player.x << " " << sight.player.y << " " << sight.player.z
+         << ", " << sight.targets.size() << " targets, " << sight.people << " people, \"" << sight.brief << "\" "
+         << sight.briefFull.size();
+    for (const auto& target : sight.targets) *out << " (" << target.x << " " << target.y << " " << target.z << ")";
+}
+
+struct GeneratedMission : AppTest {
+    void SetUp() override {
+        MountFixtures();
+        Launch();
+    }
+
+    /// Plays the first repeatable level at its first number of wins from `wins` on whose mission is `code`.
+    Sight Brief(const std::string& code, int wins) {
+        RegionData& region = *User().Regions()[0];
+        level = region.RepetitionLevels()[0].As<RepetitionLevelData>();
+        level->SetNumberOfWins(wins);
+        while (level->MissionCode() != code) level->SetNumberOfWins(level->NumberOfWins() + 1);
+        App::SetCurrentLevel(level);
+        LevelController::Data = level;
+        LoadScene(level->SceneName());
+        const auto mission = LevelController::Instance();
+        EXPECT_TRUE(
+            RunUntil([&] { return mission->GetHUD() && mission->State() == LevelController::LevelState::Briefing; }));
+        RunSeconds(1);
+        // Where on the ground, to the centimetre: people may still be settling.
+        const auto rounded = [](engine::Vector3 point) {
+            return glm::round(engine::Vector3(point.x, 0, point.z) * 100.0f);
+        };
+        Sight sight{mission->Wind(), rounded(mission->GetPlayer()->Object().Position())};
+        for (const auto& target : mission->TargetList()) sight.targets.push_back(rounded(target->Position()));
+        sight.people = mission->PersonList().size();
+        const auto briefing = mission->GetComponent<MissionBriefing>();
+        sight.brief = briefing->GetBriefingShort();
+        sight.briefFull = briefing->GetBriefingFull();
+        return sight;
+    }
+
+    engine::Ref<RepetitionLevelData> level;
+};
+
+TEST_F(GeneratedMission, TheSameSeedGivesTheSameMissionAndTheNextSeedAnother) {
+    const Sight first = Brief("GenWanted", 0);
+    const int wins = level->NumberOfWins();
+    ASSERT_FALSE(first.targets.empty());
+    EXPECT_EQ(Brief("GenWanted", wins), first);
+    EXPECT_NE(Brief("GenWanted", wins + 1), first);
+
+    // Outside a generated mission there is no seeded source, and people fall back on the unseeded one.
+    LoadScene("EmptyScene");
+    RunFrames(2);
+    EXPECT_EQ(RandomMission::RandomLevelController::Random(), nullptr);
+}
+
+}  // namespace generated_mission_test
