@@ -38,7 +38,6 @@ namespace Menu {
 void DailyMissionWeaponOffer::Reflect(engine::Type<DailyMissionWeaponOffer>& type) {
     type.Base<OneTimeOfferPopup>()
         .Field("layouts", &DailyMissionWeaponOffer::layouts)
-        .Field("_title", &DailyMissionWeaponOffer::_title)
         .Field("_weaponName", &DailyMissionWeaponOffer::_weaponName);
     type.Method("OnClose", &DailyMissionWeaponOffer::OnClose);
 }

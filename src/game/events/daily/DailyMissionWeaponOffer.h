@@ -38,7 +38,6 @@ public:
 
 private:
     std::vector<engine::Ref<DailyMissionPopupTimeLayout>> layouts;
-    engine::Ref<engine::Label> _title;
     engine::Ref<engine::Label> _weaponName;
 };
 
