@@ -48,7 +48,7 @@ local managers = [
   s.c('DailyMission'),
   s.c('DailyRewardBoostInterval'),
   s.c('Gifts'),
-  s.c('HelpsToReachSecondCity'),
+  s.c('HelpsToReachSecondCity', { _coinsPrizeAmount: 1500 }),
   s.c('TimeLimitedEventInteractor'),
   s.c('TournamentManager'),
   s.c('Wanted.WantedControl'),
