@@ -10,6 +10,13 @@ kelvora_compile_folder(test-support tests/support -O0)
 target_include_directories(test-support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(test-support PUBLIC platform engine GTest::gmock PRIVATE PkgConfig::httplib PkgConfig::zlib)
 
+# The leak checker stops every thread at exit, which the software rasteriser's workers make a gamble; the tests draw the
+# same pictures without them.
+set(test_environment)
+if(KELVORA_SANITIZE)
+    set(test_environment ENVIRONMENT LP_NUM_THREADS=0)
+endif()
+
 function(kelvora_tests layer)
     cmake_parse_arguments(ARG "" "" "LAYERS;LIBRARIES" ${ARGN})
     kelvora_program(${layer}-tests tests/${layer} OPTIMIZE -O0 LAYERS ${ARG_LAYERS}
@@ -17,7 +24,7 @@ function(kelvora_tests layer)
     target_precompile_headers(${layer}-tests PRIVATE ${KELVORA_PRECOMPILED_HEADERS} <gmock/gmock.h>)
     add_dependencies(${layer}-tests fixtures)
     gtest_discover_tests(${layer}-tests TEST_PREFIX ${layer}. DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
-                         DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 300)
+                         DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 300 ${test_environment})
 endfunction()
 
 kelvora_tests(engine LAYERS engine)
@@ -27,11 +34,17 @@ kelvora_tests(bake LAYERS bake)
 
 kelvora_program(kelvora-bench apps/bench LAYERS game platform engine LIBRARIES test-support benchmark::benchmark_main)
 
+# Under the sanitizers the scenarios run without GL: the GL driver is unloaded at exit before it frees its memory,
+# which the leak checker reports with no name to suppress it by. The engine's drawing tests keep GL sanitized.
+set(scenario_flags)
+if(KELVORA_SANITIZE)
+    set(scenario_flags --no-draw)
+endif()
 add_dependencies(kelvora-drive fixtures)
 file(GLOB scenarios CONFIGURE_DEPENDS tests/scenarios/*.drive)
 foreach(scenario ${scenarios})
     cmake_path(GET scenario STEM name)
-    add_test(NAME scenario.${name} COMMAND kelvora-drive --mount ${CMAKE_BINARY_DIR}/fixtures ${scenario})
+    add_test(NAME scenario.${name} COMMAND kelvora-drive --mount ${CMAKE_BINARY_DIR}/fixtures ${scenario_flags} ${scenario})
     set_tests_properties(scenario.${name} PROPERTIES TIMEOUT 900)
 endforeach()
 add_test(NAME content.check COMMAND kelvora-drive --check-content --checkout ${CMAKE_SOURCE_DIR})

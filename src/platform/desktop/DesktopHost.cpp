@@ -1,6 +1,11 @@
 #include "platform/desktop/DesktopHost.h"
 
+#include <fcntl.h>
 #include <malloc.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <optional>
 
 #include <filesystem>
 
@@ -34,6 +39,37 @@ namespace {
 void KeepFreedMemory() {
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     mallopt(M_TOP_PAD, 64 << 20);
+}
+
+/// Points standard error at nothing for as long as it lives.
+class SilencedTerminal {
+public:
+    SilencedTerminal()
+        : _nothing(open("/dev/null", O_WRONLY | O_CLOEXEC)),
+          _terminal(_nothing < 0 ? -1 : fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
+        if (_terminal >= 0) dup2(_nothing, STDERR_FILENO);
+    }
+    ~SilencedTerminal() {
+        std::fflush(stderr);
+        if (_terminal >= 0) dup2(_terminal, STDERR_FILENO);
+        for (const int file : {_terminal, _nothing}) {
+            if (file >= 0) close(file);
+        }
+    }
+    SilencedTerminal(const SilencedTerminal&) = delete;
+    SilencedTerminal& operator=(const SilencedTerminal&) = delete;
+
+private:
+    int _nothing;
+    int _terminal;
+};
+
+/// The sound libraries tell the terminal themselves when there is no device. Unless the log is shown there, they speak
+/// into nothing while the speakers open; the engine logs the outcome.
+void OpenSpeakers(bool verbose) {
+    std::optional<SilencedTerminal> silence;
+    if (!verbose) silence.emplace();
+    engine::Audio::OpenSpeakers();
 }
 
 void InstallDevice(const LaunchOptions& options, const UserFolders& folders) {
@@ -117,7 +153,7 @@ void DesktopHost::InstallServices(const LaunchOptions& options) {
     engine::SocialPlatform::Install<LocalSocialPlatform>();
     engine::InputDevice::Current().SetDebugKeys(options.debugKeys);
     engine::SystemOf<engine::ServicePump>();
-    if (!options.offscreen) engine::Audio::OpenSpeakers();
+    if (!options.offscreen) OpenSpeakers(options.verbose);
 }
 
 void DesktopHost::Start(const std::string& scene) {

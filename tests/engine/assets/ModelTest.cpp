@@ -68,6 +68,12 @@ TEST_F(ModelTest, ADamagedFileGivesOneLineAndAStandIn) {
         EXPECT_TRUE(Resources::Load<MeshRenderer>(path)->GetMesh()) << path;
         EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr(path + ".glb")));
     }
+
+    errors.clear();
+    AddFile("Yard.scene", R"({"objects": [{"template": "Gone"}]})");
+    LoadScene("Yard");
+    EXPECT_TRUE(SceneObject::Find("Gone")->GetComponent<MeshRenderer>()->GetMesh());
+    EXPECT_THAT(errors, testing::ElementsAre(R"(Yard.scene: there is no template or model "Gone")"));
 }
 
 TEST_F(ModelTest, NoChangedByteCrashesTheDecoder) {

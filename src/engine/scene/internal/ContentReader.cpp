@@ -96,7 +96,7 @@ SceneObject& ContentReader::BuildObject(const Json& json, SceneObject* parent) {
 SceneObject& ContentReader::BuildInstance(const std::string& path, SceneObject* parent) {
     Ref<SceneObject> original = Resources::Load<SceneObject>(path);
     if (!original) {
-        Log::Error("{}: there is no template or model \"{}\"", _file ? _file->file : "a scene", path);
+        Log::Error("{}: there is no template or model \"{}\"", Where(), path);
         original = StandInModel(path);
     }
     if (State().resources.IsBeingRead(*original)) {
@@ -236,8 +236,15 @@ Authored* ContentReader::ReadReference(const Json& json, const Kind& kind, codin
 
     if (problem.empty()) problem = fmt::format("there is no {} \"{}\"", TypeInfo::NameOf(kind.type), reference);
     if (!standIn) throw ContentError(problem);
-    Log::Error("{}: {}", _file ? _file->file : _referrer ? _referrer->Path() : "content", problem);
+    Log::Error("{}: {}", Where(), problem);
     return standIn(std::string(reference));
+}
+
+std::string ContentReader::Where() const {
+    if (_file) return _file->file;
+    if (_referrer) return _referrer->Path();
+    const std::string file = State().resources.FileBeingRead();
+    return file.empty() ? "content" : file;
 }
 
 Authored* ContentReader::FindInFile(std::string_view reference, const Kind& kind, std::string& problem) const {

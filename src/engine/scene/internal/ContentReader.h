@@ -42,6 +42,8 @@ private:
     void ReadPendingFields();
     Asset& BuildAsset(const Json& json, bool isFileRoot);
     Authored* FindInFile(std::string_view reference, const Kind& kind, std::string& problem) const;
+    /// What an error line names: the template's file, the object being read, or the scene's file.
+    std::string Where() const;
 
     const ResourceFile* _file;
     UnknownKeys _unknownKeys;

@@ -29,6 +29,8 @@ public:
     Authored* Load(std::string_view path, const Kind& kind);
     void Publish(std::string key, Authored& entity) { _loaded[std::move(key)] = entity; }
     bool IsBeingRead(const Authored& entity) const;
+    /// The innermost file that is being read, or "" outside any.
+    std::string FileBeingRead() const { return _beingRead.empty() ? std::string() : _beingRead.back(); }
 
     /// Runs `read` as the reading of that file: its errors name the file, and assets are enabled only when the
     /// outermost read has ended.
