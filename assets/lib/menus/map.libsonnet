@@ -201,7 +201,7 @@ local browser = ui.panel('Browser', [420, 552], [
   // Wins the whole region; only with the quick-pass switch.
   ui.iconButton('PassRegion', 'IconSkip', ui.call('Windows/Missions', 'OnClickToRegionUnlock'), 56, 'danger').bottomLeft(76, 16).with(ui.c('ShowByTest')),
   ui.button('Start', 'MapStart', ui.call('Windows/Missions', 'TryStartMission'), size=[300, 72], icon='IconPlay').bottomRight(12, 12).key('Return'),
-  ui.pointer('StartHint').bottomRight(162, 96).with(ui.c('Menu.HintDisplay')).hidden(),
+  ui.pointer('StartHint').at(48, -190).with(ui.c('Menu.HintDisplay')).hidden(),
 ]);
 
 // The guidance of new players points at the pins of the centred page.
