@@ -25,7 +25,7 @@ class Upgrades;
 class HintDisplay : public engine::Component {};
 
 /// Decides what the player is guided to, or offered, on each screen of the menus.
-// TODO(#13): the missions screen's guidance, the pushed offers and the daily steps.
+// TODO(#13): the decision that starts the missions screen's guidance, the pushed offers and the daily steps.
 class TutorialPopups : public engine::Component {
 public:
     static void Reflect(engine::Type<TutorialPopups>& type);
