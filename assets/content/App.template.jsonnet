@@ -9,10 +9,11 @@ local early = { '$order': -100 };
 // One line for each manager. They wake in this order, after the game has been loaded into them.
 local managers = [
   s.c('TestController') + early,
-  s.c('UserAppraiseScoreManager', { _appVersion: 'IOS' }) + early,
+  s.c('UserAppraiseScoreManager', { _appVersion: 'IOS' } + (import 'offers/payer.libsonnet')) + early,
   delivery.quality,
   s.c('RemoteConfig'),
   s.c('AppDateTime'),
+  (import 'arena/tables.libsonnet').managers,
   s.c('TimeDataManager'),
   s.c('UnlimitedEnergy', { mUnlimitedEnergyTime: 3600 }),
   s.c('Store', {
@@ -38,11 +39,13 @@ local managers = [
   s.c('HeadshotRewardBoost', { _headshotsGoal: 10, _durationMinutes: 30 }),
   s.c('FinishLevelRewardVideoInteractor'),
 
-  s.c('ADControl'),
+  s.c('ADControl', { watchVideoConfigs: import 'offers/videos.libsonnet' }),
   s.c('PushControl'),
+  s.c('ShowGiftsBox'),
   s.c('Offers'),
   s.c('StartupBannerControl'),
-  s.c('RPG7AvailabilityChecker'),
+  // The launcher goes on sale once the fifteenth mission of the first city is won, at a discount after that first win.
+  s.c('RPG7AvailabilityChecker', { _the500Level: '@Regions/City2#Avelin_Normal_14', _rpg7Weapon: '@Items/Weapons/Wyvern', _levelWonDiscount: 0.3 }),
 
   s.c('DailyBonus'),
   s.c('DailyMission'),

@@ -17,6 +17,8 @@ local defaults = {
   // Further components of the controller's object: tutorials, rules, counters.
   with: [],
   rig: 'Prefab/Player',
+  // Further components of the rig.
+  rigWith: [],
   cast: [],
   // Lanes, 'railway' and 'waterway' to keep free of background traffic.
   closed: [],
@@ -50,7 +52,7 @@ local player(mission) =
     position: mission.vantage.eye,
     rotation: [0, yaw, 0],
     overrides: { Eye: { rotation: [pitch, 0, 0] } },
-  });
+  }, mission.rigWith);
 
 {
   local this = self,

@@ -29,4 +29,9 @@ local text(english, chinese) = { English: english, Chinese: chinese };
     'Outgunned?|Arsenal|Not now|A better weapon makes short work of a contract like this one.',
     '火力不够？|去军械库|以后再说|换一把更好的武器，这样的合约便不在话下。'
   ),
+  // Confirm keeps the offer open; the other answer lets the discount go.
+  DialogWeaponOfferQuit: text(
+    'Walk away?|Keep the offer|Let it go|This price is only for now. Close the offer and the discount is gone.',
+    '真的要走？|保留优惠|放弃|这个价格仅限此刻。关闭后折扣将不再保留。'
+  ),
 }

@@ -109,4 +109,8 @@ local same(both) = text(both, both);
   PowerupAboutPrecision: text('It steadies your aim for the shot that counts.', '在关键一枪时稳定准星。'),
   PowerupAboutSpotter: text('It points out your targets.', '为你标出目标。'),
   PowerupAboutSlowMo: text('It slows the world while you aim.', '瞄准时让时间变慢。'),
+  OfferWeaponTitle: text('Special offer', '特别优惠'),
+  OfferMoreInfo: text('Details', '详情'),
+  // Takes the discount as a fraction.
+  DiscountPercentFormat: same('-{0:0%}'),
 }

@@ -8,7 +8,7 @@ local generated = {
   // Two repeatable levels, each drawing from its own list.
   repeatable: [[standIn], [standIn]],
   daily: [standIn],
-  arena: [standIn],
+  arena: [{ scene: 'Arena', code: 'Arena', info: { _sceneryDetached: true } }],
 };
 
 {

@@ -51,7 +51,8 @@ local levels(region) =
     _timeEventLevelData: each('event', function(index, list) generated('RepetitionLevelData', 'Event', index, list, 'EventMapTitle')),
     _tournamentLevelData: each('tournament', function(index, list) generated('TournamentRepetitionLevelData', 'Tournament', index, list, 'TournamentMapTitle')),
     _dailyLevelsData: single('DailyMissionData', 'Daily', 1.5),
-    _pvpLevelData: single('PVPLevelData', 'Arena', 0.5),
+    // Every region plays the one arena map, on its one spawn set.
+    _pvpLevelData: [single('PVPLevelData', 'Arena', 0.5)[0] { RandomInfoListLv1: [1] }],
   };
 
 function(region) s.asset('RegionData', {

@@ -18,4 +18,5 @@
   import 'menus/settings.libsonnet',
   import 'menus/dialogs.libsonnet',
   import 'menus/rewards.libsonnet',
+  import 'menus/offers.libsonnet',
 ]

@@ -53,6 +53,7 @@ local hub = ui.window('Hub', ui.c('Menu.Hub', {
     ui.tile('Upgrades', 'HubUpgrades', 'IconWrench', menus.goTo('Upgrades')).add(ui.badge('Ready').topRight(-6, -6).hidden()),
     ui.tile('Store', 'HubStore', 'IconCart', call('OnClickToStore')),
   ])).bottomLeft(ui.margin - 6, ui.margin).with(ui.slideIn(0, -160)),
+  (import 'menus/offers.libsonnet').specialOffers.at(260, 130),
   ui.button('Missions', 'HubMissions', menus.goTo('Map'), size=[320, 88], icon='IconCrosshair')
   .bottomRight(ui.margin, ui.margin).with(ui.slideIn(360, 0)).key('Return'),
 ]);

@@ -33,6 +33,8 @@ local weapon(item) = s.c('Person.Weapon', {
     Cup: held([0.08, 0.12, 0.08], [0, 0, 0], 'umbrella'),
     Pistol: held([0.05, 0.14, 0.2], [0, 0.03, 0.07]) + gun([0, 0.06, 0.175], 2.5, 2),
     Rifle: held([0.06, 0.2, 0.85], [0, 0.04, 0.18], 'rifleman') + gun([0, 0.07, 0.6], 8, 3),
+    // The arena's rifle: fired by its rival, with a sound and a flash for each shot.
+    ArenaRifle: self.Rifle { model: 'Rifle', arena: true },
   },
 
   path(name):: 'People/Gear/' + name,
@@ -42,10 +44,13 @@ local weapon(item) = s.c('Person.Weapon', {
     local item = self.items[name];
     s.object(name, { layer: layers.sensors }, [
       if 'size' in item then s.c('BoxCollider', { size: item.size, center: item.center, touches: layers.mask([layers.scenery]) }),
-      if 'muzzle' in item then weapon(item),
+      if 'arena' in item then [
+        s.c('AudioSource', { clip: 'Audio/ShotEnemy', volume: 0.7, spatial: true, maxDistance: 200 }),
+        s.c('PVPKillerWeapon', { mAudioSource: '.', mFireFx: './Muzzle' }),
+      ] else if 'muzzle' in item then weapon(item),
       if name == 'Umbrella' then s.c('Umbrella'),
     ], [
-      s.instance('People/Belongings/' + name, { layer: layers.people } + if name != 'Umbrella' then {} else {
+      s.instance('People/Belongings/' + std.get(item, 'model', name), { layer: layers.people } + if name != 'Umbrella' then {} else {
         overrides: { '.': { MeshRenderer: { material: s.asset('Material', { shader: 'Shaders/Transparent', values: { _Color: '#3a4660' } }) } } },
       }),
       if 'muzzle' in item then

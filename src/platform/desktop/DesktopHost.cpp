@@ -30,6 +30,7 @@
 #include "platform/desktop/services/SystemBrowser.h"
 #include "platform/publisher/LocalSocialPlatform.h"
 #include "platform/publisher/OfflinePublisher.h"
+#include "platform/publisher/RankServerStandIn.h"
 
 namespace platform {
 namespace {
@@ -148,7 +149,7 @@ void DesktopHost::ClaimUserFolders(const LaunchOptions& options) {
 
 void DesktopHost::InstallServices(const LaunchOptions& options) {
     engine::Preferences::Install<FilePreferences>(_folders.PreferencesFile());
-    engine::Web::Install<CurlWeb>();
+    engine::Web::Install<StandInWeb>(std::make_unique<CurlWeb>());
     engine::Browser::Install<SystemBrowser>(!options.offscreen);
     engine::SocialPlatform::Install<LocalSocialPlatform>();
     engine::InputDevice::Current().SetDebugKeys(options.debugKeys);

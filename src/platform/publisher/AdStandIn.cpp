@@ -1,5 +1,6 @@
 #include "platform/publisher/AdStandIn.h"
 
+#include "engine/services/Settings.h"
 #include "engine/services/Web.h"
 #include "engine/widgets/text/Localization.h"
 #include "platform/publisher/OutcomeSetting.h"
@@ -8,6 +9,8 @@ namespace platform {
 namespace {
 
 const OutcomeSetting<AdStandIn::Outcome> kAdOutcome("publisher.videos");
+/// The cross-promotion entries, as the ad network lists them.
+const engine::Setting<std::string> kPromotions("publisher.promotions", "[]");
 
 constexpr float kVideoSeconds = 5;
 constexpr float kInterstitialSeconds = 3;
@@ -28,7 +31,7 @@ AdStandIn::AdStandIn() : StandInClass("ad.AdSDKApi"), _outcome(kAdOutcome.Get())
     DefineAnswer("ShowNative", 5, "OnNoData", AdKindText(false));
     DefineConstant("hasAdType", true);
     DefineConstant("isLimit", _outcome == Outcome::Limit);
-    DefineConstant("GetPushDataJson", "[]");
+    DefineConstant("GetPushDataJson", kPromotions.Get());
     DefineConstant("getVideoPosInfo", "[]");
 }
 

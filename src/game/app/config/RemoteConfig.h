@@ -29,16 +29,21 @@ public:
     /// same object for as long as the application object lives.
     template <class T>
     static const T& Get(const std::string& section) {
-        static const T defaults{};
+        return GetMutable<T>(section);
+    }
+    /// The same record, for a feature that switches itself off in it for the rest of the run.
+    template <class T>
+    static T& GetMutable(const std::string& section) {
+        static T defaults{};
         const engine::Ref<RemoteConfig> config = Current();
-        if (!config) return defaults;
+        if (!config) return defaults = T{};
         std::shared_ptr<void>& record = config->_objectCache[{section, typeid(T)}];
         if (!record) {
             T decoded{};
             const bool isSound = config->Decode(section, &decoded, engine::coding::Erased<T>);
             record = isSound ? std::make_shared<T>(std::move(decoded)) : std::make_shared<T>();
         }
-        return *static_cast<const T*>(record.get());
+        return *static_cast<T*>(record.get());
     }
 
     bool HasInternetConnection() const { return _hasInternetConnection; }

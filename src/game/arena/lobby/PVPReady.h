@@ -10,6 +10,7 @@ class PVPReady : public PopupWindow {
 public:
     bool IsMatching() const { return false; }
     void HideMatching() {}
+    void UpdateScoreCallBack() {}
 };
 
 }  // namespace Menu

@@ -8,6 +8,7 @@
 // TODO(#14)
 class DailyBonus : public engine::Component, public Framework::ISaveable {
 public:
+    bool CanGetPrize() const { return false; }
     engine::DateTime LocalNotificationTime() const { return {}; }
     std::string NotificationMessage() const { return {}; }
 

@@ -9,6 +9,7 @@ class WeaponData;
 // TODO(#14)
 class DailyMission : public engine::Component, public Framework::ISaveable {
 public:
+    static bool DailyMissionsEnabled() { return false; }
     struct DailyMissionResult {
         float Discount = 0;
     };

@@ -54,7 +54,7 @@ void TitleWindow::OnClickToWatchVideo() {
     const auto showReward = [this](bool watched) {
         if (watched) VideoRewardPopup()->Show(ADControl::instance()->GetWatchVideoReward(Kind), {}, true);
     };
-    ADControl::instance()->SetControlWatchVideo(Kind, WatchVideoSite::None, false, {this, showReward}, false, true);
+    ADControl::instance()->SetControlWatchVideo(Kind, WatchVideoSite::封面, false, {this, showReward}, false, true);
 }
 
 void TitleWindow::FacebookConnect() {

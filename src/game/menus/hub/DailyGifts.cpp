@@ -30,7 +30,7 @@ bool VideoWeaponMissing() {
     if (!ads) return false;
     for (const WatchVideoType kind : VideoWeapons) {
         const auto* config = ads->GetWatchVideoConfig(kind);
-        if (config && config->weapon && !config->weapon->Owned()) return true;
+        if (config && config->_weaponData && !config->_weaponData->Owned()) return true;
     }
     return false;
 }

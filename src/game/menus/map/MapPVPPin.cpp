@@ -26,7 +26,7 @@ void MapPVPPin::OnFrame() {
     if (!_pvpTime) return;
     const auto arena = PVPDataManager::Instance();
     if (!arena) return;
-    _pvpTime->SetText(PVPDataManager::FormatTimeSpanByPVP(arena->GetPVPEndTime() - AppDateTime::UtcNow()));
+    _pvpTime->SetText(Utils::FormatTimeSpanByPVP(arena->GetPVPEndTime()));
 }
 
 void MapPVPPin::OnClickToPVP() {

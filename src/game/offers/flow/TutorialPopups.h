@@ -66,6 +66,17 @@ public:
     /// Whether the repeatable missions were once introduced to this player.
     static constexpr const char* ShownRepetitionMissionDialogKey = "_shownRepetitionMissionDialog";
 
+    /// The entry gift cascade ran in this run of the game.
+    static inline bool BePopGiftByFirstEnterGame = false;
+
+    // The offers pushed without being asked: on entering the menus, on the hub, on the map and on the upgrades.
+    void EntryGiftStep(bool dailyBonusOffered);
+    void EntryGiftCascade();
+    engine::Routine InterstitialRoutine();
+    void CheckPushGiftByHub();
+    void CheckPushGiftByRegionLevel();
+    void CheckPopupByUpgrade();
+
 protected:
     void OnWake() override;
     void OnDestroy() override;
@@ -113,6 +124,9 @@ private:
 
     bool _shownNormalMissionDialog = false, _shownDailyMissionDialog = false, _shownSpecialMissionDialog = false;
     bool _hasUpgraded = false;
+    bool bePushGiftInHub = false;
+    bool bePushGiftInRegionMap = false;
+    int SniperCertificatPackageByEnterTimesUpgrade = 0;
 };
 
 }  // namespace Menu

@@ -68,6 +68,8 @@ void AppRater::AskForReview(const std::string& title, const std::string& message
 engine::Routine AppRater::RatingProcess(std::string title, std::string message, std::string buttonYes,
                                         std::string buttonNo) {
     const auto popup = Menu::FindPopup<Menu::RatingPopup>();
+    // A scene without the popup asks nothing, and the end screen carries on with the next press.
+    if (!popup) co_return;
     popup->Show(title, message, buttonYes, buttonNo);
     while (popup && popup->Object().IsActiveSelf()) AWAIT(engine::NextFrame());
 }

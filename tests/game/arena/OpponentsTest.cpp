@@ -1,0 +1,143 @@
+#include <gmock/gmock.h>
+
+#include "game/arena/ArenaTest.h"
+#include "game/arena/CountryManager.h"
+#include "game/arena/PVPVirtualData.h"
+#include "game/arena/ranks/CommonRankData.h"
+#include "game/sdk/USDKUtils.h"
+
+class OpponentsTest : public ArenaTest {
+protected:
+    OpponentsTest() { Launch(); }
+
+    static CommonRankData Board(int entries, int firstScore, int step) {
+        CommonRankData data;
+        data.data = "{}";
+        for (int i = 0; i < entries; ++i) {
+            data.ranks.push_back({std::to_string(5000 + i), "Rival" + std::to_string(i), i + 1,
+                                  static_cast<float>(firstScore + step * i), 0});
+        }
+        return data;
+    }
+
+    std::vector<PVPUser> FightListOf(int entries, bool withOwn) {
+        silent = true;
+        CommonRankData answer = Board(entries, 100, 1);
+        if (withOwn) answer.ranks.back().uid = USDKUtils::UUser::UID();
+        std::string body = R"({"data":[)";
+        for (size_t i = 0; i < answer.ranks.size(); ++i) {
+            const auto& r = answer.ranks[i];
+            body += (i ? "," : "") + fmt::format(R"({{"uid":"{}","nickname":"{}","score":{},"rank":{}}})", r.uid,
+                                                 r.nickname, r.score, r.rankNum);
+        }
+        services.web.Answer("inproc://ranks/ranks/getR", body + "]}");
+        std::optional<std::vector<PVPUser>> fight;
+        Arena().GetPVPFightList({engine::NoOwner, [&](const std::vector<PVPUser>& users) { fight = users; }});
+        EXPECT_TRUE(RunUntil([&] { return fight.has_value(); }));
+        return fight.value_or(std::vector<PVPUser>{});
+    }
+
+    static int Servers(const std::vector<PVPUser>& users) {
+        return static_cast<int>(
+            std::ranges::count_if(users, [](const PVPUser& u) { return u.nickname.starts_with("Rival"); }));
+    }
+};
+
+TEST_F(OpponentsTest, TakesUpToFifteenServerPlayersAndMakesUpTheRest) {
+    EXPECT_EQ(Servers(FightListOf(15, true)), 7);
+    EXPECT_EQ(Servers(FightListOf(3, false)), 3);
+    EXPECT_EQ(FightListOf(3, false).size(), 7);
+    EXPECT_EQ(Servers(FightListOf(16, false)), 0);
+    EXPECT_EQ(Arena().PVPPlayerList.size(), 7);
+    for (const PVPUser& user : FightListOf(0, false)) {
+        EXPECT_THAT(user.nickname, testing::MatchesRegex("User_[a-zA-Z0-9]{4,7}"));
+        EXPECT_NE(CountryManager::Instance()->GetCountryName(user.country).substr(0, 3), "未");
+    }
+}
+
+TEST_F(OpponentsTest, PicksTemplatesByGradeStreakAndProtection) {
+    const auto& templates = PVPVirtualData::Instance()->Templates();
+    ASSERT_EQ(templates.size(), 10);
+    const auto levels = [&](int myLevel) {
+        std::vector<int> picked;
+        for (const auto& info : PVPVirtualData::Instance()->GetVirtualGamePlayerData(myLevel))
+            picked.push_back(info.Level);
+        return picked;
+    };
+    SetScore(1300);  // 黄金3: level 8
+    EXPECT_EQ(PVPVirtualData::Instance()->GetEnemyLv(), 8);
+    Arena().SetLostNum(3);
+    EXPECT_THAT(levels(5), testing::Each(2));
+    Arena().SetLostNum(0);
+    EXPECT_THAT(levels(5), testing::AllOf(testing::Contains(4), testing::Contains(2),
+                                          testing::Each(testing::AllOf(testing::Ge(2), testing::Le(4)))));
+    EXPECT_EQ(levels(5).size(), 7);
+
+    SetScore(3800);  // 王者3 with a streak of 12: capped at 24
+    Arena().SetWinNumLevel(12);
+    EXPECT_THAT(levels(10), testing::Each(10));
+    SetScore(2500);  // 钻石1: level 15, where no protection holds; T[L-1] and T[L-2] stay at T0
+    Arena().SetWinNumLevel(0);
+    Arena().SetLostNum(3);
+    EXPECT_THAT(levels(0), testing::Each(1));
+}
+
+TEST_F(OpponentsTest, ShowsServerPlayersSteadilyAndKeepsMadeUpNames) {
+    CommonRankItem item{"4000000001", "", 3, 1234.9f, 0};
+    const PVPUser first = Utils::GetPVPUserInfo(item);
+    EXPECT_EQ(first.score, 1234);
+    EXPECT_EQ(Utils::GetPVPUserInfo(item).nickname, first.nickname);
+    EXPECT_EQ(first.upgradeInfo[2], PVPUpgradeInfo::没打);
+    EXPECT_GE(first.upgradeInfo[0], first.upgradeInfo[1]);
+    Launch();
+    EXPECT_EQ(Utils::GetPVPUserInfo(item).nickname, first.nickname);
+    item.uid = "-12";
+    EXPECT_NO_THROW(Utils::GetPVPUserInfo(item));
+}
+
+TEST_F(OpponentsTest, FillsTheGradeTabFromTheBand) {
+    silent = true;
+    SetScore(500);
+    UPlayerUtils::Save("SavePVPRank", 10);
+    const std::vector<int> scores = {600, 501, 500, 499, 400, 399, 500};
+    std::string body = R"({"data":[)";
+    for (size_t i = 0; i < scores.size(); ++i) {
+        body += fmt::format(R"({}{{"uid":"{}","nickname":"n{}","score":{},"rank":{}}})", i ? "," : "", 7000 + i, i,
+                            scores[i], i + 1);
+    }
+    services.web.Answer("inproc://ranks/ranks/getR", body + R"(],"myRank":{"uid":"1","score":520,"rank":12}})");
+    std::optional<PVPRankSectionData> section;
+    Arena().GetPVPRankSection({engine::NoOwner, [&](const PVPRankSectionData& data) { section = data; }});
+    ASSERT_TRUE(RunUntil([&] { return section.has_value(); }));
+    EXPECT_EQ(section->rankTopList.size(), 2);
+    ASSERT_EQ(section->rankNormalList.size(), 2);
+    EXPECT_EQ(section->rankNormalList[1].score, 400);
+    EXPECT_EQ(section->rankNormalList[1].rank, 2);
+    EXPECT_EQ(Arena().GetPVPRank(), 12);
+    EXPECT_EQ(Arena().GetPVPScore(), 520);
+
+    services.web.Answer("inproc://ranks/ranks/getR", "garbage");
+    section.reset();
+    Arena().GetPVPRankSection({engine::NoOwner, [&](const PVPRankSectionData& data) { section = data; }});
+    ASSERT_TRUE(RunUntil([&] { return section.has_value(); }));
+    EXPECT_EQ(Arena().GetPVPRank(), 12);
+    EXPECT_EQ(Arena().GetPVPScore(), 520);
+}
+
+TEST_F(OpponentsTest, AnswersEachRequestItsOwnCallbackAndOpensTheTopGrade) {
+    silent = true;
+    SetScore(3950);
+    UPlayerUtils::Save("SavePVPRank", 3);
+    services.web.Answer("inproc://ranks/ranks/getR",
+                        R"({"data":[{"uid":"1","score":4300,"rank":1},{"uid":"2","score":3920,"rank":2},)"
+                        R"({"uid":"3","score":3900,"rank":3}],"myRank":{"uid":"9","score":3950,"rank":3}})");
+    std::optional<std::vector<PVPUser>> fight;
+    std::optional<PVPRankSectionData> section;
+    Arena().GetPVPFightList({engine::NoOwner, [&](const std::vector<PVPUser>& users) { fight = users; }});
+    Arena().GetPVPRankSection({engine::NoOwner, [&](const PVPRankSectionData& data) { section = data; }});
+    ASSERT_TRUE(RunUntil([&] { return fight.has_value() && section.has_value(); }));
+    EXPECT_EQ(fight->size(), 7);
+    EXPECT_TRUE(section->rankTopList.empty());
+    ASSERT_EQ(section->rankNormalList.size(), 2);
+    EXPECT_EQ(section->rankNormalList[0].score, 4300);
+}
