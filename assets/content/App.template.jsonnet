@@ -51,7 +51,7 @@ local managers = [
   s.c('DailyMission'),
   s.c('DailyRewardBoostInterval'),
   s.c('Gifts'),
-  s.c('HelpsToReachSecondCity'),
+  s.c('HelpsToReachSecondCity', { _coinsPrizeAmount: 1500 }),
   s.c('TimeLimitedEventInteractor'),
   s.c('TournamentManager', { _energyItem: 'Items/TournamentEnergy' }),
   s.c('Wanted.WantedControl'),

@@ -201,7 +201,18 @@ local browser = ui.panel('Browser', [420, 552], [
   // Wins the whole region; only with the quick-pass switch.
   ui.iconButton('PassRegion', 'IconSkip', ui.call('Windows/Missions', 'OnClickToRegionUnlock'), 56, 'danger').bottomLeft(76, 16).with(ui.c('ShowByTest')),
   ui.button('Start', 'MapStart', ui.call('Windows/Missions', 'TryStartMission'), size=[300, 72], icon='IconPlay').bottomRight(12, 12).key('Return'),
+  ui.pointer('StartHint').at(48, -190).with(ui.c('Menu.HintDisplay')).hidden(),
 ]);
+
+// The guidance of new players points at the pins of the centred page.
+local guideHint(name, at) = ui.pointer(name).at(at[0], at[1] + 58).with(ui.c('Menu.HintDisplay')).hidden();
+local guideHints = [
+  guideHint('NormalHint', anchors[0].at),
+  guideHint('SpecialHint', anchors[1].at),
+  guideHint('RepetitionHint', anchors[2].at),
+  guideHint('RepetitionAggressiveHint', anchors[2].at),
+  guideHint('DailyHint', anchors[4].at),
+];
 
 local missions = ui.window('Missions', ui.c('Menu.Missions', {
   _missionTitleLabel: 'Browser/Mission/Title',
@@ -244,7 +255,7 @@ local missions = ui.window('Missions', ui.c('Menu.Missions', {
 }), [
   menus.backdrop('Workshop'),
   ui.screenTitle('MapTitle'),
-  ui.box('Map', [Page[0] + 40, Page[1] + 20], [strip, templates, gift.topRight(-20, -30), arena.topRight(-20, 110)]).bottomLeft(ui.margin - 20, ui.margin + 20).with(ui.slideIn(-120, 0)),
+  ui.box('Map', [Page[0] + 40, Page[1] + 20], [strip, templates, gift.topRight(-20, -30), arena.topRight(-20, 110)] + guideHints).bottomLeft(ui.margin - 20, ui.margin + 20).with(ui.slideIn(-120, 0)),
   browser.bottomRight(ui.margin, ui.margin).with(ui.slideIn(160, 0)),
 ]);
 

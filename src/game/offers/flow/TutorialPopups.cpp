@@ -5,7 +5,10 @@
 #include "game/content/profile/Profile.h"
 #include "game/menus/arsenal/Arsenal.h"
 #include "game/menus/arsenal/Upgrades.h"
+#include "game/store/Store.h"
+#include "game/store/thanks/BuyWeaponThanks.h"
 #include "game/ui/windows/DialogPopup.h"
+#include "game/ui/windows/PanelControl.h"
 
 namespace Menu {
 
@@ -21,10 +24,6 @@ void ShowHint(const engine::Ref<HintDisplay>& hint, bool shown) {
     if (hint) hint->Object().SetActive(shown);
 }
 
-engine::Routine WhileVisible(engine::Ref<engine::SceneObject> object) {
-    while (object && object->IsActiveSelf()) AWAIT(engine::NextFrame());
-}
-
 }  // namespace
 
 REGISTER_TYPE(HintDisplay);
@@ -35,12 +34,34 @@ void TutorialPopups::Reflect(engine::Type<TutorialPopups>& type) {
     type.Field("_control", &Self::_control).Field("_home", &Self::_home);
     type.Field("_hubScreen", &Self::_hubScreen)
         .Field("_arsenalScreen", &Self::_arsenalScreen)
+        .Field("_missionsScreen", &Self::_missionsScreen)
         .Field("_upgradesScreen", &Self::_upgradesScreen);
-    type.Field("_arsenal", &Self::_arsenal).Field("_upgrades", &Self::_upgrades);
+    type.Field("_arsenal", &Self::_arsenal).Field("_missions", &Self::_missions).Field("_upgrades", &Self::_upgrades);
     type.Field("_backButton", &Self::_backButton).Field("_dialogPopup", &Self::_dialogPopup);
+    type.Field("_buttonDialogPopup", &Self::_buttonDialogPopup).Field("_buyWeaponThanks", &Self::_buyWeaponThanks);
     type.Field("_selectWeaponHint", &Self::_selectWeaponHint).Field("_buyWeaponHint", &Self::_buyWeaponHint);
     type.Field("_backButtonHint", &Self::_backButtonHint);
+    type.Field("_missionsDialogText", &Self::_missionsDialogText)
+        .Field("_repetitionMissionsPin", &Self::_repetitionMissionsPin);
+    type.Field("_startMissionHint", &Self::_startMissionHint).Field("_energyHint", &Self::_energyHint);
+    type.Field("_repetitionDialogText", &Self::_repetitionDialogText);
     type.Field("_selectUpgradeHint", &Self::_selectUpgradeHint).Field("_buyUpgradeHint", &Self::_buyUpgradeHint);
+    type.Field("_specialDialogText", &Self::_specialDialogText).Field("_regionUnlockTexts", &Self::_regionUnlockTexts);
+    type.Field("_dailyDialogText", &Self::_dailyDialogText);
+    type.Field("_startMissionButton", &Self::_startMissionButton).Field("_buyThanks", &Self::_buyThanks);
+    type.Field("_normalMissionsLocked", &Self::_normalMissionsLocked).Field("_mapPVPPins", &Self::_mapPVPPins);
+    type.Field("_specialMissionsHint", &Self::_specialMissionsHint)
+        .Field("_normalMissionsHint", &Self::_normalMissionsHint)
+        .Field("_repetitionMissionsHint", &Self::_repetitionMissionsHint)
+        .Field("_dailyMissionsHint", &Self::_dailyMissionsHint);
+    type.Field("_specialMissionsPin", &Self::_specialMissionsPin)
+        .Field("_multiKillMissionsPin", &Self::_multiKillMissionsPin)
+        .Field("_dailyMissionsPin", &Self::_dailyMissionsPin)
+        .Field("_hintRepetitionAggressive", &Self::_hintRepetitionAggressive);
+}
+
+engine::Routine TutorialPopups::WhileVisible(engine::Ref<engine::SceneObject> object) {
+    while (object && object->IsActiveSelf()) AWAIT(engine::NextFrame());
 }
 
 void TutorialPopups::OnWake() {
@@ -93,6 +114,10 @@ engine::Routine TutorialPopups::BuyWeapon() {
     UserSelf::Profile& user = *App::User();
     _backButton->SetActive(false);
     AWAIT(_control->GetWindowManager()->DoWaitTransitions());
+    // TODO(#14): also while the daily login bonus is shown.
+    const PanelControl& panels = *PanelControl::Instance();
+    AWAIT(WhileVisible(panels._getRewardPop.object));
+    AWAIT(WhileVisible(panels._giftStartPackage.object));
     if (!user.SelectedWeapon()) {
         _dialogPopup->SetInfo("DialogArsenalTutorial", true);
         _dialogPopup->Show();
@@ -129,6 +154,33 @@ engine::Routine TutorialPopups::BuyUpgrades() {
     ShowHint(_backButtonHint, true);
     ShowHint(_selectUpgradeHint, false);
     ShowHint(_buyUpgradeHint, false);
+}
+
+engine::Routine TutorialPopups::UnlockRegionToUpdateWeaponMaxLV() {
+    AWAIT(engine::RealSeconds(0.5F));
+    UserSelf::Profile& user = *App::User();
+    const engine::Ref<WeaponData> weapon = user.SelectedWeapon();
+    if (weapon) {
+        Store& store = *App::GetStore();
+        for (const char* name : {"Body", "Muzzle", "Grip", "Scope", "Clip", "Ammo", "Silencer"}) {
+            const engine::Ref<WeaponData::UpgradablePart> part = weapon->GetPartUpgrade(name);
+            if (!part) continue;
+            // A gift charges nothing: a timed upgrade still on its way is handed over at once, before the rest.
+            const Store::Item item(&*part);
+            while (store.GetPendingOrderForItem(item)) {
+                if (!store.DeliverOrder(item)) break;
+            }
+            part->BuyApply(weapon->Upgrades().GetMaxLevel(name) - part->GetUpgradeLevel());
+        }
+    }
+    // The flag below is kept at once, so the raised parts are kept with it.
+    App::SaveGame();
+    user.SetBeTutorialWeaponMaxLV(true);
+    AWAIT(DialogStep("DialogWeaponUpgradeMax"));
+    if (!weapon) co_return;
+    const engine::Ref<BuyWeaponThanks> thanks = PanelControl::Instance()->buyWeaponTanks;
+    thanks->Show(weapon, weapon->Title(), {}, false, {}, true);
+    AWAIT(WhileVisible(&thanks->Object()));
 }
 
 void TutorialPopups::PlayTutorialMission() {
