@@ -30,15 +30,16 @@ void WinWithinAFewTries(Session& session, LevelData& level) {
     }
 }
 
-/// After one loud shot into the air, a mission must be lost or still have every living target in the scene.
-void StartleAndWait(Session& session, LevelData& level) {
+/// After a while, with or without one loud shot into the air, a mission must be lost or still have every living target
+/// in the scene.
+void WaitAndSee(Session& session, LevelData& level, bool startle) {
     constexpr float WatchSeconds = 70;
     ArmFor(level);
     StartLevel(session, level);
     BeginSniping(session);
     LevelController& mission = *LevelController::Instance();
     const size_t targets = mission.TargetList().size();
-    mission.GetPlayer()->NotifyShot();
+    if (startle) mission.GetPlayer()->NotifyShot();
     const double end = engine::Time::RealNow() + WatchSeconds;
     while (mission.IsSniping() && engine::Time::RealNow() < end) session.RunFrames();
     if (mission.MissionResult() == LevelController::MissionResultState::Win) throw std::runtime_error("it won itself");
@@ -81,6 +82,13 @@ void HarmABystander(Session& session, LevelData& level) {
     }
 }
 
+void StartleAndWait(Session& session, LevelData& level) {
+    WaitAndSee(session, level, true);
+}
+void IdleAndWait(Session& session, LevelData& level) {
+    WaitAndSee(session, level, false);
+}
+
 void TryEveryMission(Session& session, const Arguments& arguments, Trial trial) {
     RegionData& region = *RequireLevel(session, arguments.Word(0) + "_Normal_0").Region();
     std::string failures;
@@ -106,6 +114,11 @@ const Command StartleAll("startle-all REGION",
                          [](Session& session, const Arguments& arguments) {
                              TryEveryMission(session, arguments, StartleAndWait);
                          });
+
+const Command IdleAll("idle-all REGION", "Do nothing in each and wait: none may be left without a way to end",
+                      [](Session& session, const Arguments& arguments) {
+                          TryEveryMission(session, arguments, IdleAndWait);
+                      });
 
 const Command HarmAll("harm-all REGION", "Shoot a bystander in each: every one that has them must be lost",
                       [](Session& session, const Arguments& arguments) {
