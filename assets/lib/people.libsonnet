@@ -60,6 +60,12 @@ local verbs = {
   oblivious():: self.with('PersonTarget', { _ignoreAwarenessLevel: true }),
   // Watches the named people, or else all other targets, for one of them lying dead.
   watching(names=[], seen=[]):: self.with('Person.View', { _viewList: list(names), _onSawAssassination: script.action(seen) }),
+  // For a player who keeps losing with a weapon good enough, each recent loss slows them and their shots.
+  easedOnRetry(factor=0.9, retries=4, secondsLater=1.5):: self.with('DecelerateOnRetry', {
+    _factor: factor,
+    _maxRetries: retries,
+    _additiveTimeToKillPlayer: secondsLater,
+  }),
   lostAfter(seconds, steps=script.fail(), once=[]):: self.with('Person.Visibility', {
     _visibilityRayMask: sight,
     _lostSightTime: seconds,
@@ -157,7 +163,7 @@ local verbs = {
   // An armed target who shoots back after a loud shot, or once he has spotted the sniper.
   guard(name, look, position=[0, 0, 0], facing=0, gun='Rifle', aim=2.5)::
     self.target(name, look, position, facing).carrying(gun).watching().shootingBack(aim=aim)
-    .whenSpotting(script.call('Killer', 'DoKillAction')),
+    .whenSpotting(script.call('Killer', 'DoKillAction')).easedOnRetry(),
   bystander(name, look, position=[0, 0, 0], facing=0):: self.person(name, look, position, facing).fleeing().protected(),
 
   // A point of `walking` at which to wait, act or change pace.
@@ -186,6 +192,8 @@ local verbs = {
       })])
       for i in std.range(0, count - 1)
     ]),
+  // Added to a group, this takes it out of the mission after that many losses with a weapon good enough.
+  goneOnRetry(retries):: { components+: [s.c('HideOnRetry', { _retriesToHide: retries })] },
   // Bystanders who stroll along one of a city's walks.
   passersBy(name, walk, count, looks=self.civilians):: s.object(name, children=[self.waypoints('Walk', walk)] + [
     local id = '%s%d' % [name, i + 1], along = (i + chance(id)) / count * (std.length(walk) - 1), leg = std.floor(along);

@@ -130,7 +130,7 @@ local plot = (import 'plots.libsonnet')(city);
       'The Commodore’s secretary never stands within a hundred metres of a roof that she has not had searched. She forgot the lighthouse. | 准将的秘书从不靠近任何未经搜查的屋顶百米之内，可她忘了灯塔。',
       'No further appointments | 日程全部取消',
       'Read the distance on her, then move to the marks. | 先对准她读出距离，再移到相应刻度。',
-    ).adding(people.passersBy('Strollers', city.walks.promenade, 5)),
+    ).adding(people.passersBy('Strollers', city.walks.promenade, 5) + people.goneOnRetry(3)),
     plot.helicopter('AirTaxi', 'hotelRoof', 'Mercenary', [4, 19, -66], [-30, -30]).told(
       'Air Taxi | 空中的士',
       'The Commodore is flying his gold out. The helicopter will hang over the square while the winch runs. | 准将要把黄金空运出城。绞盘运转期间，直升机会悬停在广场上空。',
