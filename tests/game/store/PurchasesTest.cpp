@@ -1,6 +1,8 @@
 #include <random>
 
 #include "game/app/time/AppDateTime.h"
+#include "game/content/levels/LevelList.h"
+#include "game/content/levels/RegionData.h"
 #include "game/content/weapons/UpgradablePart.h"
 #include "game/store/monthly/MonthlyCardPackData.h"
 #include "game/store/monthly/MonthlyItemData.h"
@@ -45,6 +47,37 @@ TEST_F(Purchases, ANegativeOrHugeQuantityMakesNoCurrency) {
     EXPECT_EQ(Buy(Pack("Spotter"), StoreCurrency::Hard, -1), Result::FailedCantBuyApply);
     EXPECT_FALSE(Store::IsSuccess(Buy(Pack("Spotter"), StoreCurrency::Hard, 171798692)));
     EXPECT_EQ(User().HardCurrency(), 100);
+}
+
+TEST_F(Purchases, ThePricingGroupDecidesWhichDollarPacksAreSoldForMoney) {
+    // Offered in groups F, B, C and A, in that order; the starter pack is no dollar pack.
+    const std::vector<std::pair<std::string, std::array<bool, 4>>> packs{
+        {"Coins2", {true, false, false, true}},     {"Diamonds2", {true, false, false, true}},
+        {"CoinsSix", {true, true, false, false}},   {"DiamondsSix", {true, true, false, false}},
+        {"CoinsEight", {true, false, true, false}}, {"DiamondsEight", {true, false, true, false}},
+        {"Starter", {true, true, true, true}},
+    };
+    const std::array groups{ABTestHex::F, ABTestHex::B, ABTestHex::C, ABTestHex::A};
+    for (std::size_t group = 0; group < groups.size(); ++group) {
+        App::SetIAPPricingGroup(groups[group]);
+        for (const auto& [pack, offered] : packs) {
+            EXPECT_EQ(Shop().CanBuy(Pack(pack), StoreCurrency::Iap),
+                      offered[group] ? Result::Succeeded : Result::FailedIAPNotAvailable)
+                << pack << " in group " << group;
+        }
+    }
+}
+
+TEST_F(Purchases, TheEnergyRefillIsFreeOnlyUntilTheThirdMissionOfTheFirstCity) {
+    const auto refill = Pack("Energy");
+    const int price = *refill->StoreInfo().HardCurrencyCost();
+    ASSERT_GT(price, 0);
+    LevelList& missions = User().Regions()[0]->NormalLevels();
+    for (int won = 0; won < 4; ++won) {
+        EXPECT_EQ(refill->HardCurrencyCost(), won < 3 ? 0 : price) << won;
+        missions[won]->SetIsCompleted(true);
+    }
+    EXPECT_EQ(refill->HardCurrencyCost(), price);
 }
 
 TEST_F(Purchases, AOneTimePackIsSoldOnceAndADailyOneOnceADay) {
