@@ -1,5 +1,6 @@
 #include <random>
 
+#include "engine/widgets/toolkit/Label.h"
 #include "game/app/time/AppDateTime.h"
 #include "game/content/levels/LevelList.h"
 #include "game/content/levels/RegionData.h"
@@ -78,6 +79,19 @@ TEST_F(Purchases, TheEnergyRefillIsFreeOnlyUntilTheThirdMissionOfTheFirstCity) {
         missions[won]->SetIsCompleted(true);
     }
     EXPECT_EQ(refill->HardCurrencyCost(), price);
+}
+
+TEST_F(Purchases, ARestoreWithoutBillingFailsAndHoldsTheMenusUntilItsMessageHasGone) {
+    const int coins = User().SoftCurrency();
+    Shop().RestoreIapPurchases();
+    EXPECT_TRUE(Shop().Processing());
+    RunFrames(2);
+    const auto outcome = engine::SceneObject::Find("Outcome");
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->GetComponent<engine::Label>()->Text(), "RESTORE FAILED");
+    EXPECT_TRUE(RunUntil([] { return !Shop().Processing(); }));
+    EXPECT_FALSE(outcome->IsActiveInHierarchy());
+    EXPECT_EQ(User().SoftCurrency(), coins);
 }
 
 TEST_F(Purchases, AOneTimePackIsSoldOnceAndADailyOneOnceADay) {
