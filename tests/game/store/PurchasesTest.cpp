@@ -1,11 +1,15 @@
 #include <random>
 
+#include "engine/widgets/toolkit/Label.h"
 #include "game/app/time/AppDateTime.h"
+#include "game/content/levels/LevelList.h"
+#include "game/content/levels/RegionData.h"
 #include "game/content/weapons/UpgradablePart.h"
 #include "game/store/monthly/MonthlyCardPackData.h"
 #include "game/store/monthly/MonthlyItemData.h"
 #include "game/store/packs/SniperCertificatePack.h"
 #include "game/store/popups/GiftCode.h"
+#include "platform/publisher/PublisherSheet.h"
 #include "support/AppTest.h"
 
 namespace purchases_test {
@@ -44,6 +48,50 @@ TEST_F(Purchases, ANegativeOrHugeQuantityMakesNoCurrency) {
     EXPECT_EQ(Buy(Pack("Spotter"), StoreCurrency::Hard, -1), Result::FailedCantBuyApply);
     EXPECT_FALSE(Store::IsSuccess(Buy(Pack("Spotter"), StoreCurrency::Hard, 171798692)));
     EXPECT_EQ(User().HardCurrency(), 100);
+}
+
+TEST_F(Purchases, ThePricingGroupDecidesWhichDollarPacksAreSoldForMoney) {
+    // Offered in groups F, B, C and A, in that order; the starter pack is no dollar pack.
+    const std::vector<std::pair<std::string, std::array<bool, 4>>> packs{
+        {"Coins2", {true, false, false, true}},     {"Diamonds2", {true, false, false, true}},
+        {"CoinsSix", {true, true, false, false}},   {"DiamondsSix", {true, true, false, false}},
+        {"CoinsEight", {true, false, true, false}}, {"DiamondsEight", {true, false, true, false}},
+        {"Starter", {true, true, true, true}},
+    };
+    const std::array groups{ABTestHex::F, ABTestHex::B, ABTestHex::C, ABTestHex::A};
+    for (std::size_t group = 0; group < groups.size(); ++group) {
+        App::SetIAPPricingGroup(groups[group]);
+        for (const auto& [pack, offered] : packs) {
+            EXPECT_EQ(Shop().CanBuy(Pack(pack), StoreCurrency::Iap),
+                      offered[group] ? Result::Succeeded : Result::FailedIAPNotAvailable)
+                << pack << " in group " << group;
+        }
+    }
+}
+
+TEST_F(Purchases, TheEnergyRefillIsFreeOnlyUntilTheThirdMissionOfTheFirstCity) {
+    const auto refill = Pack("Energy");
+    const int price = *refill->StoreInfo().HardCurrencyCost();
+    ASSERT_GT(price, 0);
+    LevelList& missions = User().Regions()[0]->NormalLevels();
+    for (int won = 0; won < 4; ++won) {
+        EXPECT_EQ(refill->HardCurrencyCost(), won < 3 ? 0 : price) << won;
+        missions[won]->SetIsCompleted(true);
+    }
+    EXPECT_EQ(refill->HardCurrencyCost(), price);
+}
+
+TEST_F(Purchases, ARestoreWithoutBillingFailsAndHoldsTheMenusUntilItsMessageHasGone) {
+    const int coins = User().SoftCurrency();
+    Shop().RestoreIapPurchases();
+    EXPECT_TRUE(Shop().Processing());
+    RunFrames(2);
+    const auto outcome = engine::SceneObject::Find("Outcome");
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->GetComponent<engine::Label>()->Text(), "RESTORE FAILED");
+    EXPECT_TRUE(RunUntil([] { return !Shop().Processing(); }));
+    EXPECT_FALSE(outcome->IsActiveInHierarchy());
+    EXPECT_EQ(User().SoftCurrency(), coins);
 }
 
 TEST_F(Purchases, AOneTimePackIsSoldOnceAndADailyOneOnceADay) {
@@ -118,7 +166,10 @@ struct RandomPurchases : Purchases {
         const bool withCoins = random() % 3 != 0;
         const StoreCurrency currency = withCoins ? StoreCurrency::Soft : StoreCurrency::Hard;
         const std::optional<int> price = item->CostIn(currency);
-        if (!Store::IsSuccess(Buy(item, currency))) return;
+        if (!Store::IsSuccess(Buy(item, currency))) {
+            ++tally["refused"];
+            return;
+        }
         expected[withCoins ? "coins" : "diamonds"] -= price.value();
         ++expected[item->UniqueId()];
         ++tally["bought"];
@@ -126,9 +177,30 @@ struct RandomPurchases : Purchases {
     void BuyWithMoney() {
         const bool forCoins = random() % 2 == 0;
         const auto pack = Pack(fmt::format("{}{}", forCoins ? "Coins" : "Diamonds", 1 + random() % 2));
-        EXPECT_EQ(Store::IsSuccess(Buy(pack, StoreCurrency::Iap)), isPaid);
-        if (isPaid) expected[forCoins ? "coins" : "diamonds"] += pack->Items()[0].Amount();
-        ++tally[isPaid ? "paid" : "declined"];
+        const int amount = pack->Items()[0].Amount();
+        if (mood != "Ask") {
+            EXPECT_EQ(Store::IsSuccess(Buy(pack, StoreCurrency::Iap)), mood == "Accept");
+            if (mood == "Accept") expected[forCoins ? "coins" : "diamonds"] += amount;
+            ++tally[mood == "Accept" ? "paid" : "declined"];
+            return;
+        }
+        // The payment sheet stays up until the player pays, cancels or leaves the game.
+        answer.reset();
+        Shop().Buy(pack, {engine::NoOwner, [this](Store::BuyResult result) { answer = result; }}, StoreCurrency::Iap);
+        RunFrames(3);
+        const auto sheets = engine::FindComponents<platform::PublisherSheet>();
+        ASSERT_EQ(sheets.size(), 1u);
+        EXPECT_FALSE(answer.has_value());
+        const int choice = random() % 3;
+        if (choice == 2) {
+            ++tally["left while paying"];
+            return random() % 2 == 0 ? CrashAndLaunch() : Launch();
+        }
+        choice == 0 ? sheets[0]->Accept() : sheets[0]->Decline();
+        ASSERT_TRUE(RunUntil([this] { return answer.has_value(); }));
+        EXPECT_EQ(Store::IsSuccess(*answer), choice == 0);
+        if (choice == 0) expected[forCoins ? "coins" : "diamonds"] += amount;
+        ++tally[choice == 0 ? "paid on the sheet" : "cancelled"];
     }
     void FinishAnOrder() {
         if (Shop().PendingOrders().empty()) return;
@@ -150,14 +222,15 @@ struct RandomPurchases : Purchases {
             return BuyWithCurrency(AnyOf(AnyOf(ItemDataExtensions::Owned(User().AllWeapons()))->PartsUpgrades()));
         if (choice < 15) return BuyWithMoney();
         if (choice < 18) return FinishAnOrder();
-        isPaid = random() % 2 == 0;
-        services.settings.Set("publisher.payments", std::string(isPaid ? "Accept" : "Decline"));
+        mood = AnyOf(std::array{"Accept", "Decline", "Ask"});
+        services.settings.Set("publisher.payments", std::string(mood));
         choice == 18 ? CrashAndLaunch() : Launch(TimeSpan::FromMinutes(random() % 90));
     }
 
     std::mt19937 random{12};
-    /// The publisher's mood, which lasts for a run.
-    bool isPaid = true;
+    /// How the publisher answers payments, for a whole run: at once, or through the sheet the player handles.
+    std::string mood = "Accept";
+    std::optional<Store::BuyResult> answer;
     Books expected;
     Books tally;
 };
@@ -170,7 +243,8 @@ TEST_F(RandomPurchases, NeitherLoseNorMakeAnything) {
         Step();
         ASSERT_EQ(Holdings(), expected) << "step " << step;
     }
-    for (const char* outcome : {"bought", "paid", "declined", "collected", "skipped"})
+    for (const char* outcome : {"bought", "refused", "paid", "declined", "paid on the sheet", "cancelled",
+                                "left while paying", "collected", "skipped"})
         EXPECT_GT(tally[outcome], 0) << outcome;
 }
 

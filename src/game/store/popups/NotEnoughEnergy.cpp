@@ -106,7 +106,7 @@ void NotEnoughEnergy::OnEnergyRose() {
 }
 
 void NotEnoughEnergy::OnClickToBuyEnergy() {
-    _buyPanel->BuyAny();
+    if (_buyPanel) _buyPanel->BuyAny();
     beSubScore = false;
 }
 
