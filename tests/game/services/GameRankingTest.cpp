@@ -52,3 +52,19 @@ TEST_F(GameRankingTest, AFailingOrGarbledServiceIsAFailure) {
         EXPECT_EQ(SendScore("2", 5), "failed, GET /facebook_players/2, POST /players") << garbled;
     }
 }
+
+TEST_F(GameRankingTest, APlayerInAnErrorAnswerIsNoPlayer) {
+    constexpr const char* kPlayer = R"({"player": {"id": "4", "fb_uid": "3", "score": 5}})";
+    server.Serve("/facebook_players/3", kPlayer, 500);
+    EXPECT_EQ(SendScore("3", 5), "failed, GET /facebook_players/3");
+
+    server.Serve("/facebook_players/3", kPlayer, 404);
+    server.Serve("/players", kPlayer, 503);
+    EXPECT_EQ(SendScore("3", 5), "failed, GET /facebook_players/3, POST /players");
+
+    std::optional<std::optional<std::vector<GameRanking::UserPtr>>> listed;
+    server.Serve("/facebook_players/list", R"({"players": [{"id": "4", "fb_uid": "3", "score": 5}]})", 500);
+    ranking.QueryFacebookUserList({"3"}, {&ranking, [&](const auto& users, bool) { listed = users; }});
+    for (; !listed; std::this_thread::sleep_for(std::chrono::milliseconds(1))) RunFrames();
+    EXPECT_FALSE(*listed);
+}

@@ -34,6 +34,7 @@ void CloudSave::Reset() {
     fetchedMetadata = localMetadata = CloudSaveProfileMetadata(deviceId);
     fetchedInfo = CloudSaveProfileInfo::Empty();
     madeProgress = isConnected = false;
+    hasEverFetched = true;
     Utils::PlayerPrefsSetBool("CloudSave_IsConnected_" + profileId, isConnected);
     engine::Preferences::Get().SetString(kCloudHeadKey, deviceId);
     engine::Preferences::Get().SetInt(kCloudVersionKey, localMetadata.Version);

@@ -48,6 +48,7 @@ public:
     std::string profileId;
     std::string deviceId;
     bool madeProgress = false;
+    bool hasEverFetched = false;
     CloudSaveProfileMetadata localMetadata;
     std::optional<CloudSaveProfileMetadata> fetchedMetadata;
     CloudSaveProfileInfo fetchedInfo;

@@ -52,7 +52,8 @@ std::string GameRanking::BuildFbIdsUrlParams(const std::vector<std::string>& fac
 
 void GameRanking::QueryFacebookUser(const std::string& facebookId, engine::Callback<UserPtr, bool> result) {
     const auto onReply = [this, result](const std::string& error, const Json& reply) {
-        result(CacheUser(reply.Find("player")), error.empty() || IsUnknownPlayer(error));
+        if (!error.empty()) return result(nullptr, IsUnknownPlayer(error));
+        result(CacheUser(reply.Find("player")), true);
     };
     _rest.get("facebook_players/" + engine::text::UrlEncode(facebookId), {this, onReply});
 }
@@ -60,7 +61,8 @@ void GameRanking::QueryFacebookUser(const std::string& facebookId, engine::Callb
 void GameRanking::QueryFacebookUserList(const std::vector<std::string>& facebookIds,
                                         engine::Callback<const std::optional<std::vector<UserPtr>>&, bool> result) {
     const auto onReply = [this, result](const std::string& error, const Json& reply) {
-        if (!reply.IsObject()) return result(std::nullopt, error.empty() || IsUnknownPlayer(error));
+        if (!error.empty()) return result(std::nullopt, IsUnknownPlayer(error));
+        if (!reply.IsObject()) return result(std::nullopt, true);
         std::vector<UserPtr> users;
         if (const Json* players = reply.Find("players"); players && players->IsArray()) {
             for (const Json& player : players->Items()) users.push_back(CacheUser(&player));
@@ -72,8 +74,8 @@ void GameRanking::QueryFacebookUserList(const std::vector<std::string>& facebook
 }
 
 void GameRanking::CreateRemoteFacebookUser(const std::string& facebookId, int score, engine::Callback<UserPtr> result) {
-    const auto onReply = [this, score, result](const std::string&, const Json& reply) {
-        const UserPtr user = CacheUser(reply.Find("player"));
+    const auto onReply = [this, score, result](const std::string& error, const Json& reply) {
+        const UserPtr user = error.empty() ? CacheUser(reply.Find("player")) : nullptr;
         if (user) user->Score = score;
         result(user);
     };

@@ -22,10 +22,23 @@ void AchievementManager::Reflect(engine::Type<AchievementManager>& type) {
 void AchievementManager::OnFirstFrame() {
     const auto user = App::User();
     user->HeadShotScored.Add(this, &AchievementManager::OnHeadShotScored);
-    user->Inventory().ItemAmountChanged.Add(this, [this](auto&&...) { CheckWeapons(); });
-    user->Inventory().ItemUpgradeChanged.Add(
-        this, [this](engine::Ref<ItemData> item, auto&&...) { CheckFullyUpgraded(item.As<WeaponData>()); });
-    user->Regions().RegionLevelCompleted.Add(this, [this](auto&&...) { CheckLevels(); });
+    user->Inventory().ItemAmountChanged.Add(this, &AchievementManager::OnInventoryChanged);
+    user->Inventory().ItemUpgradeChanged.Add(this, &AchievementManager::OnItemUpgradeChanged);
+    user->Regions().RegionLevelCompleted.Add(this, &AchievementManager::OnLevelCompleted);
+}
+
+void AchievementManager::OnLevelCompleted(engine::Ref<RegionData> /*region*/, LevelData::Type /*levelType*/,
+                                          engine::Ref<LevelData> /*levelData*/) {
+    CheckLevels();
+}
+
+void AchievementManager::OnInventoryChanged(engine::Ref<ItemData> /*item*/, int /*oldAmount*/, int /*newAmount*/) {
+    CheckWeapons();
+}
+
+void AchievementManager::OnItemUpgradeChanged(engine::Ref<ItemData> item, std::string /*upgradeType*/, int /*oldLevel*/,
+                                              int /*newLevel*/) {
+    CheckFullyUpgraded(item.As<WeaponData>());
 }
 
 void AchievementManager::RegisterAchievement(AchievementType achievementType, float percent) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/content/levels/LevelData.h"
 
 class ItemData;
+class RegionData;
 class WeaponData;
 
 namespace Social {
@@ -33,11 +35,15 @@ public:
     void CheckWeapons();
     void Refresh();
 
+    void OnHeadShotScored(int numberOfHeadShots);
+    void OnLevelCompleted(engine::Ref<RegionData> region, LevelData::Type levelType, engine::Ref<LevelData> levelData);
+    void OnInventoryChanged(engine::Ref<ItemData> item, int oldAmount, int newAmount);
+    void OnItemUpgradeChanged(engine::Ref<ItemData> item, std::string upgradeType, int oldLevel, int newLevel);
+
 protected:
     void OnFirstFrame() override;
 
 private:
-    void OnHeadShotScored(int numberOfHeadShots);
     void CheckOwnedWeapon(const WeaponData& weapon);
     void CheckFullyUpgraded(const WeaponData* weapon);
 
