@@ -30,6 +30,7 @@ void ApplyProfileEntry(UserSelf::Profile& user, const std::string& key, const en
     if (key == "coins") return user.SetSoftCurrency(value.AsInt());
     if (key == "diamonds") return user.SetHardCurrency(value.AsInt());
     if (key == "energy") return user.SetEnergy(value.AsInt());
+    if (key == "arenaEnergy") return user.SetPVPEnergy(value.AsInt());
     if (key == "won") {
         for (const engine::Json& level : value.Items()) WinUpTo(user.Regions(), level.AsString());
     } else if (key == "weapons") {
