@@ -101,6 +101,18 @@ TEST_F(ArsenalTest, ACategoryListsItsWeaponsAndScrollingSelectsTheOneInTheMiddle
     EXPECT_TRUE(Arsenal().WeaponToggles()[1]->Value());
 }
 
+TEST_F(ArsenalTest, ComingBackThroughTheCategoriesListsTheCategoryOfTheWeaponToShow) {
+    GoTo("ArsenalCategories");
+    TapOn(In("Windows/ArsenalCategories", "Pistol"));
+    EXPECT_THAT(Listed(), ElementsAre("Midge", "Sexton", "Magnate", "Cicada"));
+    GoTo("ArsenalCategories");
+    Arsenal().SetSelectedWeapon(Weapon("Tusker"));
+    GoTo("Arsenal");
+    EXPECT_EQ(Arsenal().SelectedCategory(), WeaponCategory::Shotgun);
+    EXPECT_EQ(Arsenal().SelectedWeapon(), Weapon("Tusker"));
+    EXPECT_EQ(Listed().front(), "Tusker");
+}
+
 TEST_F(ArsenalTest, ACellShowsASaleAndItsCountdownOnlyWhileTheWeaponIsStillToBeBought) {
     GoTo("ArsenalCategories");
     TapOn(In("Windows/ArsenalCategories", "Pistol"));
