@@ -3,7 +3,10 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/controls/RangeBase.h"
+#include "engine/widgets/core/TextFace.h"
+#include "engine/widgets/text/Localization.h"
 #include "engine/widgets/toolkit/Grid.h"
+#include "game/app/time/AppDateTime.h"
 #include "game/menus/arsenal/Arsenal.h"
 #include "game/menus/arsenal/ArsenalWeaponToggle.h"
 #include "game/menus/arsenal/Upgrades.h"
@@ -96,6 +99,47 @@ TEST_F(ArsenalTest, ACategoryListsItsWeaponsAndScrollingSelectsTheOneInTheMiddle
     EXPECT_EQ(Arsenal().SelectedWeapon(), Weapon("Sexton"));
     TapOn(Arsenal().WeaponToggles()[1]->Object());
     EXPECT_TRUE(Arsenal().WeaponToggles()[1]->Value());
+}
+
+TEST_F(ArsenalTest, ComingBackThroughTheCategoriesListsTheCategoryOfTheWeaponToShow) {
+    GoTo("ArsenalCategories");
+    TapOn(In("Windows/ArsenalCategories", "Pistol"));
+    EXPECT_THAT(Listed(), ElementsAre("Midge", "Sexton", "Magnate", "Cicada"));
+    GoTo("ArsenalCategories");
+    Arsenal().SetSelectedWeapon(Weapon("Tusker"));
+    GoTo("Arsenal");
+    EXPECT_EQ(Arsenal().SelectedCategory(), WeaponCategory::Shotgun);
+    EXPECT_EQ(Arsenal().SelectedWeapon(), Weapon("Tusker"));
+    EXPECT_EQ(Listed().front(), "Tusker");
+}
+
+TEST_F(ArsenalTest, ACellShowsASaleAndItsCountdownOnlyWhileTheWeaponIsStillToBeBought) {
+    GoTo("ArsenalCategories");
+    TapOn(In("Windows/ArsenalCategories", "Pistol"));
+    const auto dueIn = [](const char* name, double hours) {
+        Weapon(name)->SetDiscount(0.3f);
+        Weapon(name)->SetDiscountExpireDate(AppDateTime::UtcNow().AddHours(hours));
+    };
+    dueIn("Sexton", -1);
+    dueIn("Cicada", 5);
+    Give("Magnate");
+    dueIn("Magnate", 5);
+    Arsenal().UpdateUI();
+    RunFrames();
+    const auto cell = [&](const char* name) -> engine::SceneObject& {
+        const auto cells = Arsenal().WeaponToggles();
+        return (*std::ranges::find(cells, Weapon(name), &Menu::ArsenalWeaponToggle::Data))->Object();
+    };
+    const auto shown = [&](const char* name, const char* part) { return cell(name).FindChild(part)->IsActiveSelf(); };
+    const auto countdown = [&](const char* name) {
+        return cell(name).FindChild("SaleTime")->GetComponent<engine::TextFace>()->Text();
+    };
+    EXPECT_TRUE(shown("Sexton", "Sale") && shown("Sexton", "SaleTime") && shown("Sexton", "SaleGlow"));
+    EXPECT_EQ(countdown("Sexton"), engine::Localization::Get("LastChance"));
+    EXPECT_TRUE(shown("Cicada", "SaleTime"));
+    EXPECT_NE(countdown("Cicada"), engine::Localization::Get("LastChance"));
+    EXPECT_FALSE(shown("Magnate", "Sale") || shown("Magnate", "SaleTime") || shown("Magnate", "SaleGlow"));
+    EXPECT_FALSE(shown("Midge", "Sale") || shown("Midge", "SaleTime"));
 }
 
 TEST_F(ArsenalTest, WhatCanBeDoneWithAWeaponFollowsFromWhatItIs) {

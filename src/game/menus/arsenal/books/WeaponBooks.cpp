@@ -57,9 +57,10 @@ void WeaponBooks::UpdateUI() {
     UpdateWeaponList();
     if (!Object().IsActiveInHierarchy()) return;
     for (WeaponBookCategory* tab : _weaponBookCategorys) {
-        const bool selected = tab->WeaponCategory() == _listing.category;
-        tab->GetComponent<engine::Toggle>()->SetValue(selected);
-        tab->SetBeSelect(selected);
+        const auto toggle = tab->GetComponent<engine::Toggle>();
+        if (!toggle) continue;
+        toggle->SetValue(tab->WeaponCategory() == _listing.category);
+        tab->SetBeSelect(toggle->Value());
     }
 }
 
