@@ -1,4 +1,5 @@
 // What arena matches add to the in-mission interface.
+local buy = import 'menus/store/buy-panel.libsonnet';
 local ui = import 'ui.libsonnet';
 
 // One opponent of the briefing's list: badge and level, flag, name and rank score.
@@ -48,6 +49,7 @@ local scoreboard = ui.popup('PVPScoreboard', ui.c('Menu.PVPPlayUserInfoPopup', {
   _reliveBG: './Frame/Body/Relive',
   _reliveDownTimeLabel: './Frame/Body/Relive/Count/Label',
   _btnRelive: './Frame/Body/Relive/Now',
+  _buyPanel: './Frame/Body/Relive/Now',
   _userInfoContent: './Frame/Body/Rows',
 }), 'PVPScoreboardTitle', [840, 600], [
   ui.label('ByScore', 'PVPScoreboardHint', 'caption', [760, 28]).tint(ui.color.text).top(0),
@@ -58,7 +60,8 @@ local scoreboard = ui.popup('PVPScoreboard', ui.c('Menu.PVPPlayUserInfoPopup', {
   })),
   ui.box('Relive', [760, 70], [
     ui.sprite('Count', 'Circle', [64, 64], ui.color.bad).left(0).add(ui.label('Label', ui.raw('5'), 'title').font(34).fill()),
-    ui.button('Now', 'PVPReliveNow', ui.call('../../../..', 'OnClickToRelive'), 'buy', [300, 64], 'Diamond').right(0),
+    buy.panel('Now', ['Hard'], ui.call('../../../../../..', 'OnClickToRelive'), [300, 64], buy.quiet { _beBuyMoney: false, _buyConfirmation: null, _buyThanks: null, _buyWeaponThanks: null, _buttonDialogPopup: null })
+    .with(ui.c('Menu.StoreItemPack', { _itemId: 12, _data: '@Items/Packs/Relive' })).right(0),
   ]).bottom(0).hidden(),
 ]);
 

@@ -30,7 +30,7 @@ local lobby = ui.popup('PVPReady', ui.c('Menu.PVPReady', {
       ui.iconLabel('Damage', 'IconSkull', '', [300, 36], 'strong').bottom(6),
     ]).top(210),
     delivery.weaponDownload().top(230).hidden(),
-    ui.button('Upgrade', 'PVPLobbyUpgrade', ui.call('PVPReady', 'OnClickToWeaponUpgrade'), 'secondary', [330, 56], 'IconUpgrade').bottom(14),
+    ui.button('Upgrade', 'PVPLobbyUpgrade', [ui.call('PVPReady', 'OnClickToWeaponUpgrade'), menus.goTo('Upgrades')], 'secondary', [330, 56], 'IconUpgrade').bottom(14),
   ]).left(0),
   ui.box('Match', [440, 420], [
     ui.glow(300, ui.color.arena).top(10),
