@@ -4,6 +4,7 @@
 #include "engine/scene/Time.h"
 #include "engine/widgets/controls/RangeBase.h"
 #include "engine/widgets/toolkit/Grid.h"
+#include "game/events/daily/DailyBonus.h"
 #include "game/menus/arsenal/Arsenal.h"
 #include "game/menus/arsenal/ArsenalWeaponToggle.h"
 #include "game/menus/arsenal/Upgrades.h"
@@ -31,6 +32,9 @@ protected:
         User().SetSoftCurrency(100000);
         User().SetHardCurrency(5000);
         User().SetSelectedWeapon(Give("Thrush"));
+        // Today's login bonus is taken, so that it does not open over the arsenal.
+        RunFrames(2);
+        App::GetDailyBonus()->CollectBonus();
     }
 
     static engine::Ref<WeaponData> Weapon(const std::string& name) {

@@ -92,6 +92,17 @@ TEST_F(DailyLoginBonus, OnceEveryRifleIsOwnedTheWeekEndPaysTheFixedPrize) {
     EXPECT_EQ(Bonus().NotificationMessage(), engine::Localization::Get("DailyBonusNotification"));
 }
 
+TEST_F(DailyLoginBonus, TheCurrencyTestMultiplierScalesWhatIsPaid) {
+    SetForEveryLaunch("TestController.weaponBuyCostBySoftMul=2");
+    Launch();
+    RunFrames(2);
+    const int soft = User().SoftCurrency();
+    const auto prize = Bonus().CollectBonus();
+    ASSERT_TRUE(prize);
+    EXPECT_EQ(prize->PrizeValue(), 200);
+    EXPECT_EQ(User().SoftCurrency() - soft, 200);
+}
+
 struct FreshGame : AppTest {
     void SetUp() override { Launch(); }
 };
