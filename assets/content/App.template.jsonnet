@@ -47,9 +47,20 @@ local managers = [
   // The launcher goes on sale once the fifteenth mission of the first city is won, at a discount after that first win.
   s.c('RPG7AvailabilityChecker', { _the500Level: '@Regions/City2#Avelin_Normal_14', _rpg7Weapon: '@Items/Weapons/Wyvern', _levelWonDiscount: 0.3 }),
 
-  s.c('DailyBonus'),
+  // Six days of currency and a week-end rifle; later weeks pay more, and the third repeats.
+  s.c('DailyBonus', {
+    local day(type, value) = { _prizeType: type, _value: value },
+    _bonuses: [
+      { _bonusSequence: [day('Soft', 100), day('Soft', 150), day('Hard', 5), day('Soft', 250), day('Soft', 300), day('Hard', 10)] },
+      { _bonusSequence: [day('Soft', 200), day('Soft', 250), day('Hard', 10), day('Soft', 400), day('Soft', 500), day('Hard', 15)] },
+      { _bonusSequence: [day('Soft', 300), day('Soft', 400), day('Hard', 15), day('Soft', 600), day('Soft', 700), day('Hard', 20)] },
+    ],
+    _weaponSequence: ['Items/Weapons/Heron', 'Items/Weapons/Tusker', 'Items/Weapons/Krait'],
+    _lastBonus: day('Hard', 40),
+  }),
   s.c('DailyMission'),
-  s.c('DailyRewardBoostInterval'),
+  // Boosted rewards for an hour from six in the evening, while the application switches the window on.
+  s.c('DailyRewardBoostInterval', { _starting24Hour: 18, _durationMinutes: 60 }),
   s.c('Gifts'),
   s.c('HelpsToReachSecondCity', { _coinsPrizeAmount: 1500 }),
   s.c('TimeLimitedEventInteractor'),

@@ -111,4 +111,12 @@ local text(english, chinese) = { English: english, Chinese: chinese };
   WantedTutorialPopup: text('Short of coins|Firefight missions pay coins every round. Win a few, then come back to upgrade.', '金币不足|交火任务每一轮都会奖励金币。赢下几轮，再回来升级吧。'),
   DialogPVPUnlock: text('The arena is open|Duel other marksmen in the arena. Tap the arena on the map.', '竞技场已开放|在竞技场与其他狙击手对决。点击地图上的竞技场。'),
   DialogWeaponUpgradeMax: text('A gift for the city|You cleared every story mission of the first city. Your rifle is now upgraded to its last level.', '首座城市的礼物|你完成了第一座城市的全部主线任务。你的步枪已升至最高等级。'),
+  DailyBonusTitle: text('Daily login bonus', '每日登录奖励'),
+  DailyBonusHint: text('Come back every day for a bigger prize. Miss a day and the week starts again.', '每天回来领取更丰厚的奖励。中断一天，本周将从头开始。'),
+  DailyBonusCollect: text('Collect', '领取'),
+  DailyBonusCollected: text('Taken', '已领取'),
+  DailyBonusToday: text('Today', '今天'),
+  DailyBonusLater: text('Later', '稍后'),
+  DayFormat: text('Day {0}', '第 {0} 天'),
+  DailyBonusCollectConfirmationToast: text("Today's login bonus is yours.", '今日登录奖励已到账。'),
 }

@@ -18,6 +18,7 @@
   import 'menus/friends.libsonnet',
   import 'menus/settings.libsonnet',
   import 'menus/dialogs.libsonnet',
+  import 'menus/daily-bonus.libsonnet',
   import 'menus/rewards.libsonnet',
   import 'menus/offers.libsonnet',
 ]

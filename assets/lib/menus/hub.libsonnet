@@ -75,6 +75,7 @@ local hub = ui.window('Hub', ui.c('Menu.Hub', {
     _upgrades: 'Windows/Upgrades',
     _backButton: 'Chrome/Back',
     _dialogPopup: 'Popups/Dialog',
+    _dailyBonusPopup: 'Popups/DailyBonus',
     _buttonDialogPopup: 'Popups/ButtonDialog',
     _buyWeaponThanks: 'Popups/WeaponThanks',
     _buyThanks: 'Popups/WeaponThanks',

@@ -7,6 +7,7 @@
 #include "engine/widgets/text/Localization.h"
 #include "engine/widgets/toolkit/Grid.h"
 #include "game/app/time/AppDateTime.h"
+#include "game/events/daily/DailyBonus.h"
 #include "game/menus/arsenal/Arsenal.h"
 #include "game/menus/arsenal/ArsenalWeaponToggle.h"
 #include "game/menus/arsenal/Upgrades.h"
@@ -34,6 +35,9 @@ protected:
         User().SetSoftCurrency(100000);
         User().SetHardCurrency(5000);
         User().SetSelectedWeapon(Give("Thrush"));
+        // Today's login bonus is taken, so that it does not open over the arsenal.
+        RunFrames(2);
+        App::GetDailyBonus()->CollectBonus();
     }
 
     static engine::Ref<WeaponData> Weapon(const std::string& name) {

@@ -1,5 +1,8 @@
 #include "game/offers/flow/TutorialPopups.h"
 
+#include "game/events/daily/DailyBonus.h"
+#include "game/events/daily/DailyBonusPopup.h"
+
 #include "engine/scene/Reflect.h"
 #include "game/app/TestController.h"
 #include "game/content/profile/Profile.h"
@@ -38,6 +41,7 @@ void TutorialPopups::Reflect(engine::Type<TutorialPopups>& type) {
         .Field("_upgradesScreen", &Self::_upgradesScreen);
     type.Field("_arsenal", &Self::_arsenal).Field("_missions", &Self::_missions).Field("_upgrades", &Self::_upgrades);
     type.Field("_backButton", &Self::_backButton).Field("_dialogPopup", &Self::_dialogPopup);
+    type.Field("_dailyBonusPopup", &Self::_dailyBonusPopup);
     type.Field("_buttonDialogPopup", &Self::_buttonDialogPopup).Field("_buyWeaponThanks", &Self::_buyWeaponThanks);
     type.Field("_selectWeaponHint", &Self::_selectWeaponHint).Field("_buyWeaponHint", &Self::_buyWeaponHint);
     type.Field("_backButtonHint", &Self::_backButtonHint);
@@ -90,6 +94,7 @@ void TutorialPopups::OnScreenChanged(engine::Ref<Screen> screen) {
 
 void TutorialPopups::OnArsenalScreen() {
     ShowHint(_backButtonHint, false);
+    if (_dailyBonusPopup && App::GetDailyBonus()->CanGetPrize()) _dailyBonusPopup->Show();
     if (App::User()->SelectedWeapon()) {
         ShowHint(_selectWeaponHint, false);
         ShowHint(_buyWeaponHint, false);
@@ -114,8 +119,8 @@ engine::Routine TutorialPopups::BuyWeapon() {
     UserSelf::Profile& user = *App::User();
     _backButton->SetActive(false);
     AWAIT(_control->GetWindowManager()->DoWaitTransitions());
-    // TODO(#14): also while the daily login bonus is shown.
     const PanelControl& panels = *PanelControl::Instance();
+    if (_dailyBonusPopup) AWAIT(WhileVisible(&_dailyBonusPopup->Object()));
     AWAIT(WhileVisible(panels._getRewardPop.object));
     AWAIT(WhileVisible(panels._giftStartPackage.object));
     if (!user.SelectedWeapon()) {

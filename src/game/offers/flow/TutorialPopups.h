@@ -16,6 +16,7 @@ class Arsenal;
 class BuyThanks;
 class BuyWeaponThanks;
 class ButtonDialogPopup;
+class DailyBonusPopup;
 class DialogPopup;
 class MapMissionPinMostWanted;
 class Missions;
@@ -103,6 +104,7 @@ private:
     engine::Ref<Upgrades> _upgrades;
     engine::Ref<engine::SceneObject> _backButton;
     engine::Ref<DialogPopup> _dialogPopup;
+    engine::Ref<DailyBonusPopup> _dailyBonusPopup;
     engine::Ref<ButtonDialogPopup> _buttonDialogPopup;
     engine::Ref<BuyWeaponThanks> _buyWeaponThanks;
     engine::Ref<HintDisplay> _selectWeaponHint, _buyWeaponHint, _backButtonHint;
