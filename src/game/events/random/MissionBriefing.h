@@ -20,10 +20,11 @@ public:
     std::string GetBriefingShort();
     std::string GetBriefingFull();
 
-    virtual std::string GetWinMessage() = 0;
+    // Most kinds word these alike; a kind whose counter shows in them words its own.
+    virtual std::string GetWinMessage() { return UpperText("Win"); }
     /// `index` counts the failures in a row before this one.
-    virtual std::string GetLostTipMessage(int index) = 0;
-    virtual std::string GetLostMessage() = 0;
+    virtual std::string GetLostTipMessage(int index) { return UsualLostTip(index); }
+    virtual std::string GetLostMessage() { return Text("Lost"); }
 
 protected:
     virtual std::string CreateBriefingShort() = 0;
@@ -49,11 +50,6 @@ private:
 namespace RandomMission {
 
 class AndroidRescue : public MissionBriefing {
-public:
-    std::string GetWinMessage() override { return UpperText("Win"); }
-    std::string GetLostTipMessage(int index) override { return UsualLostTip(index); }
-    std::string GetLostMessage() override { return Text("Lost"); }
-
 protected:
     std::string CreateBriefingShort() override { return Text("Brief"); }
     std::string CreateBriefingFull() override { return Text("BriefFull"); }
@@ -65,9 +61,6 @@ public:
 
     /// Drawn on first use.
     std::string SelectedTargetType();
-    std::string GetWinMessage() override { return UpperText("Win"); }
-    std::string GetLostTipMessage(int index) override { return UsualLostTip(index); }
-    std::string GetLostMessage() override { return Text("Lost"); }
 
 protected:
     std::string CreateBriefingShort() override;
@@ -87,7 +80,6 @@ public:
 
     std::string GetWinMessage() override;
     std::string GetLostTipMessage(int index) override;
-    std::string GetLostMessage() override { return Text("Lost"); }
 
 protected:
     std::string CreateBriefingShort() override;
@@ -101,9 +93,7 @@ class HeadShooterBriefing : public MissionBriefing {
 public:
     static void Reflect(engine::Type<HeadShooterBriefing>& type);
 
-    std::string GetWinMessage() override { return UpperText("Win"); }
     std::string GetLostTipMessage(int) override { return Text("LostTip"); }
-    std::string GetLostMessage() override { return Text("Lost"); }
 
 protected:
     std::string CreateBriefingShort() override;
@@ -120,7 +110,6 @@ public:
 
     std::string GetWinMessage() override;
     std::string GetLostTipMessage(int index) override;
-    std::string GetLostMessage() override { return Text("Lost"); }
 
 protected:
     std::string CreateBriefingShort() override;
@@ -139,10 +128,6 @@ class CountedBriefing : public MissionBriefing {
 public:
     static void Reflect(engine::Type<CountedBriefing>& type);
 
-    std::string GetWinMessage() override { return UpperText("Win"); }
-    std::string GetLostTipMessage(int index) override { return UsualLostTip(index); }
-    std::string GetLostMessage() override { return Text("Lost"); }
-
 protected:
     std::string CreateBriefingShort() override;
     std::string CreateBriefingFull() override;
@@ -158,8 +143,6 @@ class WantedBriefing : public MissionBriefing {
 public:
     static void Reflect(engine::Type<WantedBriefing>& type);
 
-    std::string GetWinMessage() override { return UpperText("Win"); }
-    std::string GetLostTipMessage(int index) override { return UsualLostTip(index); }
     std::string GetLostMessage() override;
 
 protected:
