@@ -56,16 +56,10 @@ void DailyMissionWeaponPopup::SetInfo(const std::string& title, const std::strin
 void DailyMissionWeaponPopup::OnEnable() {
     engine::RestartTweens(Object());
     if (App::AudioEnabled()) engine::AudioSource::PlayOnce(_openSound.Clip(), _openSound.Volume());
-    if (_minViewTime > 0) StartRoutine(ViewTimer());
+    HoldForViewTime(_minViewTime);
     if (_weapon && _weaponName) _weaponName->SetText(_weapon->Title() + " " + _weapon->WeaponCategoryText());
     _presenting.Stop();
     _presenting = StartRoutine(PresentWeapon());
-}
-
-engine::Routine DailyMissionWeaponPopup::ViewTimer() {
-    SetCanDismiss(false);
-    AWAIT(Utils::WaitForSecondsNoTimeScale(_minViewTime));
-    SetCanDismiss(true);
 }
 
 engine::Routine DailyMissionWeaponPopup::PresentWeapon() {

@@ -31,7 +31,6 @@ protected:
     void OnFrame() override;
 
 private:
-    engine::Routine ViewTimer();
     engine::Routine PresentWeapon();
 
     engine::Ref<engine::Label> _title;

@@ -47,7 +47,7 @@ void OneTimeOfferPopup::OnEnable() {
     _closing = false;
     if (App::AudioEnabled() && GetComponent<engine::AudioSource>())
         Framework::AudioSourceExtensions::PlayOneShot(*GetComponent<engine::AudioSource>(), _openSound);
-    if (_minViewTime > 0) StartRoutine(ViewTimer());
+    HoldForViewTime(_minViewTime);
     if (!_weapon) return;
     if (_buyPanel) _buyPanel->SetItem(_weapon);
     if (_discount) _discount->SetText(engine::Localization::Format("DiscountPercentFormat", _weapon->Discount()));
@@ -85,12 +85,6 @@ void OneTimeOfferPopup::FillExtraInfo() {
         city = engine::Localization::Format("OneTimeOfferCurrentCity", user.CurrentProgressTier());
     _extraInfo->Object().SetActive(true);
     _extraInfo->SetText(usability + city);
-}
-
-engine::Routine OneTimeOfferPopup::ViewTimer() {
-    SetCanDismiss(false);
-    AWAIT(Utils::WaitForSecondsNoTimeScale(_minViewTime));
-    SetCanDismiss(true);
 }
 
 void OneTimeOfferPopup::OnFrame() {

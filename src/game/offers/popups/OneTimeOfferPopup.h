@@ -45,7 +45,6 @@ private:
     void FillExtraInfo();
     void HandleItemAmountChanged(engine::Ref<ItemData> item, int oldAmount, int newAmount);
     void PlayOkSound() const;
-    engine::Routine ViewTimer();
     engine::Routine ProcessClose();
 
     engine::Ref<engine::Label> _discount;

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Reflect.h"
+#include "game/app/utils/Waits.h"
 #include "game/ui/canvas/YorvPanelManager.h"
 
 namespace Menu {
@@ -22,6 +23,16 @@ void PopupWindow::OnFrame() {
     if (!_canDismiss || !engine::Input::KeyUp(engine::Key::Escape)) return;
     Dismiss();
     DoClose();
+}
+
+void PopupWindow::HoldForViewTime(float seconds) {
+    if (seconds > 0) StartRoutine(HoldFor(seconds));
+}
+
+engine::Routine PopupWindow::HoldFor(float seconds) {
+    SetCanDismiss(false);
+    AWAIT(Utils::WaitForSecondsNoTimeScale(seconds));
+    SetCanDismiss(true);
 }
 
 }  // namespace Menu

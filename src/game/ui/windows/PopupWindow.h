@@ -19,8 +19,12 @@ public:
 
 protected:
     void OnFrame() override;
+    /// Keeps the back key from closing it for `seconds` of real time, so that it is seen before it goes.
+    void HoldForViewTime(float seconds);
 
 private:
+    engine::Routine HoldFor(float seconds);
+
     bool _canDismiss = true;
 };
 
