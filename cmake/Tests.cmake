@@ -10,11 +10,11 @@ kelvora_compile_folder(test-support tests/support -O0)
 target_include_directories(test-support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(test-support PUBLIC platform engine GTest::gmock PRIVATE PkgConfig::httplib PkgConfig::zlib)
 
-# The leak checker stops every thread at exit, which the software rasteriser's workers make a gamble; the tests draw the
-# same pictures without them.
+# The leak checker stops every thread at exit, which the GL driver's threads make a gamble: the software rasteriser's
+# workers and the shader cache's writer. The tests draw the same pictures without either.
 set(test_environment)
 if(KELVORA_SANITIZE)
-    set(test_environment ENVIRONMENT LP_NUM_THREADS=0)
+    set(test_environment ENVIRONMENT "LP_NUM_THREADS=0;MESA_SHADER_CACHE_DISABLE=true")
 endif()
 
 function(kelvora_tests layer)
