@@ -73,6 +73,10 @@ bool IsVisible(const SceneObject& object) {
            });
 }
 
+bool IsControl(const SceneObject& object) {
+    return std::ranges::any_of(object.GetComponents<engine::PointerHandler>(), &engine::PointerHandler::TakesTouches);
+}
+
 Ref<SceneObject> FindVisible(const std::string& path) {
     Objects matches = AllMatches(path);
     std::erase_if(matches, [](const auto& match) { return !IsVisible(*match); });

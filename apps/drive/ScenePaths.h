@@ -10,6 +10,8 @@ namespace drive {
 
 /// Active, and, if it is a part of the interface, with something of it on the screen.
 bool IsVisible(const engine::SceneObject& object);
+/// Something that takes touches: a button, a toggle, a slider, a scroll view.
+bool IsControl(const engine::SceneObject& object);
 
 /// Of several matches, one whose path has no gaps wins, then the only one that can be touched.
 /// Empty when there is none; throws when ambiguous.

@@ -17,10 +17,6 @@ namespace {
 
 using engine::SceneObject;
 
-bool IsControl(const SceneObject& object) {
-    return std::ranges::any_of(object.GetComponents<engine::PointerHandler>(), &engine::PointerHandler::TakesTouches);
-}
-
 /// What `expect` compares: a toggle is "on" or "off", a bar its value, anything else its text.
 std::string StateOf(const SceneObject& object) {
     if (const auto toggle = object.GetComponent<engine::ToggleBase>()) return toggle->Value() ? "on" : "off";
