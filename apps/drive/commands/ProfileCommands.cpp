@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "apps/drive/Command.h"
 #include "apps/drive/Session.h"
 #include "engine/core/Json.h"
@@ -47,7 +49,17 @@ void ApplyProfile(Session& session, const Arguments& arguments) {
     App::SaveGame();
 }
 
+/// What only winning raises, in an order that never goes down: experience level, then experience.
+void PrintProgress(Session& session, const Arguments&) {
+    session.RunUntil([] { return App::IsValid() && App::User(); }, "the game did not start");
+    const UserSelf::Profile& user = *App::User();
+    fmt::print("progress: {} {}\n", user.XPLevel(), user.XP());
+    std::fflush(stdout);
+}
+
 const Command ProfileCommand("profile FILE", "Set progress, weapons and money from a JSON file", ApplyProfile);
+const Command ProgressCommand("progress", "Print the experience level and experience, which only winning raises",
+                              PrintProgress);
 
 }  // namespace
 }  // namespace drive

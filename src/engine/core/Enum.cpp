@@ -7,13 +7,14 @@ namespace engine {
 
 EnumTable::EnumTable(std::string_view declaration) {
     std::istringstream list{std::string(declaration)};
-    int next = 0;
+    // Wide, so that a last entry of the largest int leaves no overflow behind it.
+    long long next = 0;
     for (std::string item; std::getline(list, item, ',');) {
         std::erase(item, ' ');
         if (item.empty()) continue;
         const size_t equals = item.find('=');
         if (equals != std::string::npos) next = std::stoi(item.substr(equals + 1), nullptr, 0);
-        _entries.push_back({item.substr(0, equals), next++});
+        _entries.push_back({item.substr(0, equals), static_cast<int>(next++)});
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Digest.h"
+#include "engine/core/Enum.h"
 #include "engine/core/Format.h"
 
 namespace engine {
@@ -67,3 +68,13 @@ TEST(Digest, MatchesPublishedVectors) {
 }
 
 }  // namespace engine
+
+TEST(EnumTable, NamesFollowTheirValuesUpToTheLargestInt) {
+    const engine::EnumTable table("Low = -2, Next, Hex = 0x10, After, Top = 2147483647");
+    EXPECT_EQ(table.ValueOf("Next"), -1);
+    EXPECT_EQ(table.ValueOf("After"), 17);
+    EXPECT_EQ(table.ValueOf("Top"), 2147483647);
+    EXPECT_EQ(table.NameOf(2147483647), "Top");
+    EXPECT_EQ(table.NameOf(3), "3");
+    EXPECT_EQ(table.ValueOf("Missing"), std::nullopt);
+}

@@ -174,7 +174,8 @@ engine::Ref<Player::Powerup::PowerupData> PowerupOffer::GetPowerupOffer(LevelDat
     const std::type_info* wanted = GetPowerupType(level.RecommendedPowerup());
     if (!wanted) return nullptr;
     for (const auto& powerup : App::User()->Inventory().OfType<Player::Powerup::PowerupData>()) {
-        if (typeid(*powerup) != *wanted || !powerup->TutorialDone()) continue;
+        const Player::Powerup::PowerupData& data = *powerup;
+        if (typeid(data) != *wanted || !powerup->TutorialDone()) continue;
         _lastShowTime = engine::Time::RealNow();
         return powerup;
     }
