@@ -58,15 +58,29 @@ add_test(NAME content.remote-check COMMAND sh -c "\"$<TARGET_FILE:kelvora-bake>\
     --cache ${CMAKE_BINARY_DIR}/bake-cache --out ${CMAKE_BINARY_DIR}/remote/content --host ${CMAKE_BINARY_DIR}/remote/host \
     > /dev/null && \"$<TARGET_FILE:kelvora-drive>\" --check-content --content ${CMAKE_BINARY_DIR}/remote/content")
 
-# Needs clang. It compiles the few sources that it covers itself, so that they alone carry the fuzzer's counters.
+# The fuzzers need clang. Each compiles the sources that it covers itself, so that they alone carry the fuzzer's
+# counters, with the engine's core among them; the rest comes from the libraries. tools/fuzz.sh runs them.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    file(GLOB fuzzed src/engine/core/*.cpp)
+    file(GLOB engine_core src/engine/core/*.cpp)
+    function(kelvora_fuzzer name source)
+        cmake_parse_arguments(ARG "" "" "COVERS;LIBRARIES" ${ARGN})
+        add_executable(${name}-fuzzer EXCLUDE_FROM_ALL tests/fuzz/${source} ${ARG_COVERS} ${engine_core})
+        target_include_directories(${name}-fuzzer PRIVATE src ${CMAKE_SOURCE_DIR})
+        target_compile_options(${name}-fuzzer PRIVATE -O1 -fsanitize=fuzzer)
+        target_link_options(${name}-fuzzer PRIVATE -fsanitize=fuzzer)
+        target_link_libraries(${name}-fuzzer PRIVATE ${ARG_LIBRARIES} glm::glm fmt::fmt ${KELVORA_ENGINE_LIBRARIES})
+    endfunction()
+
+    set(save_sources src/engine/services/FileSystem.cpp)
     foreach(name KeyStore SaveDocument SaveReader SaveUtils SaveValue SaveWriter)
-        list(APPEND fuzzed src/game/app/save/${name}.cpp)
+        list(APPEND save_sources src/game/app/save/${name}.cpp)
     endforeach()
-    add_executable(save-fuzzer EXCLUDE_FROM_ALL tests/fuzz/SaveReaderFuzzer.cpp src/engine/services/FileSystem.cpp ${fuzzed})
-    target_include_directories(save-fuzzer PRIVATE src)
-    target_compile_options(save-fuzzer PRIVATE -O1 -fsanitize=fuzzer)
-    target_link_options(save-fuzzer PRIVATE -fsanitize=fuzzer)
-    target_link_libraries(save-fuzzer PRIVATE glm::glm fmt::fmt ${KELVORA_ENGINE_LIBRARIES})
+    kelvora_fuzzer(save SaveReaderFuzzer.cpp COVERS ${save_sources})
+    kelvora_fuzzer(preferences PreferencesReaderFuzzer.cpp
+                   COVERS src/platform/desktop/services/FilePreferences.cpp src/engine/services/Preferences.cpp
+                          src/engine/services/FileSystem.cpp)
+    kelvora_fuzzer(manifest ManifestReaderFuzzer.cpp COVERS src/game/delivery/bundles/BundleManifest.cpp LIBRARIES engine)
+    kelvora_fuzzer(bundle BundleReaderFuzzer.cpp COVERS src/engine/bundles/ZipContent.cpp
+                   src/engine/services/FileSystem.cpp)
+    kelvora_fuzzer(rank-answer RankAnswerFuzzer.cpp COVERS src/game/arena/ranks/CommonRankData.cpp)
 endif()
