@@ -1,5 +1,10 @@
+#include <fmt/format.h>
+
+#include <fstream>
+
 #include "apps/drive/Command.h"
 #include "apps/drive/Session.h"
+#include "engine/render/gl/GlObject.h"
 
 namespace drive {
 namespace {
@@ -14,6 +19,26 @@ const Command RestartCommand("restart [HOURS later]", "Quit, and go on in a new 
                                  session.Restart();
                                  session.Clock().Advance(engine::TimeSpan::FromHours(hours));
                              });
+
+/// A line of /proc/self/status in MiB, such as VmRSS.
+double StatusMiB(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field + ":")) return std::stod(line.substr(field.size() + 1)) / 1024;
+    }
+    return 0;
+}
+
+const Command MemoryCommand("memory", "Print the memory in use, its peak and the live GL objects",
+                            [](Session&, const Arguments&) {
+                                fmt::print(
+                                    "memory: {:.0f} MiB, peak {:.0f} MiB, {} GL objects ({} buffers, {} vertex "
+                                    "arrays, {} textures, {} frame buffers, {} render buffers)\n",
+                                    StatusMiB("VmRSS"), StatusMiB("VmHWM"), engine::LiveGlObjects(),
+                                    engine::GlBuffer::Live, engine::GlVertexArray::Live, engine::GlTextureName::Live,
+                                    engine::GlFramebuffer::Live, engine::GlRenderbuffer::Live);
+                                std::fflush(stdout);
+                            });
 
 const Command QuitCommand("quit", "Quit, as the script's end does",
                           [](Session& session, const Arguments&) { session.Quit(); });
