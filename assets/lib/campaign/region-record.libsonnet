@@ -35,7 +35,8 @@ local levels(region) =
     local mission = pick(missions.special, index);
     level('SpecialLevelData', 'Special', index, {
       _missionInfo: { _energyCostBias: 1 } + missionInfo(mission, asked, power.reward(asked, 2) { _hardCurrency: 5 }),
-      _pictureName: std.get(mission, 'picture', region.city.preview),
+      // A picture of the operation's scene, which the city's bake takes from where it is played.
+      _pictureName: std.get(mission, 'picture', mission.city.folder + '/Operations/' + mission.code),
     });
   // These ask for nothing that a player on arrival lacks, so there is always a way to earn.
   local generated(type, kind, index, list, mapTitle) = level(type, kind, index, {
