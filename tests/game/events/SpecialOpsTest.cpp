@@ -120,6 +120,29 @@ TEST_F(Strip, AWiderCardShiftsAllThatFollowAndASecondBuildKeepsTheDividers) {
     EXPECT_FALSE(dividers[0]->IsActiveSelf());
 }
 
+TEST_F(Strip, ACompletedOperationIsGreyedAndFinishingOneCrossesItOut) {
+    auto& first = *User().Regions()[0]->SpecialLevels()[0];
+    first.SetIsCompleted(true);
+    Rebuild();
+    const auto done = strip->Cards()[0][0], next = strip->Cards()[0][1];
+    EXPECT_TRUE(done->Grayed());
+    EXPECT_FALSE(next->Grayed());
+    EXPECT_LT(done->TargetScale(), next->TargetScale());
+    EXPECT_LT(done->Width(), next->Width());
+    const auto gray = done->Object().FindChild("GrayPhoto");
+    ASSERT_TRUE(gray);
+    EXPECT_TRUE(gray->IsActiveSelf());
+    EXPECT_TRUE(gray->Child(0).IsActiveSelf());
+
+    next->SetHightlight(true);
+    next->Finish();
+    RunSeconds(1);
+    EXPECT_TRUE(next->Object().FindChild("GrayPhoto")->IsActiveSelf());
+    EXPECT_FALSE(next->Object().FindChild("GrayPhoto")->Child(0).IsActiveSelf());
+    EXPECT_TRUE(next->Object().FindChild("Cross")->IsActiveSelf());
+    EXPECT_NEAR(next->Object().LocalScale().x, next->TargetScale(), 0.01f);
+}
+
 struct Intro : MenusTest {
     void SetUp() override { StartGame({"TestController.beNewSpecialMission=true"}); }
 };
