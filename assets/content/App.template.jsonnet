@@ -61,7 +61,15 @@ local managers = [
   s.c('DailyMission'),
   // Boosted rewards for an hour from six in the evening, while the application switches the window on.
   s.c('DailyRewardBoostInterval', { _starting24Hour: 18, _durationMinutes: 60 }),
-  s.c('Gifts'),
+  // A powerup (or coins) for a player who keeps failing, or the coins missing for the next upgrade, an hour after the
+  // comeback reminder is planned; a few of each in a player's life.
+  s.c('Gifts', {
+    _maxFreePowerupsGifts: 3,
+    _maxFreeCurrencyGifts: 2,
+    _freeSoftCurrencyToReceive: 400,
+    _minutesToReceiveGifts: 60,
+    _softCurrencyData: 'Items/Coin',
+  }),
   s.c('HelpsToReachSecondCity', { _coinsPrizeAmount: 1500 }),
   s.c('TimeLimitedEventInteractor'),
   s.c('TournamentManager', { _energyItem: 'Items/TournamentEnergy' }),

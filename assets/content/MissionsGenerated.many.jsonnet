@@ -2,6 +2,7 @@
 local anim = import 'animation.libsonnet';
 local mission = import 'mission.libsonnet';
 local generated = import 'missions/generated.libsonnet';
+local range = import 'missions/range.libsonnet';
 
 local t(english, chinese) = mission.text(english, chinese);
 local common = {
@@ -38,10 +39,12 @@ local missions = [
   }),
   generated.define('GenShootingRange', 'ShootingRange', common {
     Title: t('Live Practice', '实弹演练'),
-    BriefMenus: t('A timed round against live targets.', '限时实弹演练。'),
-    Brief: t('{0} hits in {1} s', '{1}秒内命中{0}次'),
-    BriefFull: t('The instructor has planted {0} of his men in the square. Tag them all within {1} seconds.', '教官在广场安插了{0}名手下。{1}秒内把他们全部命中。'),
+    BriefMenus: t('A timed round on the pop-up targets of the shooting ground.', '在靶场上对弹出式靶子进行限时射击。'),
+    Brief: t('Drop {0} targets in {1} s', '{1}秒内击倒{0}个靶子'),
+    BriefFull: t('The instructor raises his targets a few at a time, some of them on rails. Drop {0} of them within {1} seconds: a head or a chest knocks one down, the legs take two.', '教官每次升起几个靶子，有些还会在轨道上移动。{1}秒内击倒其中{0}个：命中头部或胸部一枪即倒，打腿要两枪。'),
     Win: t('Top of the class', '成绩第一'),
+    LostTip: t('The next targets rise only when the last one is down. Finish each wave quickly.', '上一批靶子全部倒下后，下一批才会升起。每一批都要尽快解决。'),
+    LostTip2: t('Moving targets slow down at the end of their rail. Fire there.', '移动靶在轨道尽头会减速，在那里开枪。'),
   }),
   generated.define('GenHeadShooter', 'HeadShooter', common {
     Title: t('Clean Work', '干净利落'),
@@ -95,6 +98,7 @@ local photoHand = anim.controller(generated.folder + 'PhotoHand', parameters=ani
 mission.files('Generated', missions)
 + { [generated.folder + name + '.template']: generated.templates[name] for name in std.objectFields(generated.templates) }
 + { [generated.folder + 'PhotoHand.asset']: photoHand }
++ range.files
 + {
   'Texts/Missions/GeneratedLists.json': {
     LocationTypes: t('by the fountain|outside the cafe|before the town hall', '喷泉旁|咖啡馆门口|市政厅前'),

@@ -33,4 +33,5 @@ local parts = { Body: '枪身', Muzzle: '枪口', Grip: '握把', Scope: '瞄准
   RepeatableMapTitle1: text('Side Jobs', '额外委托'),
   EventMapTitle: text('Event', '限时活动'),
   TournamentMapTitle: text('Tournament', '锦标赛'),
+  DailyMapTitle: text('Daily', '每日任务'),
 }

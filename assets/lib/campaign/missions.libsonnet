@@ -8,10 +8,11 @@ local made(code) = { scene: code, code: code };
 local generated = {
   // Two repeatable levels, each drawing from its own list of generated missions.
   repeatable: [
-    [made('GenWanted'), made('GenRescue'), made('GenPrisonBreak'), made('GenShootingRange')],
+    [made('GenWanted'), made('GenRescue'), made('GenPrisonBreak'), made('GenShootingRange') { info: { _sceneryDetached: true } }],
     [made('GenHeadShooter'), made('GenBomberMen'), made('GenMultiKill'), made('GenBarrelShoot')],
   ],
-  daily: [made('GenHeadShooter')],
+  // One a day, in turn. A row may name the weapon categories that it lends from (`lending`, rifles by default).
+  daily: [made('GenHeadShooter'), made('GenPrisonBreak')],
   arena: [{ scene: 'Arena', code: 'Arena', info: { _sceneryDetached: true } }],
 };
 

@@ -35,7 +35,8 @@ local levels(region) =
     local mission = pick(missions.special, index);
     level('SpecialLevelData', 'Special', index, {
       _missionInfo: { _energyCostBias: 1 } + missionInfo(mission, asked, power.reward(asked, 2) { _hardCurrency: 5 }),
-      _pictureName: std.get(mission, 'picture', region.city.preview),
+      // A picture of the operation's scene, which the city's bake takes from where it is played.
+      _pictureName: std.get(mission, 'picture', mission.city.folder + '/Operations/' + mission.code),
     });
   // These ask for nothing that a player on arrival lacks, so there is always a way to earn.
   local generated(type, kind, index, list, mapTitle) = level(type, kind, index, {
@@ -50,13 +51,17 @@ local levels(region) =
     _repetitionLevelsData: each('repeatable', function(index, list) generated('RepetitionLevelData', 'Repetition', index, list, 'RepeatableMapTitle' + index)),
     _timeEventLevelData: each('event', function(index, list) generated('RepetitionLevelData', 'Event', index, list, 'EventMapTitle')),
     _tournamentLevelData: each('tournament', function(index, list) generated('TournamentRepetitionLevelData', 'Tournament', index, list, 'TournamentMapTitle')),
-    _dailyLevelsData: single('DailyMissionData', 'Daily', 1.5, {
+    // One row a day, in turn. A rifle of the tiers that the player meets here is lent for the day.
+    _dailyLevelsData: [level('DailyMissionData', 'Daily', 0, {
       _initialSeed: 500 + std.floor(low * 100),
-      _relativeTimeTiers: { Min: 0.2, Max: 0.5 },
-      // A rifle of the tiers that the player meets here, lent for the day.
-      _usableWeaponCategories: ['SniperRifle'],
+      _mapTitle: 'DailyMapTitle',
       _weaponTierRange: { Min: 0, Max: 2 },
-    }),
+      _levelSequence: [{
+        _missionInfo: missionInfo(mission, 0, power.reward(low, 1.5)),
+        _usableWeaponCategories: std.get(mission, 'lending', ['SniperRifle']),
+        _relativeTimeTiers: { Min: 0.2, Max: 0.5 },
+      } for mission in missions.daily],
+    })],
     // Every region plays the one arena map, on its one spawn set.
     _pvpLevelData: [single('PVPLevelData', 'Arena', 0.5)[0] { RandomInfoListLv1: [1] }],
   };

@@ -1,6 +1,7 @@
 // The region map: a strip of region pages with their pins, and the mission browser that starts the chosen mission.
 local regions = import 'campaign/regions.libsonnet';
 local delivery = import 'delivery.libsonnet';
+local specops = import 'events/specops.libsonnet';
 local requirements = import 'menus/arsenal/requirements.libsonnet';
 local menus = import 'menus/menus.libsonnet';
 local s = import 'scene.libsonnet';
@@ -267,7 +268,7 @@ local waitDownload = ui.popup('WaitDownload', ui.c('Menu.PopupWindow'), 'MapWait
 
 local cover = ui.rect('Cover', ui.color.night).fill().blocking().with(ui.c('AlphaTween', { from: 1, to: 0, duration: 0.35, ease: 'InOutQuad' }));
 local specOps = ui.modal('SpecOps', ui.c('Menu.SpecOpsPresentation', {
-  _cardList: './Content/Strip',
+  _cardList: './Content/Lane/Strip',
   _bottonbar: './Content/Bar',
   _showBarDelay: 0.8,
   _currentCityTitle: './Content/City',
@@ -279,7 +280,7 @@ local specOps = ui.modal('SpecOps', ui.c('Menu.SpecOpsPresentation', {
   ui.box('Content', [1280, 720], [
     ui.label('Kicker', 'SpecOpsKicker', 'caption', [600, 30]).tint(ui.color.accent).top(150),
     ui.label('City', '', 'title', [900, 60]).top(184),
-    ui.box('Strip', [1200, 300]).with(ui.c('SpecOpsCardList')),
+    specops.strip('Strip', [1200, 300]),
     ui.box('Bar', [1280, 120], [
       ui.rect('Plate', ui.alpha(ui.color.night, 0.9)).fill(),
       ui.button('Continue', 'SpecOpsContinue', ui.call('SpecOps', 'OnContinue'), size=[320, 72], icon='IconPlay').key('Return'),

@@ -2,8 +2,10 @@
 // photo and the briefing's picks are drawn when the mission starts, so one scene serves every win of a repeatable
 // level. See docs/content/missions.md.
 local g = import 'cities/gazetteer.libsonnet';
+local scenery = import 'cities/scenery.libsonnet';
 local layers = import 'layers.libsonnet';
 local mission = import 'mission.libsonnet';
+local range = import 'missions/range.libsonnet';
 local people = import 'people.libsonnet';
 local s = import 'scene.libsonnet';
 local script = import 'script.libsonnet';
@@ -81,10 +83,11 @@ local kinds = {
     counter: 'Goal',
     photo: true,
   },
+  // At the shooting ground, with pop-up targets in place of people.
   ShootingRange: {
     briefing: 'RandomMission.ShootingRangeBriefing',
-    targets: [3, 4],
-    rules: [script.killGoal(3, 10, 15, 'TargetsLeftHud')],
+    range: true,
+    rules: [script.killGoal([10, 14], 5, 25, 'TargetsLeftHud')],
     counter: 'Goal',
     gusts: true,
   },
@@ -144,7 +147,7 @@ local briefingFields(kind) =
   else if 'seconds' in kind then { _timer: 'Fuse' }
   else {};
 
-local cast(kind) = [
+local cast(kind) = if std.get(kind, 'range', false) then [scenery.base(range.ground, 0), range.cast, rules(kind)] else [
   manager('PlayerSpots', 'RandomMission.PlayerSpotManager', { _headHeight: HeadHeight, _directionThreshold: 0.9 }, [playerSpot(name) for name in vantages]),
   manager('Crowd', 'RandomMission.PersonSpotManager', {
     _chooseCounts: [3, 4, 5],
@@ -178,13 +181,15 @@ local cast(kind) = [
 
 local define(code, kindName, texts) =
   local kind = kinds[kindName], photo = std.get(kind, 'photo', false) || std.get(kind, 'barrels', false);
+  local atRange = std.get(kind, 'range', false);
   local eye = city.vantages[vantages[0]].eye;
   mission.define(code, {
-    city: city,
-    vantage: { eye: eye, rotation: g.look(eye, focus) },
+    city: if atRange then range.ground else city,
+    vantage: if atRange then range.vantage else { eye: eye, rotation: g.look(eye, focus) },
     type: 'RandomMission.RandomLevelController',
     drop: true,
-    controller: {
+    // The range's waves never run out by themselves: its counter ends the mission.
+    controller: if atRange then { _useWindChance: 0.5, _minWindValue: 2, _maxWindValue: 2, _winOnTargetCountZero: false, _hideWeaponDuringMenus: true, _disablePowerups: true } else {
       _useWindChance: 0.5,
       _minWindValue: 3,
       _maxWindValue: 3,
@@ -201,7 +206,7 @@ local define(code, kindName, texts) =
       _addInnocents: { Min: 2, Max: 3 },
       _innocentPrefab: folder + 'Innocent',
     },
-    with: [
+    with: if atRange then [s.c(kind.briefing, briefingFields(kind))] else [
       s.c(kind.briefing, briefingFields(kind)),
       s.c('RandomMission.RandomAttachment', { _targetAttachments: [
         { AttachmentPrefab: 'People/Gear/' + hat, AttachmentLocation: 'Head', Colors: [{ Color: colour } for colour in ['#b8322a', '#2a5bb8', '#e0c23a']] }

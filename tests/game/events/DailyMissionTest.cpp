@@ -1,6 +1,9 @@
+#include "game/app/save/SaveDocument.h"
 #include "game/app/time/AppDateTime.h"
 #include "game/content/levels/RegionData.h"
+#include "game/content/weapons/WeaponData.h"
 #include "game/events/daily/DailyMission.h"
+#include "game/events/daily/DailyMissionData.h"
 #include "support/AppTest.h"
 
 namespace daily_mission_test {
@@ -57,6 +60,91 @@ TEST_F(DailyMissionPacing, DailyMissionsComeFromTheFifthStoryMission) {
     EXPECT_FALSE(Daily().DailyMissionsEnabled());
     story[3]->Win();
     EXPECT_TRUE(Daily().DailyMissionsEnabled());
+}
+
+struct DailyLevel : AppTest {
+    void SetUp() override { Launch(); }
+
+    /// A daily level of these rows, each lending from its categories: "[]" or "[\"SniperRifle\"]".
+    static engine::Ref<DailyMissionData> Make(const std::string& name, const std::vector<std::string>& categories,
+                                              int soft = 0, int hard = 0) {
+        std::string rows;
+        for (size_t row = 0; row < categories.size(); ++row) {
+            const std::string code = name + std::to_string(row);
+            rows += (row ? "," : "") + std::string(R"({"_missionInfo": {"_sceneName": ")") + code +
+                    R"(", "_missionCode": ")" + code + R"(", "_missionReward": {"_softCurrency": )" +
+                    std::to_string(soft) + R"(, "_hardCurrency": )" + std::to_string(hard) +
+                    R"(}}, "_usableWeaponCategories": )" + categories[row] + "}";
+        }
+        AddFile("Tests/" + name + ".asset", R"({"$type": "DailyMissionData", "UniqueId": ")" + name +
+                                                R"(", "_initialSeed": 100, "_weaponTierRange": {"Min": 0, "Max": 2},
+            "_levelSequence": [)" + rows + "]}");
+        const auto level = engine::Resources::Load<DailyMissionData>("Tests/" + name);
+        level->SetPlace(User().Regions()[0], LevelData::Type::Daily, 0);
+        App::SetCurrentLevel(level);
+        return level;
+    }
+    static constexpr const char* Rifles = R"(["SniperRifle"])";
+};
+
+TEST_F(DailyLevel, EachWinMovesToTheNextRowAndARetryPlaysTheSameRowAgain) {
+    const auto level = Make("Rows", {Rifles, Rifles, Rifles});
+    std::vector<std::string> played;
+    for (int day = 0; day < 4; ++day) {
+        // As the mission browser does while the daily level is selected.
+        ASSERT_TRUE(App::GetDailyMission()->GenerateDailyMissionWeapon());
+        level->Start();
+        EXPECT_FALSE(level->DailyMissionDone());
+        played.push_back(level->MissionCode());
+        level->Fail();
+        level->Start();
+        EXPECT_EQ(level->MissionCode(), played.back());
+        level->Win();
+        EXPECT_TRUE(level->DailyMissionDone());
+        EXPECT_EQ(level->LastMissionInfo()->GetMissionInfo().MissionCode(), played.back());
+    }
+    EXPECT_EQ(played, (std::vector<std::string>{"Rows0", "Rows1", "Rows2", "Rows0"}));
+    EXPECT_EQ(level->RepetitionSeed(), 104);
+
+    level->SetCurrentDailyIndex(5);
+    EXPECT_EQ(level->CurrentDailyIndex(), 2);
+    const Framework::SaveDocument document;
+    Framework::SaveValue save = level->Save(document);
+    save.AsObject()->Set(DailyMissionData::SaveTag::CurrentDailyIndex, 5);
+    level->SetCurrentDailyIndex(0);
+    level->Load(save, document);
+    EXPECT_EQ(level->CurrentDailyIndex(), 2);
+    EXPECT_EQ(level->MissionCode(), "Rows2");
+}
+
+TEST_F(DailyLevel, PaysFourFifthsOfTheRowsCoinsAndOneExperience) {
+    const RewardsData::Info reward = Make("Paid", {Rifles}, 1000, 5)->MissionReward();
+    EXPECT_EQ(reward.SoftCurrency(), 800);
+    EXPECT_EQ(reward.HardCurrency(), 5);
+    EXPECT_EQ(reward.XP(), DailyMissionData::DefaultXPReward);
+    EXPECT_EQ(Make("Odd", {Rifles}, 999)->MissionReward().SoftCurrency(), 799);
+}
+
+TEST_F(DailyLevel, ADayWithoutAWeaponToLendPlaysTheNextRowThatHasOne) {
+    const auto level = Make("Lending", {"[]", Rifles});
+    ASSERT_TRUE(level->UsableWeaponList().empty());
+    EXPECT_EQ(App::GetDailyMission()->GenerateDailyMissionWeapon(), nullptr);
+    level->Start();
+    EXPECT_EQ(level->CurrentDailyIndex(), 1);
+    ASSERT_TRUE(level->DailyMissionWeapon());
+    EXPECT_EQ(level->DailyMissionWeapon()->WeaponCategory(), WeaponCategory::SniperRifle);
+    EXPECT_EQ(App::GetDailyMission()->CurrentDailyWeapon(), level->DailyMissionWeapon());
+    for (const auto& weapon : level->UsableWeaponList()) {
+        EXPECT_GE(weapon->MaxTier(), 0);
+        EXPECT_LE(weapon->MaxTier(), 2);
+    }
+
+    // With nothing to lend on any row, a full pass leaves the index where it was.
+    const auto none = Make("Nothing", {"[]", "[]", "[]"});
+    EXPECT_EQ(App::GetDailyMission()->GenerateDailyMissionWeapon(), nullptr);
+    none->Start();
+    EXPECT_EQ(none->CurrentDailyIndex(), 0);
+    EXPECT_EQ(none->DailyMissionWeapon(), nullptr);
 }
 
 }  // namespace daily_mission_test

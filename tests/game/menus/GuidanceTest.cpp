@@ -66,6 +66,8 @@ TEST_F(Guidance, TheCatchUpPrizeIsGivenEvenWhenItsDialogIsCancelled) {
     const int coins = User().SoftCurrency();
     const int prize = App::GetHelpsToReachSecondCity()->CoinsPrizeAmount();
     ASSERT_GT(prize, 0);
+    // From ten wins of the first repeatable mission on, the help is coins rather than every upgrade.
+    User().Regions()[0]->RepetitionLevels()[0]->SetNumberOfWins(10);
     GoTo("Map");
     Start(Director().GivePrizeToPlaySpecialMission());
     ASSERT_TRUE(IsShown("Popups/ButtonDialog"));

@@ -69,9 +69,9 @@ DailyMission::DailyMissionResult DailyMission::GetDailyMissionResult(engine::Ref
     const bool early =
         regions.Top() == regions[0] && dailies.Count() > 0 && dailies[0]->NumberOfWins() < kFakeResultWins;
     if (early) return FakeResult(totalTime, timeSpent);
-    // TODO(#14): from the row just won, once the daily level holds a sequence of rows.
     const auto daily = App::CurrentLevel().As<DailyMissionData>();
-    const Utils::Range tiers = daily ? daily->RelativeTimeTiers() : Utils::Range{};
+    const DailyMissionData::DailyMissionInfo* won = daily ? daily->LastMissionInfo() : nullptr;
+    const Utils::Range tiers = won ? won->RelativeTimeTiers() : Utils::Range{};
     return RealResult(totalTime, timeSpent, tiers.Min, tiers.Max);
 }
 

@@ -143,11 +143,11 @@ engine::Routine SpecOpsPresentation::IntroRoutine() {
     if (city != 0) _cardList->SetPosition(city - 1, 2);
     _cardList->FilterCity(city);
     AWAIT(Reveal());
-    _cardList->MoveSpeedMultiplier = 0.4f;
+    _cardList->SetMoveSpeedMultiplier(0.4f);
     _cardList->MoveTo(city, Clamped(city, 3));
     AWAIT(UntilStill());
     AWAIT(engine::Seconds(1));
-    _cardList->MoveSpeedMultiplier = 5;
+    _cardList->SetMoveSpeedMultiplier(5);
     specOpsToSelect = 0;
     const auto card = _cardList->MoveTo(city, 0);
     AWAIT(UntilStill());
@@ -168,7 +168,7 @@ engine::Routine SpecOpsPresentation::StartFirstMissionRoutine(bool first) {
         _cardList->SetPosition(city, Clamped(city, 4));
     }
     _cardList->FilterCity(city);
-    _cardList->MoveSpeedMultiplier = 0.7f;
+    _cardList->SetMoveSpeedMultiplier(0.7f);
     AWAIT(Reveal());
     AWAIT(engine::Seconds(1));
     const auto card = _cardList->MoveTo(city, chosen);
@@ -204,7 +204,7 @@ engine::Routine SpecOpsPresentation::FinishMissionRoutine() {
     On(card, &SpecOpsCard::SetHightlightWidth, true);
     On(card, &SpecOpsCard::SetHightlight, true);
     On(card, &SpecOpsCard::SetGrayed, false);
-    _cardList->MoveSpeedMultiplier = 1;
+    _cardList->SetMoveSpeedMultiplier(1);
     AWAIT(Reveal());
     AWAIT(FinishCard(card));
     const auto next = _cardList->MoveTo(city, chosen + 1);
@@ -223,7 +223,7 @@ engine::Routine SpecOpsPresentation::FinishLastMissionRoutine() {
     _cardList->SetPosition(city, 0);
     AWAIT(Reveal());
     AWAIT(engine::Seconds(1));
-    _cardList->MoveSpeedMultiplier = 2;
+    _cardList->SetMoveSpeedMultiplier(2);
     const auto card = _cardList->MoveTo(city, chosen);
     On(card, &SpecOpsCard::SetHightlight, true);
     On(card, &SpecOpsCard::SetHightlightWidth, true);
@@ -233,11 +233,11 @@ engine::Routine SpecOpsPresentation::FinishLastMissionRoutine() {
     if (city + 1 >= PlayerRegions().Count() - 1) {
         ShowBar();
     } else {
-        _cardList->MoveSpeedMultiplier = 0.4f;
+        _cardList->SetMoveSpeedMultiplier(0.4f);
         _cardList->MoveTo(city + 1, Clamped(city + 1, 3));
         AWAIT(UntilStill());
         AWAIT(engine::Seconds(1));
-        _cardList->MoveSpeedMultiplier = 5;
+        _cardList->SetMoveSpeedMultiplier(5);
         specOpsToSelect = 0;
         const auto first = _cardList->MoveTo(city + 1, 0);
         On(first, &SpecOpsCard::SetHightlightWidth, true);
