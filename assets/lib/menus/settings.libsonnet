@@ -51,7 +51,7 @@ local options = ui.popup('Options', ui.c('Menu.Options', {
       ui.label('Caption', 'OptionsLanguage', 'strong', [200, 40]).alignLeft().left(70),
       ui.button('Choice', '', call('OnClickToChangeLanuage'), 'secondary', [240, 52]).right(14),
     ]),
-  ]).top(44),
+  ]).top(4),
   ui.box('Publisher', [560, 64], ui.row('Row', 280, [
     ui.button('Help', 'OptionsHelp', call('OnClickToHelp'), 'secondary', [260, 56]),
     ui.button('About', 'OptionsAbout', call('OnClickToAbout'), 'secondary', [260, 56]),
