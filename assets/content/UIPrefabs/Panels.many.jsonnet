@@ -119,14 +119,15 @@ local browser = ui.panel('Browser', [400, 460], [
   labelTopText: 'Boost/Text',
 }));
 
+// Without a backdrop the page shows the scene's own, which the back camera draws behind the 3D stand.
 local page(name, type, backdrop, caption, children, fields={}) =
-  ui.window(name, ui.c(type, fields), [ui.backdrop(backdrop), ui.screenTitle(caption), children]) { layer: ui.layer };
+  ui.window(name, ui.c(type, fields), [if backdrop != null then ui.backdrop(backdrop), ui.screenTitle(caption), children]) { layer: ui.layer };
 
 {
   // Over the top bar.
   'Home.template': ui.window('Home', ui.c('Menu.PanelHome', title.fields + title.logoFields), title.children)
                    .change('Canvas', { overrideSorting: true, sortingOrder: 2 }).blocking() { layer: ui.layer },
-  'Hub.template': page('Hub', 'Menu.PanelHub', 'Workshop', 'HubTitle', [
+  'Hub.template': page('Hub', 'Menu.PanelHub', null, 'HubTitle', [
     onward('Hub', 'HubMissions', 'OnClickToStart'),
     ui.box('Gifts', [420, 132], ui.grid('Grid', [140, 132], [
       gift('DailyCoins', 'Daily', 'HubDailyCoins', 'OnClickToDailyCoinsGift', true),
