@@ -1,4 +1,5 @@
 // The canvas menus, behind `TestController.ChangeUIDirection`. Their panels are the templates in UIPrefabs/.
+local stand = import 'menus/arsenal/stand.libsonnet';
 local added = import 'menus/assembly.libsonnet';
 local config = import 'menus/canvas-config.libsonnet';
 local bars = import 'menus/top-bar.libsonnet';
@@ -17,6 +18,7 @@ local opener = s.c('AlphaTween', { duration: 0, onFinished: [s.call('Menus', 'Op
 s.scene([
   ui.root('Menus', [
     ui.camera('BackCamera', 0).change('Camera', { clearMode: 'Color', backgroundColor: ui.color.night, cullingMask: 0 }),
+    ui.backdrop('Workshop').with(s.c('Canvas', { overrideSorting: true, camera: 'BackCamera' })),
     ui.group('Opener').with(opener),
     [layer(name) for name in std.objectFields(layers)],
     bars.canvas.with(s.c('SetSortOrderController', { beSetOrderSelf: true, targetObj: 'BaseLayer', intervalOrderNum: 1 })),
@@ -29,4 +31,13 @@ s.scene([
     }),
     s.c('UIConfigManager', config),
   ]),
+  // The hub's turntable, always on: every panel but the hub's covers it with a backdrop of its own. The stand keeps to
+  // the left of the stats block, as on the live hub, and a download shows on no window here.
+  [
+    object {
+      components: [if c['$type'] == 'RifleView' then std.mergePatch(c, { _weaponDownloadStatus: null, _baseOffestPos: [0, 0, 0] }) else c for c in object.components],
+      children: [if std.get(child, 'name') == 'WhileShown' then child { active: true } else child for child in std.get(object, 'children', [])],
+    }
+    for object in stand.objects
+  ],
 ])

@@ -28,9 +28,16 @@ local pinPlaces = [
   { missionType: '交火', repetitionIndex: 0, localPostion: [-170, -110] },
   { missionType: '每日任务', localPostion: [170, -110] },
 ];
+// Each kind of mission has its own face; the configuration above places them.
+local cardPins = [
+  { name: 'Pin', icon: 'PinMain', caption: 'MapPinStory', type: 'Normal' },
+  { name: 'Special', icon: 'PinSpecial', caption: 'MapPinSpecial', type: 'Special' },
+  { name: 'Contracts', icon: 'PinFirefight', caption: 'RepeatableMapTitle0', type: 'Repetition' },
+  { name: 'Daily', icon: 'PinDaily', caption: 'MapPinDaily', type: 'Daily' },
+];
 local card = ui.card('Card', Card, [
   ui.picture('Background', null, [Card[0] - 12, Card[1] - 12]).tint('#ffffff00').fill(6),
-  ui.box('Show', Card, ui.box('Pins', Card, pin('Pin', 'PinMain', 'MapPinStory'))).fill(),
+  ui.box('Show', Card, ui.box('Pins', Card, [pin(p.name, p.icon, p.caption) for p in cardPins])).fill(),
   ui.box('Wait', Card, ui.spinner(64)).fill().hidden(),
   ui.box('Locked', Card, [
     ui.rect('Veil', ui.alpha(ui.color.night, 0.9)).fill(6),
@@ -43,7 +50,7 @@ local card = ui.card('Card', Card, [
   _unlockedBackground: './Background',
   regionShow: './Show',
   waitShow: './Wait',
-  missionPinList: [{ pinType: 'Normal', RepetitionIndex: 0, missionPin: './Show/Pins/Pin' }],
+  missionPinList: [{ pinType: p.type, RepetitionIndex: 0, missionPin: './Show/Pins/' + p.name } for p in cardPins],
 }));
 
 local arrow(name, icon, method) = ui.iconButton(name, icon, ui.call('Browser', method), 52).as('CanvasButton', 'UButton');
@@ -112,14 +119,15 @@ local browser = ui.panel('Browser', [400, 460], [
   labelTopText: 'Boost/Text',
 }));
 
+// Without a backdrop the page shows the scene's own, which the back camera draws behind the 3D stand.
 local page(name, type, backdrop, caption, children, fields={}) =
-  ui.window(name, ui.c(type, fields), [ui.backdrop(backdrop), ui.screenTitle(caption), children]) { layer: ui.layer };
+  ui.window(name, ui.c(type, fields), [if backdrop != null then ui.backdrop(backdrop), ui.screenTitle(caption), children]) { layer: ui.layer };
 
 {
   // Over the top bar.
   'Home.template': ui.window('Home', ui.c('Menu.PanelHome', title.fields + title.logoFields), title.children)
                    .change('Canvas', { overrideSorting: true, sortingOrder: 2 }).blocking() { layer: ui.layer },
-  'Hub.template': page('Hub', 'Menu.PanelHub', 'Workshop', 'HubTitle', [
+  'Hub.template': page('Hub', 'Menu.PanelHub', null, 'HubTitle', [
     onward('Hub', 'HubMissions', 'OnClickToStart'),
     ui.box('Gifts', [420, 132], ui.grid('Grid', [140, 132], [
       gift('DailyCoins', 'Daily', 'HubDailyCoins', 'OnClickToDailyCoinsGift', true),

@@ -91,6 +91,10 @@ local page(region, index) =
     MainRepetition: repetitionPin(0, bind),
     SecondaryRepetition: repetitionPin(1, bind),
     DailyMission: dailyPin(bind),
+    // As the populator places them on the other pages: the event pin decides for itself whether it stays, and the
+    // menu flow shows the most-wanted pin.
+    TimeEvent: eventPin { active: true },
+    MostWanted: wantedPin,
   };
   local holds = 'missions' in region;
   ui.box(region.name, Page, [

@@ -51,13 +51,13 @@ local options = ui.popup('Options', ui.c('Menu.Options', {
       ui.label('Caption', 'OptionsLanguage', 'strong', [200, 40]).alignLeft().left(70),
       ui.button('Choice', '', call('OnClickToChangeLanuage'), 'secondary', [240, 52]).right(14),
     ]),
-  ]).top(44),
+  ]).at(0, 20),
   ui.box('Publisher', [560, 64], ui.row('Row', 280, [
     ui.button('Help', 'OptionsHelp', call('OnClickToHelp'), 'secondary', [260, 56]),
     ui.button('About', 'OptionsAbout', call('OnClickToAbout'), 'secondary', [260, 56]),
   ])).bottom(84).hidden(),
   ui.button('Confirm', 'DialogOk', call('OnClickToConfirm'), size=[260, 64]).bottom(0).key('Return'),
-  ui.panel('Languages', [340, 160], ui.column('List', 64, std.map(languageEntry, languages))).at(130, -150).hidden(),
+  ui.panel('Languages', [340, 160], ui.column('List', 64, std.map(languageEntry, languages))).at(130, -130).hidden(),
 ]);
 
 local help = ui.popup('HelpAndAbout', ui.c('Menu.PanelHelpAndAbout', { _title: 'Frame/Header/Title', _message: 'Body/Text' }), '', [640, 480], [

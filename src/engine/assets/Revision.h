@@ -17,6 +17,8 @@ public:
     }
 
     void Advance() { ++*_count; }
+    /// Makes it new data, so that the device frees its copy of the old at once.
+    void Renew() { _count = std::make_shared<uint32_t>(*_count + 1); }
     uint32_t Count() const { return *_count; }
     /// Its address identifies the data for as long as anyone holds it, weakly or not.
     const std::shared_ptr<uint32_t>& Identity() const { return _count; }

@@ -6,23 +6,43 @@
 #include "engine/scene/Resources.h"
 
 namespace engine {
+
+struct TextureFile {
+    static Ref<Authored> Load(const ResourceFile& file) {
+        try {
+            const Texture::Sampling sampling = file.name.ends_with(".flat")    ? Texture::Sampling::Flat
+                                               : file.name.ends_with(".clamp") ? Texture::Sampling::Clamp
+                                                                               : Texture::Sampling::Repeat;
+            const Ref<Texture> texture = Texture::Create(Image::Decode(file.bytes), sampling);
+            texture->SetAssetName(file.name);
+            texture->_file = file.file;
+            return texture;
+        } catch (const std::runtime_error& error) {
+            Log::Error("{} is damaged: {}", file.file, error.what());
+            return Texture::StandIn(file.name);
+        }
+    }
+
+    /// A file that went away or went bad since leaves a clear picture of the same size, so that no layout moves.
+    static Image Reload(const Texture& texture) {
+        try {
+            if (const std::optional<std::string> bytes = Resources::ReadFile(texture._file)) {
+                Image image = Image::Decode(*bytes);
+                if (image.width == texture._image.width && image.height == texture._image.height) return image;
+                Log::Error("{} changed its size while it was unloaded", texture._file);
+            } else {
+                Log::Error("{} went away while it was unloaded", texture._file);
+            }
+        } catch (const std::runtime_error& error) {
+            Log::Error("{} is damaged: {}", texture._file, error.what());
+        }
+        return Image(texture._image.width, texture._image.height);
+    }
+};
+
 namespace {
 
-Ref<Authored> LoadTexture(const ResourceFile& file) {
-    try {
-        const Texture::Sampling sampling = file.name.ends_with(".flat")    ? Texture::Sampling::Flat
-                                           : file.name.ends_with(".clamp") ? Texture::Sampling::Clamp
-                                                                           : Texture::Sampling::Repeat;
-        const Ref<Texture> texture = Texture::Create(Image::Decode(file.bytes), sampling);
-        texture->SetAssetName(file.name);
-        return texture;
-    } catch (const std::runtime_error& error) {
-        Log::Error("{} is damaged: {}", file.file, error.what());
-        return Texture::StandIn(file.name);
-    }
-}
-
-[[maybe_unused]] const bool loadsTextures = Resources::RegisterLoader(".png", LoadTexture);
+[[maybe_unused]] const bool loadsTextures = Resources::RegisterLoader(".png", TextureFile::Load);
 
 }  // namespace
 
@@ -62,6 +82,7 @@ void Texture::SetSampling(Sampling sampling) {
 }
 
 Image& Texture::EditPixels() {
+    Loaded();
     _revision.Advance();
     return _image;
 }
@@ -71,12 +92,30 @@ Color Texture::PixelAt(int x, int y) const {
     const auto inside = [this](int at, int size) {
         return _sampling == Sampling::Repeat ? (at % size + size) % size : Clamp(at, 0, size - 1);
     };
-    return _image.At(inside(x, Width()), inside(y, Height())).Unpacked();
+    return Loaded().At(inside(x, Width()), inside(y, Height())).Unpacked();
 }
 
 Image Texture::ReadBack() const {
-    if (!IsRenderTarget()) return _image;
+    if (!IsRenderTarget()) return Loaded();
     return GraphicsDevice::Current() ? GraphicsDevice::Current()->ReadTarget(*this) : Image(Width(), Height());
+}
+
+bool Texture::Unload() {
+    if (_file.empty() || IsRenderTarget()) return false;
+    if (!_unloaded) {
+        _unloaded = true;
+        std::vector<PackedColor>().swap(_image.pixels);
+        _revision.Renew();
+    }
+    return true;
+}
+
+const Image& Texture::Loaded() const {
+    if (_unloaded) {
+        _image = TextureFile::Reload(*this);
+        _unloaded = false;
+    }
+    return _image;
 }
 
 }  // namespace engine

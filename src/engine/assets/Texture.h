@@ -23,12 +23,12 @@ public:
 
     int Width() const { return _image.width; }
     int Height() const { return _image.height; }
-    bool IsRenderTarget() const { return _image.pixels.empty(); }
+    bool IsRenderTarget() const { return _image.pixels.empty() && !_unloaded; }
     Sampling GetSampling() const { return _sampling; }
     void SetSampling(Sampling sampling);
 
     /// Without pixels for a render texture: see `ReadBack`.
-    const Image& Pixels() const { return _image; }
+    const Image& Pixels() const { return Loaded(); }
     /// The device takes the whole picture again when it next draws it.
     Image& EditPixels();
     /// Outside the picture it repeats or clamps, as drawing does.
@@ -38,8 +38,20 @@ public:
 
     const Revision& GetRevision() const { return _revision; }
 
+    /// Frees the pixels of a picture read from a content file, and the device's copy of them; whoever asks for them
+    /// next reads the file again. False, and nothing freed, for a picture made in code or a render texture.
+    bool Unload();
+    bool IsUnloaded() const { return _unloaded; }
+
 private:
-    Image _image;
+    friend struct TextureFile;
+
+    const Image& Loaded() const;
+
+    /// Its content file, when it came from one.
+    std::string _file;
+    mutable bool _unloaded = false;
+    mutable Image _image;
     Sampling _sampling = Sampling::Flat;
     Revision _revision;
 };

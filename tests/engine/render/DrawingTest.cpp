@@ -207,6 +207,27 @@ TEST_F(DrawingTest, ATextureDrawnOnceKeepsItsPicture) {
     EXPECT_THAT(PixelAt({160, 45}), Shows(Color::Black()));
 }
 
+TEST_F(DrawingTest, AnUnloadedPictureIsReadAgainWhenNextDrawn) {
+    AddFile("Plain.png", Image(4, 4, PackedColor(0, 255, 0)).EncodePng());
+    const Ref<Camera> camera = AddCamera();
+    const Ref<Texture> plain = Resources::Load<Texture>("Plain");
+    AddShape("Quad", {0, 0, 0}, Vector3(4), "Shaders/Unlit", Color::White())->SharedMaterial()->SetMainTexture(plain);
+    Draw();
+
+    ASSERT_TRUE(plain->Unload());
+    EXPECT_TRUE(plain->IsUnloaded());
+    EXPECT_EQ(plain->Width(), 4);
+    EXPECT_FALSE(plain->IsRenderTarget());
+    Draw();
+    EXPECT_FALSE(plain->IsUnloaded());
+    EXPECT_THAT(SeenAt(*camera, {0, 0, 0}), Shows(Color::Green()));
+    EXPECT_EQ(Resources::Load<Texture>("Plain"), plain);
+
+    // What exists only in memory has nowhere to come back from.
+    EXPECT_FALSE(Texture::Create(Image(2, 2))->Unload());
+    EXPECT_FALSE(Texture::CreateRenderTarget(2, 2)->Unload());
+}
+
 TEST_F(DrawingTest, EffectsAndViewportsSurviveMultisamplingAndResizing) {
     GlRenderer sampled(GlRenderer::Antialiasing::Always);
     const Ref<Camera> camera =

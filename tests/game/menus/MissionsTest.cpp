@@ -1,4 +1,8 @@
+#include "game/menus/map/MapMissionPin.h"
+#include "game/menus/map/MapMissionPinMostWanted.h"
+#include "game/menus/map/MapTimeLimitedEventPin.h"
 #include "game/menus/missions/Missions.h"
+#include "game/offers/flow/TutorialPopups.h"
 #include "support/MenusTest.h"
 
 namespace {
@@ -62,6 +66,29 @@ TEST_F(Missions, TheBrowserStopsAtTheEndsOfTheMissionsReached) {
     regions.SetSelectedLevel(top);
     missions->NextMission();
     EXPECT_EQ(regions.SelectedLevel(), top);
+}
+
+TEST_F(Missions, EveryCityHasAPinOfEachKindAndTheMenuFlowHasItsMostWantedPin) {
+    OpenMap();
+    const auto pages = At("Windows/Missions/Map/Regions/Content").Children();
+    int playable = 0;
+    for (const auto& page : pages) {
+        const engine::Ref<engine::SceneObject> anchors = page->FindChild("Anchors");
+        ASSERT_TRUE(anchors) << page->Name();
+        // A city still to come lists no missions, but the populator dresses its page all the same.
+        playable += anchors->IsActiveSelf();
+        const auto has = [&]<class Pin>(const char* kind, std::type_identity<Pin>) {
+            const engine::Ref<engine::SceneObject> anchor = anchors->FindChild(kind);
+            EXPECT_TRUE(anchor && anchor->GetComponentInChildren<Pin>(engine::Inactive::Include))
+                << page->Name() << " lacks its " << kind << " pin";
+        };
+        for (const char* kind : {"Main", "Special", "MainRepetition", "SecondaryRepetition", "DailyMission"})
+            has(kind, std::type_identity<Menu::MapMissionPin>());
+        has("TimeEvent", std::type_identity<MapTimeLimitedEventPin>());
+        has("MostWanted", std::type_identity<Menu::MapMissionPinMostWanted>());
+    }
+    EXPECT_EQ(playable, static_cast<int>(User().Regions().Count()) - 1);
+    EXPECT_EQ(root->GetComponent<Menu::TutorialPopups>()->MostWantedPins.size(), pages.size());
 }
 
 }  // namespace

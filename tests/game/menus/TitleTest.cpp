@@ -1,4 +1,6 @@
+#include "engine/assets/Texture.h"
 #include "game/menus/home/Home.h"
+#include "game/menus/splash/Loading.h"
 #include "support/MenusTest.h"
 
 namespace {
@@ -10,6 +12,15 @@ TEST_F(Title, ANewPlayerGoesFromTheHubStraightToTheFirstMission) {
     Menu::Control::Instance()->ShowScreenByName("HubScreen");
     EXPECT_FALSE(Menu::Control::Instance()->CurrentScreen());
     EXPECT_TRUE(RunUntil([] { return App::CurrentLevel() == User().Regions()[0]->NormalLevels()[0]; }));
+}
+
+TEST_F(Title, TheSplashGoesOnceTheGameHasStartedAndFreesItsPictures) {
+    StartGame();
+    const engine::Ref<Loading> loading = engine::FindComponent<Loading>();
+    ASSERT_TRUE(loading);
+    EXPECT_FALSE(loading->Object().FindChild("Splash"));
+    // Nothing draws here, so nothing has read the picture again.
+    EXPECT_TRUE(engine::Resources::Load<engine::Texture>("Interface/Logo")->IsUnloaded());
 }
 
 TEST_F(Title, TheLoadBarIsShownOnceInARun) {

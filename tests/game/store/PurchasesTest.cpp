@@ -1,5 +1,6 @@
 #include <random>
 
+#include "engine/widgets/text/Localization.h"
 #include "engine/widgets/toolkit/Label.h"
 #include "game/app/time/AppDateTime.h"
 #include "game/content/levels/LevelList.h"
@@ -9,6 +10,7 @@
 #include "game/store/monthly/MonthlyItemData.h"
 #include "game/store/packs/SniperCertificatePack.h"
 #include "game/store/popups/GiftCode.h"
+#include "game/tools/UInnerDataManager.h"
 #include "platform/publisher/PublisherSheet.h"
 #include "support/AppTest.h"
 
@@ -137,10 +139,13 @@ TEST_F(Purchases, TheCertificatePaysOnNewYearsDayAndOnceADay) {
 TEST_F(Purchases, AGiftCodeSkipsBadEntriesAndIsSaved) {
     const int coins = User().SoftCurrency(), diamonds = User().HardCurrency();
     const std::string tip = GiftCode::Redeem(R"({"data": ["1_1_50", "1_x", "1_1_-9", "1_2_1000"]})");
-    EXPECT_THAT(tip, testing::AllOf(testing::HasSubstr("50"), testing::HasSubstr("1000")));
+    const auto name = [](int item) { return engine::Localization::Get(UInnerDataManager::GetItemName(item)); };
+    EXPECT_EQ(tip, fmt::format("{}: 50 {}, 1000 {}", engine::Localization::Get("RewardGet"), name(1), name(2)));
+    EXPECT_EQ(GiftCode::Redeem(R"({"data": []})"), engine::Localization::Get("RewardGet") + ":");
+    EXPECT_EQ(GiftCode::Redeem(R"({"data": ["1_1_5", "3_0_2", "1_2_7"]})"), fmt::format("解锁到第2关, 7 {}", name(2)));
     CrashAndLaunch();
-    EXPECT_EQ(User().HardCurrency(), diamonds + 50);
-    EXPECT_EQ(User().SoftCurrency(), coins + 1000);
+    EXPECT_EQ(User().HardCurrency(), diamonds + 55);
+    EXPECT_EQ(User().SoftCurrency(), coins + 1007);
 }
 
 /// Keeps books of its own, from nothing but the price tags and the store's answers.

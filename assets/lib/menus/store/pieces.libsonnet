@@ -28,7 +28,8 @@ local ui = import 'ui.libsonnet';
     ui.card(name, size, children, look).add([
       ui.box('Offer', buttonSize, [
         ui.priceButton('Buy', if way == 'Hard' then 'Diamond', if onClick == null then ui.call('../..', 'BuyAny') else onClick, buttonSize),
-        ui.label('Off', '', 'strong', [70, 30]).font(20).tint('#fff2a8').alignRight().right(12, 1).hidden(),
+        // Over the button's upper edge, where a long price leaves it room.
+        ui.label('Off', '', 'strong', [90, 28]).font(20).tint('#fff2a8').alignRight().shadowed().topRight(6, -20).hidden(),
       ]).bottom(12),
       $.owned(size=buttonSize).bottom(12),
     ]).with([

@@ -1,6 +1,8 @@
 #include "game/menus/splash/Loading.h"
 
+#include "engine/assets/Texture.h"
 #include "engine/scene/Reflect.h"
+#include "engine/widgets/toolkit/TextureWidget.h"
 #include "engine/widgets/tweens/Tween.h"
 
 REGISTER_TYPE(Loading);
@@ -18,4 +20,12 @@ void Loading::OnEnable() {
     }
     if (_androidLoading) _androidLoading->SetActive(true);
     if (_iOSLoading) _iOSLoading->SetActive(false);
+}
+
+void Loading::RemoveSplash() {
+    if (!_splash) return;
+    for (const auto& widget : _splash->GetComponentsInChildren<engine::TextureWidget>(engine::Inactive::Include)) {
+        if (const engine::Ref<engine::Texture> texture = widget->MainTexture()) texture->Unload();
+    }
+    engine::DestroyNow(_splash);
 }

@@ -7,7 +7,8 @@ class Loading : public engine::Component {
 public:
     static void Reflect(engine::Type<Loading>& type);
 
-    void RemoveSplash() { engine::DestroyNow(_splash); }
+    /// Frees the splash picture's textures too, which nothing shows again.
+    void RemoveSplash();
 
 protected:
     void OnEnable() override;

@@ -22,14 +22,20 @@ constexpr int kAllRegions = -1;
 
 std::string GiftCode::Redeem(const std::string& answer) {
     GiftCode code;
-    code._tip = engine::Localization::Get("RewardGet") + ":";
+    code._heading = engine::Localization::Get("RewardGet") + ":";
     const engine::Json parsed = engine::Json::TryParse(answer).value_or(engine::Json());
     if (const engine::Json* entries = parsed.Find("data"); entries && entries->IsArray()) {
         for (const engine::Json& entry : entries->Items())
             code.Apply(entry.IsString() ? entry.AsString() : entry.Dump());
     }
     App::SaveGame();
-    return code._tip;
+    return code.Tip();
+}
+
+std::string GiftCode::Tip() const {
+    std::string tip = _heading;
+    for (size_t i = 0; i < _granted.size(); ++i) tip += (i == 0 && _heading.ends_with(':') ? " " : ", ") + _granted[i];
+    return tip;
 }
 
 void GiftCode::Apply(const std::string& entry) {
@@ -56,9 +62,9 @@ void GiftCode::GrantItem(ItemID item, int amount) {
         case ItemID::PVPEnergy:
             if (amount < 0) return;
             UDataSupport::Instance()->AddItemCount(static_cast<int>(item), amount);
-            _tip +=
-                fmt::format("{}{},", amount,
-                            engine::Localization::Get(UDataSupport::Instance()->GetItemName(static_cast<int>(item))));
+            _granted.push_back(
+                fmt::format("{} {}", amount,
+                            engine::Localization::Get(UDataSupport::Instance()->GetItemName(static_cast<int>(item)))));
             return;
         default: return;
     }
@@ -67,13 +73,15 @@ void GiftCode::GrantItem(ItemID item, int amount) {
 void GiftCode::OpenPack(StoreItemPackData& pack, bool isOwned) {
     if (isOwned) return;
     pack.BuyApply(1);
-    _tip += pack.Title() + ",";
+    _granted.push_back(pack.Title());
 }
 
 void GiftCode::UnlockRegions(bool all, int count) {
     UserSelf::RegionList& regions = App::User()->Regions();
     regions.UnlockRegion(all ? regions.Count() - 1 : count);
-    _tip = all ? "解锁全关卡" : fmt::format("解锁到第{}关", count);
-    engine::Log::Info("解锁关卡    {}", all ? _tip : fmt::format("解锁到{}关", count));
+    // The unlock replaces what the tip listed so far; later grants follow it.
+    _heading = all ? "解锁全关卡" : fmt::format("解锁到第{}关", count);
+    _granted.clear();
+    engine::Log::Info("解锁关卡    {}", all ? _heading : fmt::format("解锁到{}关", count));
     if (TestController::Instance()) TestController::Instance()->beQuickPassLevel = true;
 }

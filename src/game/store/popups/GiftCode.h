@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/content/items/ItemID.h"
 
@@ -17,6 +18,9 @@ private:
     void GrantItem(ItemID item, int amount);
     void OpenPack(StoreItemPackData& pack, bool isOwned);
     void UnlockRegions(bool all, int count);
+    /// The heading, then the grants apart by commas.
+    std::string Tip() const;
 
-    std::string _tip;
+    std::string _heading;
+    std::vector<std::string> _granted;
 };

@@ -71,7 +71,7 @@ void RifleView::ShowWeapon(engine::Ref<WeaponData> weapon, bool /*animParts*/) {
     } else if (weapon) {
         AwaitDownload(*weapon);
     }
-    _weaponDownloadStatus->SetSelectedWeapon(weapon);
+    if (_weaponDownloadStatus) _weaponDownloadStatus->SetSelectedWeapon(weapon);
 }
 
 void RifleView::ClearStand() {
@@ -96,12 +96,12 @@ void RifleView::PutOnStand(WeaponData& weapon) {
     _turnTable->Object().SetActive(true);
     _turnTable->ResetRotation();
     if (!_customView) ResetView();
-    _weaponDownloadStatus->beShowError = false;
+    if (_weaponDownloadStatus) _weaponDownloadStatus->beShowError = false;
 }
 
 void RifleView::AwaitDownload(WeaponData& weapon) {
     _pendingWeapon = &weapon;
-    if (weapon.IsReady() && _weaponDownloadStatus->SelectedWeapon() == &weapon)
+    if (_weaponDownloadStatus && weapon.IsReady() && _weaponDownloadStatus->SelectedWeapon() == &weapon)
         _weaponDownloadStatus->beShowError = true;
     weapon.Request();
     if (!_customView) _targetView = _baseView;

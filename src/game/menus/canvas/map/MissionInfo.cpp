@@ -61,8 +61,31 @@ void ScrollViewControl::EndDrag() {
     UpdateSelectIndex();
 }
 
+void ScrollViewControl::SelectIndex(int index, int max) {
+    maxNum = max;
+    // A refresh while the player drags leaves the strip in the player's hands.
+    if (beOnDraging || index == selectIndex) return;
+    ToSelectIndex(index, max);
+}
+
+void ScrollViewControl::ToSelectIndex(int index, int max) {
+    selectIndex = index;
+    maxNum = max;
+    if (const std::optional<float> offset = OffsetOf(index)) _scrollRect->SpringTo(*offset);
+}
+
+std::optional<float> ScrollViewControl::OffsetOf(int index) const {
+    if (!_scrollRect || !_scrollRect->Content() || index < 0 || index >= _scrollRect->Content()->ChildCount())
+        return std::nullopt;
+    return _scrollRect->WithinBounds(_scrollRect->OffsetCentering(_scrollRect->Content()->Child(index)));
+}
+
 void ScrollViewControl::UpdateSelectIndex() {
-    SelectAction(0);
+    // The entry that the drag left nearest the middle.
+    const engine::Ref<engine::SceneObject> nearest =
+        _scrollRect && _scrollRect->Content() ? _scrollRect->ChildNearest(_scrollRect->Offset()) : nullptr;
+    if (nearest) selectIndex = std::min(nearest->SiblingIndex(), std::max(maxNum - 1, 0));
+    SelectAction(selectIndex);
 }
 
 void MissionInfo::Reflect(engine::Type<MissionInfo>& type) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -26,15 +27,17 @@ public:
 
     void StartDrag() { beOnDraging = true; }
     void EndDrag();
-    /// Where the strip should bring the entry into view; the strip itself decides nothing yet.
-    void SelectIndex(int /*index*/, int /*max*/) {}
-    void ToSelectIndex(int /*index*/, int /*max*/) {}
+    /// Brings entry `index` of `max` to the middle of the strip, unless it is there or a drag holds the strip.
+    void SelectIndex(int index, int max);
+    void ToSelectIndex(int index, int max);
 
 protected:
     void OnWake() override;
 
 private:
     void UpdateSelectIndex();
+    /// The entry's offset, when the strip has such an entry.
+    std::optional<float> OffsetOf(int index) const;
 
     engine::Ref<engine::CanvasScrollRect> _scrollRect;
     engine::Vector2 _initContentPos{0};
