@@ -32,7 +32,8 @@ kelvora_tests(game LAYERS game engine LIBRARIES platform)
 kelvora_tests(platform LAYERS platform engine)
 kelvora_tests(bake LAYERS bake)
 
-kelvora_program(kelvora-bench apps/bench LAYERS game platform engine LIBRARIES test-support benchmark::benchmark_main)
+kelvora_program(kelvora-bench apps/bench LAYERS game platform engine LIBRARIES scripted-play test-support
+                benchmark::benchmark_main)
 
 # Under the sanitizers the scenarios run without GL: the GL driver is unloaded at exit before it frees its memory,
 # which the leak checker reports with no name to suppress it by. The engine's drawing tests keep GL sanitized.

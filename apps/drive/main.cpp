@@ -5,9 +5,10 @@
 #include <filesystem>
 
 #include "apps/drive/Command.h"
+#include "apps/drive/CommandLine.h"
 #include "apps/drive/Script.h"
-#include "apps/drive/Session.h"
 #include "apps/drive/check/ContentCheck.h"
+#include "apps/play/Session.h"
 
 namespace drive {
 namespace {

@@ -5,7 +5,7 @@
 #include <map>
 #include <regex>
 
-#include "apps/drive/Session.h"
+#include "apps/play/Session.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/scene/Resources.h"

@@ -1,6 +1,6 @@
 #include "apps/drive/Command.h"
-#include "apps/drive/MissionPlay.h"
-#include "apps/drive/Session.h"
+#include "apps/play/MissionPlay.h"
+#include "apps/play/Session.h"
 #include "game/events/generated/RepetitionLevelData.h"
 
 namespace drive {

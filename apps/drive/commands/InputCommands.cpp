@@ -1,6 +1,6 @@
 #include "apps/drive/Command.h"
-#include "apps/drive/ScenePaths.h"
-#include "apps/drive/Session.h"
+#include "apps/play/ScenePaths.h"
+#include "apps/play/Session.h"
 #include "engine/input/InputDevice.h"
 #include "engine/render/Screen.h"
 

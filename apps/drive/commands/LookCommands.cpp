@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "apps/drive/Command.h"
-#include "apps/drive/ScenePaths.h"
-#include "apps/drive/Session.h"
+#include "apps/play/ScenePaths.h"
+#include "apps/play/Session.h"
 #include "engine/core/Text.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/widgets/controls/ButtonBase.h"

@@ -1,8 +1,8 @@
 #include "apps/drive/Command.h"
-#include "apps/drive/Marksman.h"
-#include "apps/drive/MissionPlay.h"
-#include "apps/drive/ScenePaths.h"
-#include "apps/drive/Session.h"
+#include "apps/play/Marksman.h"
+#include "apps/play/MissionPlay.h"
+#include "apps/play/ScenePaths.h"
+#include "apps/play/Session.h"
 #include "game/content/profile/Profile.h"
 #include "game/mission/LevelController.h"
 

@@ -3,8 +3,8 @@
 #include <random>
 
 #include "apps/drive/Command.h"
-#include "apps/drive/ScenePaths.h"
-#include "apps/drive/Session.h"
+#include "apps/play/ScenePaths.h"
+#include "apps/play/Session.h"
 #include "engine/core/Text.h"
 #include "engine/input/InputDevice.h"
 #include "engine/render/Screen.h"

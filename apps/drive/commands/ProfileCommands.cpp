@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 
 #include "apps/drive/Command.h"
-#include "apps/drive/Session.h"
+#include "apps/play/Session.h"
 #include "engine/core/Json.h"
 #include "engine/scene/Resources.h"
 #include "engine/services/FileSystem.h"

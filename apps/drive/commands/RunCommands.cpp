@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "apps/drive/Command.h"
-#include "apps/drive/Session.h"
+#include "apps/play/Session.h"
 #include "engine/render/gl/GlObject.h"
 
 namespace drive {

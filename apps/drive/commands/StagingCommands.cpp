@@ -1,8 +1,8 @@
 // These reach past the player's controls, to put a screen or a scene in front of whoever is making it.
 
 #include "apps/drive/Command.h"
-#include "apps/drive/ScenePaths.h"
-#include "apps/drive/Session.h"
+#include "apps/play/ScenePaths.h"
+#include "apps/play/Session.h"
 #include "engine/core/Json.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"

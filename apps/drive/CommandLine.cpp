@@ -1,4 +1,4 @@
-#include "apps/drive/DriveOptions.h"
+#include "apps/drive/CommandLine.h"
 
 #include <CLI/CLI.hpp>
 

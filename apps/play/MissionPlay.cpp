@@ -1,7 +1,7 @@
-#include "apps/drive/MissionPlay.h"
+#include "apps/play/MissionPlay.h"
 
-#include "apps/drive/Marksman.h"
-#include "apps/drive/Session.h"
+#include "apps/play/Marksman.h"
+#include "apps/play/Session.h"
 #include "engine/input/InputDevice.h"
 #include "game/app/App.h"
 #include "game/content/profile/Profile.h"

@@ -1,4 +1,4 @@
-#include "apps/drive/ScenePaths.h"
+#include "apps/play/ScenePaths.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "apps/drive/Session.h"
+#include "apps/play/Session.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"

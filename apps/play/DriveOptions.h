@@ -6,6 +6,7 @@
 
 namespace drive {
 
+/// How a scripted run of the game starts.
 struct DriveOptions {
     platform::LaunchOptions game;
     /// Empty for standard input.
@@ -22,9 +23,5 @@ struct DriveOptions {
     int linesDone = 0;
     bool userDirIsTemporary = false;
 };
-
-/// Reads the command line, after the flags of the script's own `flags` lines. Gives an exit status when the program
-/// should end at once.
-std::optional<int> ParseOptions(const std::vector<std::string>& commandLine, DriveOptions& options);
 
 }  // namespace drive

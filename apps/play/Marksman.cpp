@@ -1,7 +1,7 @@
-#include "apps/drive/Marksman.h"
+#include "apps/play/Marksman.h"
 
-#include "apps/drive/ScenePaths.h"
-#include "apps/drive/Session.h"
+#include "apps/play/ScenePaths.h"
+#include "apps/play/Session.h"
 #include "engine/input/InputDevice.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Screen.h"

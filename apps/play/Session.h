@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "apps/drive/DriveOptions.h"
+#include "apps/play/DriveOptions.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Math.h"
 #include "platform/desktop/DesktopHost.h"
