@@ -33,10 +33,10 @@ local text(english, chinese) = { English: english, Chinese: chinese };
   BannerGoThere: text('Go there', '前往'),
   BuyThanksDiamondNote: text('{0} diamonds are yours.', '{0} 颗钻石已到账。'),
   StartupBannerRegionNumberFormat: text('City {0}', '第 {0} 座城市'),
-  RegionCity1Name: text('Avelin', '阿维林'),
-  RegionCity2Name: text('Dunmara', '邓玛拉'),
+  RegionCity1Name: text('Port Avelin', '艾维林港'),
+  RegionCity2Name: text('Dunmara', '敦玛拉'),
   RegionCity3Name: text('Norvask', '诺瓦斯克'),
-  RegionCity4Name: text('Lumen', '卢门'),
+  RegionCity4Name: text('Lumen', '流明城'),
   RegionCity5Name: text('Uncharted', '未知之地'),
 
   NewsTitle: text('News', '新闻'),

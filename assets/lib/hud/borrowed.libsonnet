@@ -10,5 +10,5 @@ local ui = import 'ui.libsonnet';
   registry: assembly.sharedRegistry { _topBarUI: 'TopBar', _screenManager: 'Screens', popUpManager: 'Popups', _uiCamera: './Camera' },
   rewardPopup: 'Popups/Reward',
   optionsButton: 'TopBar/Settings',
-  openOptions: if '_options' in self.registry then ui.call(self.registry._options, 'Show'),
+  openOptions: ui.call(self.registry._options, 'Show'),
 }

@@ -81,8 +81,8 @@ local rating = ui.popup('Rating', ui.c('Menu.RatingPopup', {
 
 {
   popups: [
-    options + menus.registered('_options'),
-    help + menus.stacked(menus.level.confirmation),
+    options + menus.registered('_options') + menus.shared,
+    help + menus.stacked(menus.level.confirmation) + menus.shared,
     rating + menus.registered('_ratingPop'),
   ],
 }

@@ -3,6 +3,7 @@
 #include "game/content/rewards/RewardBoostInteractor.h"
 #include "game/hud/endgame/FinishLevelRewardVideoInteractor.h"
 #include "game/hud/endgame/HeadshotRewardBoost.h"
+#include "game/hud/endgame/WinMission.h"
 #include "game/hud/screens/HUD.h"
 #include "game/hud/screens/ScreenManager.h"
 #include "game/hud/tutorials/TutorialWanted.h"
@@ -12,6 +13,7 @@
 #include "game/mission/powerups/PowerupTutorial.h"
 #include "game/ui/windows/DialogPopup.h"
 #include "game/ui/windows/WindowManager.h"
+#include "platform/publisher/OfflinePublisher.h"
 #include "support/MenusTest.h"
 
 namespace {
@@ -130,6 +132,28 @@ TEST_F(MissionScreensTest, AWinCelebratesInOrderEvenBehindADialog) {
     At("Popups/Reward").SetActive(false);
     RunSeconds(1);
     EXPECT_TRUE(Get<engine::Button>("Next").IsInteractable());
+}
+
+TEST_F(MissionScreensTest, AWatchedVideoPaysTheTotalOnceMoreAndCountsItAgainDoubled) {
+    services.settings.Set("publisher.videos", std::string("Complete"));
+    engine::JavaBridge::Install<platform::OfflinePublisher>();
+    StartGame();
+    Play();
+    Hud().OnClickToPassLevel();
+    ASSERT_TRUE(Appears("Screens/Win"));
+    RunSeconds(4);
+    const std::string total = TextAt("Screens/Win/Dossier/Plate/Page/Total/Value");
+    const int coins = User().SoftCurrency();
+
+    Get<GameScreen::WinMission>("Win").OnClickToWatchVideo();
+    ASSERT_TRUE(RunUntil([&] { return IsShown("Popups/Reward"); }, 10));
+    EXPECT_EQ(User().SoftCurrency(), coins + std::stoi(total));
+    EXPECT_EQ(TextAt("Popups/Reward/Stage/Single/Cell/Amount"), "x" + std::to_string(2 * std::stoi(total)));
+    EXPECT_FALSE(IsShown("Screens/Win/Video"));
+    At("Popups/Reward").SetActive(false);
+    RunSeconds(1);
+    EXPECT_EQ(TextAt("Screens/Win/Dossier/Plate/Page/Total/Value"), std::to_string(2 * std::stoi(total)));
+    EXPECT_EQ(User().SoftCurrency(), coins + std::stoi(total));
 }
 
 TEST_F(MissionScreensTest, TheUpgradeDialogFollowsTwoLossesOnDifferentLevels) {

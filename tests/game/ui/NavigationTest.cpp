@@ -1,6 +1,7 @@
 #include "game/ui/AppMenusNavigationInfo.h"
 #include "game/ui/canvas/UIConfigManager.h"
 #include "game/ui/canvas/YorvPanelManager.h"
+#include "game/ui/windows/ControlsPopup.h"
 #include "support/MenusTest.h"
 
 namespace {
@@ -10,6 +11,9 @@ using testing::ElementsAre;
 /// A controller of that type over screens that each have one plain window, with the real application behind it.
 struct ScreenStack : MenusTest {
     void BuildMenus(const std::string& type, App::MenusScreen startup, const std::string& fields = "") {
+        // It knows only the full controller.
+        const std::string controlsPopup = R"(, {"name": "Controls", "active": false, "components": [
+            {"$type": "Menu.ControlsPopup", "_options": "Upgrades", "_control": "Menus"}]})";
         StartGame();
         LoadScene("EmptyScene");
         std::string screens, windows;
@@ -30,7 +34,8 @@ struct ScreenStack : MenusTest {
             "_popupsWindowManager": "Popups")" +
                   fields + R"(}], "children": [
             {"name": "Popups", "components": [{"$type": "Menu.WindowManager"}],
-             "children": [{"name": "Quit", "active": false, "components": [{"$type": "Menu.QuitConfirm"}]}]},
+             "children": [{"name": "Quit", "active": false, "components": [{"$type": "Menu.QuitConfirm"}]})" +
+                  (type == "Menu.Control" ? controlsPopup : "") + R"(]},
             {"name": "Back"}, {"name": "Screens", "children": [)" +
                   screens + R"(]},
             {"name": "Windows", "components": [{"$type": "Menu.WindowManager"}], "children": [)" +
@@ -99,6 +104,18 @@ TEST_F(ScreenStack, TheReducedControllerKnowsNeitherTheArenaNorTheTutorial) {
     App::BeTutorialUpdateByFail = true;
     control->ShowScreenByName("Upgrades");
     EXPECT_THAT(AfterBackPresses(2), ElementsAre("HomeWindow", "Quit"));
+}
+
+TEST_F(ScreenStack, TheControlsPopupLeadsToItsScreenAndGoesAway) {
+    BuildMenus("Menu.Control", App::MenusScreen::Hub);
+    Menu::ControlsPopup& controls = Get<Menu::ControlsPopup>("Controls");
+    controls.Show();
+    RunFrames();
+    controls.GoToSettings();
+    RunSeconds(0.5);
+    EXPECT_FALSE(IsShown("Popups/Controls"));
+    EXPECT_EQ(Showing(), "UpgradesWindow");
+    EXPECT_THAT(AfterBackPresses(1), ElementsAre("HubWindow"));
 }
 
 TEST_F(ScreenStack, ARememberedScreenIsFoundByNameAndByItsWindows) {

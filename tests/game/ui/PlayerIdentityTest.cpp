@@ -85,4 +85,14 @@ TEST_F(PlayerIdentity, AHeadIsStoredOnlyOnConfirming) {
     }
 }
 
+TEST_F(PlayerIdentity, TheBackKeyClosesTheNamePopupAndItsAnswerStillCounts) {
+    Confirm("Kestrel");
+    PressBack();
+    RunSeconds(0.5);
+    EXPECT_FALSE(IsShown("Popups/PlayerName"));
+    ServiceAnswers(true);
+    EXPECT_EQ(Name(), "Kestrel");
+    EXPECT_FALSE(Menu::NameEditor::BeFreeChange());
+}
+
 }  // namespace

@@ -157,6 +157,16 @@ TEST_F(MenuWindows, PopupsStackBySiblingOrderAndTheBackKeyClosesThoseThatAllowIt
     EXPECT_FALSE(IsOpen("Upper"));
 }
 
+// Its close button works through the panel stack of the canvas menus, which the live menus do not have.
+TEST_F(MenuWindows, APopupsPanelStackButtonDoesNothingOutsideTheCanvasMenus) {
+    BuildManager(Fading("Popup", "Menu.PopupWindow"));
+    Get<Menu::PopupWindow>("Popup").Show();
+    RunSeconds(1.1);
+    Get<Menu::PopupWindow>("Popup").OnClickToGoBack();
+    RunSeconds(1.1);
+    EXPECT_TRUE(IsOpen("Popup"));
+}
+
 TEST_F(MenuWindows, TheSecondFamilyStepsByTwoAndIgnoresTheFirst) {
     BuildManager(Fading("A", "Menu.YorvPopupWindow") + "," + Fading("B", "Menu.YorvPopupWindow") + "," + Fading("Live"),
                  "Menu.YorvWindowManager");

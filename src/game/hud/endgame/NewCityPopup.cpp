@@ -12,6 +12,7 @@ void NewCityPopup::Reflect(engine::Type<NewCityPopup>& type) {
         .Field("_titleClip", &NewCityPopup::_titleClip)
         .Field("_cityClip", &NewCityPopup::_cityClip)
         .Field("_levelUp2Delay", &NewCityPopup::_levelUp2Delay);
+    type.Method("SetInfo", &NewCityPopup::SetInfo);
 }
 
 void NewCityPopup::SetInfo(const std::string& cityName) {

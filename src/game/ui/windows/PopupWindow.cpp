@@ -26,7 +26,7 @@ void PopupWindow::OnFrame() {
 }
 
 void PopupWindow::HoldForViewTime(float seconds) {
-    if (seconds > 0) StartRoutine(HoldFor(seconds));
+    if (seconds > 0) _viewTimer = StartRoutine(HoldFor(seconds));
 }
 
 engine::Routine PopupWindow::HoldFor(float seconds) {

@@ -21,11 +21,13 @@ protected:
     void OnFrame() override;
     /// Keeps the back key from closing it for `seconds` of real time, so that it is seen before it goes.
     void HoldForViewTime(float seconds);
+    bool IsHoldingForViewTime() const { return _viewTimer.IsRunning(); }
 
 private:
     engine::Routine HoldFor(float seconds);
 
     bool _canDismiss = true;
+    engine::RoutineHandle _viewTimer;
 };
 
 }  // namespace Menu

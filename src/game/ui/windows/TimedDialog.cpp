@@ -19,7 +19,7 @@ void TimedDialog::OnEnable() {
     for (const auto& tween : *_tweeners) tween->Restart();
     if (App::AudioEnabled())
         Framework::AudioSourceExtensions::PlayOneShot(*GetComponent<engine::AudioSource>(), _openSound);
-    if (_minViewTime > 0) _viewTimer = StartRoutine(LockForViewTime());
+    HoldForViewTime(_minViewTime);
 }
 
 void TimedDialog::SetTexts(const std::string& title, const std::string& body) {
@@ -28,17 +28,11 @@ void TimedDialog::SetTexts(const std::string& title, const std::string& body) {
 }
 
 bool TimedDialog::IsViewTimePending() const {
-    return _minViewTime > 0 && (!Object().IsActiveInHierarchy() || _viewTimer.IsRunning());
+    return _minViewTime > 0 && (!Object().IsActiveInHierarchy() || IsHoldingForViewTime());
 }
 
 void TimedDialog::PlayCloseSound(const Framework::AudioClipInfo& sound) const {
     engine::AudioSource::PlayOnce(sound.Clip(), sound.Volume());
-}
-
-engine::Routine TimedDialog::LockForViewTime() {
-    SetCanDismiss(false);
-    AWAIT(engine::RealSeconds(_minViewTime));
-    SetCanDismiss(true);
 }
 
 }  // namespace Menu

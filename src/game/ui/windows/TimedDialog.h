@@ -23,8 +23,6 @@ protected:
     Framework::AudioClipInfo _okSound;
 
 private:
-    engine::Routine LockForViewTime();
-
     engine::Ref<engine::Label> _title;
     engine::Ref<engine::Label> _content;
     /// In real seconds.
@@ -32,7 +30,6 @@ private:
     Framework::AudioClipInfo _openSound;
 
     std::optional<std::vector<engine::Ref<engine::Tween>>> _tweeners;
-    engine::RoutineHandle _viewTimer;
 };
 
 }  // namespace Menu
