@@ -35,7 +35,7 @@ local wanted = import 'events/wanted.libsonnet';
       'The man who forges the export papers does his business at the far end of the garden, where nobody can listen. | 伪造出口文件的人总在花园最深处谈生意，那里没人能偷听。',
       'Permit revoked | 许可已吊销',
       'There is a breeze off the river. | 河上有微风吹来。',
-    ).adding(wanted.hidingIn(city.places.garden, 'Marrow', 2, 3)),
+    ).adding(wanted.hidingIn(city.places.garden, 'Marrow', 0, 1)),
     plot.assassin('TheEnvoy', 'hotelRoof', 'palaceDoor', 'Bodyguard', 'NavySuit', 20).told(
       'The Envoy | 特使',
       'An envoy has come to talk about peace, which would be very bad for trade. One of her own bodyguards has been paid. | 一位特使前来和谈，而和平对军火生意极为不利。她的一名保镖已被收买。',
