@@ -59,6 +59,7 @@ local dailyPin(onChange=null) = pin('Pin', 'Menu.MapMissionPin', 'PinDaily', 'Ma
 // Shown by the menu flow when the board is open; it opens the board.
 local wantedPin = ui.clickable(ui.box('Pin', [130, 130], [
   ui.icon('Face', 'PinWanted', 84).at(0, 14),
+  ui.sprite('Plate', 'Pill', [120, 24], ui.alpha(ui.color.night, 0.85)).bottom(-2),
   ui.label('Timer', '', 'caption', [130, 20]).font(14).bottom(0),
   ui.badge('Badge').topRight(18, 8),
   ui.callout('Hint', 'MapWantedHint').top(-70).hidden(),

@@ -48,7 +48,7 @@ void WantedPerson::Kill(KillType type) {
     if (!IsAlive()) return;
     const auto target = WantedData();
     target->Eliminate();
-    LevelController::Instance()->WantedEliminated(target->Name());
+    if (const auto mission = LevelController::Instance()) mission->WantedEliminated(target->Name());
     ::Person::Person::Kill(type);
 }
 
