@@ -1,5 +1,6 @@
 // The application object and all that lasts for the whole run. Any scene that calls App::Create gets it all.
 local delivery = import 'delivery.libsonnet';
+local wanted = import 'events/wanted.libsonnet';
 local s = import 'scene.libsonnet';
 local services = import 'services.libsonnet';
 
@@ -73,7 +74,7 @@ local managers = [
   s.c('HelpsToReachSecondCity', { _coinsPrizeAmount: 1500 }),
   s.c('TimeLimitedEventInteractor'),
   s.c('TournamentManager', { _energyItem: 'Items/TournamentEnergy' }),
-  s.c('Wanted.WantedControl'),
+  s.c('Wanted.WantedControl', { _cards: [wanted.card], _prizeWeapon: wanted.prize }),
   s.c('WantedPinTutorialInteractor'),
 
   s.c('CloudSave'),

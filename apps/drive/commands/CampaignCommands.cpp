@@ -4,6 +4,7 @@
 #include "apps/play/Session.h"
 #include "game/app/App.h"
 #include "game/content/profile/Profile.h"
+#include "game/events/wanted/WantedPerson.h"
 #include "game/mission/LevelController.h"
 #include "game/mission/weapon/CharacterShooter.h"
 #include "game/people/Person.h"
@@ -63,7 +64,9 @@ void HarmABystander(Session& session, LevelData& level) {
                                    [&](const auto& target) { return target.Get() == &person.Object(); });
     };
     const auto isBystander = [&](const engine::Ref<Person::Person>& person) {
-        return person && person->IsAlive() && person->Object().IsActiveInHierarchy() && !isTarget(*person);
+        // A wanted person is nobody's bystander: killing one wins it for the board.
+        return person && person->IsAlive() && person->Object().IsActiveInHierarchy() && !isTarget(*person) &&
+               !person.As<Wanted::WantedPerson>();
     };
     engine::Ref<Person::Person> victim;
     for (const auto& person : mission.PersonList()) {

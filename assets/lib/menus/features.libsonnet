@@ -5,6 +5,7 @@
   import 'menus/arsenal/stats.libsonnet',
   import 'menus/hub.libsonnet',
   import 'menus/map.libsonnet',
+  import 'menus/wanted.libsonnet',
   import 'menus/arena.libsonnet',
   import 'menus/arsenal/browsing.libsonnet',
   import 'menus/arsenal/upgrades.libsonnet',

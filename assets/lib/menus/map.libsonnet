@@ -57,13 +57,14 @@ local specialPin(onChange=null) = pin('Pin', 'Menu.MapMissionPinSpecial', 'PinSp
 ], onChange);
 local repetitionPin(slot, onChange=null) = pin('Pin', 'Menu.MapMissionPin', 'PinFirefight', 'RepeatableMapTitle' + slot, slot, {}, [], onChange);
 local dailyPin(onChange=null) = pin('Pin', 'Menu.MapMissionPin', 'PinDaily', 'MapPinDaily', 0, {}, [], onChange);
-// Shown by the menu flow when the board is open.
+// Shown by the menu flow when the board is open; it opens the board.
 local wantedPin = ui.clickable(ui.box('Pin', [130, 130], [
   ui.icon('Face', 'PinWanted', 84).at(0, 14),
+  ui.sprite('Plate', 'Pill', [120, 24], ui.alpha(ui.color.night, 0.85)).bottom(-2),
   ui.label('Timer', '', 'caption', [130, 20]).font(14).bottom(0),
   ui.badge('Badge').topRight(18, 8),
   ui.callout('Hint', 'MapWantedHint').top(-70).hidden(),
-]), null).with(ui.c('Menu.MapMissionPinMostWanted', { _timer: './Timer', _badge: './Badge', _badgeNumber: './Badge/Label', _hint: './Hint' })).hidden();
+]), menus.goTo('Wanted')).with(ui.c('Menu.MapMissionPinMostWanted', { _timer: './Timer', _badge: './Badge', _badgeNumber: './Badge/Label', _hint: './Hint' })).hidden();
 local eventPin = ui.box('Pin', [150, 150], [
   ui.picture('Picture', null, [96, 96]).at(0, 24),
   ui.label('Title', '', 'strong', [150, 22]).font(17).bottom(18),

@@ -2,6 +2,7 @@
 local city = import 'cities/avelin.libsonnet';
 local people = import 'people.libsonnet';
 local plot = (import 'plots.libsonnet')(city);
+local wanted = import 'events/wanted.libsonnet';
 
 {
   story: (import 'avelin-opening.libsonnet') + [
@@ -22,7 +23,7 @@ local plot = (import 'plots.libsonnet')(city);
       'The customs officer who never sees anything takes his coffee along the waterfront every noon. The purple suit was a present from the ring. | 那个总是“什么都没看见”的海关官员，每天中午都端着咖啡沿海滨散步。那身紫西装就是集团送的。',
       'Customs is open for inspection | 海关恢复检查',
       'He rests for a moment at every turn. | 他每到转弯处都会停一下。',
-    ),
+    ).adding(wanted.hidingIn(city.places.promenade, 'Varga', 4, 5)),
     plot.getaway('QuayRun', 'hotelRoof', 'CoupeRed', 'Robber', 'quayEastbound', 0.33, 0.66, ['square', 'oldTown', 'hotel']).told(
       'Quay Run | 码头飞车',
       'The post office has just been robbed. The red coupe is coming along the quay towards you, slowly, so as not to be noticed. Glass will not stop a bullet. | 邮局刚刚被抢。那辆红色跑车正沿着码头朝你开来，为了不引人注意而开得很慢。玻璃挡不住子弹。',

@@ -2,6 +2,7 @@
 local city = import 'cities/dunmara.libsonnet';
 local people = import 'people.libsonnet';
 local plot = (import 'plots.libsonnet')(city);
+local wanted = import 'events/wanted.libsonnet';
 
 {
   story: [
@@ -16,7 +17,7 @@ local plot = (import 'plots.libsonnet')(city);
       'A buyer in a purple suit goes from stall to stall, asking the price of things that are not on display. | 一个穿紫西装的买家挨个摊位打听那些没摆出来的货。',
       'No sale | 买卖没做成',
       'Let him reach a stall and stand. | 等他走到摊位前站定。',
-    ),
+    ).adding([wanted.hidingIn(city.places.bazaar, id[0], id[1], id[2]) for id in [['Varga', 1, 3], ['Kestrel', 6, 7], ['Moss', 1, 4]]]),
     plot.guards('Caravanserai', 'innGallery', 'innYard', ['Soldier', 'Mercenary']).at('dusk').told(
       'No Vacancies | 客满',
       'The Vizier’s escort has taken over the inn. Two of them are on watch in the yard, right below you. | 维齐尔的护卫占了整间客栈，其中两人正在你脚下的院子里放哨。',
@@ -34,7 +35,7 @@ local plot = (import 'plots.libsonnet')(city);
       'The man who forges the export papers does his business at the far end of the garden, where nobody can listen. | 伪造出口文件的人总在花园最深处谈生意，那里没人能偷听。',
       'Permit revoked | 许可已吊销',
       'There is a breeze off the river. | 河上有微风吹来。',
-    ),
+    ).adding(wanted.hidingIn(city.places.garden, 'Marrow', 0, 1)),
     plot.assassin('TheEnvoy', 'hotelRoof', 'palaceDoor', 'Bodyguard', 'NavySuit', 20).told(
       'The Envoy | 特使',
       'An envoy has come to talk about peace, which would be very bad for trade. One of her own bodyguards has been paid. | 一位特使前来和谈，而和平对军火生意极为不利。她的一名保镖已被收买。',

@@ -74,7 +74,8 @@ local photoHand = s.object('PhotoHand', { active: false, layer: layers.weapon, p
 ]);
 
 local kinds = {
-  Wanted: { briefing: 'RandomMission.WantedBriefing', targets: [1], photo: true },
+  // The photo is the only way to tell the target, and the mission says so as it starts.
+  Wanted: { briefing: 'RandomMission.WantedBriefing', targets: [1], photo: true, tutorial: 'TutorialWanted' },
   Rescue: { briefing: 'RandomMission.AndroidRescue', targets: [2, 3], vip: true, deadline: [40, 55] },
   PrisonBreak: {
     briefing: 'RandomMission.PrisonBreakBriefing',
@@ -208,6 +209,7 @@ local define(code, kindName, texts) =
     },
     with: if atRange then [s.c(kind.briefing, briefingFields(kind))] else [
       s.c(kind.briefing, briefingFields(kind)),
+      if 'tutorial' in kind then s.c(kind.tutorial, { _tutorialPhotoDelay: 1, _tutorialPhotoDuration: 4, _tutorialDuration: 4 }),
       s.c('RandomMission.RandomAttachment', { _targetAttachments: [
         { AttachmentPrefab: 'People/Gear/' + hat, AttachmentLocation: 'Head', Colors: [{ Color: colour } for colour in ['#b8322a', '#2a5bb8', '#e0c23a']] }
         for hat in ['Cap', 'Beanie']

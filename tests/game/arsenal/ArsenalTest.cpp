@@ -191,7 +191,7 @@ TEST_F(ArsenalTest, BuyingAnOfferEndsItAndAPromotionEndsWithTheWindow) {
     Arsenal().SetOffer(Weapon("Plover"));
     Give("Plover");
     EXPECT_FALSE(Arsenal().Offer());
-    EXPECT_FALSE(Menu::Control::Instance()->CanGoBack().IsSet());
+    EXPECT_TRUE(Menu::Control::Instance()->CanGoBack().Allows());
 
     Arsenal().SetWeaponShowList(std::vector{Weapon("Tusker"), Weapon("Midge")});
     Arsenal().UpdateUI();

@@ -37,7 +37,7 @@ void DeleteCacheFolders(Predicate shouldGo) {
 
 void Bundles::CacheInBackground() {
     if (App::State() != App::AppState::Menus || !engine::Web::Get().IsOnLocalNetwork()) return;
-    if (!_allWantedCached && Wanted::WantedControl::WantedEnabled()) {
+    if (!_allWantedCached && App::GetWantedControl()->WantedEnabled()) {
         _allWantedCached = CacheMostWanted();
     } else if (!_allRegionsCached) {
         CacheNextRegion();

@@ -2,6 +2,8 @@
 
 #include "game/events/daily/DailyBonus.h"
 #include "game/events/daily/DailyBonusPopup.h"
+#include "game/events/wanted/WantedControl.h"
+#include "game/menus/map/MapMissionPinMostWanted.h"
 
 #include "engine/scene/Reflect.h"
 #include "game/app/TestController.h"
@@ -84,12 +86,20 @@ void TutorialPopups::OnItemUpgradeChanged(engine::Ref<ItemData>, const std::stri
 void TutorialPopups::OnScreenChanged(engine::Ref<Screen> screen) {
     if (screen == _arsenalScreen) return OnArsenalScreen();
     if (screen == _upgradesScreen) return OnUpgradesScreen();
+    if (screen == _missionsScreen) return ShowInvestigationPins();
     if (screen != _hubScreen) return;
     UserSelf::Profile& user = *App::User();
     ShowHint(_backButtonHint, false);
     if (TestController::Switches().beCancleGuide && !user.SelectedWeapon()) EquipFirstWeapon(user);
     if (user.TutorialBlockMenuAccess()) return PlayTutorialMission();
     if (!user.SelectedWeapon()) _control->ShowScreen(_control->ArsenalScreen());
+}
+
+void TutorialPopups::ShowInvestigationPins() {
+    const bool enabled = App::GetWantedControl()->WantedEnabled();
+    for (const auto& pin : MostWantedPins) {
+        if (pin) pin->Object().SetActive(enabled);
+    }
 }
 
 void TutorialPopups::OnArsenalScreen() {

@@ -85,6 +85,8 @@ protected:
 private:
     void OnScreenChanged(engine::Ref<Screen> screen);
     void OnArsenalScreen();
+    /// The board's pins show exactly while the board is open to the player.
+    void ShowInvestigationPins();
     void OnUpgradesScreen();
     void PlayTutorialMission();
     void OnItemUpgradeChanged(engine::Ref<ItemData> item, const std::string& part, int oldValue, int newValue);
