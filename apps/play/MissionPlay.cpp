@@ -92,7 +92,7 @@ void StartLevel(Session& session, LevelData& level) {
                      "the mission did not reach its briefing");
 }
 
-void BeginSniping(Session& session) {
+void BeginMission(Session& session) {
     constexpr int MostPresses = 40;
     const LevelController& mission = *LevelController::Instance();
     const auto isHeldUp = [&] {
@@ -106,6 +106,11 @@ void BeginSniping(Session& session) {
         if (press == MostPresses) throw std::runtime_error("the mission does not begin");
         Press(session, Keys[mission.IsSniping() ? press % std::size(Keys) : 0]);
     }
+}
+
+void BeginSniping(Session& session) {
+    BeginMission(session);
+    const LevelController& mission = *LevelController::Instance();
     session.RunUntil(
         [&] {
             engine::InputDevice::Current().TurnWheel(FullZoomNotches);

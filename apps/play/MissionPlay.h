@@ -21,7 +21,9 @@ LevelData& RequireLevel(Session& session, const std::string& uniqueId);
 void ArmFor(LevelData& level);
 /// Up to the briefing.
 void StartLevel(Session& session, LevelData& level);
-/// Presses through the briefing and any dialogs and lessons, and raises the scope.
+/// Presses through the briefing and any dialogs and lessons.
+void BeginMission(Session& session);
+/// The same, and raises the scope.
 void BeginSniping(Session& session);
 /// From the briefing or later, until the mission has ended. Throws when it is lost or takes too long.
 void WinMission(Session& session);

@@ -1,9 +1,12 @@
 #include "apps/play/Session.h"
 
+#include <chrono>
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
 #include "engine/input/InputDevice.h"
+#include "engine/render/gl/GlRenderer.h"
 #include "engine/scene/ContentSource.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Time.h"
@@ -45,7 +48,12 @@ void Session::RunFrames(int count, bool draw) {
     for (int i = 0; i < count && !IsOver(); ++i) {
         const double seconds = FrameSeconds();
         _clock.Advance(engine::TimeSpan::FromTicks(std::llround(seconds * engine::TimeSpan::TicksPerSecond)));
+        const auto start = std::chrono::steady_clock::now();
         _host->Frame(seconds, draw || _drawEveryFrame);
+        if (_frameTimer) {
+            if (Renderer() && (draw || _drawEveryFrame)) Renderer()->Finish();
+            _frameTimer(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
         ThrowIfFaulted();
     }
 }

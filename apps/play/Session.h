@@ -26,6 +26,11 @@ public:
     /// Presses at one pixel, moves to another in that time, rests for a moment and lifts.
     void Drag(engine::Vector2 from, engine::Vector2 to, float seconds, int finger = Finger);
 
+    /// Whether every frame is drawn, or only those that ask for it.
+    void SetDrawEveryFrame(bool draw) { _drawEveryFrame = draw; }
+    /// Hears the wall-clock time of each frame from now on, drawing included; null to stop.
+    void TimeFrames(std::function<void(double seconds)> listener) { _frameTimer = std::move(listener); }
+
     /// Null with --no-draw.
     engine::GlRenderer* Renderer() { return _host->Renderer(); }
     engine::ManualClock& Clock() { return _clock; }
@@ -46,6 +51,7 @@ private:
     bool _drawEveryFrame;
     bool _wantsRestart = false;
     std::vector<std::string> _faults;
+    std::function<void(double)> _frameTimer;
     int _logToken = 0;
 };
 

@@ -38,12 +38,20 @@ GlRegion ViewportIn(const GlRegion& surface, const Camera& camera) {
 class GlRenderer::Pipeline {
 public:
     explicit Pipeline(Antialiasing antialiasing)
-        : painter(IsHardwareDevice()), _antialiased(antialiasing == Antialiasing::Always || IsHardwareDevice()) {
+        : painter(IsHardwareDevice()),
+          _antialiased(antialiasing == Antialiasing::Always || IsHardwareDevice()),
+          _hasWindow(HasWindow()) {
         glEnable(GL_SCISSOR_TEST);
         glDisable(GL_DITHER);
     }
 
     void DrawToWindow() {
+        // A context without a window drops whatever is drawn into its default framebuffer: draw off-screen instead,
+        // so that a frame costs what it would in a window.
+        if (!_hasWindow) {
+            DrawOffScreen();
+            return;
+        }
         const GlRegion window{0, {}, Screen::Size()};
         if (Samples() == 0) return DrawAll(window, false);
         // A window's pixel format may differ from the samples', which cannot be resolved straight into it.
@@ -131,7 +139,13 @@ private:
         for (const DrawItem& item : immediate.Items()) painter.Paint(item);
     }
 
+    static bool HasWindow() {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    }
+
     bool _antialiased;
+    bool _hasWindow;
     Geometry _skyBox = MakeCube();
     GlSunShadow _sunShadow;
     GlEffectCanvas _canvas{painter};
@@ -151,6 +165,10 @@ Image GlRenderer::ReadScreen() {
     Image image = _pipeline->DrawOffScreen().Read();
     for (PackedColor& pixel : image.pixels) pixel.a = 255;
     return image;
+}
+
+void GlRenderer::Finish() {
+    glFinish();
 }
 
 int GlRenderer::DrawCount() const {

@@ -19,6 +19,8 @@ public:
     void DrawFrame();
     /// Draws the same off-screen, and gives the pixels.
     Image ReadScreen();
+    /// Returns once what was drawn is on the screen, which a software rasteriser may do only now.
+    void Finish();
 
     /// Of the last frame.
     int DrawCount() const;

@@ -1,0 +1,205 @@
+// The whole game at 1280 x 720 and the top quality level, played on a virtual clock through real input: frame times in
+// the busiest mission of each city, from the hip and through the scope, beside the floor of a clear and one quad
+// drawn in the same run; a frame without drawing; the start to the title; loading a mission; the longest frame of the
+// first shot and the first kill camera; and the peak memory. Times are of the wall clock, drawing finished.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "apps/play/MissionPlay.h"
+#include "apps/play/ScenePaths.h"
+#include "apps/play/Session.h"
+#include "engine/assets/Material.h"
+#include "engine/assets/Mesh.h"
+#include "engine/assets/Shader.h"
+#include "engine/bundles/ContentBundle.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/gl/GlRenderer.h"
+#include "engine/scene/World.h"
+#include "game/mission/LevelController.h"
+#include "platform/desktop/OffscreenGl.h"
+
+namespace game_bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int Width = 1280, Height = 720;
+constexpr int TopQuality = 2;
+constexpr int MeasuredFrames = 200;
+
+/// The story mission of each city with the most draws in its opening view, found by drawing the opening view of
+/// every one of them (198, 142, 139 and 131 draws).
+const char* const BusiestMissions[] = {"Avelin_Normal_29", "Dunmara_Normal_3", "Lumen_Normal_0", "Norvask_Normal_0"};
+
+double Seconds(Clock::duration duration) {
+    return std::chrono::duration<double>(duration).count();
+}
+
+double Percentile(std::vector<double> values, double fraction) {
+    if (values.empty()) return 0;
+    std::ranges::sort(values);
+    return values[std::min(values.size() - 1, static_cast<size_t>(fraction * static_cast<double>(values.size())))];
+}
+
+double PeakMiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    }
+    return 0;
+}
+
+drive::DriveOptions GameOptions(const std::string& userDir, bool draw) {
+    drive::DriveOptions options;
+    options.game.userDir = userDir;
+    options.game.offscreen = true;
+    options.game.draw = draw;
+    options.game.width = Width;
+    options.game.height = Height;
+    options.game.quality = TopQuality;
+    options.game.language = "en";
+    options.game.fieldOverrides = {"TestController.beCancleGuide=true"};
+    return options;
+}
+
+/// A user folder of its own for each run, which goes with it.
+struct UserFolder {
+    UserFolder() : path(std::filesystem::temp_directory_path() / ("kelvora-bench-" + std::to_string(getpid()))) {
+        std::filesystem::remove_all(path);
+    }
+    ~UserFolder() { std::filesystem::remove_all(path); }
+    std::string path;
+};
+
+void AwaitTitle(drive::Session& session) {
+    session.RunUntil([] { return drive::FindVisible("Home/Start") != nullptr; }, "the title did not appear");
+}
+
+/// Frame times of `count` frames, drawn or not.
+std::vector<double> TimeFrames(drive::Session& session, int count, bool draw) {
+    std::vector<double> times;
+    session.TimeFrames([&](double seconds) { times.push_back(seconds); });
+    session.RunFrames(count, draw);
+    session.TimeFrames(nullptr);
+    return times;
+}
+
+void Report(benchmark::State& state, const std::vector<double>& times) {
+    state.counters["median_ms"] = Percentile(times, 0.5) * 1000;
+    state.counters["p99_ms"] = Percentile(times, 0.99) * 1000;
+    state.counters["max_ms"] = Percentile(times, 1) * 1000;
+}
+
+/// A clear and one quad: what any frame costs on this machine.
+void Floor(benchmark::State& state) {
+    const platform::OffscreenGl context;
+    engine::World world;
+    engine::GlRenderer renderer;
+    engine::MountInstalledContent(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content");
+    engine::Screen::SetSize(Width, Height);
+    const engine::Ref<engine::Camera> camera = engine::SceneObject::Create("Eye")->AddComponent<engine::Camera>();
+    camera->Object().SetPosition({0, 0, -3});
+    const engine::Ref<engine::MeshRenderer> quad =
+        engine::SceneObject::Create("Quad")->AddComponent<engine::MeshRenderer>();
+    quad->SetMesh(engine::Resources::Load<engine::Mesh>("Shapes/Quad"));
+    quad->SetSharedMaterial(engine::Material::Create(engine::Shader::Find("Shaders/Unlit")));
+    std::vector<double> times;
+    for (auto _ : state) {
+        for (int frame = 0; frame < MeasuredFrames; ++frame) {
+            const auto start = Clock::now();
+            world.Frame(1.0 / 60);
+            renderer.DrawFrame();
+            renderer.Finish();
+            times.push_back(Seconds(Clock::now() - start));
+        }
+    }
+    Report(state, times);
+}
+BENCHMARK(Floor)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// From nothing to the title's start button, with the content in the disk cache from a first start.
+void StartToTitle(benchmark::State& state) {
+    const UserFolder folder;
+    { drive::Session warmUp(GameOptions(folder.path, true)); }
+    std::vector<double> times;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        drive::Session session(GameOptions(folder.path, true));
+        AwaitTitle(session);
+        times.push_back(Seconds(Clock::now() - start));
+    }
+    state.counters["seconds"] = Percentile(times, 0.5);
+}
+BENCHMARK(StartToTitle)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+/// The busiest mission of a city, from the hip and through the scope, and its frames without drawing.
+void MissionFrames(benchmark::State& state) {
+    const std::string levelId = BusiestMissions[state.range(0)];
+    const UserFolder folder;
+    drive::Session session(GameOptions(folder.path, true));
+    LevelData& level = drive::RequireLevel(session, levelId);
+    drive::ArmFor(level);
+    drive::StartLevel(session, level);
+    std::vector<double> hip, scope, undrawn;
+    drive::BeginMission(session);
+    for (auto _ : state) {
+        hip = TimeFrames(session, MeasuredFrames, true);
+        undrawn = TimeFrames(session, MeasuredFrames, false);
+        drive::BeginSniping(session);
+        scope = TimeFrames(session, MeasuredFrames, true);
+    }
+    state.SetLabel(levelId);
+    state.counters["hip_median_ms"] = Percentile(hip, 0.5) * 1000;
+    state.counters["hip_p99_ms"] = Percentile(hip, 0.99) * 1000;
+    state.counters["scope_median_ms"] = Percentile(scope, 0.5) * 1000;
+    state.counters["scope_p99_ms"] = Percentile(scope, 0.99) * 1000;
+    state.counters["undrawn_median_ms"] = Percentile(undrawn, 0.5) * 1000;
+    state.counters["peak_MiB"] = PeakMiB();
+}
+BENCHMARK(MissionFrames)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// Loading a mission from the menus to its briefing, undrawn, so that the fades and waits of the game itself cost
+/// only their frames; and then, drawn, the longest frame from the raised scope through the first shot and the first
+/// kill camera to the end.
+void LoadAndFirstKill(benchmark::State& state) {
+    const UserFolder folder;
+    drive::Session session(GameOptions(folder.path, true));
+    LevelData& level = drive::RequireLevel(session, BusiestMissions[0]);
+    drive::ArmFor(level);
+    double loadSeconds = 0, fadeSeconds = 0;
+    std::vector<double> shotFrames;
+    for (auto _ : state) {
+        std::vector<double> loadFrames;
+        session.TimeFrames([&](double seconds) { loadFrames.push_back(seconds); });
+        drive::StartLevel(session, level);
+        session.TimeFrames(nullptr);
+        // Frames that only wait cost about what a frame at rest costs; what the load itself took is the rest.
+        const double rest = Percentile(loadFrames, 0.5);
+        for (const double frame : loadFrames) {
+            loadSeconds += frame;
+            fadeSeconds += std::min(frame, rest);
+        }
+        session.SetDrawEveryFrame(true);
+        drive::BeginSniping(session);
+        session.TimeFrames([&](double seconds) { shotFrames.push_back(seconds); });
+        drive::WinMission(session);
+        session.TimeFrames(nullptr);
+        session.SetDrawEveryFrame(false);
+    }
+    state.counters["load_s"] = loadSeconds - fadeSeconds;
+    state.counters["load_with_waits_s"] = loadSeconds;
+    state.counters["shot_max_ms"] = Percentile(shotFrames, 1) * 1000;
+    state.counters["peak_MiB"] = PeakMiB();
+}
+BENCHMARK(LoadAndFirstKill)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace game_bench
