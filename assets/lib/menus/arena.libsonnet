@@ -364,10 +364,10 @@ local worldReward = ui.popup('PVPWorldReward', ui.c('Menu.PVPWorldRankRewardPopu
   _rewardHardAmount: './Frame/Body/Amounts/Hard/Label',
   _rewardSoft: './Frame/Body/Amounts/Soft',
   _rewardSoftAmount: './Frame/Body/Amounts/Soft/Label',
-}), 'PVPWorldRewardTitle', [640, 460], [
-  ui.box('Trophy', [200, 150], [ui.rays(260, ui.color.coin), ui.icon('Icon', 'Trophy', 120)]).top(0),
-  ui.label('Tip', '', 'strong', [560, 56]).top(140),
-  ui.grid('Amounts', [170, 150], [ui.itemCell('Hard', 'Diamond', [150, 140]), ui.itemCell('Soft', 'Coin', [150, 140])]).at(0, -60),
+}), 'PVPWorldRewardTitle', [640, 540], [
+  ui.box('Trophy', [200, 130], [ui.rays(240, ui.color.coin), ui.icon('Icon', 'Trophy', 110)]).top(0),
+  ui.label('Tip', '', 'strong', [560, 52]).top(140),
+  ui.grid('Amounts', [170, 150], [ui.itemCell('Hard', 'Diamond', [150, 140]), ui.itemCell('Soft', 'Coin', [150, 140])]).at(0, -58),
   ui.buttonRow(ui.button('Collect', 'PVPWorldRewardCollect', ui.call('PVPWorldReward', 'Dismiss'), 'primary', [240, 60]).key('Return')),
 ]);
 
