@@ -225,3 +225,19 @@ TEST_F(LobbyTabs, TheLevelLadderHasARowForEveryLevelAndCentresTheOwn) {
 }
 
 }  // namespace arena_lobby_tabs_test
+
+namespace arena_lobby_tabs_test {
+
+TEST_F(LobbyTabs, TheTopLevelReadsTheLastExperienceEntry) {
+    UPlayerUtils::Save("SavePVPPlayLv", PVPDataManager::PVPMaxLv);
+    UPlayerUtils::Save("SavePVPPlayExp", 7);
+    Open();
+    Ready().OnClickToLevelInfo();
+    RunSeconds(1);
+    const auto& top = PanelControl::Instance()->_pvpLevelInfoPopup->Pins().back()->Object();
+    EXPECT_EQ(top.FindChild("Exp/Label")->GetComponent<engine::TextFace>()->Text(),
+              "7/" + std::to_string(PVPDataManager::PVPUpgradeEXP.back()));
+    EXPECT_EQ(TextAt(std::string(Lobby) + "/Frame/Body/Card/Level/Badge/Number"), "18");
+}
+
+}  // namespace arena_lobby_tabs_test
