@@ -87,7 +87,7 @@ local gradePage = ui.box('Grade', PageSize, [
   ui.box('Header', [Page, 30], [seriesColumns, gradeColumns.hidden()]).top(92),
   ui.list('Rows', [Page, 320], [Page - 20, RowHeight], [gradeRow, separator('Separator', 'PVPColumnGrade')]).bottom(0),
   ui.box('Wait', [300, 100], [ui.spinner(56).top(0), ui.label('Label', 'PVPWaitRanks', 'body', [300, 30]).bottom(0)]).at(0, -60),
-]).with(ui.c('PVPRankGradeArnea', {
+]).with(ui.c('PVPArneaShow')).with(ui.c('PVPRankGradeArnea', {
   _rankGradeArneaName: './Mine/Title',
   _rankGradeTexture: './Mine/Badge',
   _labelByPlayerTypeTF: './Header',
@@ -177,7 +177,7 @@ local rewardPage = ui.box('Rewards', PageSize, [
   seasonTip(),
   ui.box('Bands', [Page, BandsHeight], [weaponReward, currencyReward]).top(38),
   ownRow('Mine').bottom(0),
-]).with(ui.c('PVPRewardContent', {
+]).with(ui.c('PVPRankRewardShow')).with(ui.c('PVPRewardContent', {
   _pvpStartTimeTip: './Season/Label',
   _rewardContentParent: './Bands',
   _rewardInfoLabelByWeapon: './Bands/ByWeapon',

@@ -1,3 +1,4 @@
+#include "game/arena/ArenaTest.h"
 #include "game/arena/PVPDataManager.h"
 #include "game/arena/lobby/PVPReady.h"
 #include "game/arena/match/PVPLevelController.h"
@@ -6,7 +7,6 @@
 #include "game/content/weapons/WeaponData.h"
 #include "game/ui/windows/PanelControl.h"
 #include "platform/publisher/OfflinePublisher.h"
-#include "game/arena/ArenaTest.h"
 #include "support/MenusTest.h"
 
 namespace arena_match_test {
@@ -23,10 +23,12 @@ struct ArenaMatch : MenusTest, StandInRanks {
         PanelControl::Instance()->_pvpReady->Show();
         RunSeconds(1);
         PanelControl::Instance()->_pvpReady->OnClickToMatch();
-        ASSERT_TRUE(RunUntil([] {
-            const auto match = PVPLevelController::Instance();
-            return match && match->IsSniping() && !App::ChangingScene();
-        }, 60));
+        ASSERT_TRUE(RunUntil(
+            [] {
+                const auto match = PVPLevelController::Instance();
+                return match && match->IsSniping() && !App::ChangingScene();
+            },
+            60));
     }
     static PVPLevelController& Match() { return *PVPLevelController::Instance(); }
 };

@@ -19,6 +19,7 @@
 #include "game/content/weapons/WeaponData.h"
 #include "game/delivery/downloads/WeaponDownloadStatus.h"
 #include "game/menus/arsenal/Upgrades.h"
+#include "game/menus/arsenal/stats/WeaponInfo.h"
 #include "game/sdk/SDKInit.h"
 #include "game/store/thanks/BuyWeaponThanks.h"
 #include "game/ui/bars/TopBarUI.h"
@@ -149,8 +150,9 @@ void PVPReady::OnEnable() {
     UpdatePlayerInfo();
     StartRoutine(EnterControl());
     SetTopBar(TopBarUI::CurrentTopBarViewState::Tournament, 7, 6);
-    if (const auto panels = PanelControl::Instance(); panels && panels->_weaponUpgrades) {
-        panels->_weaponUpgrades->SetShowMissionRecommended(false);
+    if (const auto panels = PanelControl::Instance()) {
+        if (panels->_weaponUpgrades) panels->_weaponUpgrades->SetShowMissionRecommended(false);
+        if (const auto info = panels->_weaponInfo.Get()) info->SetShowMissionRecommended(false);
     }
     SDKInit::SendPVPGrade();
 }
