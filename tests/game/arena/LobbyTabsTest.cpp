@@ -8,9 +8,11 @@
 #include "game/arena/lobby/PVPLevelInfoPopup.h"
 #include "game/arena/lobby/PVPRankGradeArnea.h"
 #include "game/arena/lobby/PVPReady.h"
+#include "game/arena/lobby/PVPRewardContent.h"
 #include "game/arena/lobby/PVPWorldRankShow.h"
 #include "game/arena/widgets/PVPLevelInfoPin.h"
 #include "game/content/weapons/WeaponData.h"
+#include "game/menus/arsenal/Arsenal.h"
 #include "game/store/thanks/BuyWeaponThanks.h"
 #include "platform/publisher/OfflinePublisher.h"
 #include "support/MenusTest.h"
@@ -238,6 +240,31 @@ TEST_F(LobbyTabs, TheTopLevelReadsTheLastExperienceEntry) {
     EXPECT_EQ(top.FindChild("Exp/Label")->GetComponent<engine::TextFace>()->Text(),
               "7/" + std::to_string(PVPDataManager::PVPUpgradeEXP.back()));
     EXPECT_EQ(TextAt(std::string(Lobby) + "/Frame/Body/Card/Level/Badge/Number"), "18");
+}
+
+}  // namespace arena_lobby_tabs_test
+
+namespace arena_lobby_tabs_test {
+
+TEST_F(LobbyTabs, APodiumRifleOpensTheArsenalAtItAndLeavingItReturnsToTheLobby) {
+    Open();
+    Ready().SetShowWindow(Menu::PVPWindowShowType::奖励);
+    RunSeconds(1);
+    auto* row = At(Pages("RewardTab") + "/Rewards/Bands")
+                    .FindDescendant("ByWeapon(Clone)")
+                    ->GetComponent<PVPRewardInfoLabel>()
+                    .Get();
+    ASSERT_TRUE(row);
+    row->OnClickToWeapon();
+    RunSeconds(1);
+    const auto control = Menu::Control::Instance();
+    EXPECT_EQ(control->CurrentScreen(), control->ArsenalScreen());
+    const auto first = CountryManager::Instance()->rankRewardDataList.front()._rewardWeaponData;
+    EXPECT_EQ(control->ArsenalWindow()->SelectedWeapon(), first);
+    EXPECT_FALSE(IsShown(Lobby));
+    control->GoBack();
+    RunSeconds(1);
+    EXPECT_TRUE(IsShown(Lobby));
 }
 
 }  // namespace arena_lobby_tabs_test
