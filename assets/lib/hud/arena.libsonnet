@@ -220,6 +220,8 @@ local briefing = ui.box('PVPBriefing').fill().hidden().with([ui.c('GameScreen.Sc
     _pvpArrowTemplate: './Arena/Marks/Arrow',
     _pvpNameTemplate: './Arena/Marks/Name',
   },
+  // The menus show the same tip.
+  networkTip:: networkTip,
   screens: [briefing, settle],
   popups: [scoreboard, networkTip],
   registry: {

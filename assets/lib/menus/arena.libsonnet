@@ -418,6 +418,7 @@ local energy = ui.popup('NotEnoughPVPEnergy', ui.c('Menu.NotEnoughPVPEnergy', {
     countryPicker + menus.registered('_pvpCountryFlag'),
     levelLadder + menus.registered('_pvpLevelInfoPopup'),
     worldReward + menus.registered('_pvpWorldRankRewardPopup'),
+    (import 'hud/arena.libsonnet').networkTip + menus.registered('_networkingTips'),
     energy + menus.registered('_notEnoughPVPEnergyPopup') + menus.stacked(menus.level.confirmation - 3),
   ],
 }
