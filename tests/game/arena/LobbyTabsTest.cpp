@@ -268,3 +268,20 @@ TEST_F(LobbyTabs, APodiumRifleOpensTheArsenalAtItAndLeavingItReturnsToTheLobby) 
 }
 
 }  // namespace arena_lobby_tabs_test
+
+namespace arena_lobby_tabs_test {
+
+TEST_F(LobbyTabs, APlayerAmongTheFirstHundredSeesTheRankingWhole) {
+    UPlayerUtils::Save("SavePVPScore", 3000);
+    Arena().InitData();
+    RunSeconds(1);
+    Open();
+    Ready().SetShowWindow(Menu::PVPWindowShowType::全球排行榜);
+    RunSeconds(2);
+    ASSERT_GE(Arena().GetPVPRank(), 1);
+    ASSERT_LE(Arena().GetPVPRank(), 100);
+    EXPECT_FALSE(At(Pages("RankTab") + "/Ranking/Rows/Content/AroundMe").IsActiveSelf());
+    EXPECT_EQ(TextAt(Pages("RankTab") + "/Ranking/Mine/Player/Score"), "3000");
+}
+
+}  // namespace arena_lobby_tabs_test
