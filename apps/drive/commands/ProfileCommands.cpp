@@ -6,6 +6,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/services/FileSystem.h"
 #include "game/app/App.h"
+#include "game/app/prefs/UPlayerUtils.h"
 #include "game/content/profile/Profile.h"
 
 namespace drive {
@@ -33,6 +34,8 @@ void ApplyProfileEntry(UserSelf::Profile& user, const std::string& key, const en
     if (key == "diamonds") return user.SetHardCurrency(value.AsInt());
     if (key == "energy") return user.SetEnergy(value.AsInt());
     if (key == "arenaEnergy") return user.SetPVPEnergy(value.AsInt());
+    // The device's copy; the rank server takes it at the next start.
+    if (key == "arenaScore") return UPlayerUtils::Save("SavePVPScore", value.AsInt());
     if (key == "won") {
         for (const engine::Json& level : value.Items()) WinUpTo(user.Regions(), level.AsString());
     } else if (key == "weapons") {

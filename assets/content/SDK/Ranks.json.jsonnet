@@ -27,7 +27,8 @@ local second = ['fall', 'wick', 'ridge', 'shade', 'crest', 'mark', 'vale', 'horn
   rivals: [
     {
       uid: std.toString(1001 + i),
-      nickname: first[i % std.length(first)] + second[(i * 7) % std.length(second)] + (if i % 3 == 0 then std.toString(i) else ''),
+      // Every pair of halves once; some players add a number of their own.
+      nickname: first[(i * 7 + std.floor(i / std.length(first))) % std.length(first)] + second[std.floor(i / std.length(first))] + (if i % 6 == 1 then std.toString(10 + (i * 13) % 90) else ''),
       // Spread over 0 to 4000; every fifth rival stands on a multiple of 100.
       score: if i % 5 == 0 then 100 * (1 + (i * 37) % 40) else (i * 397) % 4000,
     }

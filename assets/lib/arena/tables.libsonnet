@@ -36,6 +36,18 @@ local countries = [
 ];
 
 {
+  countryCodes: countries,
+  // Ascending bands of last week's world rank, the open one last.
+  rewardBands: [
+    // The podium also wins a rifle; these rows come first and stand beside this week's top three.
+    { _rankMin: 1, _rankMax: 1, beSpecial: true, _rewardWeaponData: '@Items/Weapons/Basilisk', _rewardHardAmount: 300, _rewardSoftAmount: 20000 },
+    { _rankMin: 2, _rankMax: 2, beSpecial: true, _rewardWeaponData: '@Items/Weapons/Halcyon', _rewardHardAmount: 200, _rewardSoftAmount: 15000 },
+    { _rankMin: 3, _rankMax: 3, beSpecial: true, _rewardWeaponData: '@Items/Weapons/Glacier', _rewardHardAmount: 150, _rewardSoftAmount: 10000 },
+    { _rankMin: 4, _rankMax: 10, _rewardHardAmount: 100, _rewardSoftAmount: 6000 },
+    { _rankMin: 11, _rankMax: 50, _rewardHardAmount: 60, _rewardSoftAmount: 4000 },
+    { _rankMin: 51, _rankMax: 100, _rewardHardAmount: 40, _rewardSoftAmount: 2500 },
+    { _rankMin: 101, _rankMax: -1, _rewardHardAmount: 20, _rewardSoftAmount: 1000 },
+  ],
   managers: [
     s.c('PVPRequestUrl', { uid: '100000001' }),
     s.c('CountryManager', {
@@ -56,16 +68,7 @@ local countries = [
         { _pvpLevel: lv, _pvpLevelName: 'PVPLevel' + lv, _pvpLevelTexture: 'Interface/Arena/Level' + lv }
         for lv in std.range(0, 17)
       ],
-      // Ascending bands of last week's world rank, the open one last.
-      rankRewardDataList: [
-        { _rankMin: 1, _rankMax: 1, beSpecial: true, _rewardHardAmount: 300, _rewardSoftAmount: 20000 },
-        { _rankMin: 2, _rankMax: 2, beSpecial: true, _rewardHardAmount: 200, _rewardSoftAmount: 15000 },
-        { _rankMin: 3, _rankMax: 3, beSpecial: true, _rewardHardAmount: 150, _rewardSoftAmount: 10000 },
-        { _rankMin: 4, _rankMax: 10, _rewardHardAmount: 100, _rewardSoftAmount: 6000 },
-        { _rankMin: 11, _rankMax: 50, _rewardHardAmount: 60, _rewardSoftAmount: 4000 },
-        { _rankMin: 51, _rankMax: 100, _rewardHardAmount: 40, _rewardSoftAmount: 2500 },
-        { _rankMin: 101, _rankMax: -1, _rewardHardAmount: 20, _rewardSoftAmount: 1000 },
-      ],
+      rankRewardDataList: $.rewardBands,
     }),
     // Weakest first. The player's health is that of the template of the best weapon's top tier.
     s.c('PVPVirtualData', {

@@ -26,8 +26,8 @@ local participantRow(name, width=760) = local wide = width >= 700; ui.inset(name
     ui.label('Name', '', 'strong', [if wide then 290 else 205, 32]).alignLeft().set({ maxLines: 1 }).left(44),
   ]).left(56).with(ui.c('PVPPlayerInfoLabel', { _playerName: './Name', _playerCountryFlag: './Flag' })),
   ui.picture('Weapon', null, [110, 36]).left(400) + (if wide then {} else { active: false }),
-  ui.iconLabel('Health', 'IconHeart', '', [100, 32], 'number', ui.color.bad).left(520) + (if wide then {} else { active: false }),
-  ui.label('KillsDeaths', '', 'number', [90, 32]).right(if wide then 80 else 70),
+  ui.iconLabel('Health', 'IconHeart', '', [92, 32], 'number', ui.color.bad).left(508) + (if wide then {} else { active: false }),
+  ui.label('KillsDeaths', '', 'number', [80, 32]).right(70),
   ui.label('Score', '', 'number', [60, 32]).tint(ui.color.accent).right(8),
 ]).with(ui.c('PVPPlayUserInfoLabel', {
   _rankIndex: './Place',
@@ -130,7 +130,7 @@ local settle = ui.box('PVPSettle').fill().hidden().with([ui.c('GameScreen.Screen
     ui.box('Rank', [560, 70], [
       ui.label('Caption', 'PVPSettleRank', 'caption', [200, 28]).alignLeft().left(8),
       ui.label('Place', '', 'title', [140, 52]).left(170),
-      ui.iconLabel('ChangeIcon', 'IconUpgrade', '', [60, 40]).left(330),
+      ui.iconLabel('ChangeIcon', 'IconStar', '', [60, 40], 'number', ui.color.accent).left(330),
       ui.label('Change', '', 'title', [140, 52]).tint(ui.color.accent).alignLeft().left(380),
     ]).top(230).hidden().with(ui.popIn()),
     ui.box('Levels', [560, 100], [levelItem('Current').left(0), ui.icon('To', 'IconNext', 32, ui.color.dim), levelItem('Next').right(0)]).bottom(24).hidden().with(ui.popIn()),
@@ -220,6 +220,8 @@ local briefing = ui.box('PVPBriefing').fill().hidden().with([ui.c('GameScreen.Sc
     _pvpArrowTemplate: './Arena/Marks/Arrow',
     _pvpNameTemplate: './Arena/Marks/Name',
   },
+  // The menus show the same tip.
+  networkTip:: networkTip,
   screens: [briefing, settle],
   popups: [scoreboard, networkTip],
   registry: {

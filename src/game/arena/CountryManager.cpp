@@ -70,8 +70,7 @@ std::string CountryManager::PVPLevelInfoConfig::PVPLevelName() const {
 }
 
 int CountryManager::PVPLevelInfoConfig::PVPLevelUpExp() const {
-    const size_t last = PVPDataManager::PVPUpgradeEXP.size() - 1;
-    return PVPDataManager::PVPUpgradeEXP.at(std::min(static_cast<size_t>(std::max(0, _pvpLevel)), last));
+    return PVPDataManager::LevelUpExp(_pvpLevel);
 }
 
 std::optional<CountryManager::PVPRankGradeInfoConfig::GradeIndex> CountryManager::PVPRankGradeInfoConfig::HasGrade(

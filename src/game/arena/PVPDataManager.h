@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -25,6 +26,10 @@ public:
     /// The experience that leaves each level below the top one.
     static constexpr std::array<int, 17> PVPUpgradeEXP = {3,  4,  6,   8,   12,  18,  25,   33,  48,
                                                           66, 98, 157, 273, 428, 752, 1245, 2012};
+    /// The experience that leaves a level; the top level, which nothing leaves, reads the last entry.
+    static int LevelUpExp(int lv) {
+        return PVPUpgradeEXP.at(static_cast<size_t>(std::clamp(lv, 0, static_cast<int>(PVPUpgradeEXP.size()) - 1)));
+    }
     /// The most that an answer of the server may move the stored score.
     static constexpr int kScoreWindow = 60;
     static constexpr int kCutFromScore = 3900;

@@ -8,6 +8,7 @@
 #include "game/arena/CountryManager.h"
 #include "game/arena/PVPDataManager.h"
 #include "game/arena/PVPVirtualData.h"
+#include "game/arena/ranks/CommonPVPRank.h"
 #include "game/arena/ranks/PVPRequestUrl.h"
 #include "game/content/levels/RegionData.h"
 #include "game/content/profile/Profile.h"
@@ -106,8 +107,10 @@ void PVPDataManager::GetPlayerListTest() {
 }
 
 void PVPDataManager::SendPlayerData() {
-    // The SDK's rank service has no back end on this platform yet.
-    // TODO(#15): the rank module's facades.
+    if (!USDKUtils::UCommon::IsHaveInternet() || USDKUtils::UUser::UID().empty()) return;
+    CommonPVPRank::Instance()->GetPvpRank(
+        "PVP", 0, kFullBoard, true,
+        {this, [](const std::string& text) { engine::Log::Error("PVP ranks of the SDK: {}", text); }});
 }
 
 void PVPDataManager::GetPVPFightList(engine::Callback<const std::vector<PVPUser>&> callback) {

@@ -8,11 +8,10 @@
 #include "support/AppTest.h"
 #include "support/FakeWeb.h"
 
-/// The game with the rank server's stand-in behind the fake network, which records every request.
-class ArenaTest : public AppTest {
-protected:
-    ArenaTest() {
-        services.web.Handle("inproc://ranks", [this](const engine::WebQuery& query, engine::WebResponse& response) {
+/// The rank server's stand-in behind the fake network, made on the first request.
+struct StandInRanks {
+    void ServeOn(test::FakeWeb& web) {
+        web.Handle("inproc://ranks", [this](const engine::WebQuery& query, engine::WebResponse& response) {
             if (silent) return;
             if (!ranks) ranks = std::make_unique<platform::RankServerStandIn>();
             const auto reply = ranks->Handle(query.url.substr(platform::RankServerStandIn::kAddress.size()),
@@ -21,6 +20,15 @@ protected:
             response.Finish(reply.status);
         });
     }
+
+    bool silent = false;
+    std::unique_ptr<platform::RankServerStandIn> ranks;
+};
+
+/// The game with the rank server's stand-in behind the fake network, which records every request.
+class ArenaTest : public AppTest, protected StandInRanks {
+protected:
+    ArenaTest() { ServeOn(services.web); }
 
     static PVPDataManager& Arena() { return *PVPDataManager::Instance(); }
 
@@ -40,7 +48,4 @@ protected:
         UPlayerUtils::Save("SavePVPScore", score);
         RunFrames(3);
     }
-
-    bool silent = false;
-    std::unique_ptr<platform::RankServerStandIn> ranks;
 };

@@ -15,6 +15,7 @@
 #include "game/arena/match/PVPLevelController.h"
 #include "game/arena/match/PVPPlayer.h"
 #include "game/arena/widgets/PVPPlayerInfoLabel.h"
+#include "game/arena/widgets/RowList.h"
 #include "game/content/profile/Profile.h"
 #include "game/content/weapons/WeaponData.h"
 #include "game/store/buy/BuyPanel.h"
@@ -87,16 +88,11 @@ void PVPPlayUserInfoContent::Refresh() {
     if (!match || _userInfoLabels.empty()) return;
     const auto sorted = match->GetSortedList();
     for (size_t i = 0; i < sorted.size(); ++i) {
-        if (i >= _userInfoLabels.size()) {
-            const auto& first = _userInfoLabels.front();
-            const auto row =
-                engine::Instantiate(engine::Ref<engine::SceneObject>(&first->Object()), first->Object().Parent().Get());
-            Utils::ResetLocal(*row);
-            _userInfoLabels.push_back(row->GetComponent<PVPPlayUserInfoLabel>());
-        }
-        _userInfoLabels[i]->Object().SetActive(true);
-        _userInfoLabels[i]->Refresh(static_cast<int>(i) + 1, sorted[i]);
+        const auto row = PVPRows::Take(_userInfoLabels, i);
+        row->Object().SetActive(true);
+        row->Refresh(static_cast<int>(i) + 1, sorted[i]);
     }
+    if (_userInfoGrid) _userInfoGrid->Reposition();
 }
 
 void PVPPlayUserInfoContent::Hide() {

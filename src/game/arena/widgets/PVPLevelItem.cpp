@@ -22,9 +22,7 @@ void PVPLevelItem::Reflect(engine::Type<PVPLevelItem>& type) {
 void PVPLevelItem::RefreshLevelInfo(int lv, int exp) {
     const auto tables = CountryManager::Instance();
     const auto* config = tables ? tables->GetPVPLevelInfo(lv) : nullptr;
-    // The top level has no entry of its own: it reads the last one.
-    const auto& table = PVPDataManager::PVPUpgradeEXP;
-    const int need = table.at(static_cast<size_t>(std::clamp(lv, 0, static_cast<int>(table.size()) - 1)));
+    const int need = PVPDataManager::LevelUpExp(lv);
     if (_level) _level->SetText(std::to_string(lv + 1));
     if (_levelName && config) _levelName->SetText(config->PVPLevelName());
     if (_levelTexture && config) _levelTexture->SetMainTexture(config->_pvpLevelTexture);

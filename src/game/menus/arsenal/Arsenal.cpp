@@ -351,6 +351,11 @@ void Arsenal::OnClickToBackPVP() {
     if (Object().IsActiveSelf() && std::exchange(beEnterByPVP, false)) PanelControl::Instance()->_pvpReady->Show();
 }
 
+void Arsenal::Dismiss() {
+    OnClickToBackPVP();
+    Window::Dismiss();
+}
+
 void Arsenal::OnClickToWeaponBook() {
     _control->ShowScreen(PanelControl::Instance()->_weaponBookScreen);
 }

@@ -70,6 +70,8 @@ public:
     void OnClickToWatchVideo();
     void OnClickToBackPVP();
     void OnClickToWeaponBook();
+    /// Entered from the arena lobby, leaving reopens it.
+    void Dismiss() override;
 
 protected:
     void OnWake() override;

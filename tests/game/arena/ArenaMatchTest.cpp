@@ -1,0 +1,76 @@
+#include "game/arena/ArenaTest.h"
+#include "game/arena/PVPDataManager.h"
+#include "game/arena/lobby/PVPReady.h"
+#include "game/arena/match/PVPLevelController.h"
+#include "game/arena/match/PVPPlayUserInfoPopup.h"
+#include "game/arena/match/PVPPlayer.h"
+#include "game/content/weapons/WeaponData.h"
+#include "game/ui/windows/PanelControl.h"
+#include "platform/publisher/OfflinePublisher.h"
+#include "support/MenusTest.h"
+
+namespace arena_match_test {
+
+/// A match started from the lobby, past its briefing.
+struct ArenaMatch : MenusTest, StandInRanks {
+    void SetUp() override {
+        engine::JavaBridge::Install<platform::OfflinePublisher>();
+        ServeOn(services.web);
+        StartGame();
+    }
+    void StartMatch() {
+        User().SetPVPEnergy(User().MaxPVPEnergy());
+        PanelControl::Instance()->_pvpReady->Show();
+        RunSeconds(1);
+        PanelControl::Instance()->_pvpReady->OnClickToMatch();
+        ASSERT_TRUE(RunUntil(
+            [] {
+                const auto match = PVPLevelController::Instance();
+                return match && match->IsSniping() && !App::ChangingScene();
+            },
+            60));
+    }
+    static PVPLevelController& Match() { return *PVPLevelController::Instance(); }
+};
+
+TEST_F(ArenaMatch, OnlyAResumeAfterAPauseInTheMatchTakesTheTimeAwayFromTheClock) {
+    // Paused before the match, resumed in it: the match saw no pause, so the clock keeps its time.
+    world->SetPaused(true);
+    StartMatch();
+    RunSeconds(3);
+    float before = Match().TimeLeft();
+    world->SetPaused(false);
+    RunFrames();
+    EXPECT_NEAR(Match().TimeLeft(), before, 0.1f);
+
+    // Time in the background counts against the match, on top of the frames that ran meanwhile.
+    before = Match().TimeLeft();
+    world->SetPaused(true);
+    RunSeconds(5);
+    world->SetPaused(false);
+    EXPECT_LT(Match().TimeLeft(), before - 9.5f);
+}
+
+TEST_F(ArenaMatch, APlayerWithoutAWeaponStillGetsTheWeakestTemplatesHealth) {
+    StartMatch();
+    for (const auto& weapon : User().AllWeapons()) weapon->SetAmount(0);
+    EXPECT_EQ(Match().GetHaveGunMaxLv(), 0);
+    EXPECT_GT(Match().GetPlayerHp(), 0);
+}
+
+// The purchase itself, with 49 and 50 diamonds, is played by the scenario arena-paid-relive.
+TEST_F(ArenaMatch, TheRelivePopupBuysNothingOnceTheFreeReliveHasCome) {
+    StartMatch();
+    User().SetHardCurrency(100);
+    auto& popup = *PanelControl::Instance()->_pvpPlayUserInfoPopup;
+    // The player stands: the relive form lingers a moment after the free relive.
+    ASSERT_FALSE(Match().IsPlayerWaitingToRelive());
+    popup.Show(true, 5);
+    RunSeconds(0.1);
+    popup.OnClickToRelive();
+    RunSeconds(1);
+    EXPECT_EQ(User().HardCurrency(), 100);
+    EXPECT_FALSE(Match().IsPlayerWaitingToRelive());
+}
+
+}  // namespace arena_match_test
