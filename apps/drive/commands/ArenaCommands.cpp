@@ -1,6 +1,6 @@
 #include "apps/drive/Command.h"
-#include "apps/drive/Marksman.h"
-#include "apps/drive/Session.h"
+#include "apps/play/Marksman.h"
+#include "apps/play/Session.h"
 #include "engine/input/InputDevice.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Time.h"
