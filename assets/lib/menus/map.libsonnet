@@ -214,6 +214,9 @@ local guideHints = [
   guideHint('DailyHint', anchors[4].at),
 ];
 
+// What the guidance says about the map, over its top edge.
+local tip = ui.callout('Tip', 'MissionScreenText', [600, 56]).top(-62).hidden();
+
 local missions = ui.window('Missions', ui.c('Menu.Missions', {
   _missionTitleLabel: 'Browser/Mission/Title',
   _missionDescriptionLabel: 'Browser/Mission/Brief',
@@ -255,7 +258,7 @@ local missions = ui.window('Missions', ui.c('Menu.Missions', {
 }), [
   menus.backdrop('Workshop'),
   ui.screenTitle('MapTitle'),
-  ui.box('Map', [Page[0] + 40, Page[1] + 20], [strip, templates, gift.topRight(-20, -30), arena.topRight(-20, 110)] + guideHints).bottomLeft(ui.margin - 20, ui.margin + 20).with(ui.slideIn(-120, 0)),
+  ui.box('Map', [Page[0] + 40, Page[1] + 20], [strip, templates, gift.topRight(-20, -30), arena.topRight(-20, 110)] + guideHints + [tip]).bottomLeft(ui.margin - 20, ui.margin + 20).with(ui.slideIn(-120, 0)),
   browser.bottomRight(ui.margin, ui.margin).with(ui.slideIn(160, 0)),
 ]);
 

@@ -12,6 +12,8 @@ public:
     void Load(const Framework::SaveValue&, const Framework::SaveDocument&) override {}
     Framework::SaveValue Save(const Framework::SaveDocument&) override { return Framework::SaveObject(); }
 
+    // TODO(#14): whether a stuck player is helped now.
+    bool ShouldGivePrizesToReachSecondCity() const { return false; }
     // TODO(#14): whether the help is every upgrade of the best rifle rather than coins.
     bool ShouldGiveFullUpgrades() const { return false; }
     int CoinsPrizeAmount() const { return _coinsPrizeAmount; }

@@ -20,19 +20,6 @@ namespace {
 
 using Type = LevelData::Type;
 
-void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-void Show(const engine::Ref<HintDisplay>& hint, bool shown) {
-    if (hint) hint->Object().SetActive(shown);
-}
-
-int SpecialProgress() {
-    const auto top = App::User()->Regions()[0]->SpecialLevels().Top();
-    return top ? top->Number() : 0;
-}
-
 bool ShownRepetitionDialog() {
     return UPlayerUtils::GetInt(TutorialPopups::ShownRepetitionMissionDialogKey) == 1;
 }
@@ -229,7 +216,9 @@ engine::Routine TutorialPopups::MapPVPUnlocks() {
     if (App::HasMapPVPTutorials()) co_return;
     App::beTutorialMapPVP = true;
     for (const auto& pin : _mapPVPPins) {
-        if (pin) pin->SetTutorialTip(true);
+        if (!pin) continue;
+        pin->Object().SetActive(true);
+        pin->SetTutorialTip(true);
     }
     const int selected = App::User()->Regions().IndexOf(App::User()->Regions().Selected());
     if (selected >= 0 && selected < static_cast<int>(_mapPVPPins.size()) && _mapPVPPins[selected]) {
