@@ -8,7 +8,7 @@ local page0 = 'Windows/Missions/Map/Regions/Content/' + regions[0].name + '/Anch
 
 local call(method) = ui.call('Windows/Hub', method);
 // Points down at the place that the guidance of new players sends them to.
-local guide(name) = ui.pointer(name).top(-58).with(ui.c('Menu.HintDisplay')).hidden();
+local guide(name, height) = ui.pointer(name).at(0, height / 2).with(ui.c('Menu.HintDisplay')).hidden();
 
 // A gift of the hub: its pack's picture, a caption and, for the daily packs, the time left today.
 local gift(name, picture, caption, method, timed=false) = ui.clickable(ui.card(name, [132, 132], [
@@ -55,15 +55,15 @@ local hub = ui.window('Hub', ui.c('Menu.Hub', {
     ui.tile('Arsenal', 'HubArsenal', 'IconSniper', menus.goTo('ArsenalCategories')).add([
       ui.tag('Sale', '', ui.color.bad, [84, 26]).topRight(-8, -8).hidden(),
       ui.tag('Blowout', 'HubBlowout', ui.color.accent, [96, 26]).topRight(-8, -8).hidden(),
-      guide('GoHint'),
+      guide('GoHint', 120),
     ]),
-    ui.tile('Upgrades', 'HubUpgrades', 'IconWrench', menus.goTo('Upgrades')).add([ui.badge('Ready').topRight(-6, -6).hidden(), guide('GoHint')]),
+    ui.tile('Upgrades', 'HubUpgrades', 'IconWrench', menus.goTo('Upgrades')).add([ui.badge('Ready').topRight(-6, -6).hidden(), guide('GoHint', 120)]),
     ui.tile('Store', 'HubStore', 'IconCart', [call('OnClickToStore'), ui.call('Windows/Hub/Places/Row/Store', 'ButtonClicked')])
     .with(ui.c('StoreAnalytics', { _location: 'Hub' })),
   ])).bottomLeft(ui.margin - 6, ui.margin).with(ui.slideIn(0, -160)),
   (import 'menus/offers.libsonnet').specialOffers.at(260, 130),
   ui.button('Missions', 'HubMissions', menus.goTo('Map'), size=[320, 88], icon='IconCrosshair')
-  .bottomRight(ui.margin, ui.margin).with(ui.slideIn(360, 0)).key('Return').add(guide('GoHint')),
+  .bottomRight(ui.margin, ui.margin).with(ui.slideIn(360, 0)).key('Return').add(guide('GoHint', 88)),
 ]);
 
 {
@@ -71,9 +71,10 @@ local hub = ui.window('Hub', ui.c('Menu.Hub', {
   screens: [menus.screen('Hub', ['WeaponStand', 'WeaponInfo', 'Hub']) + menus.controlled('_hubScreen') + menus.registered('_hub')],
   // Points at the back button, over the windows.
   overlays: [
-    ui.pointer('BackHint').turn(180).topLeft(ui.margin + 28, ui.topBarHeight + 84).with(ui.c('Menu.HintDisplay')).hidden(),
+    // Sized, so that they keep to their corners whatever the window's shape.
+    ui.box('BackHint', [56, 56], ui.pointer().turn(180)).topLeft(ui.margin, ui.topBarHeight + 60).with(ui.c('Menu.HintDisplay')).hidden(),
     // Points up at the coins' add button of the top bar.
-    ui.pointer('CoinsHint').turn(180).topRight(300, ui.topBarHeight + 10).with(ui.c('Menu.HintDisplay')).hidden(),
+    ui.box('CoinsHint', [56, 56], ui.pointer().turn(180)).topRight(276, ui.topBarHeight - 30).with(ui.c('Menu.HintDisplay')).hidden(),
   ],
   components: [ui.c('Menu.TutorialPopups', {
     _control: '.',

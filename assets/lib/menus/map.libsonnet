@@ -158,7 +158,8 @@ local arena = ui.clickable(ui.box('Arena', [140, 150], [
   ui.icon('Face', 'PinArena', 96).top(0),
   ui.label('Caption', 'MapArena', 'strong', [140, 22]).font(17).bottom(20),
   ui.label('Time', '', 'caption', [140, 18]).font(13).tint(ui.color.soft).bottom(0),
-  ui.callout('Tip', 'MapArenaTip').top(-70).hidden(),
+  // Leftwards, over the map, clear of the mission browser beside it.
+  ui.callout('Tip', 'MapArenaTip', [300, 72]).topRight(0, -78).hidden(),
 ]), ui.call('Map/Arena', 'OnClickToPVP')).with(s.c('MapPVPPin', { _pvpTime: './Time', tutorialTip: './Tip' })).hidden();
 
 local arrow(name, icon, onClick) = ui.iconButton(name, icon, onClick, 56);

@@ -4,6 +4,7 @@
 #include "game/app/prefs/UPlayerUtils.h"
 #include "game/events/daily/DailyBonus.h"
 #include "game/events/daily/DailyBonusPopup.h"
+#include "game/menus/missions/Missions.h"
 #include "game/offers/UserAppraiseScoreManager.h"
 #include "game/offers/flow/TutorialPopups.h"
 #include "game/store/gifts/WeaponPackPopup.h"
@@ -173,6 +174,9 @@ TEST_F(MenuFlow, TheHubPointsAtTheMissionsUntilTheFirstFirefightIsWon) {
 TEST_F(MenuFlow, EnteringTheArsenalOrStartingAMissionAfterTheFirstSpecialOperationNotesTheArsenal) {
     StartAt(10, 1);
     EXPECT_TRUE(Director::CanNotifyArsenal());
+    At("Windows/Missions").GetComponent<Menu::Missions>()->WillStartMission();
+    EXPECT_TRUE(User().ArsenalNotify());
+    User().SetArsenalNotify(false);
     GoTo("Arsenal");
     EXPECT_TRUE(User().ArsenalNotify());
     EXPECT_FALSE(Director::CanNotifyArsenal());

@@ -119,8 +119,11 @@ engine::Routine TutorialPopups::GivePrizeToPlaySpecialMission() {
         _buttonDialogPopup->SetInfoFormat("PopupGivingAllUpgrades", {});
         _buttonDialogPopup->Show();
         AWAIT(WhileVisible(&_buttonDialogPopup->Object()));
-        if (const auto rifle = user.BestRifleOwned()) rifle->MaximizeUpgrades();
-        _buyWeaponThanks->Show(user.FirstWeapon(), engine::Localization::Get("FullyUpgradedOldRifleTitle"), {}, false);
+        // The thanks show the rifle that was upgraded, which need not be the first one.
+        const engine::Ref<WeaponData> rifle = user.BestRifleOwned();
+        if (rifle) rifle->MaximizeUpgrades();
+        _buyWeaponThanks->Show(rifle ? rifle : user.FirstWeapon(),
+                               engine::Localization::Get("FullyUpgradedOldRifleTitle"), {}, false);
         if (_buyThanks) AWAIT(WhileVisible(&_buyThanks->Object()));
     } else {
         const int coins = help.CoinsPrizeAmount();
