@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/widgets/text/Localization.h"
+#include "game/app/config/RemoteConfig.h"
 #include "game/app/prefs/UPlayerUtils.h"
 #include "game/events/daily/DailyBonus.h"
 #include "game/events/daily/DailyBonusPopup.h"
@@ -94,6 +95,33 @@ INSTANTIATE_TEST_SUITE_P(MenuFlow, MissionsScreen,
                                          FirstTimeStep{8, 0, false, nullptr},
                                          FirstTimeStep{10, 0, true, "DialogSpecialTutorial"},
                                          FirstTimeStep{21, 1, true, "DialogMultiKillTutorial"}));
+
+struct GrindFlow {
+    int type;
+    bool broke;
+    LevelData::Type shown;
+};
+
+struct MissionsFlow : MenuFlow, testing::WithParamInterface<GrindFlow> {};
+
+// A player whose rifle falls short of the next story mission and special operation, and who was last on the special
+// operations; a broke one cannot afford any upgrade.
+TEST_P(MissionsFlow, DecidesWhetherTheMapOpensOnTheStoryOrSuggestsFirefights) {
+    StartAt(4);
+    RemoteConfig::GetMutable<Director::MenuFlowConfig>("MenuFlow").GrindFlowType = GetParam().type;
+    User().SetSoftCurrency(GetParam().broke ? 0 : 100000);
+    User().Regions()[0]->SetSelectedLevelType(LevelData::Type::Special);
+    EXPECT_EQ(Director::ShouldPlayRepetition(), GetParam().broke && GetParam().type != 1);
+    GoTo("Map");
+    EXPECT_EQ(User().Regions()[0]->SelectedLevelType(), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(MenuFlow, MissionsFlow,
+                         testing::Values(GrindFlow{1, true, LevelData::Type::Normal},
+                                         GrindFlow{2, true, LevelData::Type::Repetition},
+                                         GrindFlow{0, true, LevelData::Type::Repetition},
+                                         GrindFlow{2, false, LevelData::Type::Normal},
+                                         GrindFlow{0, false, LevelData::Type::Special}));
 
 TEST_F(MenuFlow, TheMultiKillNoticeComesOnceAndTheDailyMissionsFollow) {
     StartAt(21, 1);
