@@ -175,6 +175,9 @@ TEST_F(MenuFlow, TheHubSendsAWeaponlessPlayerToTheArsenalWithJustTheCoinsForTheF
     User().SetSelectedWeapon({});
     User().FirstWeapon()->SetAmount(0);
     User().SetSoftCurrency(10);
+    // On sale, the rifle's price is the discounted one.
+    User().FirstWeapon()->SetDiscount(0.25F);
+    ASSERT_NE(User().FirstWeapon()->SoftCurrencyCost(), User().FirstWeapon()->IntegralSoftCurrencyCost());
     GoTo("Upgrades");
     GoTo("Hub");
     RunSeconds(2);
@@ -183,7 +186,7 @@ TEST_F(MenuFlow, TheHubSendsAWeaponlessPlayerToTheArsenalWithJustTheCoinsForTheF
     EXPECT_EQ(Menu::Control::Instance()->CurrentScreen(), At("Screens/ArsenalScreen").GetComponent<Menu::Screen>());
     ASSERT_TRUE(RunUntil([&] { return DialogSays("DialogArsenalTutorial"); }, 5));
     CloseDialog();
-    EXPECT_EQ(User().SoftCurrency(), *User().FirstWeapon()->IntegralSoftCurrencyCost());
+    EXPECT_EQ(User().SoftCurrency(), *User().FirstWeapon()->SoftCurrencyCost());
     EXPECT_TRUE(IsShown("Windows/Arsenal/Actions/BuyHint"));
 }
 

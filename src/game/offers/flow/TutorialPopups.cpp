@@ -122,7 +122,7 @@ engine::Routine TutorialPopups::BuyWeapon() {
         AWAIT(WhileVisible(&_dialogPopup->Object()));
     }
     const engine::Ref<WeaponData> first = user.FirstWeapon();
-    if (const auto price = first->IntegralSoftCurrencyCost(); price && user.SoftCurrency() < *price) {
+    if (const auto price = first->SoftCurrencyCost(); price && user.SoftCurrency() < *price) {
         user.SetSoftCurrency(*price);
     }
     while (!user.SelectedWeapon()) {
