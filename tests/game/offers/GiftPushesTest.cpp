@@ -115,3 +115,18 @@ INSTANTIATE_TEST_SUITE_P(
                     PushByLevel{34, [] { return PanelControl::Instance()->_giftVIP.object; }}));
 
 }  // namespace gift_pushes_test
+
+namespace gift_pushes_test {
+
+TEST_F(GiftPushes, APayingPlayerFindsTheMidGamePackOnTheMapAtTheFourthMissionOnce) {
+    StartAt(250, 4);
+    GoTo("Map");
+    const auto& pack = *PanelControl::Instance()->_giftMidPackage.object;
+    EXPECT_TRUE(pack.IsActiveSelf());
+    PanelControl::Instance()->_giftMidPackage.object->SetActive(false);
+    GoTo("Hub");
+    GoTo("Map");
+    EXPECT_FALSE(pack.IsActiveSelf());
+}
+
+}  // namespace gift_pushes_test
