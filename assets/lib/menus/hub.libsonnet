@@ -1,8 +1,14 @@
 // The hub, from which every other screen is reached: the equipped weapon on its stand, and the daily gifts.
+local regions = import 'campaign/regions.libsonnet';
 local menus = import 'menus/menus.libsonnet';
 local ui = import 'ui.libsonnet';
 
+// The first region's page of the map, whose pins the guidance shows one kind at a time.
+local page0 = 'Windows/Missions/Map/Regions/Content/' + regions[0].name + '/Anchors/';
+
 local call(method) = ui.call('Windows/Hub', method);
+// Points down at the place that the guidance of new players sends them to.
+local guide(name, height) = ui.pointer(name).at(0, height / 2).with(ui.c('Menu.HintDisplay')).hidden();
 
 // A gift of the hub: its pack's picture, a caption and, for the daily packs, the time left today.
 local gift(name, picture, caption, method, timed=false) = ui.clickable(ui.card(name, [132, 132], [
@@ -49,23 +55,31 @@ local hub = ui.window('Hub', ui.c('Menu.Hub', {
     ui.tile('Arsenal', 'HubArsenal', 'IconSniper', menus.goTo('ArsenalCategories')).add([
       ui.tag('Sale', '', ui.color.bad, [84, 26]).topRight(-8, -8).hidden(),
       ui.tag('Blowout', 'HubBlowout', ui.color.accent, [96, 26]).topRight(-8, -8).hidden(),
+      guide('GoHint', 120),
     ]),
-    ui.tile('Upgrades', 'HubUpgrades', 'IconWrench', menus.goTo('Upgrades')).add(ui.badge('Ready').topRight(-6, -6).hidden()),
-    ui.tile('Store', 'HubStore', 'IconCart', call('OnClickToStore')),
+    ui.tile('Upgrades', 'HubUpgrades', 'IconWrench', menus.goTo('Upgrades')).add([ui.badge('Ready').topRight(-6, -6).hidden(), guide('GoHint', 120)]),
+    ui.tile('Store', 'HubStore', 'IconCart', [call('OnClickToStore'), ui.call('Windows/Hub/Places/Row/Store', 'ButtonClicked')])
+    .with(ui.c('StoreAnalytics', { _location: 'Hub' })),
   ])).bottomLeft(ui.margin - 6, ui.margin).with(ui.slideIn(0, -160)),
   (import 'menus/offers.libsonnet').specialOffers.at(260, 130),
   ui.button('Missions', 'HubMissions', menus.goTo('Map'), size=[320, 88], icon='IconCrosshair')
-  .bottomRight(ui.margin, ui.margin).with(ui.slideIn(360, 0)).key('Return'),
+  .bottomRight(ui.margin, ui.margin).with(ui.slideIn(360, 0)).key('Return').add(guide('GoHint', 88)),
 ]);
 
 {
   windows: [hub],
   screens: [menus.screen('Hub', ['WeaponStand', 'WeaponInfo', 'Hub']) + menus.controlled('_hubScreen') + menus.registered('_hub')],
   // Points at the back button, over the windows.
-  overlays: [ui.pointer('BackHint').turn(180).topLeft(ui.margin + 28, ui.topBarHeight + 84).with(ui.c('Menu.HintDisplay')).hidden()],
+  overlays: [
+    // Sized, so that they keep to their corners whatever the window's shape.
+    ui.box('BackHint', [56, 56], ui.pointer().turn(180)).topLeft(ui.margin, ui.topBarHeight + 60).with(ui.c('Menu.HintDisplay')).hidden(),
+    // Points up at the coins' add button of the top bar.
+    ui.box('CoinsHint', [56, 56], ui.pointer().turn(180)).topRight(276, ui.topBarHeight - 30).with(ui.c('Menu.HintDisplay')).hidden(),
+  ],
   components: [ui.c('Menu.TutorialPopups', {
     _control: '.',
     _home: 'Windows/Home',
+    _homeScreen: 'Screens/HomeScreen',
     _hubScreen: 'Screens/HubScreen',
     _arsenalScreen: 'Screens/ArsenalScreen',
     _missionsScreen: 'Screens/MapScreen',
@@ -79,7 +93,22 @@ local hub = ui.window('Hub', ui.c('Menu.Hub', {
     _buttonDialogPopup: 'Popups/ButtonDialog',
     _buyWeaponThanks: 'Popups/WeaponThanks',
     _buyThanks: 'Popups/WeaponThanks',
+    _goMissionsHint: 'Windows/Hub/Missions/GoHint',
+    _goUpgradesHint: 'Windows/Hub/Places/Row/Upgrades/GoHint',
+    _moreCurrenciesHint: 'Overlays/CoinsHint',
+    _goArsenalHint: 'Windows/Hub/Places/Row/Arsenal/GoHint',
+    _optionsScreen: 'Popups/Options',
     _missionsDialogText: 'DialogMissionsTutorial',
+    _multiKillDialogText: 'DialogMultiKillTutorial',
+    _specOpsDialogText: 'DialogSpecOpsTutorial',
+    _missionsScreenTip: 'Windows/Missions/Map/Tip',
+    _labelMissionsScreenTip: 'Windows/Missions/Map/Tip/Label',
+    _repetitionMissionsPin: page0 + 'MainRepetition/Pin',
+    _specialMissionsPin: page0 + 'Special/Pin',
+    _multiKillMissionsPin: page0 + 'SecondaryRepetition/Pin',
+    _dailyMissionsPin: page0 + 'DailyMission/Pin',
+    // The map's one arena pin stands for the arena of whichever region is centred.
+    _mapPVPPins: ['Windows/Missions/Map/Arena' for region in regions],
     _startMissionHint: 'Windows/Missions/Browser/StartHint',
     _repetitionDialogText: 'DialogRepetitionTutorial',
     _specialDialogText: 'DialogSpecialTutorial',

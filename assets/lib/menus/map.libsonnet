@@ -164,7 +164,8 @@ local arena = ui.clickable(ui.box('Arena', [140, 150], [
   ui.icon('Face', 'PinArena', 96).top(0),
   ui.label('Caption', 'MapArena', 'strong', [140, 22]).font(17).bottom(20),
   ui.label('Time', '', 'caption', [140, 18]).font(13).tint(ui.color.soft).bottom(0),
-  ui.callout('Tip', 'MapArenaTip').top(-70).hidden(),
+  // Leftwards, over the map, clear of the mission browser beside it.
+  ui.callout('Tip', 'MapArenaTip', [300, 72]).topRight(0, -78).hidden(),
 ]), ui.call('Map/Arena', 'OnClickToPVP')).with(s.c('MapPVPPin', { _pvpTime: './Time', tutorialTip: './Tip' })).hidden();
 
 local arrow(name, icon, onClick) = ui.iconButton(name, icon, onClick, 56);
@@ -220,6 +221,9 @@ local guideHints = [
   guideHint('DailyHint', anchors[4].at),
 ];
 
+// What the guidance says about the map, over its top edge.
+local tip = ui.callout('Tip', 'MissionScreenText', [600, 56]).top(-62).hidden();
+
 local missions = ui.window('Missions', ui.c('Menu.Missions', {
   _missionTitleLabel: 'Browser/Mission/Title',
   _missionDescriptionLabel: 'Browser/Mission/Brief',
@@ -261,7 +265,7 @@ local missions = ui.window('Missions', ui.c('Menu.Missions', {
 }), [
   menus.backdrop('Workshop'),
   ui.screenTitle('MapTitle'),
-  ui.box('Map', [Page[0] + 40, Page[1] + 20], [strip, templates, gift.topRight(-20, -30), arena.topRight(-20, 110)] + guideHints).bottomLeft(ui.margin - 20, ui.margin + 20).with(ui.slideIn(-120, 0)),
+  ui.box('Map', [Page[0] + 40, Page[1] + 20], [strip, templates, gift.topRight(-20, -30), arena.topRight(-20, 110)] + guideHints + [tip]).bottomLeft(ui.margin - 20, ui.margin + 20).with(ui.slideIn(-120, 0)),
   browser.bottomRight(ui.margin, ui.margin).with(ui.slideIn(160, 0)),
 ]);
 

@@ -67,11 +67,11 @@ local help = ui.popup('HelpAndAbout', ui.c('Menu.PanelHelpAndAbout', { _title: '
 local rating = ui.popup('Rating', ui.c('Menu.RatingPopup', {
   _itemTitleLabel: 'Frame/Header/Title',
   _itemNoteLabel: 'Body/Text',
-  _accept: 'Row/Accept/Label',
-  _decline: 'Row/Decline/Label',
-}), '', [660, 360], [
-  ui.row('Stars', 56, [ui.icon('Star%d' % i, 'IconStar', 44, ui.color.accent) for i in std.range(1, 5)]).top(6),
-  ui.label('Text', '', 'body', [580, 100]).top(64),
+  _accept: 'Buttons/Row/Accept/Label',
+  _decline: 'Buttons/Row/Decline/Label',
+}), '', [660, 400], [
+  ui.box('Stars', [320, 64], ui.row('Row', 62, [ui.icon('Star%d' % i, 'IconStar', 50, ui.color.accent) for i in std.range(1, 5)])).top(10),
+  ui.label('Text', '', 'body', [580, 96]).top(86),
   ui.buttonRow([
     ui.button('Decline', '', ui.call('Rating', 'OnCancel'), 'secondary', [184, 60]),
     ui.button('Advice', 'RatingAdvice', ui.call('Rating', 'OnClickToAdvice'), 'secondary', [184, 60]),
@@ -83,6 +83,6 @@ local rating = ui.popup('Rating', ui.c('Menu.RatingPopup', {
   popups: [
     options + menus.registered('_options') + menus.shared,
     help + menus.stacked(menus.level.confirmation) + menus.shared,
-    rating + menus.registered('_ratingPop'),
+    rating + menus.registered('_ratingPop') + menus.shared,
   ],
 }

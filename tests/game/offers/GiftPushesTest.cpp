@@ -84,3 +84,49 @@ TEST_F(GiftPushes, AShortageLadderClimbsFromCurrencyToDiscountToVideo) {
 }
 
 }  // namespace gift_pushes_test
+
+namespace gift_pushes_test {
+
+struct PushByLevel {
+    int level;
+    engine::Ref<engine::SceneObject> (*popup)();
+};
+
+struct PayingPlayerPushes : GiftPushes, testing::WithParamInterface<PushByLevel> {};
+
+TEST_P(PayingPlayerPushes, TheMapPushesItsPackAtThatLevelAndRecordsIt) {
+    const int level = GetParam().level;
+    StartAt(250, level);
+    ASSERT_EQ(UserAppraiseScoreManager::Instance()->GetUserScoreGrade(), UserScoreGrade::IOS);
+    ASSERT_TRUE(UserAppraiseScoreManager::Instance()->CheckPushGiftByUserPaymentInRegion(0, level));
+    Director().CheckPushGiftByRegionLevel();
+    RunSeconds(1);
+    const auto popup = GetParam().popup();
+    EXPECT_TRUE(popup->IsActiveSelf()) << popup->Path();
+    EXPECT_FALSE(UserAppraiseScoreManager::Instance()->CheckPushGiftByUserPaymentInRegion(0, level));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GiftPushes, PayingPlayerPushes,
+    testing::Values(PushByLevel{4, [] { return PanelControl::Instance()->_giftMidPackage.object; }},
+                    PushByLevel{9, [] { return PanelControl::Instance()->_giftSniperPackage.object; }},
+                    PushByLevel{17, [] { return PanelControl::Instance()->_giftCoinDiscountPack.object; }},
+                    PushByLevel{24, [] { return PanelControl::Instance()->_giftDiamondDiscountPack.object; }},
+                    PushByLevel{34, [] { return PanelControl::Instance()->_giftVIP.object; }}));
+
+}  // namespace gift_pushes_test
+
+namespace gift_pushes_test {
+
+TEST_F(GiftPushes, APayingPlayerFindsTheMidGamePackOnTheMapAtTheFourthMissionOnce) {
+    StartAt(250, 4);
+    GoTo("Map");
+    const auto& pack = *PanelControl::Instance()->_giftMidPackage.object;
+    EXPECT_TRUE(pack.IsActiveSelf());
+    PanelControl::Instance()->_giftMidPackage.object->SetActive(false);
+    GoTo("Hub");
+    GoTo("Map");
+    EXPECT_FALSE(pack.IsActiveSelf());
+}
+
+}  // namespace gift_pushes_test

@@ -30,3 +30,19 @@ TEST_F(Rating, TheDomesticEditionsNeverAsk) {
 }
 
 }  // namespace rating_test
+
+namespace rating_test {
+
+TEST_F(Rating, TheStoreAddressFollowsTheOperatingSystemAndFallsBackToTheStar) {
+    AppRater::Config config;
+    config.Url = {{"Android", "store-a"}, {"*", "store-b"}};
+    services.device.operatingSystem = "Android 14";
+    EXPECT_EQ(config.GetOSUrl(), "store-a");
+    services.device.operatingSystem = "Linux 6.1";
+    EXPECT_EQ(config.GetOSUrl(), "store-b");
+    config.Url = {{"Android", "store-a"}};
+    EXPECT_EQ(config.GetOSUrl(), std::nullopt);
+    EXPECT_TRUE(AppRater::GetConfig().GetOSUrl().has_value());
+}
+
+}  // namespace rating_test

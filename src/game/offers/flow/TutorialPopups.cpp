@@ -10,6 +10,8 @@
 #include "game/content/profile/Profile.h"
 #include "game/menus/arsenal/Arsenal.h"
 #include "game/menus/arsenal/Upgrades.h"
+#include "game/menus/missions/Missions.h"
+#include "game/services/cloud/CloudSave.h"
 #include "game/store/Store.h"
 #include "game/store/thanks/BuyWeaponThanks.h"
 #include "game/ui/windows/DialogPopup.h"
@@ -17,43 +19,43 @@
 
 namespace Menu {
 
-namespace {
-
-void EquipFirstWeapon(UserSelf::Profile& user) {
-    const engine::Ref<WeaponData> first = user.FirstWeapon();
-    if (!first->Owned()) first->BuyApply(1);
-    if (!user.SelectedWeapon() && user.CanSelectWeapon(first)) user.SetSelectedWeapon(first);
-}
-
-void ShowHint(const engine::Ref<HintDisplay>& hint, bool shown) {
-    if (hint) hint->Object().SetActive(shown);
-}
-
-}  // namespace
-
 REGISTER_TYPE(HintDisplay);
 REGISTER_TYPE(TutorialPopups);
+
+const TutorialPopups::MenuFlowConfig TutorialPopups::MenuFlowConfig::Default{};
+
+void TutorialPopups::MenuFlowConfig::Reflect(engine::Type<MenuFlowConfig>& type) {
+    type.Field("GrindFlowType", &MenuFlowConfig::GrindFlowType);
+}
 
 void TutorialPopups::Reflect(engine::Type<TutorialPopups>& type) {
     using Self = TutorialPopups;
     type.Field("_control", &Self::_control).Field("_home", &Self::_home);
-    type.Field("_hubScreen", &Self::_hubScreen)
+    type.Field("_homeScreen", &Self::_homeScreen)
+        .Field("_hubScreen", &Self::_hubScreen)
         .Field("_arsenalScreen", &Self::_arsenalScreen)
         .Field("_missionsScreen", &Self::_missionsScreen)
         .Field("_upgradesScreen", &Self::_upgradesScreen);
     type.Field("_arsenal", &Self::_arsenal).Field("_missions", &Self::_missions).Field("_upgrades", &Self::_upgrades);
     type.Field("_backButton", &Self::_backButton).Field("_dialogPopup", &Self::_dialogPopup);
-    type.Field("_dailyBonusPopup", &Self::_dailyBonusPopup);
-    type.Field("_buttonDialogPopup", &Self::_buttonDialogPopup).Field("_buyWeaponThanks", &Self::_buyWeaponThanks);
+    type.Field("_buttonDialogPopup", &Self::_buttonDialogPopup).Field("_dailyBonusPopup", &Self::_dailyBonusPopup);
+    type.Field("_buyWeaponThanks", &Self::_buyWeaponThanks);
     type.Field("_selectWeaponHint", &Self::_selectWeaponHint).Field("_buyWeaponHint", &Self::_buyWeaponHint);
-    type.Field("_backButtonHint", &Self::_backButtonHint);
+    type.Field("_backButtonHint", &Self::_backButtonHint).Field("_goMissionsHint", &Self::_goMissionsHint);
     type.Field("_missionsDialogText", &Self::_missionsDialogText)
         .Field("_repetitionMissionsPin", &Self::_repetitionMissionsPin);
     type.Field("_startMissionHint", &Self::_startMissionHint).Field("_energyHint", &Self::_energyHint);
     type.Field("_repetitionDialogText", &Self::_repetitionDialogText);
+    type.Field("_goUpgradesHint", &Self::_goUpgradesHint).Field("_moreCurrenciesHint", &Self::_moreCurrenciesHint);
     type.Field("_selectUpgradeHint", &Self::_selectUpgradeHint).Field("_buyUpgradeHint", &Self::_buyUpgradeHint);
     type.Field("_specialDialogText", &Self::_specialDialogText).Field("_regionUnlockTexts", &Self::_regionUnlockTexts);
-    type.Field("_dailyDialogText", &Self::_dailyDialogText);
+    type.Field("_starterPackPin", &Self::_starterPackPin).Field("_goArsenalHint", &Self::_goArsenalHint);
+    type.Field("_multiKillDialogText", &Self::_multiKillDialogText)
+        .Field("_dailyDialogText", &Self::_dailyDialogText)
+        .Field("_specOpsDialogText", &Self::_specOpsDialogText);
+    type.Field("_missionsScreenTip", &Self::_missionsScreenTip)
+        .Field("_labelMissionsScreenTip", &Self::_labelMissionsScreenTip);
+    type.Field("_optionsScreen", &Self::_optionsScreen);
     type.Field("_startMissionButton", &Self::_startMissionButton).Field("_buyThanks", &Self::_buyThanks);
     type.Field("_normalMissionsLocked", &Self::_normalMissionsLocked).Field("_mapPVPPins", &Self::_mapPVPPins);
     type.Field("_specialMissionsHint", &Self::_specialMissionsHint)
@@ -66,63 +68,46 @@ void TutorialPopups::Reflect(engine::Type<TutorialPopups>& type) {
         .Field("_hintRepetitionAggressive", &Self::_hintRepetitionAggressive);
 }
 
+void TutorialPopups::Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void TutorialPopups::Show(const engine::Ref<HintDisplay>& hint, bool shown) {
+    if (hint) hint->Object().SetActive(shown);
+}
+
 engine::Routine TutorialPopups::WhileVisible(engine::Ref<engine::SceneObject> object) {
     while (object && object->IsActiveSelf()) AWAIT(engine::NextFrame());
 }
 
 void TutorialPopups::OnWake() {
     _control->ScreenChanged.Add(this, &TutorialPopups::OnScreenChanged);
+    if (_missions) _missions->WillStartMission.Add(this, &TutorialPopups::OnWillStartMission);
     App::User()->Inventory().ItemUpgradeChanged.Add(this, &TutorialPopups::OnItemUpgradeChanged);
+    App::SessionStarted.Add(this, &TutorialPopups::OnStartSession);
+    if (const auto cloud = App::GetCloudSave()) cloud->SetTutorialPopups(this);
+    StartRoutine(OnEnteredMenus(std::exchange(isFirstTime, false)));
 }
 
 void TutorialPopups::OnDestroy() {
-    if (App::Instance()) App::User()->Inventory().ItemUpgradeChanged.RemoveAll(this);
+    if (_control) _control->ScreenChanged.RemoveAll(this);
+    if (_missions) _missions->WillStartMission.RemoveAll(this);
+    if (!App::Instance()) return;
+    if (const auto cloud = App::GetCloudSave()) cloud->SetTutorialPopups({});
+    App::User()->Inventory().ItemUpgradeChanged.RemoveAll(this);
+    App::SessionStarted.RemoveAll(this);
+}
+
+void TutorialPopups::OnStartSession() {
+    StartRoutine(OnEnteredMenus(true));
+}
+
+void TutorialPopups::OnWillStartMission() {
+    if (CanNotifyArsenal()) App::User()->SetArsenalNotify(true);
 }
 
 void TutorialPopups::OnItemUpgradeChanged(engine::Ref<ItemData>, const std::string&, int, int) {
     _hasUpgraded = true;
-}
-
-void TutorialPopups::OnScreenChanged(engine::Ref<Screen> screen) {
-    if (screen == _arsenalScreen) return OnArsenalScreen();
-    if (screen == _upgradesScreen) return OnUpgradesScreen();
-    if (screen == _missionsScreen) return ShowInvestigationPins();
-    if (screen != _hubScreen) return;
-    UserSelf::Profile& user = *App::User();
-    ShowHint(_backButtonHint, false);
-    if (TestController::Switches().beCancleGuide && !user.SelectedWeapon()) EquipFirstWeapon(user);
-    if (user.TutorialBlockMenuAccess()) return PlayTutorialMission();
-    if (!user.SelectedWeapon()) _control->ShowScreen(_control->ArsenalScreen());
-}
-
-void TutorialPopups::ShowInvestigationPins() {
-    const bool enabled = App::GetWantedControl()->WantedEnabled();
-    for (const auto& pin : MostWantedPins) {
-        if (pin) pin->Object().SetActive(enabled);
-    }
-}
-
-void TutorialPopups::OnArsenalScreen() {
-    ShowHint(_backButtonHint, false);
-    if (_dailyBonusPopup && App::GetDailyBonus()->CanGetPrize()) _dailyBonusPopup->Show();
-    if (App::User()->SelectedWeapon()) {
-        ShowHint(_selectWeaponHint, false);
-        ShowHint(_buyWeaponHint, false);
-        return;
-    }
-    _arsenal->SetSelectedWeapon(App::User()->FirstWeapon());
-    StartRoutine(BuyWeapon());
-}
-
-void TutorialPopups::OnUpgradesScreen() {
-    if (App::User()->HasMadeAnyUpgrade() || App::BeTutorialUpdateByFail) {
-        ShowHint(_selectUpgradeHint, false);
-        ShowHint(_buyUpgradeHint, false);
-        ShowHint(_backButtonHint, false);
-        if (App::BeTutorialUpdateByFail) _upgrades->SetSelectedPartName("Clip");
-        return;
-    }
-    StartRoutine(BuyUpgrades());
 }
 
 engine::Routine TutorialPopups::BuyWeapon() {
@@ -139,17 +124,17 @@ engine::Routine TutorialPopups::BuyWeapon() {
         AWAIT(WhileVisible(&_dialogPopup->Object()));
     }
     const engine::Ref<WeaponData> first = user.FirstWeapon();
-    if (const auto price = first->IntegralSoftCurrencyCost(); price && user.SoftCurrency() < *price) {
+    if (const auto price = first->SoftCurrencyCost(); price && user.SoftCurrency() < *price) {
         user.SetSoftCurrency(*price);
     }
     while (!user.SelectedWeapon()) {
         _backButton->SetActive(_control->CurrentScreen() != _arsenalScreen);
-        ShowHint(_selectWeaponHint, !_arsenal->SelectedWeapon());
-        ShowHint(_buyWeaponHint, _arsenal->SelectedWeapon() == first);
+        Show(_selectWeaponHint, !_arsenal->SelectedWeapon());
+        Show(_buyWeaponHint, _arsenal->SelectedWeapon() == first);
         AWAIT(engine::NextFrame());
     }
-    ShowHint(_selectWeaponHint, false);
-    ShowHint(_buyWeaponHint, false);
+    Show(_selectWeaponHint, false);
+    Show(_buyWeaponHint, false);
     _backButton->SetActive(true);
     while (_control->CurrentScreen() != _hubScreen) {
         _backButton->SetActive(true);
@@ -162,13 +147,13 @@ engine::Routine TutorialPopups::BuyUpgrades() {
     _upgrades->SetSelectedPartName({});
     while (!_hasUpgraded) {
         const bool partChosen = !_upgrades->SelectedPartName().empty();
-        ShowHint(_selectUpgradeHint, !partChosen);
-        ShowHint(_buyUpgradeHint, partChosen);
+        Show(_selectUpgradeHint, !partChosen);
+        Show(_buyUpgradeHint, partChosen);
         AWAIT(engine::NextFrame());
     }
-    ShowHint(_backButtonHint, true);
-    ShowHint(_selectUpgradeHint, false);
-    ShowHint(_buyUpgradeHint, false);
+    Show(_backButtonHint, true);
+    Show(_selectUpgradeHint, false);
+    Show(_buyUpgradeHint, false);
 }
 
 engine::Routine TutorialPopups::UnlockRegionToUpdateWeaponMaxLV() {
@@ -196,13 +181,6 @@ engine::Routine TutorialPopups::UnlockRegionToUpdateWeaponMaxLV() {
     const engine::Ref<BuyWeaponThanks> thanks = PanelControl::Instance()->buyWeaponTanks;
     thanks->Show(weapon, weapon->Title(), {}, false, {}, true);
     AWAIT(WhileVisible(&thanks->Object()));
-}
-
-void TutorialPopups::PlayTutorialMission() {
-    _control->GoBack();
-    const engine::Ref<LevelData> level = App::User()->Regions()[0]->NormalLevels().Top();
-    App::PlayLevel(level);
-    if (!level->Region()->IsReadyLevel(level)) _home->SetLoadLevelProgress(true, level);
 }
 
 }  // namespace Menu

@@ -8,7 +8,8 @@ class ItemData;
 class MapPVPPin;
 namespace engine {
 class Button;
-}
+class TextFace;
+}  // namespace engine
 
 namespace Menu {
 
@@ -20,19 +21,51 @@ class DailyBonusPopup;
 class DialogPopup;
 class MapMissionPinMostWanted;
 class Missions;
+class Options;
 class Upgrades;
 
 /// Marks an object that a tutorial shows and hides to point at something.
 class HintDisplay : public engine::Component {};
 
-/// Decides what the player is guided to, or offered, on each screen of the menus.
-// TODO(#13): the decision that starts the missions screen's guidance, the pushed offers and the daily steps.
+/// Decides what the player is guided to, or offered, on entering the menus and on each of their screens. A screen
+/// change starts at most one tutorial, notice or push.
 class TutorialPopups : public engine::Component {
 public:
+    /// The remote section "MenuFlow".
+    struct MenuFlowConfig {
+        static void Reflect(engine::Type<MenuFlowConfig>& type);
+        static const MenuFlowConfig Default;
+
+        /// 1: the missions open on the story unless special operations qualify, and repeatable missions are never
+        /// suggested; 2: the same, but they may be suggested; anything else: no switch, and they may be suggested.
+        int GrindFlowType = 1;
+    };
+
     static void Reflect(engine::Type<TutorialPopups>& type);
 
     /// Every most-wanted pin of the map, handed over once the map's pins are made.
     std::vector<engine::Ref<MapMissionPinMostWanted>> MostWantedPins;
+
+    /// Whether the entry cascade's next discount pack is the coin pack.
+    static bool CheckDailyByPopSoftOrHard();
+    static void SetCheckDailyByPopSoftOrHard(bool soft);
+
+    /// The entry sequence: monthly card, certificate, login bonus, then one push.
+    engine::Routine OnEnteredMenus(bool isSessionStart);
+    void OnScreenChanged(engine::Ref<Screen> screen);
+
+    // What the decisions read of the profile; none changes anything.
+    static bool CanNotifyArsenal();
+    static bool UpgradeRecommended();
+    static bool CanPlayFirstSpecOps();
+    static bool CanPlaySpecOps();
+    static bool HasCompletedAllNormalLevels();
+    static bool HasCompletedAllSpecOps();
+    static bool ShouldSelectSpecOps();
+    static bool ShouldPlayRepetition();
+    static bool ShouldShowWantedTutorial();
+    static int NormalProgress();
+    static int SpecialProgress();
 
     /// Walks a player who has no weapon through buying the first one.
     engine::Routine BuyWeapon();
@@ -83,13 +116,27 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnScreenChanged(engine::Ref<Screen> screen);
+    void OnStartSession();
+    void OnWillStartMission();
+    void OnHubScreen();
     void OnArsenalScreen();
     /// The board's pins show exactly while the board is open to the player.
-    void ShowInvestigationPins();
     void OnUpgradesScreen();
+    void OnMissionsScreen();
+    void ResetMissionsScreen();
+    void ChooseMissionsLevelType();
+    /// The steps after the first-time tutorials; false when one of them started something.
+    bool MissionsNotices();
+    /// The suggestions and the notices that need the guidance on; false when one of them started something.
+    bool MissionsSuggestionsAndNotices();
+    /// A notice that the decision is done with: it opens once the mission window is in.
+    void ShowNotice(const std::string& key);
+    engine::Routine NoticeOnMissions(std::string key);
+    engine::Routine CollectMonthlyCard();
     void PlayTutorialMission();
     void OnItemUpgradeChanged(engine::Ref<ItemData> item, const std::string& part, int oldValue, int newValue);
+    static void Show(const engine::Ref<engine::SceneObject>& object, bool shown);
+    static void Show(const engine::Ref<HintDisplay>& hint, bool shown);
     /// Tests now and on every later frame until the object is inactive.
     static engine::Routine WhileVisible(engine::Ref<engine::SceneObject> object);
     engine::Routine WaitForMissions();
@@ -100,7 +147,7 @@ private:
 
     engine::Ref<Control> _control;
     engine::Ref<Home> _home;
-    engine::Ref<Screen> _hubScreen, _arsenalScreen, _missionsScreen, _upgradesScreen;
+    engine::Ref<Screen> _homeScreen, _hubScreen, _arsenalScreen, _missionsScreen, _upgradesScreen;
     engine::Ref<Arsenal> _arsenal;
     engine::Ref<Missions> _missions;
     engine::Ref<Upgrades> _upgrades;
@@ -109,15 +156,20 @@ private:
     engine::Ref<DailyBonusPopup> _dailyBonusPopup;
     engine::Ref<ButtonDialogPopup> _buttonDialogPopup;
     engine::Ref<BuyWeaponThanks> _buyWeaponThanks;
-    engine::Ref<HintDisplay> _selectWeaponHint, _buyWeaponHint, _backButtonHint;
+    engine::Ref<HintDisplay> _selectWeaponHint, _buyWeaponHint, _backButtonHint, _goMissionsHint;
     std::string _missionsDialogText;
     engine::Ref<engine::SceneObject> _repetitionMissionsPin;
     engine::Ref<HintDisplay> _startMissionHint, _energyHint;
     std::string _repetitionDialogText;
-    engine::Ref<HintDisplay> _selectUpgradeHint, _buyUpgradeHint;
+    engine::Ref<HintDisplay> _goUpgradesHint, _moreCurrenciesHint, _selectUpgradeHint, _buyUpgradeHint;
     std::string _specialDialogText;
     std::vector<std::string> _regionUnlockTexts;
-    std::string _dailyDialogText;
+    engine::Ref<engine::SceneObject> _starterPackPin;
+    engine::Ref<HintDisplay> _goArsenalHint;
+    std::string _multiKillDialogText, _dailyDialogText, _specOpsDialogText;
+    engine::Ref<engine::SceneObject> _missionsScreenTip;
+    engine::Ref<engine::TextFace> _labelMissionsScreenTip;
+    engine::Ref<Options> _optionsScreen;
     engine::Ref<engine::Button> _startMissionButton;
     engine::Ref<BuyThanks> _buyThanks;
     engine::Ref<engine::SceneObject> _normalMissionsLocked;
@@ -131,6 +183,9 @@ private:
     bool bePushGiftInHub = false;
     bool bePushGiftInRegionMap = false;
     int SniperCertificatPackageByEnterTimesUpgrade = 0;
+
+    /// True until the first director of the run wakes: its visit starts a session.
+    static inline bool isFirstTime = true;
 };
 
 }  // namespace Menu

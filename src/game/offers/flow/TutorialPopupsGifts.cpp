@@ -1,6 +1,7 @@
 // The offers that the director pushes by payer segment, region and progress.
 #include "engine/scene/Reflect.h"
 #include "game/app/App.h"
+#include "game/app/TestController.h"
 #include "game/app/prefs/UPlayerUtils.h"
 #include "game/content/profile/Profile.h"
 #include "game/content/weapons/WeaponData.h"
@@ -24,7 +25,6 @@ namespace Menu {
 namespace {
 
 using Grade = UserScoreGrade;
-constexpr const char* kCascadeSoftKey = "CheckDailyByPopSoftOrHard";
 constexpr const char* kCertificateKey = "HasPopupSniperCertificatePack";
 constexpr int kByIndex = 3, kByUniqueId = 4;
 
@@ -34,6 +34,11 @@ Grade Segment() {
 
 bool HasVideos() {
     return ADControl::instance()->BeServerHasWatchTime();
+}
+
+/// The debug switch that keeps every pushed gift away.
+bool PushesClosed() {
+    return TestController::Switches().beClosePushGift;
 }
 
 bool PaysOnly(Grade grade) {
@@ -92,6 +97,7 @@ void ShowStartOrMidPack() {
 }  // namespace
 
 void TutorialPopups::EntryGiftStep(bool dailyBonusOffered) {
+    if (PushesClosed()) return;
     const Grade grade = Segment();
     if (!dailyBonusOffered) {
         if (!BePopGiftByFirstEnterGame && !App::User()->TutorialBlockMenuAccess() && PaysOnly(grade))
@@ -123,8 +129,8 @@ void TutorialPopups::EntryGiftStep(bool dailyBonusOffered) {
 void TutorialPopups::EntryGiftCascade() {
     BePopGiftByFirstEnterGame = true;
     if (ShowStartPack(0) || ShowMidPack(0) || ShowSniperPack() || ShowVipPack()) return;
-    const bool soft = UPlayerUtils::GetInt(kCascadeSoftKey) == 1;
-    UPlayerUtils::Save(kCascadeSoftKey, soft ? 0 : 1);
+    const bool soft = CheckDailyByPopSoftOrHard();
+    SetCheckDailyByPopSoftOrHard(!soft);
     ShowDiscountPack(!soft, kByIndex, {}, 1, {});
 }
 
@@ -145,6 +151,7 @@ void TutorialPopups::CheckPushGiftByHub() {
         StartRoutine(UnlockRegionToUpdateWeaponMaxLV());
         return;
     }
+    if (PushesClosed()) return;
     const Grade grade = Segment();
     if (grade == Grade::强弹用户 && HasVideos()) return ShowStartOrMidPack();
     if (grade == Grade::纯计费用户) {
@@ -181,6 +188,7 @@ void TutorialPopups::CheckPushGiftByHub() {
 void TutorialPopups::CheckPushGiftByRegionLevel() {
     if (bePushGiftInRegionMap) return;
     bePushGiftInRegionMap = true;
+    if (PushesClosed()) return;
     const auto& regions = App::User()->Regions();
     const int region = regions.Selected()->Number();
     const int level = regions.Selected()->NormalLevels().Top()->Number();

@@ -20,19 +20,6 @@ namespace {
 
 using Type = LevelData::Type;
 
-void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-void Show(const engine::Ref<HintDisplay>& hint, bool shown) {
-    if (hint) hint->Object().SetActive(shown);
-}
-
-int SpecialProgress() {
-    const auto top = App::User()->Regions()[0]->SpecialLevels().Top();
-    return top ? top->Number() : 0;
-}
-
 bool ShownRepetitionDialog() {
     return UPlayerUtils::GetInt(TutorialPopups::ShownRepetitionMissionDialogKey) == 1;
 }
@@ -132,8 +119,11 @@ engine::Routine TutorialPopups::GivePrizeToPlaySpecialMission() {
         _buttonDialogPopup->SetInfoFormat("PopupGivingAllUpgrades", {});
         _buttonDialogPopup->Show();
         AWAIT(WhileVisible(&_buttonDialogPopup->Object()));
-        if (const auto rifle = user.BestRifleOwned()) rifle->MaximizeUpgrades();
-        _buyWeaponThanks->Show(user.FirstWeapon(), engine::Localization::Get("FullyUpgradedOldRifleTitle"), {}, false);
+        // The thanks show the rifle that was upgraded, which need not be the first one.
+        const engine::Ref<WeaponData> rifle = user.BestRifleOwned();
+        if (rifle) rifle->MaximizeUpgrades();
+        _buyWeaponThanks->Show(rifle ? rifle : user.FirstWeapon(),
+                               engine::Localization::Get("FullyUpgradedOldRifleTitle"), {}, false);
         if (_buyThanks) AWAIT(WhileVisible(&_buyThanks->Object()));
     } else {
         const int coins = help.CoinsPrizeAmount();
@@ -229,12 +219,15 @@ engine::Routine TutorialPopups::MapPVPUnlocks() {
     if (App::HasMapPVPTutorials()) co_return;
     App::beTutorialMapPVP = true;
     for (const auto& pin : _mapPVPPins) {
-        if (pin) pin->SetTutorialTip(true);
+        if (!pin) continue;
+        pin->Object().SetActive(true);
+        pin->SetTutorialTip(true);
     }
     const int selected = App::User()->Regions().IndexOf(App::User()->Regions().Selected());
     if (selected >= 0 && selected < static_cast<int>(_mapPVPPins.size()) && _mapPVPPins[selected]) {
         _mapPVPPins[selected]->SetTutorialTip(true);
     }
+    AWAIT(WaitForMissions());
     AWAIT(DialogStep("DialogPVPUnlock"));
 }
 
