@@ -49,7 +49,7 @@ local levels(region) =
     _specialLevelsData: std.mapWithIndex(special, region.specials),
     _repetitionLevelsData: each('repeatable', function(index, list) generated('RepetitionLevelData', 'Repetition', index, list, 'RepeatableMapTitle' + index)),
     _timeEventLevelData: each('event', function(index, list) generated('RepetitionLevelData', 'Event', index, list, 'EventMapTitle')),
-    _tournamentLevelData: each('tournament', function(index, list) generated('TournamentRepetitionLevelData', 'Tournament', index, list, 'TournamentMapTitle')),
+    _tournamentLevelData: each('tournament', function(index, list) generated('TournamentRepetitionLevelData', 'Tournament', index, list, 'TournamentMapTitle') + { _levelDescription: 'TournamentLevelBrief' }),
     _dailyLevelsData: single('DailyMissionData', 'Daily', 1.5, {
       _initialSeed: 500 + std.floor(low * 100),
       _relativeTimeTiers: { Min: 0.2, Max: 0.5 },
