@@ -19,6 +19,7 @@ local window = ui.window('Tournament', ui.c('Menu.TournamentWindow', {
   _labelLevelDescription: './Panel/Brief',
   _labelEnergyCost: './Panel/Cost/Amount/Label',
   _playButton: './Panel/Buttons/Play',
+  _refillButton: './Panel/Buttons/Refill',
   _mission: 'Windows/Missions',
   _buyEnergy: 'Popups/TournamentBuyEnergy',
 }), [
@@ -75,6 +76,7 @@ local reward = ui.popup('TournamentReward', ui.c('Menu.TournamentRewardView', {
 }), 'TournamentReward', [700, 460], [
   ui.label('Position', '', 'title', [600, 50]).tint(ui.color.coin).top(0),
   ui.box('Weapon', [640, 170], [
+    ui.picture('Beams', 'Interface/Rays', [320, 320]).tint(ui.alpha(ui.color.coin, 0.22)).top(-80),
     showcase.still('TournamentRifle', [420, 130]).top(0),
     ui.label('Name', '', 'strong', [400, 30]).bottom(0),
   ]).top(56),

@@ -28,6 +28,7 @@ void TournamentWindow::Reflect(engine::Type<TournamentWindow>& type) {
         .Field("_labelLevelDescription", &Self::_labelLevelDescription)
         .Field("_labelEnergyCost", &Self::_labelEnergyCost)
         .Field("_playButton", &Self::_playButton)
+        .Field("_refillButton", &Self::_refillButton)
         .Field("_mission", &Self::_mission)
         .Field("_buyEnergy", &Self::_buyEnergy);
     type.Method("OnPlayPressed", &Self::OnPlayPressed).Method("OnRefillPressed", &Self::OnRefillPressed);

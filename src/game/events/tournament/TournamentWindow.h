@@ -43,6 +43,8 @@ private:
     engine::Ref<engine::TextFace> _labelLevelDescription;
     engine::Ref<engine::TextFace> _labelEnergyCost;
     engine::Ref<engine::ButtonBase> _playButton;
+    /// Only while there is energy to buy.
+    engine::Ref<engine::ButtonBase> _refillButton;
     engine::Ref<Missions> _mission;
     engine::Ref<TournamentBuyEnergy> _buyEnergy;
 
