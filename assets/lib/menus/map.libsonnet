@@ -68,7 +68,7 @@ local eventPinFace = ui.box('Pin', [150, 150], [
   ui.label('Title', '', 'strong', [150, 22]).font(17).bottom(18),
   ui.label('Left', '', 'caption', [150, 18]).font(13).bottom(0),
   // Leans inwards: the pin stands by the page's right edge.
-  ui.callout('Hint', '', [300, 72]).top(-70, -45).hidden(),
+  ui.callout('Hint', '', [300, 72]).edit('Label', function(label) label.font(18)).top(-70, -45).hidden(),
 ]).with(ui.c('MapTimeLimitedEventPin', { _labelTimeLeft: './Left', _labelTitle: './Title', _labelHint: './Hint/Label', _texturePin: './Picture', _hint: './Hint' })).hidden();
 local eventPin = ui.clickable(eventPinFace, menus.goTo('TimeLimitedEvent'));
 // Shows and locks itself: it needs the second city and the tournaments switched on.

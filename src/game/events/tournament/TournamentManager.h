@@ -167,7 +167,6 @@ private:
     int _playCount = 0;
     engine::DateTime _firstTournamentStartDate;
     std::string _tournamentId;
-    std::string _lastTournamentId;
     engine::DateTime _tournamentStartDate;
     engine::DateTime _tournamentEndDate;
     bool _processedDates = false;

@@ -46,6 +46,5 @@ private:
     int _score = 0;
     int _unsyncedEarnedPoints = 0;
     std::int64_t _scoreIndex = 0;
-    engine::DateTime _nextEnergyTime;
     int _headIconIndex = 0;
 };
