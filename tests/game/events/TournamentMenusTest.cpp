@@ -75,8 +75,15 @@ TEST_F(TournamentMenus, ATournamentLevelRecommendsAnUpgradeAndRequiresNone) {
     StartGame();
     auto level = TournamentLevel().As<TournamentRepetitionLevelData>();
     ASSERT_TRUE(level);
-    EXPECT_FALSE(level->RequirementsBlockProgress());
     EXPECT_FALSE(level->LevelDesc().empty());
+    const auto weak = engine::Resources::Load<WeaponData>("Items/Weapons/Thrush");
+    weak->SetAmount(1);
+    User().SetSelectedWeapon(weak);
+    User().Regions().SetSelectedLevel(User().Regions()[3]->SpecialLevels().Last());
+    ASSERT_TRUE(User().IsUpgradeRequired()) << "the last special operation is beyond this rifle";
+    User().Regions().SetSelectedLevel(level);
+    EXPECT_TRUE(User().IsUpgradeRecommended());
+    EXPECT_FALSE(User().IsUpgradeRequired());
 }
 
 TEST_F(TournamentMenus, TheEnergyWindowHearsOnlyOfTournamentPacks) {
