@@ -48,7 +48,7 @@ local text(english, chinese) = { English: english, Chinese: chinese };
   TournamentReward: text('Tournament reward', '锦标赛奖励'),
   TournamentRewardCollect: text('Collect', '领取'),
   TournamentBuyEnergyTitle: text('Tournament energy', '锦标赛能量'),
-  TournamentBuyEnergyText: text('Refill your tournament energy to play on now, or wait for it to come back.', '补满锦标赛能量立即继续，或等待能量自动恢复。'),
+  TournamentBuyEnergyText: text('Refill your tournament energy to play on now, or wait for it to come back.', '补满能量即可立即参赛，或等它自动恢复。'),
 
   // Reminders.
   TournamentEnergyIsFull: text('Your tournament energy is full again.', '你的锦标赛能量已经恢复满了。'),
