@@ -72,8 +72,24 @@ local managers = [
     _softCurrencyData: 'Items/Coin',
   }),
   s.c('HelpsToReachSecondCity', { _coinsPrizeAmount: 1500 }),
-  s.c('TimeLimitedEventInteractor'),
-  s.c('TournamentManager', { _energyItem: 'Items/TournamentEnergy' }),
+  // Thirty wins of a sub-event's level give its prize.
+  s.c('TimeLimitedEventInteractor', { missionsCount: 30, _events: ['@Events/4thOfJuly2016', '@Events/Christmas'] }),
+  s.c('TournamentManager', {
+    _energyItem: 'Items/TournamentEnergy',
+    _client: 'Tournament',
+    _tournamentLevelTimeDuration: 120,
+    local row(name, target, perKill, wind, interval, distance) = {
+      _difficultyName: name,
+      _difficultyNameKey: 'TournamentDifficulty' + name,
+      _levelTargetScore: target,
+      _scorePerKill: perKill,
+      _minWindVariation: wind[0],
+      _maxWindVariation: wind[1],
+      _SpawnInterval: interval,
+      _distanceFactor: distance,
+    },
+    _difficultyDatas: [row('Easy', 600, 100, [0, 2], 4, 1), row('Normal', 1200, 150, [1, 4], 3, 2), row('Hard', 2400, 200, [2, 6], 2, 3)],
+  }),
   s.c('Wanted.WantedControl', { _cards: [wanted.card], _prizeWeapon: wanted.prize }),
   s.c('WantedPinTutorialInteractor'),
 
@@ -89,6 +105,14 @@ local managers = [
 // Lasting things that need an object of their own.
 local children = [
   s.instance('SDK/Publisher'),
+  // No tournament server is spoken to: the manager holds the local stand-in, beside the web client's settings.
+  s.object('Tournament', {}, [s.c('MockTournamentClient')], [
+    s.object('Server', {}, [s.c('TournamentClient', {
+      _urlStaging: 'https://staging.tournaments.kelvora.invalid/',
+      _urlProduction: 'https://tournaments.kelvora.invalid/',
+      _version: '1',
+    })]),
+  ]),
   delivery.audioManager,
   import 'app-overlays.libsonnet',
 ];

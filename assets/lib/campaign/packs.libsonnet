@@ -46,7 +46,7 @@ bySize('Coins', function(n, size) pack(100 + n, size.english + ' of Coins', size
   // Bought on the arena's scoreboard: the player comes back at once. It holds no item.
   Relive: pack(12, 'Instant Relive', '立即复活', 'Diamonds1', [], forDiamonds(50)),
   ArenaEnergy: pack(214, 'Arena Refill', '补满竞技场能量', 'Energy', [line('ArenaEnergy', 5)], refill + forDiamonds(15)),
-  TournamentEnergy: pack(213, 'Tournament Refill', '补满锦标赛能量', 'TournamentEnergy', [line('TournamentEnergy', 5)], refill + forDiamonds(15)),
+  TournamentEnergy: pack(213, 'Tournament Refill', '补满锦标赛能量', 'TournamentEnergy', [line('TournamentEnergy', 5)], refill + forDiamonds(15), 'TournamentEnergyPackData'),
   Skip: pack(205, 'Skip Mission', '跳过任务', 'Daily', [], { _storeInfo: { _softCurrencyCost: 250 } }),
   Rename: pack(250, 'Change of Name', '修改名称', 'Certificate', [], forDiamonds(50)),
 

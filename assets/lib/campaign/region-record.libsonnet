@@ -50,7 +50,7 @@ local levels(region) =
     _specialLevelsData: std.mapWithIndex(special, region.specials),
     _repetitionLevelsData: each('repeatable', function(index, list) generated('RepetitionLevelData', 'Repetition', index, list, 'RepeatableMapTitle' + index)),
     _timeEventLevelData: each('event', function(index, list) generated('RepetitionLevelData', 'Event', index, list, 'EventMapTitle')),
-    _tournamentLevelData: each('tournament', function(index, list) generated('TournamentRepetitionLevelData', 'Tournament', index, list, 'TournamentMapTitle')),
+    _tournamentLevelData: each('tournament', function(index, list) generated('TournamentRepetitionLevelData', 'Tournament', index, list, 'TournamentMapTitle') + { _levelDescription: 'TournamentLevelBrief' }),
     // One row a day, in turn. A rifle of the tiers that the player meets here is lent for the day.
     _dailyLevelsData: [level('DailyMissionData', 'Daily', 0, {
       _initialSeed: 500 + std.floor(low * 100),

@@ -22,4 +22,6 @@
   import 'menus/daily-bonus.libsonnet',
   import 'menus/rewards.libsonnet',
   import 'menus/offers.libsonnet',
+  import 'events/time-limited.libsonnet',
+  import 'events/tournament.libsonnet',
 ]

@@ -65,12 +65,25 @@ local wantedPin = ui.clickable(ui.box('Pin', [130, 130], [
   ui.badge('Badge').topRight(18, 8),
   ui.callout('Hint', 'MapWantedHint').top(-70).hidden(),
 ]), menus.goTo('Wanted')).with(ui.c('Menu.MapMissionPinMostWanted', { _timer: './Timer', _badge: './Badge', _badgeNumber: './Badge/Label', _hint: './Hint' })).hidden();
-local eventPin = ui.box('Pin', [150, 150], [
+local eventPinFace = ui.box('Pin', [150, 150], [
   ui.picture('Picture', null, [96, 96]).at(0, 24),
   ui.label('Title', '', 'strong', [150, 22]).font(17).bottom(18),
   ui.label('Left', '', 'caption', [150, 18]).font(13).bottom(0),
-  ui.callout('Hint', '').top(-70).hidden(),
+  // Leans inwards: the pin stands by the page's right edge.
+  ui.callout('Hint', '', [300, 72]).edit('Label', function(label) label.font(18)).top(-70, -45).hidden(),
 ]).with(ui.c('MapTimeLimitedEventPin', { _labelTimeLeft: './Left', _labelTitle: './Title', _labelHint: './Hint/Label', _texturePin: './Picture', _hint: './Hint' })).hidden();
+local eventPin = ui.clickable(eventPinFace, menus.goTo('TimeLimitedEvent'));
+// Shows and locks itself: it needs the second city and the tournaments switched on.
+local tournamentPin = ui.clickable(ui.box('Pin', [150, 150], [
+  ui.glow(170, ui.color.coin).at(0, 24).with(ui.pulse(1.1, 0.8)),
+  ui.icon('Face', 'PinTournament', 96).at(0, 24),
+  ui.icon('Lock', 'PinLocked', 56).at(0, 24).hidden(),
+  ui.sprite('Plate', 'Chamfer', [150, 40], ui.alpha(ui.color.night, 0.86)).bottom(0).add([
+    ui.label('Kind', 'TournamentMapPin', 'strong', [140, 22]).font(17).set({ maxLines: 1 }).top(1),
+    ui.label('Left', '', 'caption', [140, 18]).font(13).tint(ui.color.coin).set({ maxLines: 1 }).bottom(1),
+  ]),
+  ui.callout('Hint', '').top(-70).hidden(),
+]), null).with(ui.c('TournamentMapPin', { _labelTimeLeft: './Plate/Left', _hint: './Hint', _lockMask: './Lock', _pinButton: '.' }));
 
 // Where each kind of pin stands on a page.
 local anchors = [
@@ -81,6 +94,7 @@ local anchors = [
   { type: 'DailyMission', at: [90, -130] },
   { type: 'TimeEvent', at: [270, -130] },
   { type: 'MostWanted', at: [0, 150] },
+  { type: 'Tournament', at: [0, 40] },
 ];
 
 local page(region, index) =
@@ -133,8 +147,8 @@ local strip = ui.list('Regions', [Page[0] + 40, Page[1] + 20], [Page[0] + 40, Pa
   ui.c('Menu.RegionsPinsPopulator', {
     _pinPrefabs: [
       { pinInstance: 'Templates/' + name, pinType: type }
-      for name in ['Main', 'Special', 'MainRepetition', 'SecondaryRepetition', 'DailyMission', 'TimeEvent', 'MostWanted']
-      for type in [{ Main: 'Main', Special: 'Special', MainRepetition: 'MainRepetition', SecondaryRepetition: 'SecondaryRepetition', DailyMission: 'DailyMission', TimeEvent: 'TimeEvent', MostWanted: 'MostWanted' }[name]]
+      for name in ['Main', 'Special', 'MainRepetition', 'SecondaryRepetition', 'DailyMission', 'TimeEvent', 'MostWanted', 'Tournament']
+      for type in [{ Main: 'Main', Special: 'Special', MainRepetition: 'MainRepetition', SecondaryRepetition: 'SecondaryRepetition', DailyMission: 'DailyMission', TimeEvent: 'TimeEvent', MostWanted: 'MostWanted', Tournament: 'Tournament' }[name]]
     ],
     _tutorialPopups: 'Menus',
     _mapsScrollView: '..',
@@ -149,6 +163,7 @@ local templates = ui.group('Templates', [
   ui.group('DailyMission', dailyPin()),
   ui.group('TimeEvent', eventPin),
   ui.group('MostWanted', wantedPin),
+  ui.group('Tournament', tournamentPin),
 ]) { active: false };
 
 // Opens the first gift pack that the player lacks; it hops when tapped.

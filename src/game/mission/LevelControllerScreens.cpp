@@ -5,6 +5,7 @@
 #include "game/content/profile/Profile.h"
 #include "game/delivery/audio/AudioManager.h"
 #include "game/events/daily/DailyMission.h"
+#include "game/events/tournament/TournamentManager.h"
 #include "game/hud/endgame/FinishLevelRewardVideoInteractor.h"
 #include "game/hud/endgame/LostMission.h"
 #include "game/hud/endgame/WinChooser.h"
@@ -169,7 +170,12 @@ void LevelController::OnRetry() {
     const engine::Ref<LevelData> selected = App::User()->Regions().SelectedLevel();
     // A won daily mission would pay and lend again the same day.
     if (GetLevelData()->IsDaily() && !App::GetDailyMission()->CanPlayDailyMission()) return;
-    if (!selected->IsTournament() && App::User()->Energy() < selected->EnergyCost()) return ShowNotEnoughEnergy();
+    // A tournament level spends tournament energy: short of it, the retry is refused without the energy popup.
+    if (selected->IsTournament()) {
+        if (App::GetTournamentManager()->TournamentEnergy() < selected->EnergyCost()) return;
+    } else if (App::User()->Energy() < selected->EnergyCost()) {
+        return ShowNotEnoughEnergy();
+    }
     if (_result == MissionResultState::Win && AppRater::AskForRating(GetLevelData()->Number())) return;
     if (_state == LevelState::Paused) {
         GameTime::Resume();

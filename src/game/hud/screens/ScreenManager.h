@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <typeinfo>
 #include "engine/scene/Component.h"
 
 #include <vector>
@@ -43,13 +44,17 @@ public:
         }
         if (last) ShowOrQueue(*last);
     }
-    /// Of the first popup that carries one; hidden ones too.
+    /// Of the first popup that carries exactly a `T`, else of the first that carries one of a derived kind; hidden ones
+    /// too. A popup of a derived kind words its own content, so it must not stand in for its base's popup.
     template <class T>
     engine::Ref<T> GetPopup() const {
+        engine::Ref<T> derived;
         for (const auto& popup : _popupList) {
-            if (const auto found = popup ? popup->GetComponent<T>() : nullptr) return found;
+            const auto found = popup ? popup->GetComponent<T>() : nullptr;
+            if (found && typeid(*found) == typeid(T)) return found;
+            if (found && !derived) derived = found;
         }
-        return nullptr;
+        return derived;
     }
     /// Whether a popup that carries `T` is open in the queue's slot or still waits for it.
     template <class T>

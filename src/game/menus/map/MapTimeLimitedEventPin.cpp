@@ -44,17 +44,17 @@ void MapTimeLimitedEventPin::OnDestroy() {
 }
 
 void MapTimeLimitedEventPin::UpdateUI() {
-    if (!interactor) return;
-    const auto& event = interactor->CurrentEvent();
-    const std::string title = engine::Localization::Get(event.PinTitle);
+    if (!interactor || !interactor->CurrentEvent()) return;
+    const auto event = interactor->CurrentEvent();
+    const std::string title = engine::Localization::Get(event->PinTitle());
     _labelTitle->SetText(title);
-    _labelTitle->GetElement().SetColor(event.PinTitleColor);
-    _texturePin->SetMainTexture(event.PinTexture);
+    _labelTitle->GetElement().SetColor(event->PinTitleColor());
+    _texturePin->SetMainTexture(event->PinTexture());
     _labelHint->SetText(engine::Localization::Format("TimeLimitedEventPinHint", title));
 }
 
 void MapTimeLimitedEventPin::OnFrame() {
-    if (!interactor) return;
+    if (!interactor || !interactor->CurrentEvent()) return;
     const engine::TimeSpan left = interactor->TimeLeft();
     _labelTimeLeft->SetText(fmt::format("{}d {}h {}m", left.Days(), left.Hours(), left.Minutes()));
     UpdateHint();

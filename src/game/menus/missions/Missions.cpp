@@ -21,6 +21,8 @@
 #include "game/events/boost/DailyRewardBoostInterval.h"
 #include "game/events/daily/DailyMission.h"
 #include "game/events/special/SpecialMissionScene.h"
+#include "game/events/tournament/TournamentBuyEnergy.h"
+#include "game/events/tournament/TournamentManager.h"
 #include "game/menus/arsenal/Upgrades.h"
 #include "game/menus/arsenal/stats/WeaponInfoRecommendedPopup.h"
 #include "game/menus/map/Region.h"
@@ -271,7 +273,14 @@ void Missions::TryStartMission() {
     const auto profile = App::User();
     const auto level = MapRegions().SelectedLevel();
     if (!level) return;
-    if (profile->Energy() < level->EnergyCost()) {
+    if (level->IsTournament()) {
+        // A tournament level spends tournament energy alone, and is refilled from its own window.
+        if (App::GetTournamentManager()->TournamentEnergy() < level->EnergyCost()) {
+            if (const auto panels = PanelControl::Instance(); panels && panels->_tournamentBuyEnergy)
+                panels->_tournamentBuyEnergy->Show();
+            return;
+        }
+    } else if (profile->Energy() < level->EnergyCost()) {
         if (const auto popup = EnergyPopup()) popup->Show(false, 0);
         return;
     }

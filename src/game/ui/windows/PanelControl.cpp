@@ -38,7 +38,8 @@ void PanelControl::Reflect(engine::Type<PanelControl>& type) {
     type.Field("_pvpGradeChangePopup", &PanelControl::_pvpGradeChangePopup);
     type.Field("_pvpWorldRankRewardPopup", &PanelControl::_pvpWorldRankRewardPopup);
     type.Field("_pvpPlayUserInfoPopup", &PanelControl::_pvpPlayUserInfoPopup);
-    type.Field("_notEnoughPVPEnergyPopup", &PanelControl::_notEnoughPVPEnergyPopup);
+    type.Field("_notEnoughPVPEnergyPopup", &PanelControl::_notEnoughPVPEnergyPopup)
+        .Field("_tournamentBuyEnergy", &PanelControl::_tournamentBuyEnergy);
     // Windows look others up as they wake.
     type.Order(-20);
 }

@@ -32,6 +32,7 @@ class LoadingPopup;
 class NetworkingTipPopup;
 class NotEnoughEnergy;
 class NotEnoughPVPEnergy;
+class TournamentBuyEnergy;
 class Options;
 class PVPCountryFlag;
 class PVPGradeChangePopup;
@@ -114,6 +115,7 @@ public:
     ComponentOn<Menu::PVPWorldRankRewardPopup> _pvpWorldRankRewardPopup;
     ComponentOn<Menu::PVPPlayUserInfoPopup> _pvpPlayUserInfoPopup;
     ComponentOn<Menu::NotEnoughPVPEnergy> _notEnoughPVPEnergyPopup;
+    ComponentOn<Menu::TournamentBuyEnergy> _tournamentBuyEnergy;
 
 protected:
     void OnWake() override { _instance = this; }
