@@ -1,3 +1,4 @@
+#include "game/app/save/SaveDocument.h"
 #include "game/content/levels/RegionData.h"
 #include "game/content/weapons/WeaponData.h"
 #include "game/events/wanted/WantedPinTutorialInteractor.h"
