@@ -107,6 +107,18 @@ TEST_F(Purchases, AOneTimePackIsSoldOnceAndADailyOneOnceADay) {
     EXPECT_EQ(Buy(Pack("DailyCoins"), StoreCurrency::Iap), Result::Succeeded);
 }
 
+TEST_F(Purchases, APackRaisesAPartToItsLevelButNeverLowersIt) {
+    SetForEveryLaunch(R"(StoreItemPackData._items=[{"_item": "@Items/Weapons/Thrush", "_amount": 1,
+        "_upgrades": [{"_name": "Clip", "_level": 2}, {"_name": "Scope", "_level": 2}]}])");
+    Launch();
+    Weapon("Thrush")->SetAmount(1);
+    Weapon("Thrush")->Upgrades().Set("Clip", 4);
+    Weapon("Thrush")->Upgrades().Set("Scope", 0);
+    Pack("Starter")->BuyApply(1);
+    EXPECT_EQ(Weapon("Thrush")->Upgrades()["Clip"], 4);
+    EXPECT_EQ(Weapon("Thrush")->Upgrades()["Scope"], 2);
+}
+
 TEST_F(Purchases, TheMonthlyCardPaysEachDayOnceAndCatchesUp) {
     const auto card = [] { return User().DefaultMonthly(); };
     const int first = card()->FirstRewards()[0].Count(), daily = card()->DailyRewards()[0].Count();

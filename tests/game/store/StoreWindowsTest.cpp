@@ -1,13 +1,22 @@
 #include "game/app/remoteoffer/RemoteOffer.h"
 
+#include "game/app/config/RemoteConfig.h"
+#include "game/app/prefs/UPlayerUtils.h"
+#include "game/app/time/TimeDataManager.h"
+
+#include "game/content/weapons/UpgradablePart.h"
+#include "game/content/weapons/WeaponData.h"
 #include "game/mission/GameTime.h"
 #include "game/store/buy/BuyConfirmation.h"
+#include "game/store/buy/BuyPanel.h"
+#include "game/store/gifts/SniperCertificatePackShow.h"
 #include "game/store/packs/StoreItemPack.h"
 #include "game/store/packs/StoreItemPackData.h"
 #include "game/store/popups/BuyPowerupPopup.h"
 #include "game/store/popups/CustomBanner.h"
 #include "game/store/shortage/BuyMoney.h"
 #include "game/store/shortage/BuyNotEnoughCurrency.h"
+#include "game/store/thanks/BuyThanks.h"
 #include "platform/publisher/OfflinePublisher.h"
 #include "support/MenusTest.h"
 
@@ -90,6 +99,59 @@ TEST_F(StoreWindows, ABannerSellsAtItsDiscountAndGivesOnlySoundExtras) {
     EXPECT_EQ(User().SoftCurrency(), 300);
     EXPECT_EQ(User().HardCurrency(), diamonds + 7);
     EXPECT_FALSE(IsShown("Popups/Banner"));
+}
+
+TEST_F(StoreWindows, AThanksFollowsEveryWayThatTheConfigurationNamesAlsoForAPart) {
+    Menu::BuyPanel::Config& config = RemoteConfig::GetMutable<Menu::BuyPanel::Config>("BuyPanel");
+    config.ConfirmOptions = Menu::BuyPanel::Options::None;
+    config.ThanksOptions = Menu::BuyPanel::Options::Soft;
+    const engine::Ref<WeaponData> weapon = User().FirstWeapon();
+    weapon->SetAmount(1);
+    User().SetSoftCurrency(1000000);
+    Menu::BuyPanel& panel = *At("Windows/Upgrades").GetComponentInChildren<Menu::BuyPanel>(engine::Inactive::Include);
+    panel.Set(weapon->GetPartUpgrade("Scope"));
+
+    std::optional<Store::BuyResult> answer;
+    panel.BuySoftCurrency({engine::NoOwner, [&](Store::BuyResult result) { answer = result; }});
+    RunSeconds(1);
+    ASSERT_TRUE(IsShown("Popups/Thanks"));
+    EXPECT_FALSE(answer.has_value());
+    Popup<Menu::BuyThanks>("Thanks").Dismiss();
+    RunSeconds(1);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_TRUE(Store::IsSuccess(*answer));
+}
+
+TEST_F(StoreWindows, WithNoPackForSaleTheComparisonShowsNoCardAndStillCloses) {
+    const engine::Ref<StoreItemPackData> starter = engine::Resources::Load<StoreItemPackData>("Items/Packs/Starter");
+    std::optional<Store::BuyResult> bought;
+    App::GetStore()->Buy(starter, {engine::NoOwner, [&](Store::BuyResult result) { bought = result; }},
+                         StoreCurrency::Iap);
+    ASSERT_TRUE(RunUntil([&] { return bought.has_value(); }));
+    Menu::BuyNotEnoughCurrency& popup = Popup<Menu::BuyNotEnoughCurrency>("NotEnoughCoins");
+    for (const auto& cell : popup.Object().GetComponentsInChildren<Menu::StoreItemPack>(engine::Inactive::Include))
+        cell->SetData(starter);
+
+    popup.Show(StoreCurrency::Soft, 100, {});
+    RunSeconds(0.5);
+    EXPECT_TRUE(IsShown("Popups/NotEnoughCoins"));
+    EXPECT_THAT(ShownPacks(popup.Object()), testing::IsEmpty());
+    popup.Dismiss();
+    RunSeconds(1);
+    EXPECT_FALSE(IsShown("Popups/NotEnoughCoins"));
+}
+
+TEST_F(StoreWindows, TheCertificateShowsAsOwnedForAsLongAsItPaysAlsoAfterARestart) {
+    ASSERT_TRUE(TimeDataManager::isServerTime());
+    Menu::SniperCertificatePackShow& view =
+        *root->GetComponentInChildren<Menu::SniperCertificatePackShow>(engine::Inactive::Include);
+    const auto ownedShown = [&view] { return view.Object().FindChild("Owned")->IsActiveSelf(); };
+    for (const auto& [daysAgo, owned] : {std::pair{3, true}, {30, true}, {31, false}}) {
+        UPlayerUtils::SaveDate("SniperCertificatePack_BuyDateTime", TimeDataManager::NowTime().AddDays(-daysAgo));
+        view.UpdateUI();
+        EXPECT_EQ(ownedShown(), owned) << daysAgo;
+        EXPECT_EQ(view.Object().FindChild("Buy")->IsActiveSelf(), !owned) << daysAgo;
+    }
 }
 
 }  // namespace store_windows_test

@@ -65,7 +65,7 @@ local banner = ui.modal('Banner', ui.c('Menu.CustomBanner', {
   ui.picture('Picture', null, [100, 100]).fill(8, 8, 8, 100),
   ui.label('Title', '', 'title').wide(60).top(24),
   ui.label('Text').font(26).fill(40, 96, 40, 130),
-  ui.label('Error', 'BannerFailed', 'strong').tint(ui.color.bad).shadowed().wide(24).bottom(96),
+  ui.label('Error', 'BannerFailed', 'strong').tint(ui.color.bad).shadowed().wide(24).bottom(96).hidden(),
   answer('Decline', 'OnReject', 'secondary').set({ anchors+: { left: [0, 20], right: [0.5, 0] } }),
   answer('Accept', 'OnAccept', 'buy').set({ anchors+: { left: [0.5, 20], right: [1, -20] } }),
   ui.closeButton(ui.call('Banner', 'OnReject')),

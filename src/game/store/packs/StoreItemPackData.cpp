@@ -60,6 +60,17 @@ void StoreItemPackData::OnEnable() {
     }
 }
 
+void StoreItemPackData::OnDisable() {
+    // Enabled again, the pack would otherwise answer every change of a line twice.
+    for (const PackItem& line : _items) {
+        if (!line.Item()) continue;
+        line.Item()->AmountChanged.RemoveAll(this);
+        const auto upgradable = line.Item().As<ItemData::IUpgradable>();
+        if (upgradable && App::IsValid()) upgradable->Upgrades().Changed.RemoveAll(this);
+    }
+    BuyApplyChanged.Clear();
+}
+
 std::string StoreItemPackData::Title() const {
     return engine::Localization::Get(_title);
 }

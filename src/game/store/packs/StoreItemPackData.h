@@ -81,7 +81,7 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override { BuyApplyChanged.Clear(); }
+    void OnDisable() override;
 
 private:
     std::string _title;
