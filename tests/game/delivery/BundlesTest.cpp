@@ -110,6 +110,16 @@ TEST_F(BundlesTest, ACachedManifestHoldsUntilTheGenerationChanges) {
     EXPECT_EQ(bundles->GetBundlesByName({"A", "WeaponParts"}).at(0)->Name, "WeaponParts");
 }
 
+TEST_F(BundlesTest, ADamagedCachedManifestIsReadAgainFromTheGame) {
+    services.preferences.SetInt("myVersion", Bundles::curVersion);
+    services.preferences.SetString(Bundles::PrefsKeyManifestCacheData, R"({"Bundles": [{"Name": )");
+    for (int run = 0; run < 2; ++run) {
+        Start();
+        EXPECT_EQ(bundles->GetBundlesByName({"WeaponParts"}).at(0)->Name, "WeaponParts");
+        EXPECT_TRUE(Bundles::Manifest::Decode(services.preferences.GetString(Bundles::PrefsKeyManifestCacheData)));
+    }
+}
+
 TEST_F(BundlesTest, ARealHostServesTwoAtATime) {
     std::atomic<bool> holding = true;
     const auto release = [&] {

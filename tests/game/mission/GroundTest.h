@@ -54,6 +54,7 @@ protected:
         App::User()->Regions().SetSelectedLevel(level);
         App::SetCurrentLevel(level);
         LevelController::Data = level;
+        if (beforeMission) beforeMission();
         LoadScene("Ground");
         mission = LevelController::Instance();
         ASSERT_TRUE(RunUntil([this] { return mission->GetHUD() && mission->GetPlayer()->GetWeapon(); }));
@@ -106,6 +107,8 @@ protected:
                                    [&](const auto& label) { return engine::text::ToUpper(label->Text()) == wanted; });
     }
 
+    /// Runs once the level is chosen, before its scene loads.
+    std::function<void()> beforeMission;
     engine::Ref<LevelController> mission;
     engine::Ref<LevelData> level;
     engine::Ref<WeaponData> weapon;

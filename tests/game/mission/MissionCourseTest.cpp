@@ -1,4 +1,8 @@
 #include "GroundTest.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "game/app/config/AppConfig.h"
+#include "game/app/config/RemoteConfig.h"
 #include "game/app/save/SaveDocument.h"
 #include "game/mission/GameTime.h"
 #include "game/mission/killcam/KillCam.h"
@@ -151,6 +155,63 @@ TEST_F(MissionCourse, ResumingDoesNotRestartAFinishedMission) {
     EXPECT_EQ(mission->State(), State::Ended);
     EXPECT_THAT(left, testing::ElementsAre(State::Sniping, State::Ended, State::Paused));
     EXPECT_FALSE(GameTime::Paused());
+}
+
+TEST_F(MissionCourse, ABannedLevelWinsByItselfOnceEvenAfterALoss) {
+    beforeMission = [this] {
+        RemoteConfig::GetMutable<App::Config>("App").BannedLevels.emplace_back(level->UniqueId());
+    };
+    Snipe();
+    mission->Fail({}, false);
+    RunSeconds(2.5);
+    EXPECT_EQ(level->NumberOfWins(), 1);
+    const int paid = App::User()->SoftCurrency();
+
+    EventManager::ThrowEvent(BusEvent::WinMission);
+    ExpectScreenSoon<GameScreen::WinChooser>();
+    mission->ResetCurrentHUD();
+    RunFrames(3);
+    EXPECT_EQ(App::User()->SoftCurrency(), paid);
+    EXPECT_EQ(level->NumberOfWins(), 1);
+    EXPECT_EQ(level->NumberOfFails(), 1);
+}
+
+TEST_F(MissionCourse, ResumingSkipsASoundThatWasClearedAwayDuringThePause) {
+    Snipe();
+    const auto clip = engine::Resources::Load<engine::AudioClip>("Audio/Powerup");
+    std::vector<engine::Ref<engine::AudioSource>> sounds;
+    for (int i = 0; i < 2; ++i) {
+        sounds.push_back(engine::SceneObject::Create("Sound")->AddComponent<engine::AudioSource>());
+        sounds.back()->SetClip(clip.Get());
+        sounds.back()->SetLoop(true);
+        sounds.back()->Play();
+    }
+    mission->OnPause();
+    EXPECT_FALSE(sounds[1]->IsPlaying());
+    engine::Destroy(&sounds[0]->Object());
+    RunFrames();
+
+    mission->OnResume();
+    EXPECT_EQ(mission->State(), State::Sniping);
+    EXPECT_FALSE(GameTime::Paused());
+    EXPECT_TRUE(sounds[1]->IsPlaying());
+}
+
+TEST_F(MissionCourse, ADeathMissingFromTheKillListIsStillPlayed) {
+    Snipe();
+    const auto listed = PlacePerson("Target", 40, -5);
+    const auto other = PlacePerson("Target", 40, 5);
+    Player::HitInfo hit;
+    hit.person = listed;
+    mission->AddToKillList(hit);
+
+    engine::Animator& animator = *other->GetAnimator();
+    mission->ShowHeadShotAnim(2, &animator);
+    EXPECT_TRUE(animator.GetBool("KillHead"));
+    EXPECT_EQ(animator.GetInt("HeadType"), 2);
+    mission->ShowHeartShotAnim(4, &animator);
+    EXPECT_TRUE(animator.GetBool("KillBody"));
+    EXPECT_EQ(animator.GetInt("DeadType"), 4);
 }
 
 TEST_F(MissionCourse, ARetryRefusedForEnergyLeavesTheMissionAsItWas) {
