@@ -206,6 +206,8 @@ TEST_F(Application, AServerTimeThatDoesNotParseStillConfirmsTheClock) {
     services.settings.Set("publisher.parameters", std::string("datetimes=nonsense"));
     Launch();
     EXPECT_TRUE(AppDateTime::Validated());
+    // The game clock has no stand-in: it stays unset rather than report a time it never read.
+    EXPECT_FALSE(TimeDataManager::isServerTime());
 }
 
 TEST_F(Application, TheWeekTurnsOnceOnSunday) {
