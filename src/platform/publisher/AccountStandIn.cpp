@@ -45,6 +45,12 @@ std::string ServerTimeText() {
     return engine::DateTime::UtcNow().ToString("yyyy-MM-dd HH:mm:ss");
 }
 
+/// The server's clock, unless the settings give the parameter a text of their own.
+std::string ServerTimeParameter(const Json& parameters) {
+    const Json* configured = parameters.Find("datetimes");
+    return configured ? configured->AsString() : ServerTimeText();
+}
+
 void Remember(const std::string& key, const std::string& value) {
     engine::Preferences::Get().SetString(key, value);
     engine::Preferences::Get().Save();
@@ -105,8 +111,9 @@ void AccountStandIn::DefineIdentity() {
 }
 
 void AccountStandIn::DefineParameters() {
-    Define("getRemoteStringParam",
-           [](const JavaCall& call) { return call.Text(0) == "datetimes" ? ServerTimeText() : call.Text(1); });
+    Define("getRemoteStringParam", [this](const JavaCall& call) {
+        return call.Text(0) == "datetimes" ? ServerTimeParameter(_parameters) : call.Text(1);
+    });
     for (const char* method : {"getRemoteBooleanParam", "getRemoteLongParam", "getRemoteDoubleParam"}) {
         Define(method, [](const JavaCall& call) { return call.All().at(1); });
     }
@@ -131,7 +138,9 @@ void AccountStandIn::Work() {
 }
 
 std::string AccountStandIn::PackageList() const {
-    return Json(Json::Object{{"status", 1}, {"param", Json(_parameters).Set("datetimes", ServerTimeText())}}).Dump();
+    return Json(Json::Object{{"status", 1},
+                             {"param", Json(_parameters).Set("datetimes", ServerTimeParameter(_parameters))}})
+        .Dump();
 }
 
 }  // namespace platform

@@ -133,6 +133,36 @@ TEST_F(Application, ADamagedSaveGivesThePreviousOneAndIsKeptAside) {
     EXPECT_FALSE(Framework::SaveDocument::FromFileBytes(services.files.ReadAll(File() + ".bkp"), "key")->IsDamaged());
 }
 
+TEST_F(Application, ASaveFromBeforeTheTestsWithAnUnknownGiftStillLoadsWhole) {
+    Launch();
+    User().SetSoftCurrency(4242);
+    User().SetPendingPowerupGift(Player::Powerup::Powerups::SlowMo);
+    User().SetHasSeenSilencerReminder(true);
+    ASSERT_TRUE(App::SaveGame());
+    Crash();
+
+    // Older builds knew neither the tests nor this gift; whatever they wrote must not cost the rest of the game.
+    const Framework::SaveDocument saved = *App::GetDocumentFromPath(App::SaveFilePath());
+    Framework::SaveObject root;
+    for (const auto& [key, value] : saved.Root()) {
+        if (key == "ABTestsGroups") continue;
+        Framework::SaveValue section = value;
+        if (key == "UserProfile") section.AsObject()->Set("PendingPowerupGift", "Rocket");
+        root.Set(key, section);
+    }
+    ASSERT_TRUE(Framework::SaveDocument(root).Save(App::SaveFilePath(), "key"));
+
+    Launch();
+    EXPECT_EQ(User().SoftCurrency(), 4242);
+    EXPECT_EQ(User().PendingPowerupGift(), Player::Powerup::Powerups::Precision);
+    EXPECT_TRUE(User().HasSeenSilencerReminder());
+    EXPECT_TRUE(Logged("enumerator"));
+    for (const App::ABTest test : engine::EnumValues<App::ABTest>()) {
+        const bool isTouch = test == App::ABTest::TouchControl || test == App::ABTest::TouchControlIphone;
+        EXPECT_EQ(App::GetABTestGroup(test), isTouch ? -1 : 0) << engine::EnumName(test);
+    }
+}
+
 TEST_F(Application, StartsFromAnyMutationOfASave) {
     Launch();
     SaveWithCoins(5);
@@ -176,6 +206,8 @@ TEST_F(Application, AServerTimeThatDoesNotParseStillConfirmsTheClock) {
     services.settings.Set("publisher.parameters", std::string("datetimes=nonsense"));
     Launch();
     EXPECT_TRUE(AppDateTime::Validated());
+    // The game clock has no stand-in: it stays unset rather than report a time it never read.
+    EXPECT_FALSE(TimeDataManager::isServerTime());
 }
 
 TEST_F(Application, TheWeekTurnsOnceOnSunday) {

@@ -59,7 +59,7 @@ TEST_F(OfflinePublisherTest, SetsBothClocksThePricesAndTheParametersWithinTwoSec
     services.settings.Set("publisher.parameters", std::string("BeKillEffect=0;commentCount=4"));
     Launch();
     EXPECT_TRUE(AppDateTime::Validated());
-    EXPECT_TRUE(TimeDataManager::isServerTime);
+    EXPECT_TRUE(TimeDataManager::isServerTime());
     EXPECT_EQ(SDKInit::GetChargePrice(2), "USD 4.99");
     EXPECT_EQ(SDKInit::Instance()->CommentCount(), "4");
     EXPECT_FALSE(SDKInit::KillEffectShowEnable());
