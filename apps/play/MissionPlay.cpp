@@ -37,13 +37,6 @@ void UpgradeUntilEnough(WeaponData& weapon, LevelData& level) {
     }
 }
 
-bool Suits(WeaponData& weapon, LevelData& level) {
-    const bool isKind = level.AllowedWeaponCategories().empty()
-                            ? weapon.WeaponCategory() == WeaponCategory::SniperRifle
-                            : !level.HasRecommendedWeaponCategory(weapon.WeaponCategory());
-    return isKind && weapon.SoftCurrencyCost() && !weapon.LockedByTier() && level.IsWeaponEnough(weapon.MaxedParams());
-}
-
 /// A prop that the mission wants shot, or else the first target.
 engine::Ref<engine::SceneObject> NextMark() {
     const LevelController& mission = *LevelController::Instance();
@@ -58,6 +51,13 @@ engine::Ref<engine::SceneObject> NextMark() {
 }
 
 }  // namespace
+
+bool Suits(WeaponData& weapon, LevelData& level) {
+    const bool isKind = level.AllowedWeaponCategories().empty()
+                            ? weapon.WeaponCategory() == WeaponCategory::SniperRifle
+                            : !level.HasRecommendedWeaponCategory(weapon.WeaponCategory());
+    return isKind && weapon.SoftCurrencyCost() && !weapon.LockedByTier() && level.IsWeaponEnough(weapon.MaxedParams());
+}
 
 LevelData& RequireLevel(Session& session, const std::string& uniqueId) {
     session.RunUntil([] { return App::IsValid() && App::State() != App::AppState::Main && !App::ChangingScene(); },

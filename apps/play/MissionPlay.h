@@ -4,6 +4,7 @@
 #include <string>
 
 class LevelData;
+class WeaponData;
 
 /// Getting into missions and through them.
 namespace drive {
@@ -19,6 +20,8 @@ LevelData& RequireLevel(Session& session, const std::string& uniqueId);
 /// Opens the level's region, fills the energy, and selects the weakest weapon that can be upgraded to the level's
 /// needs, upgraded no further than that.
 void ArmFor(LevelData& level);
+/// Of the kind that the level asks for, sold for coins, open to the player's tier, and good enough once upgraded.
+bool Suits(WeaponData& weapon, LevelData& level);
 /// Up to the briefing.
 void StartLevel(Session& session, LevelData& level);
 /// Presses through the briefing and any dialogs and lessons.

@@ -63,6 +63,17 @@ void Session::RunSeconds(float seconds) {
     while (!IsOver() && engine::Time::RealNow() + FrameSeconds() / 2 < end) RunFrames();
 }
 
+void Session::Away(engine::TimeSpan span) {
+    _host->SetPaused(true);
+    RunFrames();
+    // One long frame, as when a device wakes: the wall clock and the steady clock have both moved on.
+    _clock.Advance(span);
+    _host->Frame(span.TotalSeconds(), false);
+    ThrowIfFaulted();
+    _host->SetPaused(false);
+    RunFrames(2);
+}
+
 void Session::RunUntil(const std::function<bool()>& condition, const std::string& failure, float seconds) {
     const double end = engine::Time::RealNow() + seconds;
     while (!condition()) {

@@ -21,6 +21,8 @@ public:
 
     void RunFrames(int count = 1, bool draw = false);
     void RunSeconds(float seconds);
+    /// As a player who puts the game aside for that long, and comes back to it.
+    void Away(engine::TimeSpan span);
     /// Throws `failure` when the condition still does not hold after that long.
     void RunUntil(const std::function<bool()>& condition, const std::string& failure, float seconds = PatienceSeconds);
     /// Presses at one pixel, moves to another in that time, rests for a moment and lifts.

@@ -66,12 +66,13 @@ local verbs = {
     _maxRetries: retries,
     _additiveTimeToKillPlayer: secondsLater,
   }),
+  // Out of the player's sight for that long, once every event of `once` has come, they are gone. A body is not.
   lostAfter(seconds, steps=script.fail(), once=[]):: self.with('Person.Visibility', {
     _visibilityRayMask: sight,
     _lostSightTime: seconds,
     _requiredEvents: list(once),
     _onLostSight: script.action(steps),
-  }),
+  }).whenKilled(script.switchOff('Visibility')),
 
   // Along a curve from where they stand. `mode` is 'Once', 'Loop' (end where you began) or 'PingPong'.
   walking(points, speed=1.3, mode='Once', on=script.start, atEnd=[]):: self.with('Person.FollowPath', {
@@ -202,6 +203,22 @@ local verbs = {
     for i in std.range(0, count - 1)
   ]),
   area(name, centre, size):: s.object(name, { position: centre }, [s.c('Volume', { _bounds: { center: [0, 0, 0], size: [size[0], 6, size[1]] } })]),
+  // Bystanders who mill about the area around the given positions, as many of `positions` as the graphics quality
+  // allows among those ahead of the player.
+  extras(name, positions, looks=self.civilians, reach=400)::
+    local ids = ['%s%d' % [name, i + 1] for i in std.range(0, std.length(positions) - 1)];
+    local low(axis) = std.foldl(function(m, p) std.min(m, p[axis]), positions, positions[0][axis]);
+    local high(axis) = std.foldl(function(m, p) std.max(m, p[axis]), positions, positions[0][axis]);
+    local centre = [(low(0) + high(0)) / 2, positions[0][1], (low(2) + high(2)) / 2];
+    local size = [std.max(4, high(0) - low(0) + 2), std.max(4, high(2) - low(2) + 2)];
+    s.object(name, components=[s.c('ExtraCharactersPlacer', {
+      _extras: ['./' + id for id in ids],
+      _numExtras: std.length(positions),
+      _maxDistance: reach,
+    })], children=[people.area(name + 'Area', centre, size)] + [
+      people.bystander(ids[i], pick(looks, ids[i] + 'look'), positions[i], 360 * chance(ids[i])).milling(name + 'Area').hidden()
+      for i in std.range(0, std.length(positions) - 1)
+    ]),
 
   // A chain of points to flee along, which can be named as `name + '/Point1'`.
   escapeRoute(name, points, radius=1.5):: s.object(name, children=[

@@ -44,7 +44,7 @@ local shares = {
   diamondsFor(coins):: std.ceil(coins / 60),
   // What a story mission pays; `share` scales it for the other kinds.
   reward(power, share=1):: {
-    _softCurrency: 10 * round(share * (300 + 25 * power + 4 * power * power) / 10),
+    _softCurrency: 10 * round(share * (450 + 40 * power + 6 * power * power) / 10),
     _xp: round(share * (10 + 3 * power)),
   },
 }

@@ -15,7 +15,8 @@ local missionInfo(mission, asked, reward) =
     _missionCode: mission.code,
     _LightType: lights[std.get(mission, 'light', 'sunny')],
     _missionReward: reward,
-    _weaponRequirements: power.requirements(asked, if weapon == null then 'sniper' else weapon),
+    // A second weapon is for a few missions of a city only, and asks for less than the rifle the player keeps up.
+    _weaponRequirements: if weapon == null then power.requirements(asked) else power.requirements(asked * 0.5, weapon),
     _allowedWeaponCategories: if weapon == null then [] else [power.categories[weapon]],
     _recommendedPowerup: 'None',
   } + std.get(mission, 'info', {});
@@ -42,7 +43,8 @@ local levels(region) =
   local generated(type, kind, index, list, mapTitle) = level(type, kind, index, {
     _initialSeed: 1000 * (index + 1) + std.floor(low * 100),
     _mapTitle: mapTitle,
-    _levels: [{ _missionInfo: missionInfo(mission, low - 1, power.reward((low + high) / 2, 0.8)) } for mission in list],
+    // They pay as the city's last story mission does, so that a few of them buy the next weapon.
+    _levels: [{ _missionInfo: missionInfo(mission, low - 1, power.reward((low + high) / 2, 0.8) { _softCurrency: power.reward(high)._softCurrency }) } for mission in list],
   });
   local single(type, kind, share, fields={}) = [level(type, kind, 0, { _missionInfo: missionInfo(missions[std.asciiLower(kind)][0], 0, power.reward(low, share)) } + fields)];
   {

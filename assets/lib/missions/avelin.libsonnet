@@ -46,7 +46,7 @@ local wanted = import 'events/wanted.libsonnet';
       'Outbound | 出港',
       'The ring’s lawyer has packed his files and hired a launch. He is standing on the deck. The man at the wheel is only a boatman. | 集团的律师收拾好文件，租了一艘快艇。他就站在甲板上，掌舵的只是个船夫。',
       'Case dismissed | 本案终结',
-      'Follow the boat smoothly, and fire as you move. | 平稳地跟随快艇，边移动边开火。',
+      'Follow the boat smoothly, and fire as you move. Miss him, and he goes below at the bend. | 平稳地跟随快艇，边移动边开火。一旦打偏，他会在转弯处躲进船舱。',
     ),
     plot.brawl('ContainerMaze', 'dockGate', 'docks', ['Robber', 'Biker', 'Punk'], 'shotgun').at('dusk').told(
       'Among the Containers | 集装箱之间',
@@ -58,7 +58,7 @@ local wanted = import 'events/wanted.libsonnet';
       'Order of Business | 议程',
       'The council votes on closing the free port today. A man in a red bandana has put a bomb down outside the town hall, and is dialling its number. | 议会今天要表决关闭自由港。一个系红头巾的男人把炸弹放在了市政厅门外，正在拨打引爆号码。',
       'The motion is carried | 议案获得通过',
-      'Shoot the man, never the bomb. | 打人，千万别打炸弹。',
+      'Shoot the man, never the bomb. Miss twice, and he presses the button. | 打人，千万别打炸弹。打偏两次，他就会按下按钮。',
     ),
     plot.silent('NightWatch', 'siteView', 'site', ['Soldier', 'Mercenary']).at('night').told(
       'Night Watch | 守夜人',

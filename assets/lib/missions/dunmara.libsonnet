@@ -46,7 +46,7 @@ local wanted = import 'events/wanted.libsonnet';
       'River Traffic | 河上交通',
       'A deserter in a red beret is taking his army’s code books up the river. Spare the boatman. | 一个戴红色贝雷帽的逃兵正带着军队的密码本逆流而上。别伤到船夫。',
       'The codes are safe | 密码保住了',
-      'The best moment is when the boat passes your house. | 快艇从楼前经过时是最佳时机。',
+      'The best moment is when the boat passes your house. Miss him, and he goes below at the next bend. | 快艇从楼前经过时是最佳时机。一旦打偏，他会在下一个转弯处躲进船舱。',
     ),
     plot.brawl('SpiceRow', 'bazaarGate', 'bazaar', ['Biker', 'Soldier', 'Robber'], 'shotgun').at('night').told(
       'Closing Time | 打烊时分',
@@ -58,7 +58,7 @@ local wanted = import 'events/wanted.libsonnet';
       'The North Gate | 北门',
       'The gate has stood for nine hundred years. A young man with green hair has been paid to bring it down on the morning crowd. | 这座城门已屹立九百年。一个绿头发的年轻人收了钱，要让它砸向早晨的人群。',
       'Nine hundred and one | 第九百零一年',
-      'Mind the bomb at his feet. | 当心他脚边的炸弹。',
+      'Mind the bomb at his feet. A second miss, and he sets it off. | 当心他脚边的炸弹。再打偏一次，他就会引爆。',
     ),
     plot.getaway('DesertRoad', 'depotView', 'OffroaderBlack', 'Mercenary', 'haltEastbound', 0.42, 0.85, std.objectFields(city.blocks), 5).told(
       'The Desert Road | 沙漠公路',

@@ -45,7 +45,7 @@ local plot = (import 'plots.libsonnet')(city);
       'Regatta | 赛艇会',
       'The vice chairman has remembered an urgent appointment in international waters. | 副董事长突然想起，他在公海上有个紧急约会。',
       'Man overboard | 有人落水',
-      'It is a fast boat. Keep the mark on him as you turn. | 船很快，转动视角时让刻度一直跟着他。',
+      'It is a fast boat. Keep the mark on him as you turn: after a miss, he goes below at the next bend. | 船很快，转动视角时让刻度一直跟着他。一旦打偏，他会在下一个转弯处躲进船舱。',
     ),
     plot.abseiler('GoldenParachute', 'storeRoof', 'BlackSuit', 90, 1.4).ranged(12).at('dusk').told(
       'Golden Parachute | 金色降落伞',

@@ -89,7 +89,7 @@ local plot = (import 'plots.libsonnet')(city);
       'Operation Tinsel | 彩灯行动',
       'A bomb on the rink, to be blamed on the strikers. You have twenty seconds and a cross wind. | 溜冰场上有一枚炸弹，事后会栽赃给罢工者。你只有二十秒，还有侧风。',
       'The lights stay on | 彩灯依旧亮着',
-      'A short shot hits the bomb. Count the marks. | 打低了会击中炸弹，数清刻度。',
+      'A short shot hits the bomb. Count the marks: a second miss, and he sets it off. | 打低了会击中炸弹，数清刻度。再打偏一次，他就会引爆。',
     ),
     plot.helicopter('OperationAurora', 'worksOffice', 'Bodyguard', [0, 22, -4], [50, 0], 12).at('night').told(
       'Operation Aurora | 极光行动',

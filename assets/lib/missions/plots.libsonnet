@@ -56,27 +56,45 @@ function(city) {
     people.crowd('Onlookers', place.spots[first:], [look for look in people.civilians if !std.member(apart, look)]),
     people.exits(city, place.centre),
   ] else [],
-  // Somebody on a roof has nowhere to run, and takes cover indoors a while after the alarm instead.
+  // Somebody on a roof has nowhere to run but the stairs, across the roof from where they stand.
   local quarry(name, look, place, spot, facing) =
     if isOnGround(place) then people.fugitive(name, look, spot, facing)
-    else people.target(name, look, spot, facing).whenSpotting(script.after(4, [script.hide(), script.fail()])),
+    else people.target(name, look, spot, facing).bolting(speed=3.2, escaped=[script.hide(), script.fail()])
+         .whenSpotting(script.call('Flee', 'Enable')),
+  local stairs(place, from) = if isOnGround(place) then [] else
+    local far = std.sort(place.spots, function(spot) -gazetteer.distance(spot, from))[0];
+    [people.escapeRoute('Stairs', [far], radius=0.6)],
+  // Shoppers who come and go between the spots, as many as the graphics allow.
+  local browsing(place, apart) =
+    if isOnGround(place) && std.length(place.spots) >= 3 then [people.extras(
+      'Browsers',
+      [between(place.spots[i], place.spots[i + 1], 0.5) for i in std.range(0, std.min(2, std.length(place.spots) - 2))],
+      [look for look in people.civilians if !std.member(apart, look)],
+    )] else [],
 
   // One described person among others.
   pick(code, vantage, placeName, look, carrying=[], spot=0)::
     local place = seen(vantage, placeName), spots = place.spots[spot:] + place.spots[:spot];
     staged(code, vantage, place.centre, one('Eliminate %s | 击杀%s', look), [
       quarry('Target', look, place, spots[0], facingPlayer(vantage)).carrying(carrying),
+      stairs(place, spots[0]),
       onlookers(place { spots: spots }, 1, [look]),
+      browsing(place, [look]),
     ]),
 
   // They walk from spot to spot, rest for a moment on each, and are gone after the last.
   walker(code, vantage, placeName, look, route, carrying=[], speed=1.2, rest=2.5)::
     local place = seen(vantage, placeName), points = [place.spots[i] for i in route];
     local others = [place.spots[i] for i in std.range(0, std.length(place.spots) - 1) if !std.member(route, i)];
+    local walker = quarry('Target', look, place, points[0], points[1]).carrying(carrying)
+                   .walking([people.stop(point, rest) for point in points[1:] + std.reverse(points)[1:]], speed, atEnd=[script.hide(), script.fail()]);
     staged(code, vantage, place.centre, one('Stop %s | 拦下%s', look), [
-      quarry('Target', look, place, points[0], points[1]).carrying(carrying)
-      .walking([people.stop(point, rest) for point in points[1:] + std.reverse(points)[1:]], speed, atEnd=[script.hide(), script.fail()]),
+      // Once he runs, a few seconds out of sight are enough for him to be gone.
+      if isOnGround(place) then walker.lostAfter(6, once=script.noise) else walker,
+      stairs(place, points[0]),
       onlookers(place { spots: others }, 0, [look]),
+      // Somebody who keeps losing him finds that he dawdles.
+      script.whenRetried(2, script.start, script.call('FollowPath', 'SetSpeed', 0.75 * speed, target='Target')),
     ]),
 
   // Several, who scatter at the first shot.
@@ -108,9 +126,11 @@ function(city) {
   bomber(code, vantage, placeName, look, seconds=30)::
     local place = seen(vantage, placeName);
     staged(code, vantage, place.centre, one('Stop %s before the bomb goes off | 在炸弹爆炸前击杀%s', look), [
-      people.target('Target', look, place.spots[0], beside(place.spots[0], 1)).carrying('Phone'),
+      people.target('Target', look, place.spots[0], beside(place.spots[0], 1)).carrying('Phone').whenKilled(script.say('BomberDown')),
       stage.prop('Bomb', 'Bomb', beside(place.spots[0], 1)).explosive(5).whenDestroyed(script.fail('BombExploded')),
       script.timer(seconds, [script.fail('BombExploded'), stage.detonate('Bomb')]),
+      // The first loud miss warns him; at the second he presses the button.
+      script.whenAll([script.noise, script.noise], [script.fail('BombExploded'), stage.detonate('Bomb')], unless=[script.signal('BomberDown')] + script.ended),
       onlookers(place, 1, [look]),
     ]),
 
@@ -124,8 +144,11 @@ function(city) {
     local posts = std.sort(spots, function(spot) gazetteer.distance(spot, middle));
     staged(code, vantage, place.centre, several('Do not let them raise the alarm | 别让他们拉响警报', 'The %d sentries | %d 名哨兵', std.length(looks)), numbered(
       looks, function(name, look, i)
-        people.target(name, look, posts[i], outwards(posts[i])).carrying('Rifle').watching().whenSpotting(script.fail('AlarmRaised'))
-    )).lending('Hush'),
+        people.target(name, look, posts[i], outwards(posts[i])).carrying('Rifle').watching().whenSpotting(script.say('Alarm'))
+    ) + [
+      // The alarm ends it, unless a most-wanted man hides here: his hunt goes on whatever the sentries do.
+      script.whenWanted(false, script.signal('Alarm'), script.fail('AlarmRaised')),
+    ]).lending('Hush'),
 
   // In body armour, and standing far too near something that burns.
   blast(code, vantage, placeName, looks)::
@@ -155,7 +178,9 @@ function(city) {
       stage.prop('Stores', 'Crate', place.spots[to]),
       script.waves(
         count,
-        [people.target('Raider', looks).oblivious().seeking('Stores', on=[], speed=[1.6, 2], arrived=script.after(3, script.fail('StoresLost', 'Stores')))],
+        // Three seconds at the stores, and they have what they came for.
+        [people.target('Raider', looks).oblivious().seeking('Stores', on=[], speed=[1.6, 2])
+         .withComponent(script.nearerThan(2.5, script.after(3, script.fail('StoresLost', 'Stores')), from='Stores'))],
         [place.spots[from]],
         every=5,
         caption='RaidersLeft',
@@ -172,11 +197,14 @@ function(city) {
     ], { closed: [lane] + closed }),
 
   boat(code, vantage, look, speed=3.5, legs=2)::
-    local course = city.waterway[:legs] + [people.stop(city.waterway[legs], 0, script.fail())];
+    local bend(point) = people.stop(point, 0, script.say('Bend'));
+    local course = [city.waterway[0]] + std.map(bend, city.waterway[1:legs]) + [people.stop(city.waterway[legs], 0, script.fail())];
     staged(code, vantage, between(city.waterway[0], city.waterway[1], 0.3), one('Eliminate %s on the boat | 击杀船上%s', look), [
       stage.boat('Launch', course, speed)
       .seating('DriverSeat', people.person('Helmsman', 'BlueCap').riding().protected())
       .seating('Deck', people.target('Target', look).riding('man').oblivious()),
+      // Once a shot has missed him, he goes below at the next bend.
+      script.whenReady(script.noise, script.signal('Bend'), [script.hide('Target'), script.fail()], unless=script.ended),
     ], { closed: ['waterway'] }),
 
   // It crawls through the station from x = `from` to x = `to`. Odd seats are on its left.
