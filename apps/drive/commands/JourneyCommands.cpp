@@ -1,9 +1,9 @@
 #include <fmt/format.h>
 
 #include "apps/drive/Command.h"
-#include "apps/drive/MissionPlay.h"
-#include "apps/drive/ScenePaths.h"
-#include "apps/drive/Session.h"
+#include "apps/play/MissionPlay.h"
+#include "apps/play/ScenePaths.h"
+#include "apps/play/Session.h"
 #include "engine/core/Enum.h"
 #include "engine/input/InputDevice.h"
 #include "game/app/App.h"
