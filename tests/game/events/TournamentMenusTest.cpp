@@ -46,8 +46,9 @@ TEST_F(TournamentMenus, ThePinNeedsTheSecondCityAndTheSwitchAndCountsDownTheRoun
 TEST_F(TournamentMenus, ATournamentMissionChecksTournamentEnergyAndOpensItsOwnWindow) {
     StartGame();
     const engine::Ref<LevelData> level = TournamentLevel();
-    User().Regions().SetSelectedLevel(level);
     GoTo("Map");
+    // The map opens on the story missions; the tournament is chosen on it.
+    User().Regions().SetSelectedLevel(level);
     auto& missions = *At("Windows/Missions").GetComponent<Menu::Missions>();
 
     Manager().SetTournamentEnergy(level->EnergyCost() - 1);
