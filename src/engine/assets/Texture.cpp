@@ -29,13 +29,13 @@ struct TextureFile {
         }
     }
 
-    /// Bytes that prove damaged past their header leave a clear picture of the same size.
+    /// Bytes that prove damaged past their header leave a magenta picture of the same size, as a stand-in would.
     static Image Decode(const Texture& texture) {
         try {
             return Image::Decode(texture._encoded);
         } catch (const std::runtime_error& error) {
             Log::Error("{} is damaged: {}", texture._file, error.what());
-            return Image(texture._image.width, texture._image.height);
+            return Image(texture._image.width, texture._image.height, PackedColor(255, 0, 255));
         }
     }
 

@@ -277,14 +277,14 @@ TEST_F(DrawingTest, APictureFromAFileIsReadAndEditedAfterTheDeviceHasIt) {
     EXPECT_FALSE(plain->Unload()) << "and are in memory alone";
 }
 
-TEST_F(DrawingTest, APictureDamagedPastItsHeaderIsDrawnClearWithAnError) {
+TEST_F(DrawingTest, APictureDamagedPastItsHeaderIsMagentaWithAnError) {
     std::string bytes = Image(64, 64, PackedColor(0, 255, 0)).EncodePng();
     bytes.resize(40);
     AddFile("Cut.png", bytes);
     const Ref<Texture> cut = Resources::Load<Texture>("Cut");
     ASSERT_TRUE(cut);
     EXPECT_EQ(cut->Width(), 64);
-    EXPECT_THAT(cut->PixelAt(3, 3), Shows(Color::Clear()));
+    EXPECT_THAT(cut->PixelAt(3, 3), Shows(Magenta));
     EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("Cut.png is damaged")));
     errors.clear();
 }
