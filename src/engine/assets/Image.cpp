@@ -26,6 +26,16 @@ Image Image::Decode(std::string_view bytes) {
     return image;
 }
 
+Image::Size Image::SizeOf(std::string_view bytes) {
+    Size size;
+    int channels = 0;
+    if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
+                               &size.width, &size.height, &channels)) {
+        throw std::runtime_error(fmt::format("not a picture ({})", stbi_failure_reason()));
+    }
+    return size;
+}
+
 std::string Image::EncodePng() const {
     std::vector<PackedColor> topDown;
     topDown.reserve(pixels.size());

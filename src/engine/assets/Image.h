@@ -31,8 +31,15 @@ struct Image {
     Image(int columns, int rows, PackedColor fill = {})
         : width(columns), height(rows), pixels(static_cast<size_t>(columns) * rows, fill) {}
 
+    struct Size {
+        int width = 0;
+        int height = 0;
+    };
+
     /// Reads the bytes of a PNG or JPEG file. Throws when they are neither.
     static Image Decode(std::string_view bytes);
+    /// Reads only the header of a PNG or JPEG file. Throws when they are neither.
+    static Size SizeOf(std::string_view bytes);
     std::string EncodePng() const;
     /// Throws when the file cannot be written.
     void SavePng(const std::string& path) const;

@@ -8,14 +8,20 @@
 namespace engine {
 
 struct TextureFile {
+    /// Reads only the picture's size: its pixels are decoded when something first draws or reads them.
     static Ref<Authored> Load(const ResourceFile& file) {
         try {
             const Texture::Sampling sampling = file.name.ends_with(".flat")    ? Texture::Sampling::Flat
                                                : file.name.ends_with(".clamp") ? Texture::Sampling::Clamp
                                                                                : Texture::Sampling::Repeat;
-            const Ref<Texture> texture = Texture::Create(Image::Decode(file.bytes), sampling);
+            const Image::Size size = Image::SizeOf(file.bytes);
+            const Ref<Texture> texture = Texture::Create(Image(1, 1), sampling);
             texture->SetAssetName(file.name);
             texture->_file = file.file;
+            texture->_encoded = file.bytes;
+            texture->_image = Image();
+            texture->_image.width = size.width;
+            texture->_image.height = size.height;
             return texture;
         } catch (const std::runtime_error& error) {
             Log::Error("{} is damaged: {}", file.file, error.what());
@@ -23,12 +29,25 @@ struct TextureFile {
         }
     }
 
+    /// Bytes that prove damaged past their header leave a magenta picture of the same size, as a stand-in would.
+    static Image Decode(const Texture& texture) {
+        try {
+            return Image::Decode(texture._encoded);
+        } catch (const std::runtime_error& error) {
+            Log::Error("{} is damaged: {}", texture._file, error.what());
+            return Image(texture._image.width, texture._image.height, PackedColor(255, 0, 255));
+        }
+    }
+
     /// A file that went away or went bad since leaves a clear picture of the same size, so that no layout moves.
     static Image Reload(const Texture& texture) {
         try {
-            if (const std::optional<std::string> bytes = Resources::ReadFile(texture._file)) {
+            if (std::optional<std::string> bytes = Resources::ReadFile(texture._file)) {
                 Image image = Image::Decode(*bytes);
-                if (image.width == texture._image.width && image.height == texture._image.height) return image;
+                if (image.width == texture._image.width && image.height == texture._image.height) {
+                    texture._encoded = std::move(*bytes);
+                    return image;
+                }
                 Log::Error("{} changed its size while it was unloaded", texture._file);
             } else {
                 Log::Error("{} went away while it was unloaded", texture._file);
@@ -50,7 +69,7 @@ Texture::Texture(Image image, Sampling sampling) : _image(std::move(image)), _sa
     if (_image.pixels.empty()) _image = Image(1, 1);
 }
 
-Texture::Texture(int width, int height) {
+Texture::Texture(int width, int height) : _renderTarget(true) {
     _image.width = std::max(width, 1);
     _image.height = std::max(height, 1);
 }
@@ -83,6 +102,9 @@ void Texture::SetSampling(Sampling sampling) {
 
 Image& Texture::EditPixels() {
     Loaded();
+    // The edits live in memory only, so the pixels are no longer the file's.
+    _file.clear();
+    std::string().swap(_encoded);
     _revision.Advance();
     return _image;
 }
@@ -105,15 +127,22 @@ bool Texture::Unload() {
     if (!_unloaded) {
         _unloaded = true;
         std::vector<PackedColor>().swap(_image.pixels);
+        std::string().swap(_encoded);
         _revision.Renew();
     }
     return true;
+}
+
+void Texture::OnUploaded() const {
+    if (!_encoded.empty()) std::vector<PackedColor>().swap(_image.pixels);
 }
 
 const Image& Texture::Loaded() const {
     if (_unloaded) {
         _image = TextureFile::Reload(*this);
         _unloaded = false;
+    } else if (_image.pixels.empty() && !_encoded.empty()) {
+        _image = TextureFile::Decode(*this);
     }
     return _image;
 }

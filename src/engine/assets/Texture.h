@@ -23,7 +23,7 @@ public:
 
     int Width() const { return _image.width; }
     int Height() const { return _image.height; }
-    bool IsRenderTarget() const { return _image.pixels.empty() && !_unloaded; }
+    bool IsRenderTarget() const { return _renderTarget; }
     Sampling GetSampling() const { return _sampling; }
     void SetSampling(Sampling sampling);
 
@@ -43,15 +43,23 @@ public:
     bool Unload();
     bool IsUnloaded() const { return _unloaded; }
 
+    /// Told by the device once it holds the picture. A picture read from a content file then frees its pixels, and
+    /// decodes them again from the file's bytes when they are next asked for.
+    void OnUploaded() const;
+
 private:
     friend struct TextureFile;
 
     const Image& Loaded() const;
 
-    /// Its content file, when it came from one.
+    /// Its content file, when it came from one and its pixels were not edited since.
     std::string _file;
+    /// The file's bytes, while they are the picture: its pixels are decoded from them on demand.
+    mutable std::string _encoded;
     mutable bool _unloaded = false;
+    /// Its size, and its pixels unless they are freed.
     mutable Image _image;
+    bool _renderTarget = false;
     Sampling _sampling = Sampling::Flat;
     Revision _revision;
 };

@@ -26,6 +26,10 @@ const std::string& CurrentName() {
     return State().scenes.currentName;
 }
 
+int SingleLoadCount() {
+    return State().scenes.singleLoads;
+}
+
 Event<>& Unloaded() {
     return State().scenes.unloaded;
 }

@@ -21,6 +21,8 @@ bool Exists(std::string_view name);
 bool IsLoading();
 /// The last single load.
 const std::string& CurrentName();
+/// How many single loads have happened.
+int SingleLoadCount();
 /// Raised by a single load between destroying the old objects and waking the new.
 Event<>& Unloaded();
 /// Raised after the new objects wake.

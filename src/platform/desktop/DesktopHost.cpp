@@ -18,6 +18,7 @@
 #include "engine/scene/FieldOverrides.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
 #include "engine/services/JavaBridge.h"
 #include "engine/services/ServicePump.h"
 #include "platform/desktop/GameWindow.h"
@@ -35,11 +36,30 @@
 namespace platform {
 namespace {
 
+/// Hands what was freed back to the system once after each single scene load, when the scene before has gone and the
+/// device has let go of what it no longer draws. Kept otherwise, freed blocks pile up across missions.
+struct FreedMemoryReturn : engine::System {
+    /// The load's own frame draws and destroys; the next one may still free what those left.
+    static constexpr int FramesToSettle = 2;
+
+    void EndFrame() override {
+        if (engine::Scenes::SingleLoadCount() == loads) return;
+        if (++framesSinceLoad < FramesToSettle) return;
+        loads = engine::Scenes::SingleLoadCount();
+        framesSinceLoad = 0;
+        malloc_trim(0);
+    }
+
+    int loads = 0;
+    int framesSinceLoad = 0;
+};
+
 /// A software rasteriser frees and takes large blocks on every frame; handing them back to the system each time can
-/// double the frame time.
+/// double the frame time, so that happens only after a scene load.
 void KeepFreedMemory() {
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     mallopt(M_TOP_PAD, 64 << 20);
+    engine::SystemOf<FreedMemoryReturn>();
 }
 
 /// Points standard error at nothing for as long as it lives.

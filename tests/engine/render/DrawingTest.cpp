@@ -3,6 +3,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screen.h"
+#include "engine/render/gl/GlObject.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "platform/desktop/OffscreenGl.h"
 #include "support/EngineTest.h"
@@ -39,6 +40,16 @@ protected:
         added->SetSharedMaterial(Material::Create(Shader::Find(shader)));
         added->SharedMaterial()->SetColor(color);
         return added;
+    }
+
+    /// A green picture read from a file, on a quad around the origin.
+    Ref<Texture> ShowGreenFile() {
+        AddFile("Plain.png", Image(4, 4, PackedColor(0, 255, 0)).EncodePng());
+        const Ref<Texture> plain = Resources::Load<Texture>("Plain");
+        AddShape("Quad", {0, 0, 0}, Vector3(4), "Shaders/Unlit", Color::White())
+            ->SharedMaterial()
+            ->SetMainTexture(plain);
+        return plain;
     }
 
     void Draw() { picture = renderer.ReadScreen(); }
@@ -208,10 +219,8 @@ TEST_F(DrawingTest, ATextureDrawnOnceKeepsItsPicture) {
 }
 
 TEST_F(DrawingTest, AnUnloadedPictureIsReadAgainWhenNextDrawn) {
-    AddFile("Plain.png", Image(4, 4, PackedColor(0, 255, 0)).EncodePng());
     const Ref<Camera> camera = AddCamera();
-    const Ref<Texture> plain = Resources::Load<Texture>("Plain");
-    AddShape("Quad", {0, 0, 0}, Vector3(4), "Shaders/Unlit", Color::White())->SharedMaterial()->SetMainTexture(plain);
+    const Ref<Texture> plain = ShowGreenFile();
     Draw();
 
     ASSERT_TRUE(plain->Unload());
@@ -226,6 +235,58 @@ TEST_F(DrawingTest, AnUnloadedPictureIsReadAgainWhenNextDrawn) {
     // What exists only in memory has nowhere to come back from.
     EXPECT_FALSE(Texture::Create(Image(2, 2))->Unload());
     EXPECT_FALSE(Texture::CreateRenderTarget(2, 2)->Unload());
+}
+
+TEST_F(DrawingTest, WhatTwoSceneLoadsInARowDidNotDrawLeavesTheDeviceAndComesBackWhenDrawn) {
+    AddFile("Plain.png", Image(4, 4, PackedColor(0, 255, 0)).EncodePng());
+    AddFile("Empty.scene", R"({"objects": []})");
+    const Ref<Camera> camera = AddCamera();
+    camera->Object().MakePersistent();
+    const Ref<MeshRenderer> shape = AddShape("Quad", {0, 0, 0}, Vector3(4), "Shaders/Unlit", Color::White());
+    shape->Object().MakePersistent();
+    shape->SharedMaterial()->SetMainTexture(Resources::Load<Texture>("Plain"));
+    Draw();
+    const int drawing = LiveGlObjects();
+    EXPECT_THAT(SeenAt(*camera, {0, 0, 0}), Shows(Color::Green()));
+
+    shape->Object().SetActive(false);
+    LoadScene("Empty");
+    Draw();
+    EXPECT_EQ(LiveGlObjects(), drawing) << "what the scene before drew stays";
+    LoadScene("Empty");
+    Draw();
+    EXPECT_EQ(LiveGlObjects(), drawing - 4) << "the quad's two buffers and layout, and the picture, have gone";
+
+    shape->Object().SetActive(true);
+    Draw();
+    EXPECT_EQ(LiveGlObjects(), drawing);
+    EXPECT_THAT(SeenAt(*camera, {0, 0, 0}), Shows(Color::Green()));
+}
+
+TEST_F(DrawingTest, APictureFromAFileIsReadAndEditedAfterTheDeviceHasIt) {
+    const Ref<Camera> camera = AddCamera();
+    const Ref<Texture> plain = ShowGreenFile();
+    Draw();
+    EXPECT_THAT(plain->PixelAt(1, 1), Shows(Color::Green()));
+
+    for (PackedColor& pixel : plain->EditPixels().pixels) pixel = PackedColor(0, 0, 255);
+    Draw();
+    Draw();
+    EXPECT_THAT(SeenAt(*camera, {0, 0, 0}), Shows(Color::Blue()));
+    EXPECT_THAT(plain->PixelAt(2, 2), Shows(Color::Blue())) << "the edits outlive the upload";
+    EXPECT_FALSE(plain->Unload()) << "and are in memory alone";
+}
+
+TEST_F(DrawingTest, APictureDamagedPastItsHeaderIsMagentaWithAnError) {
+    std::string bytes = Image(64, 64, PackedColor(0, 255, 0)).EncodePng();
+    bytes.resize(40);
+    AddFile("Cut.png", bytes);
+    const Ref<Texture> cut = Resources::Load<Texture>("Cut");
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->Width(), 64);
+    EXPECT_THAT(cut->PixelAt(3, 3), Shows(Magenta));
+    EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("Cut.png is damaged")));
+    errors.clear();
 }
 
 TEST_F(DrawingTest, EffectsAndViewportsSurviveMultisamplingAndResizing) {

@@ -15,6 +15,7 @@ public:
     template <class Refresh>
     Copy& Get(const Revision& revision, Refresh refresh) {
         Entry& entry = _entries[revision.Identity().get()];
+        entry.usedIn = _period;
         if (entry.count != revision.Count()) {
             entry.identity = revision.Identity();
             entry.count = revision.Count();
@@ -28,14 +29,23 @@ public:
         std::erase_if(_entries, [](const auto& item) { return item.second.identity.expired(); });
     }
 
+    /// Begins a new period, and frees the copies of data that neither it nor the one before used: their data is
+    /// still there, and is copied again should it be drawn again.
+    void BeginPeriod() {
+        ++_period;
+        std::erase_if(_entries, [this](const auto& item) { return item.second.usedIn + 1 < _period; });
+    }
+
 private:
     struct Entry {
         std::weak_ptr<uint32_t> identity;
         uint32_t count = 0;
+        int usedIn = 0;
         Copy copy;
     };
 
     std::unordered_map<const void*, Entry> _entries;
+    int _period = 0;
 };
 
 }  // namespace engine

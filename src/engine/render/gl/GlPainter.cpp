@@ -4,6 +4,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/assets/Material.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 
 namespace engine {
@@ -92,9 +93,13 @@ void GlPainter::Clear(std::optional<Color> color) {
 }
 
 void GlPainter::Sweep() {
+    // A period lasts from one single scene load to the next: what neither the present scene nor the one before it
+    // drew leaves the device, such as a city that is no longer shown.
+    const bool newPeriod = std::exchange(_sceneLoads, Scenes::SingleLoadCount()) != _sceneLoads;
     _programs.Sweep();
-    _textures.Sweep();
+    _textures.Sweep(newPeriod);
     _geometry.Sweep();
+    if (newPeriod) _geometry.BeginPeriod();
 }
 
 void GlPainter::Paint(const DrawItem& item) {

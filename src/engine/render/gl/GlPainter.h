@@ -63,6 +63,7 @@ private:
     GlPrograms _programs;
     GlTextures _textures;
     GlCache<GlGeometry> _geometry;
+    int _sceneLoads = 0;
     GlPass _pass;
     unsigned _passSerial = 0;
     std::optional<DrawState> _state;

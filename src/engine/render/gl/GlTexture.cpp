@@ -17,8 +17,10 @@ GlTextures::GlTextures(bool blendMipLevels)
 GLuint GlTextures::NameOf(const Texture* texture) {
     if (!texture) return _white;
     if (texture->IsRenderTarget()) return TargetOf(*texture).TextureName();
-    return _pictures.Get(texture->GetRevision(),
-                         [&](GLuint name) { Upload(name, texture->Pixels(), texture->GetSampling()); });
+    return _pictures.Get(texture->GetRevision(), [&](GLuint name) {
+        Upload(name, texture->Pixels(), texture->GetSampling());
+        texture->OnUploaded();
+    });
 }
 
 GlTarget& GlTextures::TargetOf(const Texture& renderTexture) {
@@ -27,9 +29,11 @@ GlTarget& GlTextures::TargetOf(const Texture& renderTexture) {
     });
 }
 
-void GlTextures::Sweep() {
+void GlTextures::Sweep(bool newPeriod) {
     _pictures.Sweep();
     _targets.Sweep();
+    // A render texture's pixels exist on the device alone, so only pictures may go.
+    if (newPeriod) _pictures.BeginPeriod();
 }
 
 void GlTextures::Upload(GLuint name, const Image& image, Texture::Sampling sampling) const {

@@ -17,7 +17,8 @@ public:
     /// White for none.
     GLuint NameOf(const Texture* texture);
     GlTarget& TargetOf(const Texture& renderTexture);
-    void Sweep();
+    /// Frees the copies of textures that are gone, and with a new period those of pictures unused for a period.
+    void Sweep(bool newPeriod);
 
 private:
     void Upload(GLuint name, const Image& image, Texture::Sampling sampling) const;

@@ -44,6 +44,7 @@ void SceneQueue::Load(const Request& request) {
         state.ownership.DestroyTrees(state.graph.TransientRoots());
         state.clock.sceneLoadedAt = state.clock.now;
         currentName = request.name;
+        ++singleLoads;
         unloaded();
     }
     for (const auto& root : roots) state.graph.Enter(*root, nullptr);

@@ -20,6 +20,7 @@ public:
     void LoadRequested();
 
     std::string currentName;
+    int singleLoads = 0;
     Event<const std::string&, Scenes::Mode> loaded;
     Event<> unloaded;
 

@@ -1,5 +1,6 @@
 #include "game/level/movers/Spline.h"
 
+#include "engine/assets/AssetLease.h"
 #include "engine/assets/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Reflect.h"
@@ -20,7 +21,10 @@ void Spline::CalculateSplinePoints() {
 
 void Spline::GenerateGeometry() {
     engine::MeshRenderer& renderer = *GetComponent<engine::MeshRenderer>();
-    if (!renderer.GetMesh()) renderer.SetMesh(engine::Mesh::Create("GeneratedMesh"));
+    if (!renderer.GetMesh()) {
+        renderer.SetMesh(engine::Mesh::Create("GeneratedMesh"));
+        engine::DestroyWith(*renderer.GetMesh(), *this);
+    }
     SplineUtils::GenerateGeometry(points, *renderer.GetMesh(), normalDirection, width);
 }
 

@@ -1,5 +1,6 @@
 #include "game/level/props/setup/MeshBlock.h"
 
+#include "engine/assets/AssetLease.h"
 #include "engine/assets/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Reflect.h"
@@ -29,7 +30,10 @@ void MeshBlock::UpdateMesh() {
         if (*length <= 0) *length = Thinnest;
     }
     engine::MeshRenderer& renderer = *GetComponent<engine::MeshRenderer>();
-    if (!renderer.GetMesh()) renderer.SetMesh(engine::Mesh::Create(Object().Name() + "Model"));
+    if (!renderer.GetMesh()) {
+        renderer.SetMesh(engine::Mesh::Create(Object().Name() + "Model"));
+        engine::DestroyWith(*renderer.GetMesh(), *this);
+    }
     engine::Mesh& mesh = *renderer.GetMesh();
 
     mesh.Clear();
