@@ -2,7 +2,7 @@
 # Plays missions in a row, drawn, and checks that memory and GL objects stay flat: tools/soak.sh [MISSIONS] (default
 # 100) cycles through a mission of each city. After the first round has filled the caches, neither the live GL
 # objects nor the memory in use may keep growing: the last reading may exceed the one after the first round by at
-# most 8 GL objects and 5 %.
+# most 5 % each. Each round spawns other people and cars, so both go up and down a little.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/../build/${PRESET:-release}"
 missions=${1:-100}
@@ -21,5 +21,5 @@ read -r first_mib _ first_gl <<<"$(sed -n "${#levels[@]}p" <<<"$readings")"
 read -r last_mib peak_mib last_gl <<<"$(tail -1 <<<"$readings")"
 echo "$missions missions: after the first round $first_mib MiB and $first_gl GL objects, at the end $last_mib MiB" \
     "and $last_gl GL objects, peak $peak_mib MiB"
-((last_gl <= first_gl + 8)) || { echo "the GL objects keep growing" >&2; exit 1; }
+((last_gl * 100 <= first_gl * 105)) || { echo "the GL objects keep growing" >&2; exit 1; }
 ((last_mib * 100 <= first_mib * 105)) || { echo "the memory keeps growing" >&2; exit 1; }
