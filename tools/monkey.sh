@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
-# Random play over many seeds and save states: tools/monkey.sh [SEEDS [ACTIONS]] runs SEEDS games (default 8) of
-# ACTIONS actions each (default 12500), split into stretches between restarts hours apart. Each seed starts from
+# Random play over many seeds and save states: tools/monkey.sh [SEEDS [ACTIONS [FIRST]]] runs SEEDS games (default 8)
+# of ACTIONS actions each (default 12500), from seed FIRST on (default 1), split into stretches between restarts hours
+# apart. Each seed starts from
 # another saved state. PRESET=sanitize runs it under the sanitizers. Stops at the first seed that fails.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
 preset=${PRESET:-release}
 seeds=${1:-8}
 actions=${2:-12500}
+first=${3:-1}
 [[ -x build/$preset/kelvora-drive ]] || { echo "build build/$preset/kelvora-drive first" >&2; exit 1; }
 # Where the scenarios run, so that the fixtures' profiles are found.
 cd "build/$preset"
 states=("" Recruit Rested Drained)
 
-for ((seed = 1; seed <= seeds; ++seed)); do
+for ((seed = first; seed < first + seeds; ++seed)); do
     script=$(mktemp)
     state=${states[seed % ${#states[@]}]}
     [[ -z $state ]] || echo "profile fixtures/Profiles/$state.json" >>"$script"
