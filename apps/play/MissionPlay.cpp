@@ -125,7 +125,19 @@ void WinMission(Session& session) {
     const LevelController& mission = *LevelController::Instance();
     const double deadline = engine::Time::RealNow() + LongestMissionSeconds;
     for (bool atHead = true; mission.IsSniping();) {
-        if (engine::Time::RealNow() > deadline) throw std::runtime_error("the mission is neither won nor lost");
+        if (engine::Time::RealNow() > deadline) {
+            // Where the player stands and where those still to take are, to tell a hidden one from a missed one.
+            const auto at = [](const engine::Vector3& p) {
+                return fmt::format("({:.1f}, {:.1f}, {:.1f})", p.x, p.y, p.z);
+            };
+            std::string left;
+            for (const auto& target : mission.TargetList()) {
+                if (target && target->IsActiveInHierarchy())
+                    left += fmt::format(", {} at {}", target->Path(), at(target->Position()));
+            }
+            throw std::runtime_error(fmt::format("the mission is neither won nor lost; the player is at {}{}",
+                                                 at(mission.GetPlayer()->Object().Position()), left));
+        }
         const engine::Ref<engine::SceneObject> mark = NextMark();
         const bool fired =
             mark &&

@@ -13,6 +13,7 @@
 #include "game/content/weapons/UpgradablePart.h"
 #include "game/content/weapons/WeaponData.h"
 #include "game/mission/LevelController.h"
+#include "game/offers/UserAppraiseScoreManager.h"
 
 namespace drive {
 namespace journey {
@@ -58,16 +59,6 @@ bool TapIfThere(Session& session, const std::string& path) {
     return true;
 }
 
-void Tap(Session& session, const std::string& path, float seconds = Session::PatienceSeconds) {
-    session.RunUntil(
-        [&] {
-            const Ref<SceneObject> object = FindVisible(path);
-            return object && TouchPointOf(*object);
-        },
-        path + " cannot be tapped", seconds);
-    TapIfThere(session, path);
-}
-
 bool CanTap(const std::string& path) {
     const Ref<SceneObject> object = FindVisible(path);
     return object && TouchPointOf(*object);
@@ -84,6 +75,15 @@ std::string Touchable() {
         });
     }
     return listing;
+}
+
+void Tap(Session& session, const std::string& path, float seconds = Session::PatienceSeconds) {
+    try {
+        session.RunUntil([&] { return CanTap(path); }, path + " cannot be tapped", seconds);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(std::string(error.what()) + "; on the screen:" + Touchable());
+    }
+    TapIfThere(session, path);
 }
 
 /// The buttons that close a popup without spending anything, most welcome first.
@@ -104,8 +104,23 @@ bool TapAwayAPopup(Session& session) {
             }
         });
     }
-    if (!best) return false;
-    TouchAt(session, *best);
+    if (best) {
+        TouchAt(session, *best);
+        return true;
+    }
+    // An offer without a close button of its own goes away with the back key.
+    bool offer = false;
+    for (const auto& root : SceneObject::Roots()) {
+        root->ForEachInTree([&](SceneObject& object) {
+            const SceneObject* parent = object.Parent();
+            if (offer || !parent || parent->Name() != "Popups" || !IsVisible(object)) return;
+            offer = TouchPointOf(object).has_value();
+        });
+    }
+    if (!offer) return false;
+    engine::InputDevice::Current().PressKey(engine::Key::Escape);
+    engine::InputDevice::Current().ReleaseKey(engine::Key::Escape);
+    session.RunFrames(3);
     return true;
 }
 
@@ -139,6 +154,8 @@ public:
         }
         EndCity();
         Report();
+        if (UserAppraiseScoreManager::Instance()->BeHasBuyPayment())
+            throw std::runtime_error("the journey paid money on the way");
     }
 
 private:
@@ -177,7 +194,8 @@ private:
     void ToMenus() {
         constexpr int MostRounds = 80;
         for (int round = 0; !InMenus(); ++round) {
-            if (round == MostRounds) throw std::runtime_error("the hub does not come back");
+            if (round == MostRounds)
+                throw std::runtime_error("the hub does not come back; on the screen:" + Touchable());
             ClearPopups(_session);
             if (LevelController::Instance()) {
                 if (!TapIfThere(_session, "Win/Next") && !TapIfThere(_session, "Lost/Menu")) LeaveBriefing();
@@ -298,6 +316,8 @@ private:
         const int was = weapon.Upgrades()[step.part];
         fmt::print("journey: {} of {} to step {}\n", step.part, weapon.UniqueId(), was + 1);
         Tap(_session, "Hub/Places/Row/Upgrades");
+        // Coming back to the upgrades now and then brings an offer first.
+        ClearPopups(_session);
         Tap(_session, "Parts/" + step.part);
         _session.RunSeconds(0.5f);
         Tap(_session, "Upgrades/Buy/Soft");
@@ -396,6 +416,9 @@ private:
         ToMenus();
         Tap(_session, "Hub/Missions");
         _session.RunUntil([] { return FindVisible("Browser/Region/Name"); }, "the map does not open");
+        // The map may open with a word on the missions, and may point at the arena.
+        ClearPopups(_session);
+        VisitArenaIfAsked();
         const int wanted = RegionIndex(level);
         for (int tap = 0; _profile.Regions().IndexOf(_profile.Regions().Selected().Get()) != wanted; ++tap) {
             if (tap == MostTaps) throw std::runtime_error("the map does not show the city of " + level.UniqueId());
@@ -415,6 +438,19 @@ private:
             Tap(_session, left ? "Mission/Numbers/Previous" : "Mission/Numbers/Next");
             _session.RunSeconds(0.3f);
         }
+    }
+
+    /// Once the arena opens, the map holds the missions back until the player has been to see it.
+    void VisitArenaIfAsked() {
+        if (!FindVisible("Map/Arena/Tip")) return;
+        fmt::print("journey: the map points at the arena\n");
+        Tap(_session, "Map/Arena");
+        _session.RunUntil([] { return FindVisible("PVPReady/Fight"); }, "the arena does not open");
+        _session.RunSeconds(1);
+        engine::InputDevice::Current().PressKey(engine::Key::Escape);
+        engine::InputDevice::Current().ReleaseKey(engine::Key::Escape);
+        _session.RunUntil([] { return !FindVisible("Popups/PVPReady"); }, "the arena does not close");
+        ClearPopups(_session);
     }
 
     Session& _session;

@@ -104,7 +104,9 @@ local kinds = {
   BarrelShoot: { briefing: 'RandomMission.BarrelShootBriefing', targets: [2], barrels: true, seconds: 40 },
 };
 
-local entrances = [[-20, 0, -70], [22, 0, -70], [2, 0, -36]];
+// Where the waves come in: on the square, which every vantage sees. From the streets beyond it one roof or the other
+// has no line, and a target who waits there unseen would leave the mission neither won nor lost.
+local entrances = [city.places.square.spots[i] for i in [3, 4, 5]];
 
 local rules(kind) = std.get(kind, 'rules', []) + (
   // The captors lose patience at a moment that no seed foretells.
