@@ -9,18 +9,26 @@ local ui = import 'ui.libsonnet';
 
 local Page = [760, 440];
 local PinToggles = 31;
+// A pin's width, and the room between the middles of two pins side by side: five to a row.
+local PinWidth = 140;
+local Column = 148;
+
+// The dark plate under a pin with its caption and, below that, a title or a time.
+local plate(labels) = ui.sprite('Plate', 'Chamfer', [PinWidth, 40], ui.alpha(ui.color.night, 0.86)).bottom(0).add(labels);
+// Notices stand above the top row of pins, in the band along the page's top edge, this far above the pin's top.
+local Lift = 78;
 
 // A pin that chooses a kind of mission. `onChange` is bound on the first page; the populator binds the others.
 local pin(name, kind, icon, caption, repetition=0, extra={}, children=[], onChange=null) =
-  ui.toggle(name, [150, 150], [
-    ui.glow(170).at(0, 24).with(ui.pulse(1.1, 0.8)),
+  ui.toggle(name, [PinWidth, 150], [
+    ui.glow(160).at(0, 24).with(ui.pulse(1.1, 0.8)),
     ui.icon('Face', icon, 96).at(0, 24),
   ], [
     ui.icon('Face', icon, 84).at(0, 24),
   ], onChange, PinToggles).add([
-    ui.sprite('Plate', 'Chamfer', [150, 40], ui.alpha(ui.color.night, 0.86)).bottom(0).add([
-      ui.label('Kind', caption, 'strong', [140, 22]).font(17).set({ maxLines: 1 }).top(1),
-      ui.label('Mission', '', 'caption', [140, 18]).font(13).tint(ui.color.soft).set({ maxLines: 1 }).bottom(1),
+    plate([
+      ui.label('Kind', caption, 'strong', [PinWidth - 10, 22]).font(17).set({ maxLines: 1 }).top(1),
+      ui.label('Mission', '', 'caption', [PinWidth - 10, 18]).font(13).tint(ui.color.soft).set({ maxLines: 1 }).bottom(1),
     ]),
     ui.icon('Selected', 'IconCrosshair', 30, ui.color.accent).topRight(4, 4).hidden(),
     ui.box('Unselected', [10, 10]).topRight(),
@@ -46,7 +54,7 @@ local specialPin(onChange=null) = pin('Pin', 'Menu.MapMissionPinSpecial', 'PinSp
   _opsProgressCon: [{ _progressShow: './Marks/Row/Mark%d' % i, _progress: './Marks/Row/Mark%d/Won' % i, _progressFill: './Marks/Row/Mark%d/All' % i } for i in std.range(0, Slots - 1)],
   _progressDone: './Done',
 }, [
-  ui.box('Marks', [150, 16], ui.row('Row', 20, [
+  ui.box('Marks', [PinWidth, 16], ui.row('Row', 20, [
     ui.sprite('Mark%d' % i, 'Slant', [16, 14], ui.alpha(ui.color.text, 0.3)).add([
       ui.sprite('Won', 'Slant', [16, 14], ui.color.bad).hidden(),
       ui.sprite('All', 'Slant', [16, 14], ui.color.good).hidden(),
@@ -58,43 +66,53 @@ local specialPin(onChange=null) = pin('Pin', 'Menu.MapMissionPinSpecial', 'PinSp
 local repetitionPin(slot, onChange=null) = pin('Pin', 'Menu.MapMissionPin', 'PinFirefight', 'RepeatableMapTitle' + slot, slot, {}, [], onChange);
 local dailyPin(onChange=null) = pin('Pin', 'Menu.MapMissionPin', 'PinDaily', 'MapPinDaily', 0, {}, [], onChange);
 // Shown by the menu flow when the board is open; it opens the board.
-local wantedPin = ui.clickable(ui.box('Pin', [130, 130], [
-  ui.icon('Face', 'PinWanted', 84).at(0, 14),
-  ui.sprite('Plate', 'Pill', [120, 24], ui.alpha(ui.color.night, 0.85)).bottom(-2),
-  ui.label('Timer', '', 'caption', [130, 20]).font(14).bottom(0),
-  ui.badge('Badge').topRight(18, 8),
-  ui.callout('Hint', 'MapWantedHint').top(-70).hidden(),
-]), menus.goTo('Wanted')).with(ui.c('Menu.MapMissionPinMostWanted', { _timer: './Timer', _badge: './Badge', _badgeNumber: './Badge/Label', _hint: './Hint' })).hidden();
-local eventPinFace = ui.box('Pin', [150, 150], [
+local wantedPin = ui.clickable(ui.box('Pin', [PinWidth, 150], [
+  ui.icon('Face', 'PinWanted', 96).at(0, 24),
+  plate([
+    ui.label('Kind', 'WantedBoardTitle', 'strong', [PinWidth - 10, 22]).font(17).set({ maxLines: 1 }).top(1),
+    ui.label('Timer', '', 'caption', [PinWidth - 10, 18]).font(13).tint(ui.color.soft).set({ maxLines: 1 }).bottom(1),
+  ]),
+  ui.badge('Badge').topRight(24, 2),
+  // Rightwards, clear of the event's notice beside it.
+  ui.callout('Hint', 'MapWantedHint', [256, 72]).topLeft(22, -Lift).hidden(),
+]), menus.goTo('Wanted')).with(ui.c('Menu.MapMissionPinMostWanted', { _timer: './Plate/Timer', _badge: './Badge', _badgeNumber: './Badge/Label', _hint: './Hint' })).hidden();
+local eventPinFace = ui.box('Pin', [PinWidth, 150], [
   ui.picture('Picture', null, [96, 96]).at(0, 24),
-  ui.label('Title', '', 'strong', [150, 22]).font(17).bottom(18),
-  ui.label('Left', '', 'caption', [150, 18]).font(13).bottom(0),
-  // Leans inwards: the pin stands by the page's right edge.
-  ui.callout('Hint', '', [300, 72]).edit('Label', function(label) label.font(18)).top(-70, -45).hidden(),
-]).with(ui.c('MapTimeLimitedEventPin', { _labelTimeLeft: './Left', _labelTitle: './Title', _labelHint: './Hint/Label', _texturePin: './Picture', _hint: './Hint' })).hidden();
+  plate([
+    ui.label('Title', '', 'strong', [PinWidth - 10, 22]).font(17).set({ maxLines: 1 }).top(1),
+    ui.label('Left', '', 'caption', [PinWidth - 10, 18]).font(13).tint(ui.color.soft).set({ maxLines: 1 }).bottom(1),
+  ]),
+  // Narrow enough to leave the band's right half to the most-wanted and arena notices.
+  ui.callout('Hint', '', [200, 72]).edit('Label', function(label) label.font(17)).top(-Lift).hidden(),
+]).with(ui.c('MapTimeLimitedEventPin', { _labelTimeLeft: './Plate/Left', _labelTitle: './Plate/Title', _labelHint: './Hint/Label', _texturePin: './Picture', _hint: './Hint' })).hidden();
 local eventPin = ui.clickable(eventPinFace, menus.goTo('TimeLimitedEvent'));
 // Shows and locks itself: it needs the second city and the tournaments switched on.
-local tournamentPin = ui.clickable(ui.box('Pin', [150, 150], [
-  ui.glow(170, ui.color.coin).at(0, 24).with(ui.pulse(1.1, 0.8)),
+local tournamentPin = ui.clickable(ui.box('Pin', [PinWidth, 150], [
+  ui.glow(160, ui.color.coin).at(0, 24).with(ui.pulse(1.1, 0.8)),
   ui.icon('Face', 'PinTournament', 96).at(0, 24),
   ui.icon('Lock', 'PinLocked', 56).at(0, 24).hidden(),
-  ui.sprite('Plate', 'Chamfer', [150, 40], ui.alpha(ui.color.night, 0.86)).bottom(0).add([
-    ui.label('Kind', 'TournamentMapPin', 'strong', [140, 22]).font(17).set({ maxLines: 1 }).top(1),
-    ui.label('Left', '', 'caption', [140, 18]).font(13).tint(ui.color.coin).set({ maxLines: 1 }).bottom(1),
+  plate([
+    ui.label('Kind', 'TournamentMapPin', 'strong', [PinWidth - 10, 22]).font(17).set({ maxLines: 1 }).top(1),
+    ui.label('Left', '', 'caption', [PinWidth - 10, 18]).font(13).tint(ui.color.coin).set({ maxLines: 1 }).bottom(1),
   ]),
-  ui.callout('Hint', '').top(-70).hidden(),
+  // Nothing shows it; should something, it covers the pin's own face rather than the row above.
+  ui.callout('Hint', '', [PinWidth, 56]).at(0, 24).hidden(),
 ]), null).with(ui.c('TournamentMapPin', { _labelTimeLeft: './Plate/Left', _hint: './Hint', _lockMask: './Lock', _pinButton: '.' }));
 
-// Where each kind of pin stands on a page.
+// Where each kind of pin stands on a page: two rows of five, under a band that the notices use. The last place of
+// each row holds a pin of the whole map (the arena above the gift), which stands over the centred page.
+local TopRow = 50;
+local BottomRow = -125;
+local column(i) = (i - 2) * Column;
 local anchors = [
-  { type: 'Main', at: [-200, 40] },
-  { type: 'Special', at: [200, 40] },
-  { type: 'MainRepetition', at: [-270, -130] },
-  { type: 'SecondaryRepetition', at: [-90, -130] },
-  { type: 'DailyMission', at: [90, -130] },
-  { type: 'TimeEvent', at: [270, -130] },
-  { type: 'MostWanted', at: [0, 150] },
-  { type: 'Tournament', at: [0, 40] },
+  { type: 'Main', at: [column(0), TopRow] },
+  { type: 'Special', at: [column(1), TopRow] },
+  { type: 'MainRepetition', at: [column(0), BottomRow] },
+  { type: 'SecondaryRepetition', at: [column(1), BottomRow] },
+  { type: 'DailyMission', at: [column(2), BottomRow] },
+  { type: 'TimeEvent', at: [column(2), TopRow] },
+  { type: 'MostWanted', at: [column(3), TopRow] },
+  { type: 'Tournament', at: [column(3), BottomRow] },
 ];
 
 local page(region, index) =
@@ -167,7 +185,7 @@ local templates = ui.group('Templates', [
 ]) { active: false };
 
 // Opens the first gift pack that the player lacks; it hops when tapped.
-local gift = ui.clickable(ui.box('Gift', [132, 132], [
+local gift = ui.clickable(ui.box('Gift', [PinWidth, 132], [
   ui.glow(150).with(ui.pulse(1.1, 0.9)),
   ui.box('Face', [132, 132], ui.picture('Picture', 'Interface/Packs/Starter', [120, 90]).top(8))
   .with([s.c('ScaleTween', { from: [0.8, 0.8, 1], to: [1, 1, 1], duration: 0.3, ease: 'OutBack' }), s.c('TweenTrigger')]),
@@ -175,13 +193,15 @@ local gift = ui.clickable(ui.box('Gift', [132, 132], [
 ]), [ui.call('Map/Gift/Face', 'ResetToBeginning'), ui.call('Map/Gift/Face', 'Play', true), ui.call('Map/Gift', 'OnClickToGift')]).with(s.c('MapGiftPin'));
 
 // Shown by the menu flow once the arena opens.
-local arena = ui.clickable(ui.box('Arena', [140, 150], [
-  ui.icon('Face', 'PinArena', 96).top(0),
-  ui.label('Caption', 'MapArena', 'strong', [140, 22]).font(17).bottom(20),
-  ui.label('Time', '', 'caption', [140, 18]).font(13).tint(ui.color.soft).bottom(0),
-  // Leftwards, over the map, clear of the mission browser beside it.
-  ui.callout('Tip', 'MapArenaTip', [300, 72]).topRight(0, -78).hidden(),
-]), ui.call('Map/Arena', 'OnClickToPVP')).with(s.c('MapPVPPin', { _pvpTime: './Time', tutorialTip: './Tip' })).hidden();
+local arena = ui.clickable(ui.box('Arena', [PinWidth, 150], [
+  ui.icon('Face', 'PinArena', 96).at(0, 24),
+  plate([
+    ui.label('Caption', 'MapArena', 'strong', [PinWidth - 10, 22]).font(17).set({ maxLines: 1 }).top(1),
+    ui.label('Time', '', 'caption', [PinWidth - 10, 18]).font(13).tint(ui.color.soft).set({ maxLines: 1 }).bottom(1),
+  ]),
+  // Leftwards, over the map, clear of the mission browser beside it and of the event's notice.
+  ui.callout('Tip', 'MapArenaTip', [256, 72]).topRight(0, -Lift).hidden(),
+]), ui.call('Map/Arena', 'OnClickToPVP')).with(s.c('MapPVPPin', { _pvpTime: './Plate/Time', tutorialTip: './Tip' })).hidden();
 
 local arrow(name, icon, onClick) = ui.iconButton(name, icon, onClick, 56);
 local reward(name, icon) = ui.iconLabel(name, icon, '', [170, 34]);
@@ -226,8 +246,9 @@ local browser = ui.panel('Browser', [420, 552], [
   ui.pointer('StartHint').at(48, -190).with(ui.c('Menu.HintDisplay')).hidden(),
 ]);
 
-// The guidance of new players points at the pins of the centred page.
-local guideHint(name, at) = ui.pointer(name).at(at[0], at[1] + 58).with(ui.c('Menu.HintDisplay')).hidden();
+// The guidance of new players points at the pins of the centred page: from above a pin of the top row, and into
+// the face of one of the bottom row, since the captions of the row above leave no room over it.
+local guideHint(name, at) = ui.pointer(name).at(at[0], at[1] + if at[1] == TopRow then 58 else 14).with(ui.c('Menu.HintDisplay')).hidden();
 local guideHints = [
   guideHint('NormalHint', anchors[0].at),
   guideHint('SpecialHint', anchors[1].at),
@@ -280,7 +301,7 @@ local missions = ui.window('Missions', ui.c('Menu.Missions', {
 }), [
   menus.backdrop('Workshop'),
   ui.screenTitle('MapTitle'),
-  ui.box('Map', [Page[0] + 40, Page[1] + 20], [strip, templates, gift.topRight(-20, -30), arena.topRight(-20, 110)] + guideHints + [tip]).bottomLeft(ui.margin - 20, ui.margin + 20).with(ui.slideIn(-120, 0)),
+  ui.box('Map', [Page[0] + 40, Page[1] + 20], [strip, templates, gift.at(column(4), BottomRow), arena.at(column(4), TopRow)] + guideHints + [tip]).bottomLeft(ui.margin - 20, ui.margin + 20).with(ui.slideIn(-120, 0)),
   browser.bottomRight(ui.margin, ui.margin).with(ui.slideIn(160, 0)),
 ]);
 
