@@ -46,7 +46,7 @@ engine::Ref<NPCarPathNode> NPCarPathAgent::FindFreeNode() const {
 }
 
 void NPCarPathAgent::GiveUp() {
-    _gaveUp = true;
+    isBreak = true;
     engine::Destroy(&Object());
 }
 
@@ -57,7 +57,7 @@ void NPCarPathAgent::PlaceAtNode() {
 }
 
 void NPCarPathAgent::OnFrame() {
-    if (_gaveUp || !_path) return;
+    if (isBreak || !_path) return;
     if (!_currentNode) return Init();
     const engine::Vector3 toNode = _currentNode->Object().Position() - Object().Position();
     const float speed = engine::Length(GetComponent<engine::RigidBody>()->Velocity());

@@ -43,5 +43,6 @@ private:
     float _selectedSpeed = 0;
     float _targetSpeed = 0;
     float _accelerationMultiplier = 1;
-    bool _gaveUp = false;
+    /// Gave up for good: it found no free node or no model it may use.
+    bool isBreak = false;
 };
