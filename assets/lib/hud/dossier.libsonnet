@@ -2,7 +2,10 @@
 local ui = import 'ui.libsonnet';
 
 local size = [980, 430];
-local control(cap, key) = ui.box('Control', [190, 34], [cap.left(), ui.label('Label', key, 'small').tint(ui.color.text).alignLeft().fill(cap.rect.size[0] + 8, 0, 0, 0)]);
+local control(binding) = ui.box(std.get(binding, 'name', 'Control'), [190, 34], [
+  binding.cap.left(),
+  ui.label('Label', binding.key, 'small').tint(ui.color.text).alignLeft().fill(binding.cap.rect.size[0] + 8, 0, 0, 0),
+]).with(std.get(binding, 'components', []));
 
 {
   // `page` is 660 by 382, to the right of the region's `Portrait`.
@@ -44,10 +47,11 @@ local control(cap, key) = ui.box('Control', [190, 34], [cap.left(), ui.label('La
     { key: 'ControlZoom', cap: ui.icon('Cap', 'IconWheel', 28) },
     { key: 'ControlFire', cap: ui.keycap('Cap', 'KeySpace', 64) },
     { key: 'ControlReload', cap: ui.keycap('Cap', ui.raw('R')) },
-    { key: 'ControlPowerups', cap: ui.keycap('Cap', ui.raw('1-3'), 44) },
     { key: 'ControlPause', cap: ui.keycap('Cap', ui.raw('Esc'), 44) },
+    // Last, so that a mission without powerups leaves no gap.
+    { key: 'ControlPowerups', cap: ui.keycap('Cap', ui.raw('1-3'), 44), name: 'PowerupKeys', components: [ui.c('PowerupKeysHint')] },
   ],
   controls:: ui.sprite('Controls', 'FadeSides', [1280, 48], ui.alpha(ui.color.night, 0.85)).wide().bottom(18).add(
-    ui.row('Row', 196, [control(binding.cap, binding.key) for binding in $.bindings]).at(30, 0)
+    ui.row('Row', 196, [control(binding) for binding in $.bindings]).at(30, 0)
   ),
 }

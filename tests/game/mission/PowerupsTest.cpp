@@ -2,6 +2,7 @@
 #include "engine/assets/Material.h"
 #include "engine/input/InputDevice.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "game/hud/screens/Briefing.h"
 #include "game/mission/GameTime.h"
 #include "game/mission/powerups/PowerupData.h"
 
@@ -17,6 +18,12 @@ protected:
         mission->GetHUD()->ActivatePowerup(powerup);
         RunFrames(2);
         return powerup;
+    }
+
+    /// Whether the screen that is showing names the keys of the powerups among its control hints.
+    bool HintsTheirKeys() const {
+        const auto hint = mission->GetScreenManager()->GetActiveScreen()->Object().FindDescendant("PowerupKeys");
+        return hint && hint->IsActiveInHierarchy();
     }
 };
 
@@ -65,6 +72,7 @@ TEST_F(Powerups, TheSpotterShowsOnlyTargetsAndOnlyUntilTheEnd) {
 
 TEST_F(Powerups, TheirDebugKeysSpendNothingOutsideTheSniping) {
     Brief();
+    EXPECT_TRUE(HintsTheirKeys());
     const auto precision = Player::Powerup::PowerupData::GetDataFromEnum(Kind::Precision);
     precision->SetAmount(1);
     const auto pressF = [this] {
@@ -78,6 +86,12 @@ TEST_F(Powerups, TheirDebugKeysSpendNothingOutsideTheSniping) {
     mission->OnStartMission();
     pressF();
     EXPECT_EQ(precision->Amount(), 0);
+}
+
+TEST_F(Powerups, WithoutThemTheBriefingNamesNoKeysForThem) {
+    Brief({"App._usePowerups=false"});
+    ASSERT_TRUE(Shows<GameScreen::Briefing>());
+    EXPECT_FALSE(HintsTheirKeys());
 }
 
 TEST_F(Powerups, WithoutThemTheFireButtonHoldsTheBreathAndLeavesNoTrace) {
