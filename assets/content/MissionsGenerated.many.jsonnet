@@ -17,7 +17,7 @@ local missions = [
     BriefMenus: t('Find the face from the photo in the crowd.', '在人群中找出照片上的人。'),
     Brief: t('Eliminate the {0}', '击杀{0}'),
     Briefs: t('Eliminate the {0} {1}s', '击杀{0}名{1}'),
-    BriefsFull: t('Somebody in the square below has a price on his head. Compare every face with the photo, and fire only when you are sure.', '下方广场上有个人被悬赏通缉。把每张脸都和照片对比，确认无误再开枪。'),
+    BriefsFull: t('Somebody in the crowd below has a price on his head. Compare every face with the photo, and fire only when you are sure.', '下方人群中有个人被悬赏通缉。把每张脸都和照片对比，确认无误再开枪。'),
     Win: t('The bounty is yours', '赏金到手'),
     Lost: t('The {0} got away', '{0}逃走了'),
   }),
@@ -25,7 +25,7 @@ local missions = [
     Title: t('Hostage Square', '广场人质'),
     BriefMenus: t('Free the hostage without a scratch.', '毫发无伤地救出人质。'),
     Brief: t('Free the hostage', '解救人质'),
-    BriefFull: t('Armed men hold a hostage in the square. Take down every captor, and keep your sights off the hostage.', '武装分子在广场上扣押了一名人质。解决所有绑匪，千万别误伤人质。'),
+    BriefFull: t('Armed men hold a hostage in the open below you. Take down every captor, and keep your sights off the hostage.', '武装分子在你下方的空地上扣押了一名人质。解决所有绑匪，千万别误伤人质。'),
     Win: t('The hostage is safe', '人质安全了'),
     LostTip: t('The hostage wears the coloured hat. Never aim at it.', '戴彩色帽子的是人质，绝不要瞄准。'),
     LostTip2: t('Start with the captor furthest from the hostage.', '先打离人质最远的绑匪。'),
@@ -34,7 +34,7 @@ local missions = [
     Title: t('Breakout', '越狱'),
     BriefMenus: t('Escaped convicts are hiding among the crowd.', '逃犯混在人群之中。'),
     Brief: t('Stop {0} convicts in {1} s', '{1}秒内拦下{0}名逃犯'),
-    BriefFull: t('The convicts who broke out last night are meeting in the square. Stop {0} of them within {1} seconds, before they scatter.', '昨晚越狱的逃犯正在广场碰头。在他们四散之前，{1}秒内拦下其中{0}人。'),
+    BriefFull: t('The convicts who broke out last night are meeting in the crowd below. Stop {0} of them within {1} seconds, before they scatter.', '昨晚越狱的逃犯正混在下方的人群里碰头。在他们四散之前，{1}秒内拦下其中{0}人。'),
     Win: t('Back behind bars', '重回牢笼'),
   }),
   generated.define('GenShootingRange', 'ShootingRange', common {
@@ -57,10 +57,10 @@ local missions = [
   }),
   generated.define('GenBomberMen', 'BomberMen', common {
     Title: t('Bomb Squad', '拆弹行动'),
-    BriefMenus: t('Bombers are coming for the square.', '炸弹客正冲向广场。'),
+    BriefMenus: t('Bombers are coming for the crowd.', '炸弹客正冲向人群。'),
     Brief: t('Stop the bombers', '拦下炸弹客'),
-    BriefFull: t('{0} bombers will come into the square one after another. None of them may reach the fountain.', '{0}名炸弹客会陆续进入广场。不能让任何一人靠近喷泉。'),
-    Win: t('The square is safe', '广场安全了'),
+    BriefFull: t('{0} bombers will come out one after another. None of them may reach the crowd.', '{0}名炸弹客会陆续出现。不能让任何一人靠近人群。'),
+    Win: t('The crowd is safe', '人群安全了'),
     LostTip2: t('They come from the streets at the corners. Watch those first.', '他们从街角的路口出现，先盯住那里。'),
   }),
   generated.define('GenMultiKill', 'MultiKill', common {
@@ -77,11 +77,11 @@ local missions = [
     Title: t('Short Fuse', '引线'),
     BriefMenus: t('One barrel, one shot.', '一个油桶，一枪。'),
     Brief: t('Blow up the {0} in {1} s', '{1}秒内炸掉{0}'),
-    BriefFull: t('Two {0}s are waiting by a {1} in the square. You have {2} seconds before they move on.', '两名{0}正守在广场上的{1}旁。他们{2}秒后就会离开。'),
+    BriefFull: t('Two {0}s are waiting by a {1} below you. You have {2} seconds before they move on.', '两名{0}正守在你下方的{1}旁。他们{2}秒后就会离开。'),
     Win: t('Up in smoke', '灰飞烟灭'),
     LostTip: t('The barrel is in the photo. One hit sets it off.', '照片上就是油桶，一枪就能引爆。'),
     TargetTypes: t('arms dealer|fixer', '军火商|掮客'),
-    Props: t('fuel drum|oil barrel', '燃料桶|油桶'),
+    Props: t('fuel drum|petrol drum', '燃料桶|汽油桶'),
   }),
 ];
 
@@ -101,7 +101,7 @@ mission.files('Generated', missions)
 + range.files
 + {
   'Texts/Missions/GeneratedLists.json': {
-    LocationTypes: t('by the fountain|outside the cafe|before the town hall', '喷泉旁|咖啡馆门口|市政厅前'),
+    LocationTypes: t('in the open|below you|in the crowd', '空地上|你脚下|人群中'),
     IdentifyTargetTypes: t('courier|informer|forger', '信使|线人|伪造者'),
     TargetsLeftHud: t('Targets ', '目标 '),
     HeadshotsLeftHud: t('Head shots ', '爆头 '),
