@@ -170,12 +170,13 @@ local startupBanners = ui.modal('StartupBanners', ui.c('Menu.StartupBannersPopup
   monthlyBanner,
 ]);
 
-local news = ui.window('News', ui.c('Menu.News', { _newsLabel: 'Panel/Text', _emptyText: 'NewsEmpty' }), [
-  ui.panel('Panel', [760, 420], [
-    ui.label('Heading', 'NewsTitle', 'title', [700, 50]).top(24),
-    ui.label('Text', '', 'body', [680, 300]).alignTop().top(90),
-  ]),
-]);
+// An ordinary window over the menus: its corner button takes the player back.
+local news = ui.window('News', ui.c('Menu.News', { _newsLabel: 'Panel/Body/Text', _emptyText: 'NewsEmpty' }), [
+  ui.veil(0.78),
+  ui.frame('Panel', 'NewsTitle', [760, 420], [
+    ui.label('Text', '', 'body', [680, 300]).alignTop().top(10),
+  ], ui.call('News', 'Dismiss')).with(ui.popIn()),
+], 6);
 
 // The running promotions of the arsenal's sale, as panels on the home screen; only the remote configuration has any.
 local offerPanel(index) = ui.card('SpecialOffer' + index, [300, 150], [

@@ -1,6 +1,8 @@
 #include "game/app/time/AppDateTime.h"
 #include "game/services/friends/FriendCell.h"
+#include "game/services/notifications/TurnOnNotificationsOfferInteractor.h"
 #include "game/services/promo/CrossPromoScreen.h"
+#include "game/ui/windows/ButtonDialogPopup.h"
 #include "support/MenusTest.h"
 
 class DormantScreensTest : public MenusTest {
@@ -60,5 +62,27 @@ TEST_F(DormantScreensTest, ACampaignCannotNameAFileOutsideTheCache) {
     for (const auto& [id, image] :
          {std::pair("../", "save"), {"c1", "x/y"}, {"c1", "x\\y"}, {".", "."}, {"", "a.png"}}) {
         EXPECT_FALSE(pathOf(id, image)) << id << image;
+    }
+}
+
+TEST_F(DormantScreensTest, TheNotificationOfferAsksInTheMenusDialogAndGoesOnWhicheverTheAnswer) {
+    StartGame();
+    const auto dialog = At("Popups/ButtonDialog").GetComponent<Menu::ButtonDialogPopup>();
+    for (const char* answer : {"Ok", "Cancel"}) {
+        int completed = 0;
+        const auto offer = App::GetTurnOnNotificationsOfferInteractor();
+        offer->StartRoutine(offer->ViewPresentingProcess(dialog, {dialog, [&] { ++completed; }}));
+        RunSeconds(1);
+        ASSERT_TRUE(IsShown("Popups/ButtonDialog")) << answer;
+        EXPECT_EQ(TextAt("Popups/ButtonDialog/Frame/Header/Title"), "Stay informed");
+        EXPECT_EQ(TextAt("Popups/ButtonDialog/Frame/Body/Text"),
+                  "Switch notifications on to hear when your order arrives.");
+        EXPECT_EQ(TextAt("Popups/ButtonDialog/Frame/Body/Buttons/Row/Ok"), "Settings");
+        EXPECT_EQ(completed, 0);
+
+        std::string_view(answer) == "Ok" ? dialog->OnUpgrade() : dialog->OnClose();
+        RunSeconds(1);
+        EXPECT_FALSE(IsShown("Popups/ButtonDialog")) << answer;
+        EXPECT_EQ(completed, 1) << answer;
     }
 }

@@ -53,6 +53,24 @@ TEST_F(GameRankingTest, AFailingOrGarbledServiceIsAFailure) {
     }
 }
 
+TEST_F(GameRankingTest, ACutAnswerOrAnAbsentServiceIsAFailure) {
+    server.Handle("/facebook_players/5", [](const engine::WebQuery&) {
+        return test::LoopbackServer::Reply{.body = R"({"player": {"id": "6", "fb_uid": "5", "score": 5}})",
+                                           .cutAfter = 12};
+    });
+    EXPECT_EQ(SendScore("5", 5), "failed, GET /facebook_players/5");
+
+    std::optional<GameRanking> absent;
+    {
+        const test::LoopbackServer gone;
+        absent.emplace(gone.Url("/"));
+    }
+    std::optional<bool> sent;
+    absent->SendFacebookUserScore("5", 5, {&*absent, [&](bool ok) { sent = ok; }});
+    for (; !sent; std::this_thread::sleep_for(std::chrono::milliseconds(1))) RunFrames();
+    EXPECT_FALSE(*sent);
+}
+
 TEST_F(GameRankingTest, APlayerInAnErrorAnswerIsNoPlayer) {
     constexpr const char* kPlayer = R"({"player": {"id": "4", "fb_uid": "3", "score": 5}})";
     server.Serve("/facebook_players/3", kPlayer, 500);

@@ -50,6 +50,21 @@ TEST_F(CurlWebTest, ReportsErrorPagesAndSilence) {
     release.set_value();
 }
 
+TEST_F(CurlWebTest, ReportsCutAnswersAndRefusedConnections) {
+    server.Handle("/cut", [](const engine::WebQuery&) {
+        return test::LoopbackServer::Reply{.body = std::string(1000, 'x'), .cutAfter = 10};
+    });
+    const auto cut = Finish(engine::WebRequest::Get(server.Url("/cut")));
+    EXPECT_NE(cut.Error(), "");
+
+    std::string closed;
+    {
+        const test::LoopbackServer gone;
+        closed = gone.Url("/anything");
+    }
+    EXPECT_NE(Finish(engine::WebRequest::Get(closed)).Error(), "");
+}
+
 TEST_F(CurlWebTest, ReadsLocalFilesWithAwkwardNames) {
     const std::string path = services.userFolder + "/my 100% #1 bundle";
     services.files.WriteAll(path, "data");
