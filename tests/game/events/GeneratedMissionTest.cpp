@@ -1,9 +1,16 @@
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Resources.h"
+#include "engine/widgets/text/Localization.h"
 #include "game/content/levels/RegionData.h"
+#include "game/events/daily/DailyMissionData.h"
 #include "game/events/generated/RepetitionLevelData.h"
 #include "game/events/random/MissionBriefing.h"
 #include "game/events/random/RandomLevelController.h"
+#include "game/mission/aim/CameraMovement.h"
 #include "game/mission/weapon/CharacterShooter.h"
+#include "game/people/Person.h"
+#include "game/people/PersonModel.h"
 #include "support/AppTest.h"
 
 namespace generated_mission_test {
@@ -90,10 +97,11 @@ struct GeneratedMission : AppTest {
         Launch();
     }
 
-    /// Plays the first repeatable level at its first number of wins from `wins` on whose mission is `code`.
-    Sight Brief(const std::string& code, int wins) {
+    /// Loads a repeatable level of the first city at its first number of wins from `wins` on whose mission is
+    /// `code`, up to the briefing.
+    engine::Ref<LevelController> Open(const std::string& code, int wins, size_t levelIndex = 0) {
         RegionData& region = *User().Regions()[0];
-        level = region.RepetitionLevels()[0].As<RepetitionLevelData>();
+        level = region.RepetitionLevels()[levelIndex].As<RepetitionLevelData>();
         level->SetNumberOfWins(wins);
         while (level->MissionCode() != code) level->SetNumberOfWins(level->NumberOfWins() + 1);
         App::SetCurrentLevel(level);
@@ -102,6 +110,12 @@ struct GeneratedMission : AppTest {
         const auto mission = LevelController::Instance();
         EXPECT_TRUE(
             RunUntil([&] { return mission->GetHUD() && mission->State() == LevelController::LevelState::Briefing; }));
+        return mission;
+    }
+
+    /// Plays the first repeatable level at its first number of wins from `wins` on whose mission is `code`.
+    Sight Brief(const std::string& code, int wins) {
+        const auto mission = Open(code, wins);
         RunSeconds(1);
         // Where on the ground, to the centimetre: people may still be settling.
         const auto rounded = [](engine::Vector3 point) {
@@ -131,5 +145,91 @@ TEST_F(GeneratedMission, TheSameSeedGivesTheSameMissionAndTheNextSeedAnother) {
     RunFrames(2);
     EXPECT_EQ(RandomMission::RandomLevelController::Random(), nullptr);
 }
+
+// Each row of the daily mission words its briefing from the mission it plays, with every figure filled in.
+TEST_F(GeneratedMission, TheDailyMissionsBriefingsFillEveryPlaceholderInBothLanguages) {
+    const auto daily = User().Regions()[0]->DailyLevels()[0].As<DailyMissionData>();
+    ASSERT_GT(daily->RowCount(), 1);
+    for (const std::string language : {"English", "Chinese"}) {
+        engine::Localization::SetLanguage(language);
+        for (int row = 0; row < daily->RowCount(); ++row) {
+            // Out of any mission scene the index names the row.
+            LoadScene("EmptyScene");
+            daily->SetCurrentDailyIndex(row);
+            App::SetCurrentLevel(daily);
+            LevelController::Data = daily;
+            LoadScene(daily->SceneName());
+            const auto mission = LevelController::Instance();
+            ASSERT_TRUE(RunUntil(
+                [&] { return mission->GetHUD() && mission->State() == LevelController::LevelState::Briefing; }));
+            const auto briefing = mission->GetComponent<MissionBriefing>();
+            ASSERT_TRUE(briefing) << daily->SceneName();
+            for (const std::string& text : {briefing->GetBriefingShort(), briefing->GetBriefingFull()}) {
+                EXPECT_FALSE(text.empty()) << daily->SceneName() << " in " << language;
+                EXPECT_EQ(text.find('{'), std::string::npos) << text;
+            }
+        }
+    }
+    engine::Localization::SetLanguage("English");
+}
+
+/// What a shot sees: the scenery, the people and the props, but not the capsules that people walk with.
+constexpr engine::LayerMask ShotLayers = 1u << 0 | 1u << 10 | 1u << 15 | 1u << 23;
+
+/// Whether a shot from the player's view reaches one of the target's hit zones before anything solid.
+bool CanBeShot(LevelController& mission, engine::SceneObject& target) {
+    const engine::Vector3 eye = mission.GetPlayer()->GetCameraMovement()->GetCamera()->Object().Position();
+    std::vector<engine::Vector3> zones;
+    if (const auto person = target.GetComponent<Person::Person>()) {
+        zones = {person->HeadHitCollider()->GetBounds().center, person->Model()->HeartHitCollider()->GetBounds().center,
+                 person->BodyHitCollider()->GetBounds().center};
+    } else if (const auto collider = target.GetComponentInChildren<engine::Collider>()) {
+        zones = {collider->GetBounds().center};
+    }
+    return std::ranges::any_of(zones, [&](engine::Vector3 zone) {
+        const engine::Ray ray{eye, glm::normalize(zone - eye)};
+        for (const engine::RayHit& hit :
+             engine::Physics::RaycastAll(ray, glm::distance(eye, zone) + 0.5f, ShotLayers)) {
+            if (hit.collider->IsTrigger()) continue;
+            return hit.collider->Object().IsWithin(&target);
+        }
+        return false;
+    });
+}
+
+struct EveryKind : GeneratedMission, testing::WithParamInterface<std::pair<const char*, size_t>> {};
+
+// Two hundred seeds of each kind all reach the briefing, and a target stands in the open: at the briefing, or for
+// the kinds that send their targets in once the mission runs, soon after its start.
+TEST_P(EveryKind, TwoHundredSeedsReachTheBriefingWithATargetThatCanBeShot) {
+    const auto [code, levelIndex] = GetParam();
+    int wins = 0;
+    for (int seed = 0; seed < 200; ++seed) {
+        const auto mission = Open(code, wins, levelIndex);
+        wins = level->NumberOfWins() + 1;
+        RunFrames(2);
+        const auto shootable = [&] {
+            return std::ranges::any_of(mission->TargetList(), [&](const LevelController::Target& target) {
+                return target && target->IsActiveInHierarchy() && CanBeShot(*mission, *target);
+            });
+        };
+        if (mission->TargetList().empty()) {
+            mission->OnStartMission();
+            (void)RunUntil(shootable, 20);
+        }
+        const auto targets = mission->TargetList();
+        ASSERT_TRUE(shootable()) << code << " at seed " << level->RepetitionSeed() << " has " << targets.size()
+                                 << " targets and none in the open";
+        ASSERT_FALSE(mission->GetComponent<MissionBriefing>()->GetBriefingShort().empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Generated, EveryKind,
+                         testing::Values(std::pair{"GenWanted", size_t{0}}, std::pair{"GenRescue", size_t{0}},
+                                         std::pair{"GenPrisonBreak", size_t{0}},
+                                         std::pair{"GenShootingRange", size_t{0}},
+                                         std::pair{"GenHeadShooter", size_t{1}}, std::pair{"GenBomberMen", size_t{1}},
+                                         std::pair{"GenMultiKill", size_t{1}}, std::pair{"GenBarrelShoot", size_t{1}}),
+                         [](const auto& info) { return std::string(info.param.first); });
 
 }  // namespace generated_mission_test
