@@ -39,13 +39,13 @@ g.city('Norvask') {
     railYard: g.place('beside the sidings', [[-24, -113], [-12, -112], [0, -113], [12, -112], [24, -113]]),
     estate: g.place('the green of the housing estate', [[84, 56], [94, 60], [104, 55], [114, 60], [98, 50]]),
     helipad: g.place('the helipad on the works office', [[41, -80], [38, -76], [44, -84], [44, -76]], g.roof(3)),
-    arena: g.place('roofs and quays of the south bank', [[-40, g.roof(4), -47], [-46, g.roof(4), -54], [41, g.roof(3), -74], [-74, g.roof(5), -74], [-26, 0, -21], [26, 0, -21], [0, 0, -50], [44, 0, -50]]),
+    arena: g.place('roofs and quays of the south bank', [[-40, g.roof(4), -47], [-44, g.roof(4), -60], [41, g.roof(3), -74], [-74, g.roof(5), -74], [-26, 0, -21], [26, 0, -21], [0, 0, -50], [44, 0, -50]]),
   },
 
   vantages: {
     worksOffice: g.vantage('the works, looking over the river', [-35, g.roof(4), -45], [-8, 2, 50], ['worksYard', 'southQuay', 'westBridge', 'northQuay', 'market', 'tankFarm', 'rink', 'estate']),
     worksGate: g.vantage('the works, over its own yard', [-35, g.roof(4), -58], [8, 1, -54], ['worksYard', 'tankFarm', 'rink', 'estate']),
-    millRoof: g.vantage('the old mill', [-71, g.roof(5), -71], [-92, 1, -50], ['westBridge', 'market', 'rink', 'estate']),
+    millRoof: g.vantage('the old mill', [-71, g.roof(5), -71], [-92, 1, -50], ['westBridge', 'market', 'rink']),
     millRear: g.vantage('the old mill, over the sidings', [-71, g.roof(5), -89], [0, 1, -116], ['railYard', 'westBridge']),
     guildhall: g.vantage('the guildhall, west of the market', [-71, g.roof(5), 58], [-10, 2, 58], ['northQuay', 'townHall', 'westBridge', 'southQuay', 'arena', 'estate', 'helipad']),
     guildhallCorner: g.vantage('the guildhall, looking over the river', [-71, g.roof(5), 45], [0, 2, -30], ['northQuay', 'westBridge', 'townHall', 'southQuay', 'rink', 'arena', 'lumberYard', 'estate', 'helipad']),

@@ -123,7 +123,12 @@ local estate = [
 local works = [
   t.block(b.works),
   p.patch(p.inset(b.works, 4), slush),
-  p.building('mill', [-50, -62, -34, -44], 4, 'north', bare),
+  // The mill round a low boiler house, with its hoist tower at the west end: from the tower's top (where a contract's
+  // marksman may stand) the line over the boiler house to the yard stays clear, and both wings keep their roofs.
+  p.building('mill', [-50, -48.5, -34, -44], 4, 'north', bare),
+  p.building('mill', [-50, -62, -34, -57.5], 4, 'south', bare),
+  p.building('mill', [-50, -57.5, -48, -48.5], 5, 'west', bare),
+  p.building('mill', [-48, -57.5, -34, -48.5], 2, 'east', bare),
   p.terrace(['hall'], [-28, -90, 28, -68], [3, 3], 'north'),
   p.building('mill', [-50, -90, -28, -70], 2, 'west'),
   p.building('slab', [33, -90, 50, -70], 3, 'north', bare),
