@@ -63,6 +63,8 @@ g.city('Norvask') {
     northQuay: g.walk([[-50, 18.5], [50, 18.5]]),
     southQuay: g.walk([[-50, -18.5], [50, -18.5]]),
     westBridge: g.walk([[-52.6, -24], [-52.6, 24]]),
+    // Round the works, stepping into the yard past the hoist tower at the east gate.
+    works: g.walk([[-52.1, -91.3], [-52.1, -42.7], [-51.3, -41.9], [51.3, -41.9], [52.1, -42.7], [52.1, -62.4], [51.2, -63], [51.2, -68.6], [52.1, -69.2], [52.1, -91.3], [51.3, -92.1], [-51.3, -92.1], [-52.1, -91.3]]),
     worksYard: g.walk([[-20, -54], [28, -54]]),
     railYard: g.walk([[-40, -113], [40, -113]]),
   },

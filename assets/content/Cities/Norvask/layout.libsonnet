@@ -130,6 +130,10 @@ local works = [
   p.building('mill', [-50, -57.5, -48, -48.5], 5, 'west', bare),
   p.building('mill', [-48, -57.5, -34, -48.5], 2, 'east', bare),
   p.terrace(['hall'], [-28, -90, 28, -68], [3, 3], 'north'),
+  // A hoist tower at the east gate, six floors, whose top (where a contract's marksman may stand) looks over the yard.
+  // Its two shafts step round the lines from the office roof to the tanks and to the estate.
+  p.building('mill', [52, -68.3, 53, -66.1], 6, 'west', bare),
+  p.building('mill', [53, -67.5, 54.2, -64.1], 6, 'west', bare),
   p.building('mill', [-50, -90, -28, -70], 2, 'west'),
   p.building('slab', [33, -90, 50, -70], 3, 'north', bare),
   p.put('helipad', [41.5, g.roof(3), -80]),
