@@ -3,6 +3,7 @@
 #include "game/offers/ADControl.h"
 #include "game/offers/popups/VideoBonusPopup.h"
 #include "game/offers/popups/WatchVideoWeaponPopup.h"
+#include "game/store/thanks/BuyWeaponThanks.h"
 #include "game/ui/windows/GetRewardPopup.h"
 #include "platform/publisher/OfflinePublisher.h"
 #include "support/MenusTest.h"
@@ -65,6 +66,30 @@ TEST_F(VideoPopups, AFullCountEarnsTheVideoWeaponWhenThePopupOpens) {
     ASSERT_FALSE(config->_weaponData->Owned());
     PanelControl::Instance()->watchVideoWeaponPopup->Show();
     RunSeconds(1);
+    EXPECT_TRUE(config->_weaponData->Owned());
+}
+
+TEST_F(VideoPopups, TheLastVideoHandsTheWeaponOverOnlyWhenItsRewardIsCollected) {
+    const auto* config = ADControl::instance()->GetWatchVideoConfig(WatchVideoType::武器_SSG_69);
+    ASSERT_TRUE(config && config->_weaponData && config->MaxShowTimes > 1);
+    for (int video = 0; video + 1 < config->MaxShowTimes; ++video) {
+        bool done = false;
+        ADControl::instance()->SetControlWatchVideo(WatchVideoType::武器_SSG_69, WatchVideoSite::免费武器界面, false,
+                                                    {engine::NoOwner, [&](bool) { done = true; }}, false, true);
+        ASSERT_TRUE(RunUntil([&] { return done; }, 5));
+    }
+    auto& popup = *PanelControl::Instance()->watchVideoWeaponPopup;
+    popup.Show();
+    RunSeconds(1);
+    ASSERT_FALSE(config->_weaponData->Owned());
+    popup.OnClickToWatchVideo();
+    auto& reward = *PanelControl::Instance()->_getRewardPop;
+    ASSERT_TRUE(RunUntil([&] { return reward.Object().IsActiveSelf(); }, 10));
+    RunSeconds(1);
+    EXPECT_FALSE(config->_weaponData->Owned());
+    EXPECT_FALSE(PanelControl::Instance()->buyWeaponTanks->Object().IsActiveSelf());
+    reward.Dismiss();
+    ASSERT_TRUE(RunUntil([&] { return PanelControl::Instance()->buyWeaponTanks->Object().IsActiveSelf(); }, 5));
     EXPECT_TRUE(config->_weaponData->Owned());
 }
 

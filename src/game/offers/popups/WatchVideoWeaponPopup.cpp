@@ -30,6 +30,8 @@ void WatchVideoWeaponPopup::Reflect(engine::Type<WatchVideoWeaponPopup>& type) {
 void WatchVideoWeaponPopup::OnEnable() {
     PopupWindow::OnEnable();
     UpdateUI();
+    // A player who quit before the last reward closed has watched enough already.
+    GrantWeaponIfEarned();
 }
 
 void WatchVideoWeaponPopup::UpdateUI() {
@@ -43,9 +45,6 @@ void WatchVideoWeaponPopup::UpdateUI() {
     if (ownsWeaponOf(_watchVideoType)) return Dismiss();
     const ADControl::WatchVideoConfig& config = *ads.GetWatchVideoConfig(_watchVideoType);
     _weapon = config._weaponData;
-    // A player who quit before the last reward closed has watched enough already.
-    if (config.MaxShowTimes != -1 && config.saveShowTimes >= config.MaxShowTimes) return GrantWeaponIfEarned();
-
     const int count = config.saveShowTimes, most = config.MaxShowTimes;
     if (watchProgressBar) watchProgressBar->SetValue(static_cast<float>(count) / static_cast<float>(most));
     if (watchProgressNum) watchProgressNum->SetText(fmt::format("{0}/{1}", count, most));
