@@ -9,6 +9,7 @@
 #include "game/offers/UserAppraiseScoreManager.h"
 #include "game/offers/flow/TutorialPopups.h"
 #include "game/store/gifts/WeaponPackPopup.h"
+#include "game/tools/UDataSupport.h"
 #include "game/ui/windows/DialogPopup.h"
 #include "game/ui/windows/GetRewardPopup.h"
 #include "platform/publisher/OfflinePublisher.h"
@@ -188,6 +189,25 @@ TEST_F(MenuFlow, TheHubSendsAWeaponlessPlayerToTheArsenalWithJustTheCoinsForTheF
     CloseDialog();
     EXPECT_EQ(User().SoftCurrency(), *User().FirstWeapon()->SoftCurrencyCost());
     EXPECT_TRUE(IsShown("Windows/Arsenal/Actions/BuyHint"));
+}
+
+TEST_F(MenuFlow, TheArsenalTutorialWaitsUntilNeitherTheStartPackNorAReward) {
+    StartAt(3);
+    if (IsShown("Popups/DailyBonus")) CollectDailyBonus();
+    User().SetSelectedWeapon({});
+    auto& start = *PanelControl::Instance()->_giftStartPackage;
+    auto& reward = *PanelControl::Instance()->_getRewardPop;
+    start.Show({}, false, 0);
+    RunSeconds(1);
+    Flow().StartRoutine(Flow().BuyWeapon());
+    RunSeconds(1);
+    // A bought pack closes and hands over its contents in the same moment.
+    start.Object().SetActive(false);
+    reward.Show(std::vector<LItemData>{LItemData(UConstants::COIN_ID, 100)});
+    RunSeconds(2);
+    EXPECT_FALSE(DialogSays("DialogArsenalTutorial"));
+    reward.Dismiss();
+    EXPECT_TRUE(RunUntil([&] { return DialogSays("DialogArsenalTutorial"); }, 5));
 }
 
 TEST_F(MenuFlow, TheHubPointsAtTheMissionsUntilTheFirstFirefightIsWon) {

@@ -115,9 +115,15 @@ engine::Routine TutorialPopups::BuyWeapon() {
     _backButton->SetActive(false);
     AWAIT(_control->GetWindowManager()->DoWaitTransitions());
     const PanelControl& panels = *PanelControl::Instance();
-    if (_dailyBonusPopup) AWAIT(WhileVisible(&_dailyBonusPopup->Object()));
-    AWAIT(WhileVisible(panels._getRewardPop.object));
-    AWAIT(WhileVisible(panels._giftStartPackage.object));
+    // Closing one of them may open another: a bought start pack hands over its contents.
+    const auto anyVisible = [&] {
+        const auto visible = [](const engine::Ref<engine::SceneObject>& popup) {
+            return popup && popup->IsActiveSelf();
+        };
+        return (_dailyBonusPopup && _dailyBonusPopup->Object().IsActiveSelf()) ||
+               visible(panels._getRewardPop.object) || visible(panels._giftStartPackage.object);
+    };
+    while (anyVisible()) AWAIT(engine::NextFrame());
     if (!user.SelectedWeapon()) {
         _dialogPopup->SetInfo("DialogArsenalTutorial", true);
         _dialogPopup->Show();
