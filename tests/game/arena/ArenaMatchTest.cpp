@@ -4,7 +4,9 @@
 #include "game/arena/match/PVPLevelController.h"
 #include "game/arena/match/PVPPlayUserInfoPopup.h"
 #include "game/arena/match/PVPPlayer.h"
+#include "game/arena/match/PVPSettle.h"
 #include "game/content/weapons/WeaponData.h"
+#include "game/offers/UserAppraiseScoreManager.h"
 #include "game/ui/windows/PanelControl.h"
 #include "platform/publisher/OfflinePublisher.h"
 #include "support/MenusTest.h"
@@ -71,6 +73,30 @@ TEST_F(ArenaMatch, TheRelivePopupBuysNothingOnceTheFreeReliveHasCome) {
     RunSeconds(1);
     EXPECT_EQ(User().HardCurrency(), 100);
     EXPECT_FALSE(Match().IsPlayerWaitingToRelive());
+}
+
+TEST_F(ArenaMatch, TheResultShowsAnInterstitialToPlayersOfTheAdSegmentsOnly) {
+    StartMatch();
+    auto& payer = *UserAppraiseScoreManager::Instance();
+    auto& result = *PanelControl::Instance()->_pvpSettle;
+    for (const auto& [score, segment, shown] : {std::tuple{100, UserScoreGrade::默认付费用户, false},
+                                                {50, UserScoreGrade::纯广告用户, true},
+                                                {10, UserScoreGrade::强弹用户, true}}) {
+        UPlayerUtils::Save(UserAppraiseScoreManager::SavingUserScore, score);
+        payer.ReadUserScore();
+        payer.UpdateUserScoreGrade();
+        ASSERT_EQ(payer.GetUserScoreGrade(), segment);
+        result.Object().SetActive(true);
+        RunSeconds(1);
+        EXPECT_EQ(engine::SceneObject::Find("VideoCard") != nullptr, shown) << score;
+        if (const auto card = engine::SceneObject::Find("VideoCard/Skip")) {
+            Tap(engine::Vector2(card->Position()));
+            RunSeconds(1);
+        }
+        ASSERT_FALSE(engine::SceneObject::Find("VideoCard"));
+        result.Object().SetActive(false);
+        RunFrames();
+    }
 }
 
 }  // namespace arena_match_test

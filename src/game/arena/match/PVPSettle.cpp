@@ -143,6 +143,9 @@ void PVPSettle::OnEnable() {
     USDKUtils::ULogSender::SendGameOverLog(false, 0, 0, 0, seconds, 0);
     GameEvents::sendGameResult(UInnerDataManager::CurrentLevel(), false);
     SDKInit::ShowCommentCount();
+    const UserScoreGrade segment = UserAppraiseScoreManager::Instance()->GetUserScoreGrade();
+    if (ads && (segment == UserScoreGrade::强弹用户 || segment == UserScoreGrade::纯广告用户))
+        ads->ShowAD(WatchVideoSite::强弹插屏, {});
     UpdateScoreCallBack();
     StartRoutine(CheckUpdateScore());
     StartRoutine(SettleEnterSequence());
