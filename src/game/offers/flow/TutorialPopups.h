@@ -120,7 +120,6 @@ private:
     void OnWillStartMission();
     void OnHubScreen();
     void OnArsenalScreen();
-    /// The board's pins show exactly while the board is open to the player.
     void OnUpgradesScreen();
     void OnMissionsScreen();
     void ResetMissionsScreen();
