@@ -1,3 +1,4 @@
+#include "game/app/config/RemoteConfig.h"
 #include "game/app/save/SaveDocument.h"
 #include "game/offers/banners/StartupBannerControl.h"
 #include "support/AppTest.h"
@@ -48,6 +49,13 @@ TEST_F(StartupBanners, DeclineCountsLoadOnlyWhatParses) {
     EXPECT_EQ(Banners().CurrentBanner(), Banner::Monthly);
     const Framework::SaveValue again = Banners().Save(App::CreateGameSaveDocument());
     EXPECT_EQ(again["DeclineCountsVersion"]["Currency"]["0"].ToInt(), 2);
+}
+
+TEST_F(StartupBanners, AnEmptyRotationLeavesNoBannerAndIsAnErrorToAskFrom) {
+    RemoteConfig::GetMutable<StartupBannerControl::StartupBannerConfig>("StartupBanner").BannerOrder.clear();
+    EXPECT_FALSE(Banners().HasBannerLeft());
+    EXPECT_FALSE(Banners().CanShowBanner());
+    EXPECT_THROW(Banners().BannerTypeToShow(), std::out_of_range);
 }
 
 }  // namespace startup_banners_test

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <stdexcept>
 
 #include "engine/scene/Reflect.h"
 #include "game/app/App.h"
@@ -100,6 +101,7 @@ bool StartupBannerControl::HasBannerLeft() const {
 
 StartupBannerControl::BannerType StartupBannerControl::CurrentBanner() const {
     const auto& order = Config().BannerOrder;
+    if (order.empty()) throw std::out_of_range("The startup banner rotation is empty");
     return order.at(static_cast<std::size_t>(_bannerShowIndex) % order.size());
 }
 
