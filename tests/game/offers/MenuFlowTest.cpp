@@ -249,4 +249,38 @@ TEST_F(MenuFlow, ADefaultPayerWhoWasOfferedTheLoginBonusIsThenOfferedTheStartPac
     EXPECT_FALSE(bonus.Object().IsActiveSelf());
 }
 
+// A restart on a new day finds the clock untrusted: the day's check waits for the server's time, which comes a moment
+// after the menus have opened. The entry sequence waits for it, and then goes on as for a bonus offered at once.
+TEST_F(MenuFlow, AfterARestartOnANewDayTheLoginBonusGreetsTheMenusAndThePushFollowsIt) {
+    StartAt(4, 0, true, true);
+    ASSERT_TRUE(App::GetDailyBonus()->CollectBonus());
+    ASSERT_TRUE(App::SaveGame());
+
+    RestartWorld();
+    services.clock.Advance(engine::TimeSpan::FromDays(1));
+    StartGame({"TestController.beCancleGuide=false", "TestController.beClosePushGift=false"});
+    ASSERT_TRUE(App::GetDailyBonus()->CanGetPrize());
+    auto& bonus = *At("Popups/DailyBonus").GetComponent<Menu::DailyBonusPopup>();
+    ASSERT_TRUE(bonus.Object().IsActiveSelf());
+    const auto& start = *PanelControl::Instance()->_giftStartPackage;
+    EXPECT_FALSE(start.Object().IsActiveSelf());
+    CollectDailyBonus();
+    EXPECT_TRUE(start.Object().IsActiveSelf());
+}
+
+// Offline the server's time never comes: nothing is offered, and the entry sequence does not wait for it.
+TEST_F(MenuFlow, AfterARestartOfflineTheEntrySequenceGoesOnWithoutTheLoginBonus) {
+    StartAt(4, 0, true, true);
+    ASSERT_TRUE(App::GetDailyBonus()->CollectBonus());
+    ASSERT_TRUE(App::SaveGame());
+
+    RestartWorld();
+    services.clock.Advance(engine::TimeSpan::FromDays(1));
+    services.web.reachable = false;
+    StartGame({"TestController.beCancleGuide=false", "TestController.beClosePushGift=false"});
+    EXPECT_FALSE(App::GetDailyBonus()->CanGetPrize());
+    EXPECT_FALSE(App::GetDailyBonus()->IsCheckDue());
+    EXPECT_FALSE(IsShown("Popups/DailyBonus"));
+}
+
 }  // namespace menu_flow_test

@@ -105,6 +105,13 @@ void DailyBonus::OnFrame() {
     if (_checkPending && AppDateTime::Validated() && CanShow()) CheckDailyEntrance();
 }
 
+bool DailyBonus::IsCheckDue() const {
+    if (!_checkPending || !CanShow()) return false;
+    if (AppDateTime::Validated()) return true;
+    const engine::Ref<RemoteConfig> config = App::GetRemoteConfig();
+    return config && !config->HasRefreshed();
+}
+
 void DailyBonus::CheckDailyEntrance() {
     if (AppDateTime::Invalid()) return;
     const engine::DateTime now = AppDateTime::UtcNow();
