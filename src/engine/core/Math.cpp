@@ -136,7 +136,9 @@ Vector3 SmoothDamp(Vector3 from, Vector3 to, Vector3& velocity, float smoothSeco
     if (deltaSeconds <= 0) return from;
     smoothSeconds = std::max(smoothSeconds, 1e-4f);
     const float stiffness = 2 / smoothSeconds;
-    const float decay = std::exp(-stiffness * deltaSeconds);
+    // The usual cubic stand-in for exp(-q), which the game's figures are tuned to.
+    const float q = stiffness * deltaSeconds;
+    const float decay = 1 / (1 + q + 0.48f * q * q + 0.235f * q * q * q);
     const Vector3 offset = ClampLength(from - to, maxSpeed * smoothSeconds);
     const Vector3 drift = (velocity + offset * stiffness) * deltaSeconds;
     const Vector3 result = from - offset + (offset + drift) * decay;

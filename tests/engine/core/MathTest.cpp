@@ -43,6 +43,12 @@ TEST(Math, SmoothDampArrivesWithoutOvershoot) {
         ASSERT_LE(value, 1);
     }
     EXPECT_NEAR(value, 1, 1e-4);
+
+    // One step from rest, smoothing over a second, a tenth of a second long: q = 0.2.
+    velocity = 0;
+    const float decay = 1 / (1 + 0.2f + 0.48f * 0.04f + 0.235f * 0.008f);
+    EXPECT_FLOAT_EQ(SmoothDamp(0, 1, velocity, 1, 0.1f), 1 - 1.2f * decay);
+    EXPECT_FLOAT_EQ(velocity, 0.4f * decay);
 }
 
 TEST(Math, CurvesClampOrWrap) {

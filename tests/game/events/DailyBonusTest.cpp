@@ -1,4 +1,6 @@
 #include "engine/widgets/text/Localization.h"
+#include "game/app/save/SaveDocument.h"
+#include "game/app/save/SaveValue.h"
 #include "game/app/time/AppDateTime.h"
 #include "game/content/levels/RegionData.h"
 #include "game/events/boost/DailyRewardBoostInterval.h"
@@ -101,6 +103,25 @@ TEST_F(DailyLoginBonus, TheCurrencyTestMultiplierScalesWhatIsPaid) {
     ASSERT_TRUE(prize);
     EXPECT_EQ(prize->PrizeValue(), 200);
     EXPECT_EQ(User().SoftCurrency() - soft, 200);
+}
+
+TEST_F(DailyLoginBonus, ASavedDayOrWeekBeyondThePrizeTableIsBroughtWithinIt) {
+    using Tag = DailyBonus::SaveTag;
+    struct Case {
+        int day, week, expectedDay, expectedWeek;
+    };
+    const int lastWeek = 2, weekEnd = 6;
+    for (const Case& given : {Case{-3, -1, 0, 0}, Case{99, 99, weekEnd, lastWeek}, Case{2, 1, 2, 1}}) {
+        Framework::SaveObject save;
+        save.Set(Tag::CurrentDay, given.day);
+        save.Set(Tag::CurrentWeek, given.week);
+        save.Set(Tag::CanGetPrize, true);
+        Bonus().Load(save, App::CreateGameSaveDocument());
+        EXPECT_EQ(Bonus().CurrentDay(), given.expectedDay) << given.day;
+        EXPECT_EQ(Bonus().CurrentWeek(), given.expectedWeek) << given.week;
+        ASSERT_EQ(Bonus().CurrentBonusSequence().size(), static_cast<std::size_t>(weekEnd));
+        EXPECT_TRUE(Bonus().CollectBonus());
+    }
 }
 
 struct FreshGame : AppTest {

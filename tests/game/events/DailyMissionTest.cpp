@@ -62,6 +62,11 @@ TEST_F(DailyMissionPacing, DailyMissionsComeFromTheFifthStoryMission) {
     EXPECT_TRUE(Daily().DailyMissionsEnabled());
 }
 
+TEST_F(DailyMissionPacing, TheWeaponListIsNamedInTheLog) {
+    DailyMission::LogWeaponList({Weapon("Thrush"), Weapon("Heron")});
+    EXPECT_TRUE(Logged("weapons: " + Weapon("Thrush")->Title() + " " + Weapon("Heron")->Title() + " "));
+}
+
 struct DailyLevel : AppTest {
     void SetUp() override { Launch(); }
 
@@ -115,6 +120,11 @@ TEST_F(DailyLevel, EachWinMovesToTheNextRowAndARetryPlaysTheSameRowAgain) {
     level->Load(save, document);
     EXPECT_EQ(level->CurrentDailyIndex(), 2);
     EXPECT_EQ(level->MissionCode(), "Rows2");
+    // A damaged save's negative index names no row: it loads as the first.
+    save.AsObject()->Set(DailyMissionData::SaveTag::CurrentDailyIndex, -1);
+    level->Load(save, document);
+    EXPECT_EQ(level->CurrentDailyIndex(), 0);
+    EXPECT_EQ(level->MissionCode(), "Rows0");
 }
 
 TEST_F(DailyLevel, PaysFourFifthsOfTheRowsCoinsAndOneExperience) {

@@ -146,6 +146,15 @@ TEST_F(GeneratedMission, TheSameSeedGivesTheSameMissionAndTheNextSeedAnother) {
     EXPECT_EQ(RandomMission::RandomLevelController::Random(), nullptr);
 }
 
+// The first repeatable mission lends a weapon, in a popup that names the loan by its own texts.
+TEST_F(GeneratedMission, TheFirstRepeatableMissionShowsTheLoanTutorialsTexts) {
+    Open("GenWanted", 0);
+    RunSeconds(1);
+    for (const char* key : {"RepetitionMissionTutorialPopTitle", "RepetitionMissionTutorialContent"}) {
+        EXPECT_FALSE(Logged(engine::Localization::Get(key))) << key;
+    }
+}
+
 // Each row of the daily mission words its briefing from the mission it plays, with every figure filled in.
 TEST_F(GeneratedMission, TheDailyMissionsBriefingsFillEveryPlaceholderInBothLanguages) {
     const auto daily = User().Regions()[0]->DailyLevels()[0].As<DailyMissionData>();

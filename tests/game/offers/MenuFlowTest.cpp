@@ -59,6 +59,16 @@ struct MenuFlow : MenusTest {
         At("Popups/Dialog").GetComponent<Menu::DialogPopup>()->OnClose();
         RunSeconds(1);
     }
+    /// A default payer with the pushes on takes the day's login bonus, and starts the game again a day later.
+    void ComeBackTheNextDay(bool online = true) {
+        StartAt(4, 0, true, true);
+        ASSERT_TRUE(App::GetDailyBonus()->CollectBonus());
+        ASSERT_TRUE(App::SaveGame());
+        RestartWorld();
+        services.clock.Advance(engine::TimeSpan::FromDays(1));
+        services.web.reachable = online;
+        StartGame({"TestController.beCancleGuide=false", "TestController.beClosePushGift=false"});
+    }
     void CollectDailyBonus() {
         RunSeconds(2);
         At("Popups/DailyBonus").GetComponent<Menu::DailyBonusPopup>()->OnCollect();
@@ -267,6 +277,27 @@ TEST_F(MenuFlow, ADefaultPayerWhoWasOfferedTheLoginBonusIsThenOfferedTheStartPac
     RunSeconds(2);
     EXPECT_FALSE(start.Object().IsActiveSelf());
     EXPECT_FALSE(bonus.Object().IsActiveSelf());
+}
+
+// A restart on a new day finds the clock untrusted: the day's check waits for the server's time, which comes a moment
+// after the menus have opened. The entry sequence waits for it, and then goes on as for a bonus offered at once.
+TEST_F(MenuFlow, AfterARestartOnANewDayTheLoginBonusGreetsTheMenusAndThePushFollowsIt) {
+    ASSERT_NO_FATAL_FAILURE(ComeBackTheNextDay());
+    ASSERT_TRUE(App::GetDailyBonus()->CanGetPrize());
+    auto& bonus = *At("Popups/DailyBonus").GetComponent<Menu::DailyBonusPopup>();
+    ASSERT_TRUE(bonus.Object().IsActiveSelf());
+    const auto& start = *PanelControl::Instance()->_giftStartPackage;
+    EXPECT_FALSE(start.Object().IsActiveSelf());
+    CollectDailyBonus();
+    EXPECT_TRUE(start.Object().IsActiveSelf());
+}
+
+// Offline the server's time never comes: nothing is offered, and the entry sequence does not wait for it.
+TEST_F(MenuFlow, AfterARestartOfflineTheEntrySequenceGoesOnWithoutTheLoginBonus) {
+    ASSERT_NO_FATAL_FAILURE(ComeBackTheNextDay(false));
+    EXPECT_FALSE(App::GetDailyBonus()->CanGetPrize());
+    EXPECT_FALSE(App::GetDailyBonus()->IsCheckDue());
+    EXPECT_FALSE(IsShown("Popups/DailyBonus"));
 }
 
 }  // namespace menu_flow_test

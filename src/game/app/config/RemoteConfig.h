@@ -47,6 +47,8 @@ public:
     }
 
     bool HasInternetConnection() const { return _hasInternetConnection; }
+    /// A refresh has run, so the server's time has come if there was one to be had.
+    bool HasRefreshed() const { return _downloadTime > 0; }
     /// Read once in a run and carried forward by real time, so the device's clock cannot move it.
     std::optional<engine::DateTime> ServerDateTime() const;
 

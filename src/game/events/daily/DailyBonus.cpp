@@ -105,6 +105,13 @@ void DailyBonus::OnFrame() {
     if (_checkPending && AppDateTime::Validated() && CanShow()) CheckDailyEntrance();
 }
 
+bool DailyBonus::IsCheckDue() const {
+    if (!_checkPending || !CanShow()) return false;
+    if (AppDateTime::Validated()) return true;
+    const engine::Ref<RemoteConfig> config = App::GetRemoteConfig();
+    return config && !config->HasRefreshed();
+}
+
 void DailyBonus::CheckDailyEntrance() {
     if (AppDateTime::Invalid()) return;
     const engine::DateTime now = AppDateTime::UtcNow();
@@ -193,4 +200,7 @@ void DailyBonus::Load(const Framework::SaveValue& save, const Framework::SaveDoc
         _nextPrizeDate = Framework::SaveUtils::LoadDateTime(save[SaveTag::NextPrizeDate]);
     }
     if (entries.Has(SaveTag::CanGetPrize)) _canGetPrize = save[SaveTag::CanGetPrize].ToBool();
+    // A save from a longer prize table must not index past the present one.
+    SetCurrentWeek(_currentWeek);
+    _currentDay = std::clamp(_currentDay, 0, static_cast<int>(CurrentBonusSequence().size()));
 }

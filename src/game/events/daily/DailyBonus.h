@@ -80,6 +80,9 @@ public:
     std::optional<Prize> CollectBonus();
     /// Makes a waiting prize available, or restarts the week when a day was missed. Waits for a trusted clock.
     void CheckDailyEntrance();
+    /// The day's check is still to run and can run soon: the clock is trusted, or the first refresh of the remote
+    /// configuration, which brings the server's time, has yet to come. Offline, or before the bonus opens, it is not.
+    bool IsCheckDue() const;
     void Reset();
 
     void OnFirstFrame() override { _checkPending = true; }

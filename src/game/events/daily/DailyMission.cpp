@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Reflect.h"
 #include "game/app/App.h"
@@ -157,6 +158,12 @@ void DailyMission::ApplyDailyWeapon() {
     if (!_currentDailyWeapon) return;
     for (const auto& part : _currentDailyWeapon->PartsUpgrades()) part->BuyApply(kLentLevels);
     _offeredWeapon = _currentDailyWeapon;
+}
+
+void DailyMission::LogWeaponList(const std::vector<engine::Ref<WeaponData>>& list) {
+    std::string line = "weapons: ";
+    for (const auto& weapon : list) line += weapon->Title() + " ";
+    engine::Log::Info("{}", line);
 }
 
 Framework::SaveValue DailyMission::Save(const Framework::SaveDocument&) {

@@ -66,6 +66,9 @@ public:
     /// From the relative tiers of the row just won.
     static DailyMissionResult RealResult(float totalTime, float timeSpent, float minShare, float maxShare);
 
+    /// Names the weapons in the log, for looking into a choice.
+    static void LogWeaponList(const std::vector<engine::Ref<WeaponData>>& list);
+
     void Load(const Framework::SaveValue& save, const Framework::SaveDocument& document) override;
     Framework::SaveValue Save(const Framework::SaveDocument& document) override;
 

@@ -35,7 +35,7 @@ DailyMissionData::DailyMissionInfo& DailyMissionData::CurrentLevel() {
     for (DailyMissionInfo& row : _levelSequence) {
         if (row.GetMissionInfo().SceneName() == loaded) return row;
     }
-    return _levelSequence[CurrentDailyIndex()];
+    return _levelSequence.at(CurrentDailyIndex());
 }
 
 int DailyMissionData::CurrentDailyIndex() {
@@ -112,7 +112,10 @@ Framework::SaveValue DailyMissionData::Save(const Framework::SaveDocument& docum
 
 void DailyMissionData::Load(const Framework::SaveValue& save, const Framework::SaveDocument& document) {
     LevelData::Load(save, document);
-    if (save.Has(SaveTag::CurrentDailyIndex)) SetCurrentDailyIndex(save[SaveTag::CurrentDailyIndex].ToInt());
+    // The remainder keeps the sign, so a damaged negative index would name no row.
+    if (save.Has(SaveTag::CurrentDailyIndex)) {
+        SetCurrentDailyIndex(std::max(0, save[SaveTag::CurrentDailyIndex].ToInt()));
+    }
     if (save.Has(SaveTag::CurrentWeapon)) {
         _dailyMissionWeapon = App::User()->GetWeaponData(save[SaveTag::CurrentWeapon].ToText());
     }

@@ -80,8 +80,8 @@ void MissionPopups::RepetitionMissionInit() {
     if (App::BeTutorialRepetitionMissionWeapon()) return;
     _dailyMissionPopup = Popup<Menu::DailyMissionWeaponPopup>();
     _dailyMissionPopup->SetInfo(nullptr, App::TutorialRepetitionWeapon());
-    _dailyMissionPopup->SetInfo(engine::Localization::Get("RepetitionMissionTutorialPopTitle"),
-                                engine::Localization::Get("RepetitionMissionTutorialContent"));
+    _dailyMissionPopup->SetInfo(std::string("RepetitionMissionTutorialPopTitle"),
+                                std::string("RepetitionMissionTutorialContent"));
     _dailyMissionPopup->Show();
 }
 

@@ -61,6 +61,8 @@ engine::Routine TutorialPopups::OnEnteredMenus(bool isSessionStart) {
     if (const auto certificate = SniperCertificatePack::Instance()) certificate->GetDailyReward(true);
     AWAIT(WhileVisible(reward));
 
+    // After a start the day's check waits for the server's time, which comes a moment after the menus.
+    while (App::GetDailyBonus()->IsCheckDue()) AWAIT(engine::NextFrame());
     bool dailyBonusOffered = false;
     if (_dailyBonusPopup && App::GetDailyBonus()->CanGetPrize()) {
         _dailyBonusPopup->Show();
