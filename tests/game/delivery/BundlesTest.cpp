@@ -3,10 +3,13 @@
 
 #include "engine/bundles/BundleCache.h"
 #include "engine/core/Text.h"
+#include "engine/scene/Reflect.h"
+#include "engine/services/FileSystem.h"
 #include "engine/services/ServicePump.h"
 #include "engine/widgets/toolkit/Label.h"
 #include "game/app/App.h"
 #include "game/app/TestController.h"
+#include "game/content/levels/RegionData.h"
 #include "game/content/profile/Profile.h"
 #include "game/content/weapons/WeaponData.h"
 #include "game/delivery/Bundles.h"
@@ -216,6 +219,29 @@ TEST_F(BundlesTest, ARegionDownloadsByItsButtonAndOnlyItsOwnScenes) {
     Bundles::DeleteOldBundles({.Bundles = {{.Name = "SceneryDunmara"}}});
     EXPECT_TRUE(StateOf("SceneryDunmara").IsCached());
     EXPECT_FALSE(StateOf("RegionPicturesDunmara").IsCached());
+}
+
+TEST_F(BundlesTest, UncachingARegionKeepsItsSceneryAndWhatShipsWithTheGame) {
+    ListRemote({"SceneryDunmara", "RegionScenesDunmara_A", "RegionPicturesDunmara"});
+    Start();
+    RegionData& region = *App::User()->Regions()[1];
+    bundles->CacheRegion(&region);
+    ASSERT_TRUE(RunUntil([&] { return region.IsCached(); }));
+    Request("RegionPicturesDunmara");
+    ASSERT_TRUE(BecomesReady("RegionPicturesDunmara"));
+    const auto folderOf = [&](const std::string& name) {
+        return engine::FileSystem::Get().DirectoryExists(
+            engine::path::Combine(Bundles::CachePath(), Bundles::BundleCode(StateOf(name).Bundle)));
+    };
+
+    bundles->UncacheRegion(&region);
+    EXPECT_TRUE(region.IsCached());
+    *engine::FieldAddress<bool>(region, "_includeInBuild") = false;
+    bundles->UncacheRegion(&region);
+    EXPECT_FALSE(StateOf("RegionPicturesDunmara").IsReady());
+    EXPECT_FALSE(StateOf("RegionPicturesDunmara").IsCached() || StateOf("RegionScenesDunmara_A").IsCached());
+    EXPECT_FALSE(folderOf("RegionPicturesDunmara") || folderOf("RegionScenesDunmara_A"));
+    EXPECT_TRUE(StateOf("SceneryDunmara").IsCached() && folderOf("SceneryDunmara"));
 }
 
 TEST_F(BundlesTest, ADamagedCachedCopyIsDownloadedAgainWithoutASecondRequest) {

@@ -196,3 +196,23 @@ TEST(SightMarks, StepsAndRounding) {
     EXPECT_EQ(SightControl::DiscretizeTop(340, 40), 340);
     EXPECT_EQ(SightControl::DiscretizeTop(0.1f, 40), 20);
 }
+
+TEST_F(Shooting, ASilencedWeaponWearsItsSilencerAndPartsAreReplacedNotStacked) {
+    Snipe();
+    Player::Weapon& held = *Shooter().GetWeapon();
+    const auto mounted = [&](const char* slot) {
+        std::vector<std::string> names;
+        for (const auto& part : (*engine::FieldAddress<engine::Ref<engine::SceneObject>>(held, slot))->Children())
+            names.push_back(part->Name());
+        return names;
+    };
+    EXPECT_THAT(mounted("_muzzleSlot"), testing::ElementsAre(testing::StartsWith("Muzzle")));
+    weapon->Upgrades().Set("Silencer", weapon->Upgrades().GetMaxLevel("Silencer"));
+    ASSERT_TRUE(weapon->UpgradedParams().Silenced());
+    held.SetData(weapon);
+    RunFrames();
+    EXPECT_THAT(mounted("_muzzleSlot"), testing::ElementsAre(testing::StartsWith("Silencer")));
+    EXPECT_THAT(mounted("_scopeSlot"), testing::ElementsAre(testing::StartsWith("Scope")));
+    const auto scopeSlot = *engine::FieldAddress<engine::Ref<engine::SceneObject>>(held, "_scopeSlot");
+    EXPECT_TRUE(held.Scope()->IsWithin(&scopeSlot->Child(0)));
+}

@@ -1,4 +1,5 @@
 #include "engine/core/Random.h"
+#include "game/delivery/switches/GeneralControl.h"
 #include "game/sdk/GameEvents.h"
 #include "game/sdk/SdkTest.h"
 #include "game/sdk/logs/ULogPage.h"
@@ -84,6 +85,18 @@ TEST_F(SdkAnswersTest, LaterPackageListsReplaceEarlierOnesAndRemoteValuesWin) {
     services.java.Return("getRemoteStringParam", "9");
     services.java.Return("getRemoteLongParam", std::int64_t{9});
     EXPECT_EQ(GetServerParamI("A", 0), 9);
+}
+
+TEST_F(SdkAnswersTest, TheGeneralSwitchIsTheServersWhenRead) {
+    const auto general = Spawn(R"({"components": [{"$type": "GeneralControl"}]})")->GetComponent<GeneralControl>();
+    EXPECT_EQ(GeneralControl::instance(), general);
+    general->beGeneralControl = false;
+    general->Read();
+    EXPECT_TRUE(general->beGeneralControl);
+    PushPackageList(R"({"GeneralControl": 0})");
+    EXPECT_TRUE(general->beGeneralControl);
+    general->Read();
+    EXPECT_FALSE(general->beGeneralControl);
 }
 
 TEST_F(SdkAnswersTest, TwoAdsInOneTickGetTheirOwnFirstAnswers) {

@@ -74,6 +74,26 @@ TEST_F(PaymentTest, WhatCannotBeChargedIsRefusedAtOnceAndNeverFree) {
     EXPECT_NE(USDKUtils::UPay::GetPayConfigItem(13, 1, UDealPayReason::购买), nullptr);
 }
 
+TEST_F(PaymentTest, ARowWhoseRewardCannotBeReadTakesNothing) {
+    Start(Item(20, "1_1_100_0__0_0_0_1$x$3$$") + "," + Item(21, "1_1_0_0_30*2_0_0_0_one$50$1$$") + "," +
+          Item(22, "1_1_0_0__0_0_7_1$50$3$$*1$50$3.5$$") + "," + Item(23, "1_1_0_0__0_0_0_1$50$$$*2$$y$$"));
+    player->items = {{2, 150}, {30, 2}};
+    for (const int item : {20, 21, 22, 23}) Buy(item);
+    USDKUtils::UPay::Buy(22, 1,
+                         {engine::NoOwner,
+                          [this](const UPayResult& result, int first, int second) {
+                              answers.push_back({static_cast<int>(result.code), first, second});
+                          }},
+                         std::nullopt, false);
+    EXPECT_THAT(answers, testing::Each(Answered{3, -1, -1}));
+    EXPECT_EQ(answers.size(), 5u);
+    EXPECT_THAT(message, testing::HasSubstr("1$50$$$*2$$y$$"));
+    EXPECT_EQ(player->items, (std::map<int, int>{{2, 150}, {30, 2}}));
+    EXPECT_TRUE(services.java.CallsTo("Buy").empty());
+    EXPECT_TRUE(USDKUtils::UPay::IsCanPay());
+    EXPECT_TRUE(Logged("its reward cannot be read"));
+}
+
 TEST_F(PaymentTest, TriesMaterialsThenCurrencyThenMoney) {
     Start(Item(20, "1_1_100_0_30*2#31*1_0_0_7_") + "," + Item(21, "1_1_0_0_30*2_0_0_0_") + "," +
           Item(22, "1_1_0_0__0_0_0_1$2$5$$"));

@@ -118,6 +118,27 @@ TEST_F(Dialogs, EveryRewardCallbackRunsExactlyOnce) {
     EXPECT_THAT(events, ElementsAre("first", "from a callback"));
 }
 
+TEST_F(Dialogs, CollectAnswersOnlyOnceItsDelayIsOverButTheBackKeyAtOnce) {
+    StartGame();
+    auto& popup = Popup<Menu::GetRewardPopup>("Reward");
+    const auto collect = [&] { Tap(engine::Vector2(root->ToLocalPoint(At("Popups/Reward/Collect").Position()))); };
+    popup.Show({{ItemID::Coin, 500}});
+    RunFrames(2);
+    collect();
+    RunSeconds(0.4);
+    EXPECT_TRUE(IsShown("Popups/Reward"));
+    RunSeconds(0.3);
+    collect();
+    RunSeconds(0.6);
+    EXPECT_FALSE(IsShown("Popups/Reward"));
+
+    popup.Show({{ItemID::Coin, 500}});
+    RunFrames(2);
+    PressBack();
+    RunSeconds(0.6);
+    EXPECT_FALSE(IsShown("Popups/Reward"));
+}
+
 TEST_F(Dialogs, AGiftIsWordedByItsCurrencyAndAmount) {
     StartGame();
     const std::tuple<engine::Ref<ItemData>, int, const char*> cases[] = {

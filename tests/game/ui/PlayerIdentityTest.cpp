@@ -1,8 +1,13 @@
+#include "engine/widgets/core/TextFace.h"
+#include "engine/widgets/text/Localization.h"
 #include "engine/widgets/toolkit/Toggle.h"
 #include "game/events/tournament/TournamentManager.h"
 #include "game/sdk/answers/SDKLinkUI.h"
+#include "game/tools/UPanelManager.h"
 #include "game/ui/bars/PlayerHeadPopup.h"
 #include "game/ui/bars/PlayerNamePopup.h"
+#include "game/ui/bars/TipsManager.h"
+#include "game/ui/bars/TipsPanel.h"
 #include "support/MenusTest.h"
 
 namespace {
@@ -23,10 +28,23 @@ struct PlayerIdentity : MenusTest {
         Open().OnClickToConfirm(name);
         RunSeconds(0.5);
     }
-    void ServiceAnswers(bool accepted) {
-        services.java.Post({SDKLinkUI::Instance()->Object().Name(), "OnResult",
-                            fmt::format(R"({{"status": "{}"}})", accepted ? 1 : 2)});
+    void ServiceAnswers(bool accepted) { ServiceAnswersStatus(accepted ? "1" : "2"); }
+    void ServiceAnswersStatus(std::string_view status) {
+        services.java.Post(
+            {SDKLinkUI::Instance()->Object().Name(), "OnResult", fmt::format(R"({{"status": "{}"}})", status)});
         RunSeconds(1);
+    }
+    /// The floating tips of both kinds that are on screen.
+    static std::vector<std::string> Tips() {
+        std::vector<std::string> texts;
+        for (const engine::SceneObject* holder :
+             {&TipsManager::Instance()->Object(), &UPanelManager::Instance()->Object()}) {
+            for (const auto& tip : holder->GetComponentsInChildren<TipsPanel>()) {
+                if (tip->Object().IsActiveInHierarchy())
+                    texts.push_back(tip->Object().GetComponentInChildren<engine::TextFace>()->Text());
+            }
+        }
+        return texts;
     }
     size_t Requests() const { return services.java.CallsTo("updateUserInfo").size(); }
     static std::string Name() { return App::GetTournamentManager()->PlayerName(); }
@@ -62,6 +80,20 @@ TEST_F(PlayerIdentity, TheFirstChangeIsFreeAndTheNextIsPaidOnceAndRefundedWhenRe
     ServiceAnswers(true);
     EXPECT_EQ(User().HardCurrency(), 50);
     EXPECT_EQ(Name(), "Kestrel");
+}
+
+TEST_F(PlayerIdentity, ARefusedNameShowsOneTip) {
+    const std::string failed = engine::Localization::Get("NameChangeFail");
+    const std::string filtered = engine::Localization::Get("SensitiveWordTip");
+    const std::string before = Name();
+    for (const auto& [status, tip] : {std::pair{"2", failed}, {"0", filtered}}) {
+        Confirm("Kestrel");
+        ServiceAnswersStatus(status);
+        EXPECT_THAT(Tips(), testing::ElementsAre(tip)) << status;
+        RunSeconds(5);
+        ASSERT_THAT(Tips(), testing::IsEmpty());
+    }
+    EXPECT_EQ(Name(), before);
 }
 
 TEST_F(PlayerIdentity, TheContentCheckRefusesSeparatorsAndStaffNames) {

@@ -1,7 +1,7 @@
 #include "game/delivery/switches/GeneralControl.h"
 
 #include "engine/scene/Reflect.h"
-#include "game/sdk/QVNSDK.h"
+#include "game/sdk/USDKUtils.h"
 
 REGISTER_TYPE(GeneralControl);
 
@@ -10,5 +10,5 @@ void GeneralControl::Reflect(engine::Type<GeneralControl>& type) {
 }
 
 void GeneralControl::Read() {
-    beGeneralControl = QVNSDK::GetServerParamB("GeneralControl", true);
+    beGeneralControl = USDKUtils::UServerData::GetServerParamB("GeneralControl", true);
 }

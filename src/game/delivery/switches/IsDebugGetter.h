@@ -2,6 +2,9 @@
 
 /// Whether services use their staging or their production addresses and keys.
 struct IsDebugGetter {
-    static constexpr bool IsDebug() { return false; }
+    static constexpr bool IsDebug() { return _getIsDebug(); }
     static constexpr bool IsRelease() { return !IsDebug(); }
+
+private:
+    static constexpr bool _getIsDebug() { return false; }
 };

@@ -13,6 +13,11 @@ namespace {
 
 constexpr const char* kNicknameChangedKey = "is_user_nickname_has_modify___-1111";
 constexpr const char* kEditorNicknameKey = "nickname";
+constexpr const char* kOfflineNicknameAnswer = "网络无连接";
+
+bool HoldsFilteredWord(const engine::Json& answer) {
+    return JsonText::Of(answer, "status") == "0";
+}
 
 }  // namespace
 
@@ -31,7 +36,7 @@ bool UZentiq::IsNicknameMofifed() {
 }
 
 void UZentiq::UpdateNickName(const std::string& nickName, const std::string& phoneNum, ResultCallback callback) {
-    if (!RequireInternet()) return callback(false, "网络无连接");
+    if (!RequireInternet()) return callback(false, kOfflineNicknameAnswer);
     mUpdateNicknameCallback = callback;
     if (!engine::Device::Get().isEditor) {
         QVNSDK::State().user.updateUserInfo(nickName, phoneNum,
@@ -48,12 +53,16 @@ void UZentiq::IsNameOK(const std::string& res) {
     USDKUtils::LogOnTestChannel("修改昵称服务器返回:" + res);
     const engine::Json answer = JsonText::ParseObject(res);
     const std::string status = JsonText::Of(answer, "status");
-    if (status == "0") ShowAlertTip(getLangugae().getSensitivewordTip());
+    if (HoldsFilteredWord(answer)) ShowAlertTip(getLangugae().getSensitivewordTip());
     if (status == "1") {
         UPlayerUtils::SaveFlag(kNicknameChangedKey, true);
         if (engine::Device::Get().isEditor) UPlayerUtils::Save(kEditorNicknameKey, JsonText::Of(answer, "nickname"));
     }
     mUpdateNicknameCallback(status == "1", res);
+}
+
+bool UZentiq::HasToldWhyNameFailed(const std::string& res) {
+    return res == kOfflineNicknameAnswer || HoldsFilteredWord(JsonText::ParseObject(res));
 }
 
 void UZentiq::LeShiLoginStatus(const std::string& status) {

@@ -48,6 +48,7 @@ void Deal::dealPay(std::optional<int> paidChargeId) const {
         return _callback({UPayResultCode::计费成功, fmt::format("计费点{}支付成功", *paidChargeId)}, *paidChargeId,
                          static_cast<int>(UPayType::计费点));
     }
+    if (!row.CanGiveReward()) return _callback(UnreadableRewardResult(_itemId, _reason, row), -1, -1);
     if (TryMaterials()) return;
     if (row.priceInCoin > 0 ? SettleInCurrency(UConstants::COIN_ID, row.priceInCoin)
                             : row.priceInDiamond > 0 && SettleInCurrency(UConstants::DIAMOND_ID, row.priceInDiamond))

@@ -1,5 +1,7 @@
 #include "game/sdk/pay/UPayItem.h"
 
+#include <stdexcept>
+
 #include "engine/core/Format.h"
 #include "engine/core/Text.h"
 #include "game/app/prefs/UPlayerUtils.h"
@@ -30,6 +32,15 @@ std::vector<UPayRewardInfo> UPayItem::GetRewards() const {
                            number(fields[2]), fields[3], fields[4]});
     }
     return rewards;
+}
+
+bool UPayItem::CanGiveReward() const {
+    try {
+        GetRewards();
+        return true;
+    } catch (const std::invalid_argument&) {
+        return false;
+    }
 }
 
 void UPayItem::GiveReward() const {

@@ -21,6 +21,8 @@ struct UPayRewardInfo {
 struct UPayItem {
     /// Throws for a reward text that cannot be read.
     std::vector<UPayRewardInfo> GetRewards() const;
+    /// Whether the reward text can be read, so that a price taken for the row is never taken for nothing.
+    bool CanGiveReward() const;
     void GiveReward() const;
     /// The text for a confirmation.
     std::string ToString() const;

@@ -49,6 +49,11 @@ UPayResult MissingPriceResult(int itemId, int count, UDealPayReason reason) {
             fmt::format("未找到{}{}{}的价格配置信息", reason, UInnerDataManager::GetItemName(itemId), detail)};
 }
 
+UPayResult UnreadableRewardResult(int itemId, UDealPayReason reason, const UPayItem& row) {
+    return {UPayResultCode::配置未找到,
+            fmt::format("{}{}的奖励配置无法读取:{}", reason, UInnerDataManager::GetItemName(itemId), row.giveReward)};
+}
+
 engine::Ref<UPayment> UPayment::Instance() {
     const auto payment = USingletonMono::Instance();
     if (payment && !payment->paySDK) payment->paySDK = engine::FindComponent<UPaymentSDK>();
@@ -74,6 +79,7 @@ void UPayment::StartPayment(int itemId, int count, UDealPayReason reason, bool n
     if (RefuseIfBusy(callback)) return;
     const UPayItem* row = UPaymentConfigManager::GetPayConfigItem(itemId, count, reason);
     if (!row) return callback(MissingPriceResult(itemId, count, reason), -1, -1);
+    if (!row->CanGiveReward()) return callback(UnreadableRewardResult(itemId, reason, *row), -1, -1);
     if (!needCheckConfirm || !NeedsCurrencyConfirm(itemId))
         return StartBuyCharge(row->chargeId, callback, row, logData);
 

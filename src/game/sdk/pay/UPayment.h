@@ -77,3 +77,5 @@ private:
 
 /// The answer for a deal that the pay table has no price for.
 UPayResult MissingPriceResult(int itemId, int count, UDealPayReason reason);
+/// The answer for a deal whose row has a reward that cannot be read, refused before anything is taken.
+UPayResult UnreadableRewardResult(int itemId, UDealPayReason reason, const UPayItem& row);

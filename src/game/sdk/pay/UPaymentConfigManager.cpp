@@ -73,6 +73,7 @@ void ReadRow(const std::vector<std::string>& fields, UPayItem& row) {
     row.giveReward = fields.at(8);
     if (fields.size() > 9) row.id = engine::TryParseInt(fields[9]).value_or(row.id);
     if (row.chargeId > 0 && !charge) throw std::invalid_argument("the table lacks its charge");
+    if (!row.CanGiveReward()) throw std::invalid_argument("its reward cannot be read");
 }
 
 void ReadRows(UPayConfigItem& item) {
