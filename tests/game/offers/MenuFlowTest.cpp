@@ -5,7 +5,9 @@
 #include "game/app/prefs/UPlayerUtils.h"
 #include "game/events/daily/DailyBonus.h"
 #include "game/events/daily/DailyBonusPopup.h"
+#include "game/events/special/SpecialLevelData.h"
 #include "game/menus/missions/Missions.h"
+#include "game/menus/missions/SpecOpsPresentation.h"
 #include "game/offers/UserAppraiseScoreManager.h"
 #include "game/offers/flow/TutorialPopups.h"
 #include "game/store/gifts/WeaponPackPopup.h"
@@ -156,6 +158,29 @@ TEST_F(MenuFlow, TheArenaIsAnnouncedFromTheSixthSpecialOperation) {
     EXPECT_TRUE(DialogSays("DialogPVPUnlock"));
     EXPECT_TRUE(App::beTutorialMapPVP);
     EXPECT_TRUE(IsShown("Windows/Missions/Map/Arena/Tip"));
+}
+
+TEST_F(MenuFlow, TheSpecialOperationLastWonIsCelebratedOnceWhenAsked) {
+    StartAt(10, 1);
+    GoTo("Map");
+    const auto presentation = At("Popups/SpecOps").GetComponent<Menu::SpecOpsPresentation>();
+    Flow().CheckSpecialMissionFinished();
+    EXPECT_FALSE(presentation->Object().IsActiveSelf());
+
+    LevelData& won = *User().Regions()[0]->SpecialLevels()[0];
+    User().SpecialFinished = dynamic_cast<SpecialLevelData*>(&won);
+    Flow().CheckSpecialMissionFinished();
+    EXPECT_FALSE(User().SpecialFinished);
+    EXPECT_TRUE(presentation->Running());
+    EXPECT_EQ(presentation->specOpsToSelect, 0);
+    // The back key continues once the bar is up; the presentation then closes by itself.
+    EXPECT_TRUE(RunUntil([&] {
+        presentation->Dismiss();
+        return !presentation->Running();
+    }));
+    EXPECT_TRUE(RunUntil([&] { return !presentation->Object().IsActiveSelf(); }));
+    Flow().CheckSpecialMissionFinished();
+    EXPECT_FALSE(presentation->Object().IsActiveSelf());
 }
 
 TEST_F(MenuFlow, ANewRegionIsAnnouncedOnceOnTheMissionsScreen) {
