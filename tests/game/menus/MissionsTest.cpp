@@ -1,3 +1,6 @@
+#include "game/menus/canvas/PanelMissionsMap.h"
+#include "game/menus/canvas/map/MissionInfo.h"
+#include "game/menus/canvas/map/RegionItemUI.h"
 #include "game/menus/map/MapMissionPin.h"
 #include "game/menus/map/MapMissionPinMostWanted.h"
 #include "game/menus/map/MapTimeLimitedEventPin.h"
@@ -89,6 +92,33 @@ TEST_F(Missions, EveryCityHasAPinOfEachKindAndTheMenuFlowHasItsMostWantedPin) {
     }
     EXPECT_EQ(playable, static_cast<int>(User().Regions().Count()) - 1);
     EXPECT_EQ(root->GetComponent<Menu::TutorialPopups>()->MostWantedPins.size(), pages.size());
+}
+
+TEST_F(Missions, TheCanvasBrowserTakesTheCityOfACentredCardAndRedrawsOnlyWhenRegionChangeIsSwitched) {
+    StartGame({"TestController.ChangeUIDirection=true"});
+    Menu::BasePanel::Open(Menu::PanelMissionsMap::PanelName);
+    RunSeconds(1);
+    const auto browser = engine::FindComponent<Menu::MissionInfo>();
+    ASSERT_TRUE(browser);
+    auto& regions = User().Regions();
+    engine::Ref<engine::SceneObject> secondCard;
+    for (const auto& card : engine::FindComponents<Menu::RegionItemUI>()) {
+        if (card->Data() == regions[1]) secondCard = &card->Object();
+    }
+    ASSERT_TRUE(secondCard);
+
+    browser->OnRegionCenter(&browser->Object());
+    EXPECT_EQ(regions.Selected(), regions[0]);
+    browser->OnRegionCenter(secondCard);
+    EXPECT_EQ(regions.Selected(), regions[1]);
+
+    engine::TextFace& name = *browser->Object().FindChild("Region/Name")->GetComponent<engine::TextFace>();
+    EXPECT_EQ(name.Text(), regions[1]->Title());
+    name.SetText("");
+    browser->SetAllowRegionChange(browser->AllowRegionChange());
+    EXPECT_EQ(name.Text(), "");
+    browser->SetAllowRegionChange(!browser->AllowRegionChange());
+    EXPECT_EQ(name.Text(), regions[1]->Title());
 }
 
 }  // namespace
