@@ -1,3 +1,4 @@
+#include "engine/widgets/toolkit/Toggle.h"
 #include "game/menus/canvas/PanelMissionsMap.h"
 #include "game/menus/canvas/map/MissionInfo.h"
 #include "game/menus/canvas/map/RegionItemUI.h"
@@ -119,6 +120,36 @@ TEST_F(Missions, TheCanvasBrowserTakesTheCityOfACentredCardAndRedrawsOnlyWhenReg
     EXPECT_EQ(name.Text(), "");
     browser->SetAllowRegionChange(!browser->AllowRegionChange());
     EXPECT_EQ(name.Text(), regions[1]->Title());
+}
+
+TEST_F(Missions, OnlyTheSelectedCityAndItsNeighboursAreDrawnAndTheArenaTutorialHoldsThePinsBack) {
+    OpenMap();
+    auto& regions = User().Regions();
+    const auto pages = At("Windows/Missions/Map/Regions/Content").Children();
+    const auto drawn = [&](int number) { return pages.at(number)->FindChild("Background")->IsActiveSelf(); };
+    ASSERT_GE(regions.Count(), 4);
+    ASSERT_TRUE(regions[3]->IsUnlocked());
+    EXPECT_TRUE(drawn(0) && drawn(1));
+    EXPECT_FALSE(drawn(2) || drawn(3));
+    regions.SetSelected(regions[2]);
+    RunFrames();
+    EXPECT_TRUE(drawn(1) && drawn(2) && drawn(3));
+    EXPECT_FALSE(drawn(0));
+
+    regions.SetSelected(regions[0]);
+    RegionData& first = *regions[0];
+    ASSERT_EQ(first.SelectedLevelType(), LevelData::Type::Normal);
+    engine::Toggle& special = *pages.at(0)->FindChild("Anchors/Special/Pin")->GetComponent<engine::Toggle>();
+    App::beTutorialMapPVP = true;
+    special.SetValue(true);
+    EXPECT_EQ(first.SelectedLevelType(), LevelData::Type::Normal);
+    App::beTutorialMapPVP = false;
+    special.SetValue(true);
+    EXPECT_EQ(first.SelectedLevelType(), LevelData::Type::Special);
+    // Tapping the chosen pin again leaves it chosen.
+    special.SetValue(false);
+    EXPECT_TRUE(special.Value());
+    EXPECT_EQ(first.SelectedLevelType(), LevelData::Type::Special);
 }
 
 }  // namespace
