@@ -1,3 +1,4 @@
+#include "engine/widgets/core/SpriteFace.h"
 #include "engine/widgets/toolkit/Toggle.h"
 #include "game/menus/canvas/PanelMissionsMap.h"
 #include "game/menus/canvas/map/MissionInfo.h"
@@ -150,6 +151,48 @@ TEST_F(Missions, OnlyTheSelectedCityAndItsNeighboursAreDrawnAndTheArenaTutorialH
     special.SetValue(false);
     EXPECT_TRUE(special.Value());
     EXPECT_EQ(first.SelectedLevelType(), LevelData::Type::Special);
+}
+
+TEST_F(Missions, PinsDrawTheSelectedCitysProgressAndAFinishedStoryStillShowsItsBar) {
+    OpenMap(0, false);
+    auto& regions = User().Regions();
+    const auto pages = At("Windows/Missions/Map/Regions/Content").Children();
+    engine::SceneObject& story = *pages.at(0)->FindChild("Anchors/Main/Pin");
+    engine::SceneObject& special = *pages.at(0)->FindChild("Anchors/Special/Pin");
+    const auto fill = [&] {
+        return story.FindChild("Progress/Fill")->GetComponent<engine::SpriteFace>()->FillAmount();
+    };
+    const auto mark = [&](int slot) -> engine::SceneObject& {
+        return *special.FindChild("Marks/Row/Mark" + std::to_string(slot));
+    };
+
+    LevelList& normal = regions[0]->NormalLevels();
+    for (int number = 0; number < 7; ++number) normal[number]->Win();
+    regions[0]->SpecialLevels()[1]->Win();
+    regions.SetSelected(regions[0]);
+    RunFrames();
+    EXPECT_NEAR(fill(), 7.0f / static_cast<float>(normal.Count()), 1e-4);
+    EXPECT_FALSE(mark(0).FindChild("Won")->IsActiveSelf());
+    EXPECT_TRUE(mark(1).FindChild("Won")->IsActiveSelf());
+    EXPECT_TRUE(mark(5).IsActiveSelf());
+
+    // Without the debug switch a finished story keeps its full bar and never shows its mark.
+    for (const auto& level : normal) level->Win();
+    for (const auto& level : regions[0]->SpecialLevels()) level->Win();
+    regions.SetSelected(regions[1]);
+    RunFrames();
+    regions.SetSelected(regions[0]);
+    RunFrames();
+    EXPECT_NEAR(fill(), 1, 1e-4);
+    EXPECT_TRUE(story.FindChild("Progress")->IsActiveSelf());
+    EXPECT_FALSE(story.FindChild("Done")->IsActiveSelf());
+
+    // The first city's pins draw the selected city's lists: five operations leave the sixth slot out.
+    ASSERT_EQ(regions[1]->SpecialLevels().Count(), 5);
+    regions.SetSelected(regions[1]);
+    RunFrames();
+    EXPECT_FALSE(mark(5).IsActiveSelf());
+    EXPECT_TRUE(mark(4).IsActiveSelf());
 }
 
 }  // namespace
