@@ -3,6 +3,7 @@
 #include "game/menus/canvas/PanelMissionsMap.h"
 #include "game/menus/canvas/map/MissionInfo.h"
 #include "game/menus/canvas/map/RegionItemUI.h"
+#include "game/menus/canvas/map/UMissionRequireParam.h"
 #include "game/menus/map/MapMissionPin.h"
 #include "game/menus/map/MapMissionPinMostWanted.h"
 #include "game/menus/map/MapTimeLimitedEventPin.h"
@@ -193,6 +194,36 @@ TEST_F(Missions, PinsDrawTheSelectedCitysProgressAndAFinishedStoryStillShowsItsB
     RunFrames();
     EXPECT_FALSE(mark(5).IsActiveSelf());
     EXPECT_TRUE(mark(4).IsActiveSelf());
+}
+
+TEST_F(Missions, TheCanvasRequirementListFollowsTheWeaponButItsRowsKeepTheirLook) {
+    OpenMap();
+    const auto list = Spawn(R"({"name": "Requirements", "components": [{"$type": "Menu.UMissionRequireParam",
+        "_paramsRoot": "Rows", "weaponInfoParamComparers": ["Rows/Row"]}],
+        "children": [{"name": "Rows", "children": [{"name": "Row", "components": [{"$type": "Menu.WeaponInfoComparer",
+            "_category": "Shotgun"}]}]}]})");
+    list->SetParent(&*root, engine::KeepPose::Local);
+    RunFrames();
+    const auto requirements = list->GetComponent<Menu::UMissionRequireParam>();
+    EXPECT_EQ(requirements->SelectedWeapon(), User().SelectedWeapon());
+
+    requirements->SetInit({{.paramType = WeaponParam::Damage}, {.paramType = WeaponParam::MaxZoom}, {}});
+    const engine::SceneObject& rows = *list->FindChild("Rows");
+    ASSERT_EQ(rows.ChildCount(), 3);
+    requirements->SetInit({{}});
+    EXPECT_EQ(rows.ChildCount(), 3);
+
+    engine::Ref<WeaponData> other;
+    for (const auto& weapon : User().AllWeapons()) {
+        if (weapon != User().SelectedWeapon() && weapon->WeaponCategory() == WeaponCategory::Shotgun) other = weapon;
+    }
+    ASSERT_TRUE(other);
+    other->SetAmount(1);
+    User().SetSelectedWeapon(other);
+    requirements->SetSelectedUpgradePartName("Clip");
+    RunFrames();
+    EXPECT_EQ(requirements->SelectedWeapon(), other);
+    for (const auto& row : rows.Children()) EXPECT_TRUE(row->IsActiveSelf());
 }
 
 }  // namespace
