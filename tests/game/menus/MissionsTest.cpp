@@ -1,3 +1,9 @@
+#include "engine/widgets/core/SpriteFace.h"
+#include "engine/widgets/toolkit/Toggle.h"
+#include "game/menus/canvas/PanelMissionsMap.h"
+#include "game/menus/canvas/map/MissionInfo.h"
+#include "game/menus/canvas/map/RegionItemUI.h"
+#include "game/menus/canvas/map/UMissionRequireParam.h"
 #include "game/menus/map/MapMissionPin.h"
 #include "game/menus/map/MapMissionPinMostWanted.h"
 #include "game/menus/map/MapTimeLimitedEventPin.h"
@@ -89,6 +95,135 @@ TEST_F(Missions, EveryCityHasAPinOfEachKindAndTheMenuFlowHasItsMostWantedPin) {
     }
     EXPECT_EQ(playable, static_cast<int>(User().Regions().Count()) - 1);
     EXPECT_EQ(root->GetComponent<Menu::TutorialPopups>()->MostWantedPins.size(), pages.size());
+}
+
+TEST_F(Missions, TheCanvasBrowserTakesTheCityOfACentredCardAndRedrawsOnlyWhenRegionChangeIsSwitched) {
+    StartGame({"TestController.ChangeUIDirection=true"});
+    Menu::BasePanel::Open(Menu::PanelMissionsMap::PanelName);
+    RunSeconds(1);
+    const auto browser = engine::FindComponent<Menu::MissionInfo>();
+    ASSERT_TRUE(browser);
+    auto& regions = User().Regions();
+    engine::Ref<engine::SceneObject> secondCard;
+    for (const auto& card : engine::FindComponents<Menu::RegionItemUI>()) {
+        if (card->Data() == regions[1]) secondCard = &card->Object();
+    }
+    ASSERT_TRUE(secondCard);
+
+    browser->OnRegionCenter(&browser->Object());
+    EXPECT_EQ(regions.Selected(), regions[0]);
+    browser->OnRegionCenter(secondCard);
+    EXPECT_EQ(regions.Selected(), regions[1]);
+
+    engine::TextFace& name = *browser->Object().FindChild("Region/Name")->GetComponent<engine::TextFace>();
+    EXPECT_EQ(name.Text(), regions[1]->Title());
+    name.SetText("");
+    browser->SetAllowRegionChange(browser->AllowRegionChange());
+    EXPECT_EQ(name.Text(), "");
+    browser->SetAllowRegionChange(!browser->AllowRegionChange());
+    EXPECT_EQ(name.Text(), regions[1]->Title());
+}
+
+TEST_F(Missions, OnlyTheSelectedCityAndItsNeighboursAreDrawnAndTheArenaTutorialHoldsThePinsBack) {
+    OpenMap();
+    auto& regions = User().Regions();
+    const auto pages = At("Windows/Missions/Map/Regions/Content").Children();
+    const auto drawn = [&](int number) { return pages.at(number)->FindChild("Background")->IsActiveSelf(); };
+    ASSERT_GE(regions.Count(), 4);
+    ASSERT_TRUE(regions[3]->IsUnlocked());
+    EXPECT_TRUE(drawn(0) && drawn(1));
+    EXPECT_FALSE(drawn(2) || drawn(3));
+    regions.SetSelected(regions[2]);
+    RunFrames();
+    EXPECT_TRUE(drawn(1) && drawn(2) && drawn(3));
+    EXPECT_FALSE(drawn(0));
+
+    regions.SetSelected(regions[0]);
+    RegionData& first = *regions[0];
+    ASSERT_EQ(first.SelectedLevelType(), LevelData::Type::Normal);
+    engine::Toggle& special = *pages.at(0)->FindChild("Anchors/Special/Pin")->GetComponent<engine::Toggle>();
+    App::beTutorialMapPVP = true;
+    special.SetValue(true);
+    EXPECT_EQ(first.SelectedLevelType(), LevelData::Type::Normal);
+    App::beTutorialMapPVP = false;
+    special.SetValue(true);
+    EXPECT_EQ(first.SelectedLevelType(), LevelData::Type::Special);
+    // Tapping the chosen pin again leaves it chosen.
+    special.SetValue(false);
+    EXPECT_TRUE(special.Value());
+    EXPECT_EQ(first.SelectedLevelType(), LevelData::Type::Special);
+}
+
+TEST_F(Missions, PinsDrawTheSelectedCitysProgressAndAFinishedStoryStillShowsItsBar) {
+    OpenMap(0, false);
+    auto& regions = User().Regions();
+    const auto pages = At("Windows/Missions/Map/Regions/Content").Children();
+    engine::SceneObject& story = *pages.at(0)->FindChild("Anchors/Main/Pin");
+    engine::SceneObject& special = *pages.at(0)->FindChild("Anchors/Special/Pin");
+    const auto fill = [&] {
+        return story.FindChild("Progress/Fill")->GetComponent<engine::SpriteFace>()->FillAmount();
+    };
+    const auto mark = [&](int slot) -> engine::SceneObject& {
+        return *special.FindChild("Marks/Row/Mark" + std::to_string(slot));
+    };
+
+    LevelList& normal = regions[0]->NormalLevels();
+    for (int number = 0; number < 7; ++number) normal[number]->Win();
+    regions[0]->SpecialLevels()[1]->Win();
+    regions.SetSelected(regions[0]);
+    RunFrames();
+    EXPECT_NEAR(fill(), 7.0f / static_cast<float>(normal.Count()), 1e-4);
+    EXPECT_FALSE(mark(0).FindChild("Won")->IsActiveSelf());
+    EXPECT_TRUE(mark(1).FindChild("Won")->IsActiveSelf());
+    EXPECT_TRUE(mark(5).IsActiveSelf());
+
+    // Without the debug switch a finished story keeps its full bar and never shows its mark.
+    for (const auto& level : normal) level->Win();
+    for (const auto& level : regions[0]->SpecialLevels()) level->Win();
+    regions.SetSelected(regions[1]);
+    RunFrames();
+    regions.SetSelected(regions[0]);
+    RunFrames();
+    EXPECT_NEAR(fill(), 1, 1e-4);
+    EXPECT_TRUE(story.FindChild("Progress")->IsActiveSelf());
+    EXPECT_FALSE(story.FindChild("Done")->IsActiveSelf());
+
+    // The first city's pins draw the selected city's lists: five operations leave the sixth slot out.
+    ASSERT_EQ(regions[1]->SpecialLevels().Count(), 5);
+    regions.SetSelected(regions[1]);
+    RunFrames();
+    EXPECT_FALSE(mark(5).IsActiveSelf());
+    EXPECT_TRUE(mark(4).IsActiveSelf());
+}
+
+TEST_F(Missions, TheCanvasRequirementListFollowsTheWeaponButItsRowsKeepTheirLook) {
+    OpenMap();
+    const auto list = Spawn(R"({"name": "Requirements", "components": [{"$type": "Menu.UMissionRequireParam",
+        "_paramsRoot": "Rows", "weaponInfoParamComparers": ["Rows/Row"]}],
+        "children": [{"name": "Rows", "children": [{"name": "Row", "components": [{"$type": "Menu.WeaponInfoComparer",
+            "_category": "Shotgun"}]}]}]})");
+    list->SetParent(&*root, engine::KeepPose::Local);
+    RunFrames();
+    const auto requirements = list->GetComponent<Menu::UMissionRequireParam>();
+    EXPECT_EQ(requirements->SelectedWeapon(), User().SelectedWeapon());
+
+    requirements->SetInit({{.paramType = WeaponParam::Damage}, {.paramType = WeaponParam::MaxZoom}, {}});
+    const engine::SceneObject& rows = *list->FindChild("Rows");
+    ASSERT_EQ(rows.ChildCount(), 3);
+    requirements->SetInit({{}});
+    EXPECT_EQ(rows.ChildCount(), 3);
+
+    engine::Ref<WeaponData> other;
+    for (const auto& weapon : User().AllWeapons()) {
+        if (weapon != User().SelectedWeapon() && weapon->WeaponCategory() == WeaponCategory::Shotgun) other = weapon;
+    }
+    ASSERT_TRUE(other);
+    other->SetAmount(1);
+    User().SetSelectedWeapon(other);
+    requirements->SetSelectedUpgradePartName("Clip");
+    RunFrames();
+    EXPECT_EQ(requirements->SelectedWeapon(), other);
+    for (const auto& row : rows.Children()) EXPECT_TRUE(row->IsActiveSelf());
 }
 
 }  // namespace

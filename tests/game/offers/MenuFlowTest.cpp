@@ -5,7 +5,10 @@
 #include "game/app/prefs/UPlayerUtils.h"
 #include "game/events/daily/DailyBonus.h"
 #include "game/events/daily/DailyBonusPopup.h"
+#include "game/events/special/SpecOpsCardList.h"
+#include "game/events/special/SpecialLevelData.h"
 #include "game/menus/missions/Missions.h"
+#include "game/menus/missions/SpecOpsPresentation.h"
 #include "game/offers/UserAppraiseScoreManager.h"
 #include "game/offers/flow/TutorialPopups.h"
 #include "game/store/gifts/WeaponPackPopup.h"
@@ -167,6 +170,46 @@ TEST_F(MenuFlow, TheArenaIsAnnouncedFromTheSixthSpecialOperation) {
     EXPECT_TRUE(DialogSays("DialogPVPUnlock"));
     EXPECT_TRUE(App::beTutorialMapPVP);
     EXPECT_TRUE(IsShown("Windows/Missions/Map/Arena/Tip"));
+}
+
+TEST_F(MenuFlow, TheSpecialOperationLastWonIsCelebratedOnceWhenAsked) {
+    StartAt(10, 1);
+    GoTo("Map");
+    const auto presentation = At("Popups/SpecOps").GetComponent<Menu::SpecOpsPresentation>();
+    Flow().CheckSpecialMissionFinished();
+    EXPECT_FALSE(presentation->Object().IsActiveSelf());
+
+    LevelData& won = *User().Regions()[0]->SpecialLevels()[0];
+    User().SpecialFinished = dynamic_cast<SpecialLevelData*>(&won);
+    Flow().CheckSpecialMissionFinished();
+    EXPECT_FALSE(User().SpecialFinished);
+    EXPECT_TRUE(presentation->Running());
+    EXPECT_EQ(presentation->specOpsToSelect, 0);
+    // The back key continues once the bar is up; the presentation then closes by itself.
+    EXPECT_TRUE(RunUntil([&] {
+        presentation->Dismiss();
+        return !presentation->Running();
+    }));
+    EXPECT_TRUE(RunUntil([&] { return !presentation->Object().IsActiveSelf(); }));
+    Flow().CheckSpecialMissionFinished();
+    EXPECT_FALSE(presentation->Object().IsActiveSelf());
+}
+
+TEST_F(MenuFlow, ACitysLastSpecialOperationIsCelebratedByMovingOnToTheNextCityThoughThatIsSelected) {
+    StartAt(21, 6);
+    GoTo("Map");
+    auto& regions = User().Regions();
+    regions.SetSelected(regions[1]);
+    const auto presentation = At("Popups/SpecOps").GetComponent<Menu::SpecOpsPresentation>();
+    const auto strip = At("Popups/SpecOps/Content/Lane/Strip").GetComponent<SpecOpsCardList>();
+    LevelData& won = *regions[0]->SpecialLevels().Last();
+    User().SpecialFinished = dynamic_cast<SpecialLevelData*>(&won);
+    Flow().CheckSpecialMissionFinished();
+    EXPECT_EQ(presentation->cityToSelect, 0);
+    EXPECT_TRUE(RunUntil([&] { return IsShown("Popups/SpecOps/Content/Bar"); }));
+    // It went on to the next city's first operation at the fast speed of that leg.
+    EXPECT_EQ(strip->MoveSpeedMultiplier(), 5);
+    EXPECT_EQ(presentation->specOpsToSelect, 0);
 }
 
 TEST_F(MenuFlow, ANewRegionIsAnnouncedOnceOnTheMissionsScreen) {

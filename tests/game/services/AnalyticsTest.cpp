@@ -1,5 +1,7 @@
 #include "game/services/analytics/Analytics.h"
 
+#include "game/services/analytics/AnalyticsTexts.h"
+
 #include "engine/services/Preferences.h"
 #include "support/MenusTest.h"
 
@@ -66,6 +68,34 @@ TEST_F(AnalyticsTest, CountsAttemptsAndFirstStartsAndDeliversNothing) {
     EXPECT_EQ(services.preferences.GetInt("AnalyticsAttempts_Level_" + level->UniqueId()), 2);
     EXPECT_EQ(services.preferences.GetInt("levelOrder"), 1);
     EXPECT_TRUE(services.java.calls.empty());
+}
+
+TEST_F(AnalyticsTest, DescribesLevelsByTheirKindNumberAndBucketedWins) {
+    using namespace AnalyticsTexts;
+    for (const auto& [value, bucket] : {std::pair(9, 9), {10, 10}, {39, 20}, {40, 40}, {80, 80}, {159, 80}, {160, 160}})
+        EXPECT_EQ(GetBucket(value, 10, 2), bucket) << value;
+    EXPECT_EQ(AnalyticsSession::Range(157, 10), 150);
+    for (const auto& [number, prefix] : {std::pair(-1, "Neg"), {0, "R"}, {1, "M"}, {5, "5"}})
+        EXPECT_EQ(RepetitionPrefix(number), prefix) << number;
+
+    StartGame({"TestController.beUnlockAllLevel=false"});
+    RegionData& first = *User().Regions()[0];
+    LevelData& story = *first.NormalLevels()[12];
+    story.SetNumberOfWins(3);
+    EXPECT_EQ(GetLevelDesc(story), "0_N_012");
+    EXPECT_EQ(GetLevelNumber(story), "012");
+    LevelData& firefight = *first.RepetitionLevels()[1];
+    for (const auto& [wins, text] : {std::pair(7, "007"), {149, "149"}, {150, "150"}, {157, "150"}}) {
+        firefight.SetNumberOfWins(wins);
+        EXPECT_EQ(GetLevelNumber(firefight), text) << wins;
+    }
+    EXPECT_EQ(GetLevelDesc(firefight), "0_M_150");
+    EXPECT_EQ(GetRegionAndType(*first.SpecialLevels()[2]), "0_S");
+    const LevelList& tournament = User().Regions()[1]->TournamentLevels();
+    ASSERT_GT(tournament.Count(), 0);
+    EXPECT_EQ(GetRegionAndType(*tournament[0]), "1_Tb");
+    first.RepetitionLevels()[0]->SetNumberOfWins(12);
+    EXPECT_EQ(TopLevelsDesc(), "0_N000S000R012M150");
 }
 
 TEST_F(AnalyticsTest, ComposesEveryLevelsEventsForAPlayerWithoutAWeapon) {

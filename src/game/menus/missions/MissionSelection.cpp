@@ -10,6 +10,7 @@
 #include "game/content/profile/Profile.h"
 #include "game/content/weapons/WeaponData.h"
 #include "game/delivery/Bundles.h"
+#include "game/menus/map/Region.h"
 
 namespace Menu::MissionSelection {
 
@@ -81,6 +82,12 @@ bool IsRepetitionLike(const LevelData& level) {
 bool WeaponAwaitsDownload(const LevelData& level) {
     const auto weapon = MissionWeapon();
     return weapon && !weapon->IsReady() && !level.IsDaily();
+}
+
+void SelectCentredRegion(const engine::Ref<engine::SceneObject>& page) {
+    const auto region = page ? page->GetComponent<Region>() : nullptr;
+    // Selecting the region already selected would centre the page again, and so on for ever.
+    if (region && region->Data() != PlayerRegions().Selected()) PlayerRegions().SetSelected(region->Data());
 }
 
 void SelectReachableRegion() {

@@ -24,6 +24,8 @@ std::string RewardText(const std::string& format, int coins);
 bool IsRepetitionLike(const LevelData& level);
 /// A weapon of the mission still has to download.
 bool WeaponAwaitsDownload(const LevelData& level);
+/// Selects the region of a page that the player brought to the middle; nothing for anything else.
+void SelectCentredRegion(const engine::Ref<engine::SceneObject>& page);
 /// When the selected region lies past the last one open, the last one open.
 void SelectReachableRegion();
 /// Calls `refresh` on every change of the selection, a win, an unlocked region and a cached bundle, for as long as

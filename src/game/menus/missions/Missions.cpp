@@ -258,10 +258,7 @@ void Missions::StepMission(int step) {
 }
 
 void Missions::OnRegionCenter(engine::Ref<engine::SceneObject> page) {
-    if (!page) return;
-    const auto region = page->GetComponent<Region>();
-    if (!region || region->Data() == MapRegions().Selected()) return;
-    MapRegions().SetSelected(region->Data());
+    MissionSelection::SelectCentredRegion(page);
 }
 
 bool Missions::WeaponAwaitsDownload(LevelData& level) const {

@@ -54,6 +54,9 @@ public:
     bool AllowRegionChange() const { return _allowRegionChange; }
     void SetAllowRegionChange(bool allow);
 
+    /// The strip that introduces a special operation and celebrates its win.
+    engine::Ref<SpecOpsPresentation> GetSpecOpsPresentation() const { return _specOpsPresentation; }
+
     void OnClickToWatchVideo();
     /// Wins the whole region; only offered with the quick-pass switch.
     void OnClickToRegionUnlock();

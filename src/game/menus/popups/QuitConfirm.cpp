@@ -23,11 +23,12 @@ void QuitConfirm::Confirm() {
 
 void QuitConfirm::OnEnable() {
     App::GetNotifications()->RescheduleNotifications();
+    WillDismiss.Add(this, &QuitConfirm::HandleDismissed);
 }
 
-void QuitConfirm::OnWillDismiss() {
-    PopupWindow::OnWillDismiss();
+void QuitConfirm::HandleDismissed(engine::Ref<Window> /*window*/) {
     App::GetNotifications()->CancelNotifications();
+    WillDismiss.Remove(this, &QuitConfirm::HandleDismissed);
 }
 
 }  // namespace Menu

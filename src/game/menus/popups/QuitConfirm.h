@@ -11,10 +11,11 @@ public:
 
     /// Starts the exit flow, and stays open.
     void Confirm();
+    /// Its own closing, once for each opening.
+    void HandleDismissed(engine::Ref<Window> window);
 
 protected:
     void OnEnable() override;
-    void OnWillDismiss() override;
 };
 
 }  // namespace Menu

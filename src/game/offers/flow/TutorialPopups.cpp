@@ -66,6 +66,7 @@ void TutorialPopups::Reflect(engine::Type<TutorialPopups>& type) {
         .Field("_multiKillMissionsPin", &Self::_multiKillMissionsPin)
         .Field("_dailyMissionsPin", &Self::_dailyMissionsPin)
         .Field("_hintRepetitionAggressive", &Self::_hintRepetitionAggressive);
+    type.Method("CheckSpecialMissionFinished", &Self::CheckSpecialMissionFinished);
 }
 
 void TutorialPopups::Show(const engine::Ref<engine::SceneObject>& object, bool shown) {

@@ -67,6 +67,9 @@ public:
     static int NormalProgress();
     static int SpecialProgress();
 
+    /// Celebrates the special operation last won on the strip of cards, once.
+    void CheckSpecialMissionFinished();
+
     /// Walks a player who has no weapon through buying the first one.
     engine::Routine BuyWeapon();
     /// Walks the player through the first part upgrade.

@@ -7,8 +7,10 @@
 #include "game/app/prefs/UPlayerUtils.h"
 #include "game/content/profile/Profile.h"
 #include "game/events/gifts/HelpsToReachSecondCity.h"
+#include "game/events/special/SpecialLevelData.h"
 #include "game/menus/map/MapPVPPin.h"
 #include "game/menus/missions/Missions.h"
+#include "game/menus/missions/SpecOpsPresentation.h"
 #include "game/offers/flow/TutorialPopups.h"
 #include "game/store/thanks/BuyWeaponThanks.h"
 #include "game/ui/windows/ButtonDialogPopup.h"
@@ -32,6 +34,12 @@ std::optional<LevelData::Type> TutorialPopups::FirstRegionType() {
 
 void TutorialPopups::SelectFirstRegionType(std::optional<LevelData::Type> type) {
     App::User()->Regions()[0]->SetSelectedLevelType(type);
+}
+
+void TutorialPopups::CheckSpecialMissionFinished() {
+    const engine::Ref<SpecialLevelData> won = std::exchange(App::User()->SpecialFinished, nullptr);
+    const auto presentation = _missions ? _missions->GetSpecOpsPresentation() : nullptr;
+    if (won && presentation) presentation->ShowFinish(*won);
 }
 
 engine::Routine TutorialPopups::WaitForMissions() {

@@ -143,6 +143,12 @@ void MissionInfo::NextMission() {
 void MissionInfo::PreviousMission() {
     MissionSelection::StepMission(-1);
 }
+void MissionInfo::SetAllowRegionChange(bool allow) {
+    if (std::exchange(_allowRegionChange, allow) != allow) UpdateUI();
+}
+void MissionInfo::OnRegionCenter(engine::Ref<engine::SceneObject> page) {
+    MissionSelection::SelectCentredRegion(page);
+}
 bool MissionInfo::CheckUpgradeRecommended() const {
     return App::User()->IsUpgradeRecommended();
 }
@@ -186,6 +192,7 @@ void MissionInfo::UpdateUI() {
             _pendingDailyWeapon = weapon;
         } else {
             missionStartButton->SetInteractable(true);
+            if (_weaponDownloadStatus) _weaponDownloadStatus->SetSelectedWeapon(nullptr);
             _pendingDailyWeapon = nullptr;
         }
     } else {

@@ -63,6 +63,11 @@ public:
     void TryStartMission() { StartMission(); }
     bool CheckUpgradeRecommended() const;
     void StartMission();
+
+    bool AllowRegionChange() const { return _allowRegionChange; }
+    void SetAllowRegionChange(bool allow);
+    /// Nothing centres the cards for it; it acts as the live map's browser does.
+    void OnRegionCenter(engine::Ref<engine::SceneObject> page);
     engine::Routine DoSpecOpsStart(engine::Ref<LevelData> level);
 
 protected:
