@@ -8,6 +8,7 @@
 #include "game/menus/map/MapMissionPinMostWanted.h"
 #include "game/menus/map/MapTimeLimitedEventPin.h"
 #include "game/menus/missions/Missions.h"
+#include "game/menus/missions/SpecOpsPresentation.h"
 #include "game/offers/flow/TutorialPopups.h"
 #include "support/MenusTest.h"
 
@@ -45,6 +46,24 @@ TEST_F(Missions, EnergyOneBelowTheCostOpensOnlyTheEnergyPopupAndEqualEnergyStart
     User().SetEnergy(cost);
     missions->TryStartMission();
     EXPECT_TRUE(RunUntil([&] { return App::CurrentLevel() == level; }));
+}
+
+// A special operation never won opens on its intro (scenario.special-ops); one that has been won loads at once.
+TEST_F(Missions, AWonSpecialOperationLoadsAtOnceWithoutItsIntro) {
+    OpenMap(0, false);
+    for (int won = 0; won <= 9; ++won) User().Regions()[0]->NormalLevels()[won]->SetIsCompleted(true);
+    const engine::Ref<LevelData> special = User().Regions()[0]->SpecialLevels()[0];
+    special->SetIsCompleted(true);
+    User().SetEnergy(special->EnergyCost());
+    User().Regions().SetSelectedLevel(special);
+    RunSeconds(0.5);
+    missions->StartMission();
+    const auto presentation = root->GetComponentInChildren<Menu::SpecOpsPresentation>(engine::Inactive::Include);
+    ASSERT_TRUE(presentation);
+    EXPECT_FALSE(presentation->Running());
+    EXPECT_FALSE(presentation->Object().IsActiveInHierarchy());
+    EXPECT_TRUE(App::ChangingScene());
+    EXPECT_TRUE(RunUntil([&] { return App::CurrentLevel() == special; }));
 }
 
 TEST_F(Missions, ALockedCityCannotStartAndLeavingSelectsTheLastOpenCityAgain) {

@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/assets/Texture.h"
 #include "game/menus/home/Home.h"
 #include "game/menus/splash/Loading.h"
@@ -39,6 +40,30 @@ TEST_F(Title, TheLoadBarIsShownOnceInARun) {
     home->SetLoadLevelProgress(true, level);
     EXPECT_TRUE(IsShown("Windows/Home/Launch/Start"));
     EXPECT_FALSE(IsShown("Chrome"));
+}
+
+TEST_F(Title, TheLogoAppearsOnlyTheFirstTimeTheTitleShowsInARun) {
+    // The states that the title's logo plays while it is shown, each once in the order they came.
+    std::vector<std::string> played;
+    const auto watch = [&] {
+        if (!PanelControl::Instance()) return;
+        root = PanelControl::Instance()->Object();
+        const engine::SceneObject& logo = At("Windows/Home/Logo");
+        if (!logo.IsActiveInHierarchy()) return;
+        const std::string state = logo.GetComponent<engine::Animator>()->CurrentState().name;
+        if (played.empty() || played.back() != state) played.push_back(state);
+    };
+    MountContent();
+    engine::FieldOverrides::Add("TestController.beCancleGuide=true");
+    LoadScene("Main");
+    ASSERT_FALSE(RunUntil([&] { return watch(), false; }, 6));
+    EXPECT_EQ(played, (std::vector<std::string>{"logo_appear", "logo_idle"}));
+
+    GoTo("Hub");
+    played.clear();
+    Menu::Control::Instance()->ShowScreenByName("HomeScreen");
+    ASSERT_FALSE(RunUntil([&] { return watch(), false; }, 3));
+    EXPECT_EQ(played, std::vector<std::string>{"logo_idle"});
 }
 
 }  // namespace

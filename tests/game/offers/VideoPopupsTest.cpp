@@ -1,9 +1,13 @@
+#include "engine/widgets/core/TextFace.h"
+#include "engine/widgets/text/Localization.h"
 #include "game/app/prefs/UPlayerUtils.h"
 #include "game/content/weapons/WeaponData.h"
 #include "game/offers/ADControl.h"
 #include "game/offers/popups/VideoBonusPopup.h"
 #include "game/offers/popups/WatchVideoWeaponPopup.h"
 #include "game/store/thanks/BuyWeaponThanks.h"
+#include "game/ui/bars/TipsManager.h"
+#include "game/ui/bars/TipsPanel.h"
 #include "game/ui/windows/GetRewardPopup.h"
 #include "platform/publisher/OfflinePublisher.h"
 #include "support/MenusTest.h"
@@ -20,6 +24,39 @@ struct VideoPopups : MenusTest {
     static Menu::VideoBonusPopup& Bonus() { return *PanelControl::Instance()->giftVideoPop; }
     static int Score() { return UserAppraiseScoreManager::Instance()->UserScore(); }
 };
+
+TEST_F(VideoPopups, AKindWatchedToItsDailyLimitIsRefusedWithItsTip) {
+    ADControl& ads = *ADControl::instance();
+    const auto watch = [&] {
+        std::optional<bool> answer;
+        ads.SetControlWatchVideo(WatchVideoType::免费钻石, WatchVideoSite::封面, false,
+                                 {engine::NoOwner, [&](bool watched) { answer = watched; }}, false, true);
+        (void)RunUntil([&] { return answer.has_value(); }, 8);
+        return answer;
+    };
+    const auto tipShown = [] {
+        const std::string text = engine::Localization::Get("VideoWatchTimeEnough");
+        for (const auto& tip : TipsManager::Instance()->Object().GetComponentsInChildren<TipsPanel>()) {
+            if (tip->Object().IsActiveInHierarchy() &&
+                tip->Object().GetComponentInChildren<engine::TextFace>()->Text() == text)
+                return true;
+        }
+        return false;
+    };
+    const int limit = ads.GetWatchVideoShowTime(WatchVideoType::免费钻石, true);
+    ASSERT_GT(limit, 0);
+    for (int video = 0; video < limit; ++video) {
+        ASSERT_EQ(watch(), true) << video;
+        EXPECT_FALSE(tipShown()) << video;
+    }
+    bool answered = false;
+    ads.SetControlWatchVideo(WatchVideoType::免费钻石, WatchVideoSite::封面, false,
+                             {engine::NoOwner, [&](bool) { answered = true; }}, false, true);
+    RunSeconds(0.5);
+    EXPECT_TRUE(tipShown());
+    RunSeconds(8);
+    EXPECT_FALSE(answered);
+}
 
 TEST_F(VideoPopups, EachShowTypePaysItsLinesAndCallsBackAfterTheReward) {
     const auto lines = ADControl::instance()->GetWatchVideoReward(WatchVideoType::主界面弹出视频);

@@ -1,6 +1,7 @@
 #include "engine/services/Device.h"
 #include "game/app/prefs/UPlayerUtils.h"
 #include "game/content/weapons/WeaponData.h"
+#include "game/delivery/audio/Music.h"
 #include "game/offers/ADControl.h"
 #include "support/AppTest.h"
 
@@ -73,8 +74,10 @@ TEST_F(Videos, AVideoInTheEditorWaitsThreeRealSecondsAndLeavesTheMusicSettingAlo
     RunSeconds(2.5);
     EXPECT_FALSE(answer.has_value());
     EXPECT_TRUE(App::MusicEnabled());
+    EXPECT_TRUE(Framework::Music::Mute());
     RunSeconds(1);
     EXPECT_EQ(answer, true);
+    EXPECT_FALSE(Framework::Music::Mute());
     EXPECT_FALSE(App::PayWait()->IsActiveSelf());
     engine::Device::Get().isEditor = false;
 }
