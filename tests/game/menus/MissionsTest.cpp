@@ -1,4 +1,5 @@
 #include "engine/widgets/core/SpriteFace.h"
+#include "engine/widgets/text/Localization.h"
 #include "engine/widgets/toolkit/Toggle.h"
 #include "game/menus/canvas/PanelMissionsMap.h"
 #include "game/menus/canvas/map/MissionInfo.h"
@@ -9,6 +10,8 @@
 #include "game/menus/map/MapTimeLimitedEventPin.h"
 #include "game/menus/missions/Missions.h"
 #include "game/menus/missions/SpecOpsPresentation.h"
+#include "game/store/popups/NotEnoughEnergy.h"
+#include "game/ui/windows/DialogPopup.h"
 #include "game/offers/flow/TutorialPopups.h"
 #include "support/MenusTest.h"
 
@@ -46,6 +49,47 @@ TEST_F(Missions, EnergyOneBelowTheCostOpensOnlyTheEnergyPopupAndEqualEnergyStart
     User().SetEnergy(cost);
     missions->TryStartMission();
     EXPECT_TRUE(RunUntil([&] { return App::CurrentLevel() == level; }));
+}
+
+TEST_F(Missions, TheFirstEnergyShortageIsExplainedOnceAndTellsWhetherTheRefillIsFree) {
+    const engine::Ref<LevelData> level = OpenMap(0, false);
+    const auto dialogBody = [&](const char* key) {
+        const std::string text = engine::Localization::Get(key);
+        return text.substr(text.find('|') + 1);
+    };
+    const auto runShortOfEnergy = [&] {
+        User().SetEnergy(level->EnergyCost() - 1);
+        missions->TryStartMission();
+        RunSeconds(1);
+    };
+    const auto closeDialog = [&] {
+        RunSeconds(2);
+        At("Popups/Dialog").GetComponent<Menu::DialogPopup>()->OnClose();
+        RunSeconds(1);
+    };
+    const auto closeEnergy = [&] {
+        RunSeconds(2);
+        At("Popups/NotEnoughEnergy").GetComponent<Menu::NotEnoughEnergy>()->OnClickToClose();
+        RunSeconds(1);
+    };
+
+    runShortOfEnergy();
+    ASSERT_TRUE(IsShown("Popups/Dialog"));
+    EXPECT_EQ(TextAt("Popups/Dialog/Frame/Body/Text"), dialogBody("DialogFirstOutOfEnergy"));
+    closeDialog();
+    EXPECT_TRUE(EnergyPopupShown());
+    closeEnergy();
+    runShortOfEnergy();
+    EXPECT_TRUE(EnergyPopupShown());
+    EXPECT_FALSE(IsShown("Popups/Dialog")) << "only the first shortage is explained";
+    closeEnergy();
+
+    // Past the third story mission the refill costs, and the explanation says so.
+    User().SetNumberOfOutOfEnergy(0);
+    for (int won = 0; won < 3; ++won) User().Regions()[0]->NormalLevels()[won]->SetIsCompleted(true);
+    runShortOfEnergy();
+    ASSERT_TRUE(IsShown("Popups/Dialog"));
+    EXPECT_EQ(TextAt("Popups/Dialog/Frame/Body/Text"), dialogBody("DialogFirstOutOfEnergyPaid"));
 }
 
 // A special operation never won opens on its intro (scenario.special-ops); one that has been won loads at once.
