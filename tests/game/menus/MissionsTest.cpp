@@ -10,9 +10,9 @@
 #include "game/menus/map/MapTimeLimitedEventPin.h"
 #include "game/menus/missions/Missions.h"
 #include "game/menus/missions/SpecOpsPresentation.h"
+#include "game/offers/flow/TutorialPopups.h"
 #include "game/store/popups/NotEnoughEnergy.h"
 #include "game/ui/windows/DialogPopup.h"
-#include "game/offers/flow/TutorialPopups.h"
 #include "support/MenusTest.h"
 
 namespace {
