@@ -1,6 +1,7 @@
 #include "engine/widgets/toolkit/Button.h"
 #include "game/app/save/SaveDocument.h"
 #include "game/content/rewards/RewardBoostInteractor.h"
+#include "game/content/weapons/WeaponData.h"
 #include "game/hud/endgame/FinishLevelRewardVideoInteractor.h"
 #include "game/hud/endgame/HeadshotRewardBoost.h"
 #include "game/hud/endgame/WinMission.h"
@@ -11,6 +12,8 @@
 #include "game/mission/LevelController.h"
 #include "game/mission/powerups/PowerupData.h"
 #include "game/mission/powerups/PowerupTutorial.h"
+#include "game/offers/UserAppraiseScoreManager.h"
+#include "game/offers/popups/OneTimeOfferPopup.h"
 #include "game/ui/windows/DialogPopup.h"
 #include "game/ui/windows/WindowManager.h"
 #include "platform/publisher/OfflinePublisher.h"
@@ -169,6 +172,58 @@ TEST_F(MissionScreensTest, TheUpgradeDialogFollowsTwoLossesOnDifferentLevels) {
         titles.push_back(App::BeTutorialUpdateByFail ? TextAt("Popups/ButtonDialog/Frame/Header") : "");
     }
     EXPECT_THAT(titles, testing::ElementsAre("", "Need an edge?", "", "Tougher targets", ""));
+}
+
+TEST_F(MissionScreensTest, TheWeaponOfferIsKeptByConfirmingWithdrawnByLeavingAndClosedAtOnceByBuying) {
+    StartGame();
+    Play();
+    const engine::Ref<WeaponData> heron = engine::Resources::Load<WeaponData>("Items/Weapons/Heron");
+    auto& offer = Get<Menu::OneTimeOfferPopup>("OneTimeOffer");
+    const auto score = [] { return UserAppraiseScoreManager::Instance()->UserScore(); };
+    const auto open = [&] {
+        heron->SetDiscount(0.7f);
+        offer.SetInfo(heron);
+        offer.Show();
+        RunSeconds(2);
+        ASSERT_TRUE(IsShown("Popups/OneTimeOffer"));
+    };
+    const auto leave = [&](const char* answer) {
+        offer.OnClickToClose();
+        ASSERT_TRUE(Appears("Popups/ButtonDialog"));
+        RunSeconds(2);
+        Click(std::string("Popups/ButtonDialog/Frame/Body/Buttons/Row/") + answer);
+        RunSeconds(1);
+    };
+
+    // Staying keeps the offer and its price; letting it go takes the discount and counts one refusal.
+    open();
+    int before = score();
+    leave("Ok");
+    EXPECT_FALSE(IsShown("Popups/ButtonDialog"));
+    EXPECT_TRUE(IsShown("Popups/OneTimeOffer"));
+    EXPECT_EQ(score(), before);
+    EXPECT_FLOAT_EQ(heron->Discount(), 0.7f);
+    leave("Cancel");
+    EXPECT_FALSE(IsShown("Popups/OneTimeOffer"));
+    EXPECT_EQ(heron->Discount(), 0);
+    EXPECT_LT(score(), before);
+
+    // The back key leaves without asking, keeps the discount and counts a refusal too.
+    open();
+    before = score();
+    PressBack();
+    RunSeconds(1);
+    EXPECT_FALSE(IsShown("Popups/OneTimeOffer"));
+    EXPECT_FLOAT_EQ(heron->Discount(), 0.7f);
+    EXPECT_LT(score(), before);
+
+    // Owning the weapon closes the offer in the same frame, with no refusal.
+    open();
+    before = score();
+    heron->SetAmount(1);
+    EXPECT_FALSE(offer.Object().IsActiveSelf());
+    RunSeconds(1);
+    EXPECT_EQ(score(), before);
 }
 
 TEST_F(MissionScreensTest, APowerupLessonFreezesTheMissionUntilTheFreeUse) {
