@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/controls/RangeBase.h"
@@ -264,6 +265,7 @@ TEST_F(ArsenalTest, OpenedForAMissionTheUpgradesKeepChoosingTheBestPartUntilItIs
     for (int step = 0; step < 30 && !level->IsWeaponEnough(weapon->UpgradedParams()); ++step) {
         ASSERT_NE(Upgrades().SelectedPartName(), "Silencer");
         weapon->GetPartUpgrade(Upgrades().SelectedPartName())->BuyApply(1);
+        EXPECT_TRUE(Upgrades().GetComponent<engine::AudioSource>()->IsPlaying()) << "the upgrade sound";
         EXPECT_FALSE(IsShown("Windows/Upgrades/Actions/BuyArea"));
         RunSeconds(1);
         EXPECT_TRUE(IsShown("Windows/Upgrades/Actions/BuyArea"));
