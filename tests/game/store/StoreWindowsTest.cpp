@@ -7,6 +7,7 @@
 #include "game/content/weapons/UpgradablePart.h"
 #include "game/content/weapons/WeaponData.h"
 #include "game/mission/GameTime.h"
+#include "game/offers/UserAppraiseScoreManager.h"
 #include "game/store/buy/BuyConfirmation.h"
 #include "game/store/buy/BuyPanel.h"
 #include "game/store/gifts/SniperCertificatePackShow.h"
@@ -60,6 +61,32 @@ TEST_F(StoreWindows, AShortageOffersTheSmallestPackThatCoversItAndThenResumesOnc
     RunSeconds(2);
     EXPECT_EQ(resumed, 1);
     EXPECT_FALSE(IsShown("Popups/BuyMoney"));
+}
+
+TEST_F(StoreWindows, TheBiggerPayersAreOfferedOneOrTwoSizesAboveThePackThatCovers) {
+    // The coin packs hold 2,400, 6,600, 14,400, 31,000, 84,000 and 180,000 coins.
+    const struct {
+        int score, missing;
+        const char* pack;
+    } cases[] = {
+        {100, 300, "PackCoins1"},    {900, 300, "PackCoins2"},    {100000, 300, "PackCoins3"},
+        {100, 2400, "PackCoins1"},   {100, 2401, "PackCoins2"},   {100000, 84000, "PackCoins6"},
+        {900, 180000, "PackCoins6"}, {100, 500000, "PackCoins6"},
+    };
+    auto& popup = Popup<Menu::BuyMoney>("BuyMoney");
+    for (const auto& [score, missing, pack] : cases) {
+        UPlayerUtils::Save(UserAppraiseScoreManager::SavingUserScore, score);
+        UserAppraiseScoreManager::Instance()->ReadUserScore();
+        UserAppraiseScoreManager::Instance()->UpdateUserScoreGrade();
+        User().SetSoftCurrency(1000);
+        popup.Show(StoreCurrency::Soft, 1000 + missing, {});
+        RunSeconds(0.5);
+        EXPECT_EQ(At("Popups/BuyMoney/Frame/Body/WatchOrBuy/Buy").GetComponent<Menu::BuyPanel>()->Item()->UniqueId(),
+                  pack)
+            << score << " short of " << missing;
+        popup.Dismiss();
+        RunSeconds(0.5);
+    }
 }
 
 TEST_F(StoreWindows, TheComparisonShowsTheLeastAndTheBestPack) {
