@@ -1,11 +1,16 @@
+#include <map>
+
+#include "engine/widgets/core/TextFace.h"
 #include "game/arena/ArenaTest.h"
 #include "game/arena/PVPDataManager.h"
 #include "game/arena/lobby/PVPReady.h"
+#include "game/arena/match/PVPKillDownTipControl.h"
 #include "game/arena/match/PVPLevelController.h"
 #include "game/arena/match/PVPPlayUserInfoPopup.h"
 #include "game/arena/match/PVPPlayer.h"
 #include "game/arena/match/PVPSettle.h"
 #include "game/content/weapons/WeaponData.h"
+#include "game/hud/screens/HUD.h"
 #include "game/offers/UserAppraiseScoreManager.h"
 #include "game/ui/windows/PanelControl.h"
 #include "platform/publisher/OfflinePublisher.h"
@@ -34,6 +39,34 @@ struct ArenaMatch : MenusTest, StandInRanks {
     }
     static PVPLevelController& Match() { return *PVPLevelController::Instance(); }
 };
+
+TEST_F(ArenaMatch, TheKillFeedShowsTwoLinesAtATimeEachForThreeSeconds) {
+    StartMatch();
+    const auto feed =
+        PanelControl::Instance()->Object().GetComponentInChildren<PVPKillDownTipControl>(engine::Inactive::Include);
+    ASSERT_TRUE(feed);
+    // Three kills at once, told apart by their scores, among those of the match itself.
+    GameScreen::HUD& hud = *PanelControl::Instance()->Object().GetComponentInChildren<GameScreen::HUD>();
+    for (const int score : {7, 8, 9}) hud.ShowPVPKillDownTip(nullptr, nullptr, score);
+    std::map<std::string, double> seenFor;
+    size_t mostAtOnce = 0;
+    for (double time = 0; time < 15; time += FrameSeconds) {
+        RunFrames();
+        size_t visible = 0;
+        for (const auto& line : feed->Object().GetComponentsInChildren<PVPKillDownTipLabel>()) {
+            if (!line->Object().IsActiveInHierarchy()) continue;
+            ++visible;
+            const std::string text = line->Object().GetComponentInChildren<engine::TextFace>()->Text();
+            for (const char* mine : {"+7", "+8", "+9"}) {
+                if (text.ends_with(mine)) seenFor[mine] += FrameSeconds;
+            }
+        }
+        mostAtOnce = std::max(mostAtOnce, visible);
+    }
+    EXPECT_EQ(mostAtOnce, 2);
+    ASSERT_EQ(seenFor.size(), 3);
+    for (const auto& [score, seconds] : seenFor) EXPECT_NEAR(seconds, 3, 0.1) << score;
+}
 
 TEST_F(ArenaMatch, OnlyAResumeAfterAPauseInTheMatchTakesTheTimeAwayFromTheClock) {
     // Paused before the match, resumed in it: the match saw no pause, so the clock keeps its time.
