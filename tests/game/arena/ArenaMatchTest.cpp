@@ -1,10 +1,14 @@
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "game/arena/ArenaTest.h"
 #include "game/arena/PVPDataManager.h"
 #include "game/arena/lobby/PVPReady.h"
+#include "game/arena/match/PVPKiller.h"
 #include "game/arena/match/PVPLevelController.h"
 #include "game/arena/match/PVPPlayUserInfoPopup.h"
 #include "game/arena/match/PVPPlayer.h"
+#include "game/arena/match/PVPSettle.h"
 #include "game/content/weapons/WeaponData.h"
+#include "game/offers/UserAppraiseScoreManager.h"
 #include "game/ui/windows/PanelControl.h"
 #include "platform/publisher/OfflinePublisher.h"
 #include "support/MenusTest.h"
@@ -71,6 +75,59 @@ TEST_F(ArenaMatch, TheRelivePopupBuysNothingOnceTheFreeReliveHasCome) {
     RunSeconds(1);
     EXPECT_EQ(User().HardCurrency(), 100);
     EXPECT_FALSE(Match().IsPlayerWaitingToRelive());
+}
+
+TEST_F(ArenaMatch, EachOpponentKnowsWhetherItsBodyIsSeenAndItsAnimatorFindsIt) {
+    StartMatch();
+    std::vector<engine::Ref<PVPKiller>> opponents;
+    for (const auto& fighter : Match().Fighters()) {
+        if (const auto opponent = engine::Ref<PVPManBase>(fighter).As<PVPKiller>()) opponents.push_back(opponent);
+    }
+    ASSERT_EQ(opponents.size(), 7);
+    for (const auto& opponent : opponents) {
+        const auto body = opponent->Object().GetComponentInChildren<engine::SkinnedMeshRenderer>();
+        ASSERT_TRUE(body);
+        const auto seen = body->GetComponent<PVPManInCamera>();
+        ASSERT_TRUE(seen);
+        EXPECT_EQ(seen->mPVPKiller.Get(), opponent.Get());
+        body->VisibilityChanged(true);
+        EXPECT_TRUE(seen->isShow);
+        body->VisibilityChanged(false);
+        EXPECT_FALSE(seen->isShow);
+    }
+
+    // Taking aim enters an arena state, whose behaviour finds the opponent above the animator.
+    const auto found = [&] {
+        return std::ranges::any_of(opponents, [](const auto& opponent) {
+            const auto animator = opponent->Object().template GetComponentInChildren<engine::Animator>();
+            const auto action = animator ? animator->template GetComponent<PVPKillerAnimAction>() : nullptr;
+            return action && action->_mPVPKiller.Get() == opponent.Get();
+        });
+    };
+    EXPECT_TRUE(RunUntil(found, 60));
+}
+
+TEST_F(ArenaMatch, TheResultShowsAnInterstitialOnlyToPlayersOfForcedAds) {
+    constexpr std::string_view kInterstitial = "ShowAdAndVideo>>>28";
+    StartMatch();
+    Match().PVPEnd();
+    RunSeconds(1);
+    const auto result = PanelControl::Instance()->_pvpSettle;
+    ASSERT_TRUE(result->Object().IsActiveInHierarchy());
+    EXPECT_FALSE(Logged(kInterstitial));
+
+    // By payer score: the forced-ads segment that also pays sees none, the one of forced ads alone does.
+    const std::pair<int, bool> segments[] = {{25, false}, {0, true}};
+    for (const auto& [score, shown] : segments) {
+        UPlayerUtils::Save(UserAppraiseScoreManager::SavingUserScore, score);
+        UserAppraiseScoreManager::Instance()->ReadUserScore();
+        UserAppraiseScoreManager::Instance()->UpdateUserScoreGrade();
+        result->Object().SetActive(false);
+        result->Object().SetActive(true);
+        RunFrames();
+        EXPECT_EQ(Logged(kInterstitial), shown)
+            << engine::EnumName(UserAppraiseScoreManager::Instance()->GetUserScoreGrade());
+    }
 }
 
 }  // namespace arena_match_test
