@@ -15,7 +15,7 @@ void PlaceOverHead(engine::SceneObject& widget, const PVPKiller& killer);
 
 }  // namespace PVPMarkers
 
-/// Marks the widget that holds the opponents' health bars; it does nothing of its own.
+/// Marks the bar of an opponent's health mark; it does nothing of its own.
 class PVPKillerHP : public engine::Component {
 public:
     static void Reflect(engine::Type<PVPKillerHP>& /*type*/) {}
