@@ -1,3 +1,5 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game/arena/ArenaTest.h"
 #include "game/arena/PVPDataManager.h"
@@ -105,6 +107,26 @@ TEST_F(ArenaMatch, EachOpponentKnowsWhetherItsBodyIsSeenAndItsAnimatorFindsIt) {
         });
     };
     EXPECT_TRUE(RunUntil(found, 60));
+}
+
+TEST_F(ArenaMatch, AnOpponentIsOnScreenByTheRealSizeOfTheView) {
+    StartMatch();
+    engine::Screen::SetSize(2400, 1080);
+    const auto camera = engine::Camera::Main();
+    ASSERT_TRUE(camera);
+    engine::Ref<PVPKiller> opponent;
+    for (const auto& fighter : Match().Fighters()) {
+        if (!opponent) opponent = engine::Ref<PVPManBase>(fighter).As<PVPKiller>();
+    }
+    ASSERT_TRUE(opponent);
+    // Right of where a 1280-wide view would end, in open air in front of the player.
+    const auto inView = [&](float x) {
+        opponent->Object().SetPosition(camera->ScreenToWorldPoint({x, 300, 12}));
+        RunFrames(31);
+        return std::ranges::count(Match().manInScreenList, engine::Ref<PVPManBase>(opponent)) == 1;
+    };
+    EXPECT_TRUE(inView(1800));
+    EXPECT_FALSE(inView(2500));
 }
 
 TEST_F(ArenaMatch, TheResultShowsAnInterstitialOnlyToPlayersOfForcedAds) {
