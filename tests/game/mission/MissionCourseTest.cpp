@@ -1,8 +1,8 @@
 #include "GroundTest.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Material.h"
-#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Time.h"
 #include "game/app/config/AppConfig.h"
 #include "game/app/config/RemoteConfig.h"
@@ -62,7 +62,8 @@ TEST_F(MissionCourse, TheKillCameraFollowsTheBulletSlowlyDissolvesTheBodyAndFlas
         Fire();
         ASSERT_TRUE(RunUntil([this] { return mission->GetKillCam()->Running(); }, 2));
         const auto killCam = mission->GetKillCam();
-        const auto skin = target->Model()->Object().GetComponentInChildren<engine::SkinnedMeshRenderer>()->OwnMaterial();
+        const auto skin =
+            target->Model()->Object().GetComponentInChildren<engine::SkinnedMeshRenderer>()->OwnMaterial();
         const auto cameraGap = [&] { return engine::Distance(killCam->MainCamera()->Position(), organCentre); };
         const float firstGap = cameraGap();
         float nearestGap = firstGap, slowest = 1, widest = 0;
@@ -72,8 +73,8 @@ TEST_F(MissionCourse, TheKillCameraFollowsTheBulletSlowlyDissolvesTheBodyAndFlas
             nearestGap = std::min(nearestGap, cameraGap());
             widest = std::max(widest, skin->GetFloat("_Threshold"));
             if (const auto xray = engine::FindComponent<KillModel>())
-                organFlashed |= (*engine::FieldAddress<engine::Ref<engine::Animator>>(*xray, head ? "head" : "heart"))
-                                    ->IsEnabled();
+                organFlashed |=
+                    (*engine::FieldAddress<engine::Ref<engine::Animator>>(*xray, head ? "head" : "heart"))->IsEnabled();
             return !killCam->Running();
         }));
         EXPECT_LT(slowest, 0.5f);

@@ -159,7 +159,8 @@ TEST_F(Shooting, ACentredShotMissesInWindAndDropAndTheLossSaysWhy) {
     const auto flashes = [this] {
         int lit = 0;
         for (const char* group : {"Distance", "WindLeft", "WindRight"})
-            lit += Shooter().GetSightControl()->Object().FindDescendant(group)->FindChild("ReadOut/Flash")->IsActiveSelf();
+            lit +=
+                Shooter().GetSightControl()->Object().FindDescendant(group)->FindChild("ReadOut/Flash")->IsActiveSelf();
         return lit;
     };
     EXPECT_EQ(flashes(), 0);
