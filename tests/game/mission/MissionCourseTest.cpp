@@ -10,6 +10,7 @@
 #include "game/mission/GameTime.h"
 #include "game/mission/killcam/KillCam.h"
 #include "game/mission/killcam/KillModel.h"
+#include "game/store/packs/SniperCertificatePack.h"
 #include "game/store/packs/StoreItemPackData.h"
 
 class MissionCourse : public GroundTest {
@@ -278,4 +279,29 @@ TEST_F(MissionCourse, BonusesAreShownAtFourFifthsAndVipAddsAFifth) {
     const int reward = level->MissionReward().SoftCurrency();
     mission->Win(false);
     EXPECT_EQ(mission->VIPWinReward(), reward / 5);
+}
+
+TEST_F(MissionCourse, VipAndTheCertificateAddTheirSharesOfTheRewardToThePay) {
+    // The profile, VIP and certificate outlast a restart of the world: win once, so that each case is a replay.
+    Snipe();
+    mission->Win(false);
+    std::optional<int> plainPay;
+    for (const auto& [vip, certificate, share] :
+         {std::tuple{false, false, 0.0f}, {true, false, 0.2f}, {true, true, 0.3f}}) {
+        SCOPED_TRACE(testing::Message() << "VIP " << vip << ", certificate " << certificate);
+        RestartWorld();
+        Snipe();
+        if (vip) App::User()->VIP()->BuyApply(1);
+        ASSERT_TRUE(SniperCertificatePack::Instance());
+        if (certificate) SniperCertificatePack::Instance()->Start();
+        const int coins = App::User()->SoftCurrency();
+        const int extra = std::lrint(static_cast<float>(level->MissionReward().SoftCurrency()) * share);
+        if (share > 0) {
+            ASSERT_GT(extra, 0);
+        }
+        mission->Win(false);
+        EXPECT_EQ(mission->VIPWinReward(), extra);
+        if (!plainPay) plainPay = App::User()->SoftCurrency() - coins;
+        EXPECT_EQ(App::User()->SoftCurrency() - coins, *plainPay + extra);
+    }
 }
