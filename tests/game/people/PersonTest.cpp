@@ -13,6 +13,15 @@ using AwarenessState = PersonTarget::AwarenessState;
 class PersonTest : public CastTest {
 protected:
     AwarenessState AwarenessOf(std::string_view name) const { return The<PersonTarget>(name).Awareness(); }
+    /// Whether the player's view has turned to face that person.
+    bool ViewFaces(std::string_view name) const {
+        const engine::SceneObject& eyes = Shooter().GetCameraMovement()->Object();
+        return engine::Dot(eyes.Forward(), engine::Normalized(Named(name).Position() - eyes.Position())) > 0.99f;
+    }
+    bool BloodShows() const {
+        return (*engine::FieldAddress<engine::Ref<engine::SceneObject>>(*mission->GetHUD(), "_bloodyScreen"))
+            ->IsActiveSelf();
+    }
 };
 
 TEST_F(PersonTest, HealthFollowsTheRequiredDamage) {
@@ -149,8 +158,11 @@ TEST_F(PersonTest, GuardKillsHalfASecondAfterComingIntoSight) {
     EXPECT_EQ(AwarenessOf("Guard"), AwarenessState::None);
     Named("Guard").SetPosition({15, 0, 0});
     ASSERT_TRUE(RunUntil([this] { return AwarenessOf("Guard") == AwarenessState::Spotted; }, 0.6));
+    EXPECT_FALSE(ViewFaces("Guard"));
     EXPECT_NEAR(SecondsUntil([this] { return !mission->IsSniping(); }), 0.5, 0.06);
     EXPECT_TRUE(RunUntil([this] { return ScreenSays("Killed"); }, 5));
+    EXPECT_TRUE(ViewFaces("Guard"));
+    EXPECT_TRUE(BloodShows());
 }
 
 TEST_F(PersonTest, DeadGuardNeitherTurnsNorShoots) {
@@ -180,8 +192,11 @@ TEST_F(PersonTest, GuardShotWhileAimingLowersHisGunWhenHisDeathShows) {
 TEST_F(PersonTest, TimedAssassinLosesTheMission) {
     Enter("Assassin");
     EventManager::ThrowEvent(BusEvent::MissionStart);
+    EXPECT_FALSE(ViewFaces("Assassin"));
     EXPECT_NEAR(SecondsUntil([this] { return !The("Victim").IsAlive(); }), 3, 0.06);
     EXPECT_TRUE(RunUntil([this] { return ScreenSays("InnocentKilled"); }, 5));
+    EXPECT_TRUE(ViewFaces("Assassin"));
+    EXPECT_FALSE(BloodShows());
 }
 
 TEST_F(PersonTest, CancelledAssassinHoldsFire) {
