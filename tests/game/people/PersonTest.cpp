@@ -58,6 +58,25 @@ TEST_F(PersonTest, DeathIsShownLaterWithDroppedThingsAFallAndAPool) {
     EXPECT_NEAR(engine::SceneObject::Find("BloodPool(Clone)")->Position().y, 0.05, 0.001);
 }
 
+TEST_F(PersonTest, EachOfTheFiveBodyAndThreeHeadDeathsEndsLyingDown) {
+    for (const auto& [zone, kinds, field, state] :
+         {std::tuple{KillType::Body, 5, "_deadType", "Dead"}, {KillType::Head, 3, "_headType", "HeadDead"}}) {
+        for (int kind = 1; kind <= kinds; ++kind) {
+            const std::string name = state + std::to_string(kind);
+            SCOPED_TRACE(name);
+            if (cast) engine::Destroy(cast.Get());
+            Enter("Pair");
+            Person::Person& mark = The("Mark");
+            *engine::FieldAddress<int>(mark, field) = kind;
+            Hit(mark, 1e6f, zone);
+            ASSERT_TRUE(RunUntil([&] { return !mark.Dying(); }, 5));
+            RunSeconds(1);
+            EXPECT_EQ(mark.GetAnimator()->CurrentState().name, name);
+            EXPECT_LT(mark.HeadHitCollider()->Object().Position().y, 0.6);
+        }
+    }
+}
+
 TEST_F(PersonTest, MissingModelFallsBackWithAnError) {
     Enter("Lost");
     EXPECT_THAT(errors, testing::Contains("Stranger上存在旧人物"));
