@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/assets/Material.h"
 #include "engine/assets/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -87,6 +89,17 @@ TEST_F(MoversTest, TrafficComesRoundToQueueBehindAPersonAndDrivesOn) {
     Named("Jaywalker").SetActive(false);
     RunSeconds(5);
     EXPECT_GT(engine::Length(cars[0]->GetComponent<engine::RigidBody>()->Velocity()), 3);
+}
+
+TEST_F(MoversTest, ARoadForTwoToFiveCarsHoldsTwoThreeOrFour) {
+    std::set<size_t> counts;
+    for (int seed = 1; seed <= 40; ++seed) {
+        if (cast) engine::Destroy(cast.Get());
+        engine::Random::Seed(seed);
+        Enter("Road");
+        counts.insert(cast->GetComponentsInChildren<NPCarPathAgent>(engine::Inactive::Include).size());
+    }
+    EXPECT_THAT(counts, testing::ElementsAre(2u, 3u, 4u));
 }
 
 TEST_F(MoversTest, CarSettlesAtFourFifthsOfTheSpeedOfWhatIsAhead) {
