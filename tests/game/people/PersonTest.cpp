@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
 #include "game/app/prefs/CustomPrefs.h"
+#include "game/hud/screens/HUDWarnings.h"
 #include "game/level/props/Mark.h"
 #include "game/people/CastTest.h"
 #include "game/people/Parental.h"
@@ -100,10 +101,18 @@ TEST_F(PersonTest, RayFindsTheHeadOfAWalkerWhereItsBoneIs) {
 TEST_F(PersonTest, NearMissTurnsATargetRoundAndThenGetsTheSniperSpotted) {
     Enter("Pair");
     const engine::Vector3 head = The("Mark").HeadHitCollider()->Object().Position();
+    const auto missedWarning = [] {
+        const auto warnings = engine::FindComponent<HUDWarnings>();
+        return (*engine::FieldAddress<engine::Ref<engine::SceneObject>>(*warnings, "_cautionMissed"))->IsActiveSelf();
+    };
     Shooter().ShotMiss(head + engine::Right * 4.1f);
+    RunFrames();
     EXPECT_EQ(AwarenessOf("Mark"), AwarenessState::None);
+    EXPECT_FALSE(missedWarning());
     Shooter().ShotMiss(head + engine::Right * 3.9f);
+    RunFrames();
     EXPECT_EQ(AwarenessOf("Mark"), AwarenessState::Caution);
+    EXPECT_TRUE(missedWarning());
     RunSeconds(1.9);
     EXPECT_GT(Named("Mark").Forward().z, 0.99);
     EXPECT_NEAR(SecondsUntil("spotted"), 2.1, 0.1);
