@@ -54,6 +54,13 @@ struct SceneFlow : MenusTest {
         return names;
     }
 
+    /// Every test's group, in the order of the tests.
+    static std::vector<int> Groups() {
+        std::vector<int> groups;
+        for (const App::ABTest test : engine::EnumValues<App::ABTest>()) groups.push_back(App::GetABTestGroup(test));
+        return groups;
+    }
+
     std::vector<SceneLoad> loads;
     int energyBefore = 0;
     int soundsAtThePress = 0;
@@ -61,14 +68,15 @@ struct SceneFlow : MenusTest {
 };
 
 TEST_F(SceneFlow, TheTutorialMissionsAreFreeAndTheNextCostsEnergyWithSoundAndAPause) {
-    EXPECT_EQ(App::GetABTestGroup(App::ABTest::Economy), -1);
+    EXPECT_THAT(Groups(), testing::SizeIs(17));
+    EXPECT_THAT(Groups(), testing::Each(-1));
     for (int position = 0; position < 3; ++position) {
         SCOPED_TRACE(position);
         Play(Normal(position));
         EXPECT_EQ(User().Energy(), energyBefore);
         EXPECT_EQ(soundsAtThePress, 0);
         EXPECT_LT(SecondsToTheFirstScene(), 0.5);
-        EXPECT_EQ(App::GetABTestGroup(App::ABTest::Economy), 0);
+        EXPECT_THAT(Groups(), testing::Each(0));
         Normal(position)->Win();
     }
 
