@@ -5,6 +5,8 @@
 #include "game/app/time/AppDateTime.h"
 #include "game/app/time/TimeDataManager.h"
 #include "game/content/profile/Profile.h"
+#include "game/delivery/audio/Music.h"
+#include "game/offers/ADControl.h"
 #include "game/sdk/QVNSDK.h"
 #include "game/sdk/SDKInit.h"
 #include "game/sdk/USDKUtils.h"
@@ -143,6 +145,21 @@ TEST_F(OfflinePublisherTest, AVideoPaysOnlyWhenWatchedToTheEndEvenWhilePaused) {
     EXPECT_THAT(ads, ElementsAre(AdPlayResultCode::其他广告播放中, AdPlayResultCode::跳过));
     RunSeconds(1);
     EXPECT_EQ(ads.back(), AdPlayResultCode::成功);
+}
+
+TEST_F(OfflinePublisherTest, TheMusicIsSilentWhileAVideoPlaysAndComesBackAfterIt) {
+    Launch();
+    ASSERT_TRUE(App::MusicEnabled());
+    std::vector<bool> paid;
+    ADControl::instance()->SetWatchVideo(WatchVideoSite::能量不足,
+                                         {engine::NoOwner, [&paid](bool success) { paid.push_back(success); }}, true);
+    RunSeconds(1);
+    EXPECT_TRUE(Framework::Music::Mute());
+    EXPECT_TRUE(paid.empty());
+    RunSeconds(5);
+    EXPECT_THAT(paid, ElementsAre(true));
+    EXPECT_FALSE(Framework::Music::Mute());
+    EXPECT_TRUE(App::MusicEnabled());
 }
 
 TEST_F(OfflinePublisherTest, GarbledAndRepeatedVideoAnswersPayOnceAndLiftTheCard) {
