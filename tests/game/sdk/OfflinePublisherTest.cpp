@@ -69,6 +69,26 @@ TEST_F(OfflinePublisherTest, SetsBothClocksThePricesAndTheParametersWithinTwoSec
     EXPECT_TRUE(world->IsQuitRequested());
 }
 
+TEST_F(OfflinePublisherTest, ThePackageListsVideoCoinsPriceTheCoinLinesOfTheCurrencyVideos) {
+    const auto coinLines = [](WatchVideoType type) {
+        std::vector<int> counts;
+        for (const LItemData& line : ADControl::instance()->GetWatchVideoConfig(type)->rewardItemDatas) {
+            if (line.id() == UConstants::COIN_ID) counts.push_back(line.count);
+        }
+        return counts;
+    };
+    Launch();
+    const std::vector<int> authored = coinLines(WatchVideoType::免费金币);
+    ASSERT_THAT(authored, testing::Not(testing::IsEmpty()));
+    ASSERT_THAT(authored, testing::Not(testing::Each(50)));
+
+    services.settings.Set("publisher.parameters", std::string("VideoCoin=50"));
+    Launch();
+    for (const WatchVideoType type : {WatchVideoType::免费金币, WatchVideoType::主界面弹出视频,
+                                      WatchVideoType::商店免费金币, WatchVideoType::插屏金币})
+        EXPECT_THAT(coinLines(type), ElementsAre(50)) << engine::EnumName(type);
+}
+
 TEST_F(OfflinePublisherTest, ThePaymentSheetBuysOrCancelsAndKeepsTheBackKey) {
     Launch();
     BuyCoins();
