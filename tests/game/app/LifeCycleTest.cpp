@@ -180,7 +180,11 @@ TEST_F(Application, StartsFromAnyMutationOfASave) {
 }
 
 TEST_F(Application, TheTrustedClockIgnoresAChangeOfTheDevicesClock) {
-    Launch();
+    // The first confirmation comes a second after start.
+    Launch({}, 0.8);
+    EXPECT_FALSE(AppDateTime::Validated());
+    RunSeconds(0.4);
+    EXPECT_TRUE(AppDateTime::Validated());
     User().SetEnergy(0);
     const engine::DateTime start = AppDateTime::UtcNow();
     services.clock.Advance(TimeSpan::FromDays(1));
