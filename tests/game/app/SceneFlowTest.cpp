@@ -61,6 +61,21 @@ struct SceneFlow : MenusTest {
         return groups;
     }
 
+    /// The publisher's analytics events so far, as "name code".
+    std::vector<std::string> LevelEvents() const {
+        std::vector<std::string> events;
+        for (const auto& call : services.java.CallsTo("sendStreamEvent")) {
+            if (call.Text(0).starts_with("zLevel")) events.push_back(call.Text(0) + " " + call.Text(1));
+        }
+        return events;
+    }
+    std::vector<int> DeathResults() const {
+        std::vector<int> results;
+        for (const auto& call : services.java.CallsTo("setDeathResult"))
+            results.push_back(std::get<int>(call.args.at(0)));
+        return results;
+    }
+
     std::vector<SceneLoad> loads;
     int energyBefore = 0;
     int soundsAtThePress = 0;
@@ -119,6 +134,27 @@ TEST_F(SceneFlow, AMissionLoadsItsLitBaseSceneThenItsDetailsAndItsOwnScene) {
     ASSERT_TRUE(RunUntil([&inMenus] { return inMenus; }));
     EXPECT_EQ(Menu::Control::Instance()->StartupScreen(), App::MenusScreen::Arsenal);
     EXPECT_EQ(LevelController::Data, nullptr);
+}
+
+TEST_F(SceneFlow, AStoryMissionTellsThePublisherOfItsStartAndItsWinByItsCode) {
+    for (int position = 0; position < 3; ++position) Normal(position)->Win();
+    const engine::Ref<LevelData> level = User().Regions()[1]->NormalLevels()[4];
+    ASSERT_TRUE(level);
+    User().Regions().SetSelectedLevel(level);
+    Play(level);
+    ASSERT_TRUE(LevelController::Instance());
+    EXPECT_THAT(LevelEvents(), testing::ElementsAre("zLevelStart lv_105"));
+    EXPECT_THAT(DeathResults(), testing::ElementsAre(-100));
+
+    // The mission's interface comes after its scene, with the briefing.
+    ASSERT_TRUE(RunUntil([] {
+        const auto start = engine::SceneObject::Find("Briefing/Start");
+        return start && start->IsActiveInHierarchy();
+    }));
+    LevelController::Instance()->Win(false);
+    ASSERT_TRUE(RunUntil([this] { return LevelEvents().size() == 2; }));
+    EXPECT_THAT(LevelEvents(), testing::ElementsAre("zLevelStart lv_105", "zLevelSuccess lv_105"));
+    EXPECT_THAT(DeathResults(), testing::ElementsAre(-100, 1));
 }
 
 }  // namespace scene_flow_test
