@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 #include "apps/drive/Command.h"
 #include "apps/drive/CommandLine.h"
@@ -24,7 +25,8 @@ void UseTemporaryUserDir(DriveOptions& options) {
 void RunLine(Session& session, const std::vector<std::string>& words) {
     const auto command = Command::Table().find(words.front());
     if (command == Command::Table().end()) throw std::invalid_argument("there is no such command (see --help)");
-    if (session.IsOver() && words.front() != "restart" && words.front() != "quit") {
+    static const std::set<std::string, std::less<>> afterQuitting{"restart", "quit", "until-quit"};
+    if (session.IsOver() && !afterQuitting.contains(words.front())) {
         throw std::runtime_error("the game has quit");
     }
     command->second->run(session, Arguments({words.begin() + 1, words.end()}));

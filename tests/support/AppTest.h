@@ -12,14 +12,14 @@
 class AppTest : public EngineTest {
 protected:
     /// Quits a game that is running, and starts one. Both clocks are set when it returns.
-    void Launch(engine::TimeSpan closedFor = {}) {
+    void Launch(engine::TimeSpan closedFor = {}, double runSeconds = 2) {
         RestartWorld();
-        Start(closedFor);
+        Start(closedFor, runSeconds);
     }
     /// Likewise, but the running game writes nothing more.
     void CrashAndLaunch() {
         Crash();
-        Start({});
+        Start({}, 2);
     }
     /// As for `--set`, from the next launch on.
     void SetForEveryLaunch(std::string assignment) { _overrides.push_back(std::move(assignment)); }
@@ -49,13 +49,13 @@ protected:
     AppTest() { services.settings.Set("publisher.payments", std::string("Accept")); }
 
 private:
-    void Start(engine::TimeSpan closedFor) {
+    void Start(engine::TimeSpan closedFor, double runSeconds) {
         services.clock.Advance(closedFor);
         engine::JavaBridge::Install<platform::OfflinePublisher>();
         MountContent();
         for (const std::string& assignment : _overrides) engine::FieldOverrides::Add(assignment);
         engine::Instantiate(engine::Resources::Load<engine::SceneObject>("App"));
-        RunSeconds(2);
+        RunSeconds(runSeconds);
     }
 
     std::vector<std::string> _overrides;

@@ -43,5 +43,10 @@ const Command MemoryCommand("memory", "Print the memory in use, its peak and the
 const Command QuitCommand("quit", "Quit, as the script's end does",
                           [](Session& session, const Arguments&) { session.Quit(); });
 
+const Command UntilQuitCommand("until-quit", "Let the game run until it quits by itself; fails if it does not",
+                               [](Session& session, const Arguments&) {
+                                   session.RunUntil([&] { return session.IsOver(); }, "the game is still running");
+                               });
+
 }  // namespace
 }  // namespace drive

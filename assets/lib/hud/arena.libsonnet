@@ -192,7 +192,8 @@ local briefing = ui.box('PVPBriefing').fill().hidden().with([ui.c('GameScreen.Sc
     // Templates of the marks that follow an opponent; the HUD copies them.
     ui.group('Marks', [
       ui.box('Health', [120, 40], [
-        ui.bar('Bar', [110, 10], ui.color.white).at(0, -8).add(ui.sprite('Front', 'BarFill', [106, 6], ui.color.bad).set({ fill: 'Horizontal' })),
+        ui.bar('Bar', [110, 10], ui.color.white).at(0, -8).add(ui.sprite('Front', 'BarFill', [106, 6], ui.color.bad).set({ fill: 'Horizontal' }))
+        .with(ui.c('PVPKillerHP')),
         ui.label('Damage', '', 'number', [80, 28]).tint(ui.color.bad).at(0, 14).with(ui.c('ScaleTween', { from: [1.4, 1.4, 1], to: [1, 1, 1], duration: 0.25 })),
         ui.icon('Head', 'IconHeadshot', 24, ui.color.accent).at(48, 14).hidden(),
       ]).hidden().with(ui.c('PVPKillerBlood', {

@@ -34,6 +34,9 @@ local aiming(name, verb, gun, parameter, transitions) =
   local pitches = if parameter == 'Dir' then [-3, 0, 4] else [-30, 0, 45];
   anim.blend(name, parameter, [[pitches[i], motion(verb + gun + ['Down', 'Level', 'Up'][i])] for i in [0, 1, 2]], transitions);
 
+// Only an arena opponent reaches the states that aim by `Dir`; they find it for the match.
+local arena = { behaviours: ['PVPKillerAnimAction'] };
+
 local death(name, clip=name) = anim.state(name, motion(clip)) { final: true };
 local deathsBy(trigger, kind, prefix, count) =
   [
@@ -65,8 +68,8 @@ local deathsBy(trigger, kind, prefix, count) =
              aiming('Shoot', 'Shoot', gun, 'AimAngle', [to('Aim', after=1, fade=0.05)]),
              aiming(
                'Engage', 'Aim', gun, 'Dir', [to('Fire', [is('Shoot')], fade=0.03), to('Normal', [not('HadTarget')], fade=0.4)]
-             ),
-             aiming('Fire', 'Shoot', gun, 'Dir', [to('Engage', after=0.6, fade=0.05)]),
+             ) + arena,
+             aiming('Fire', 'Shoot', gun, 'Dir', [to('Engage', after=0.6, fade=0.05)]) + arena,
            ] + [
              anim.state(variation, motion(if fidget == null then variation else fidget), alarms + [
                to('Normal', [moving]),

@@ -180,16 +180,34 @@ TEST_F(Application, StartsFromAnyMutationOfASave) {
 }
 
 TEST_F(Application, TheTrustedClockIgnoresAChangeOfTheDevicesClock) {
-    Launch();
+    // The first confirmation comes a second after start.
+    Launch({}, 0.8);
+    EXPECT_FALSE(AppDateTime::Validated());
+    RunSeconds(0.4);
+    EXPECT_TRUE(AppDateTime::Validated());
     User().SetEnergy(0);
     const engine::DateTime start = AppDateTime::UtcNow();
     services.clock.Advance(TimeSpan::FromDays(1));
+    world->Frame(1);
+    // The countdowns stand still until the server confirms the time again, here at a resume.
+    EXPECT_FALSE(AppDateTime::Validated());
+    const engine::DateTime frozen = AppDateTime::UtcNow();
+    services.clock.Advance(TimeSpan::FromSeconds(5));
+    world->Frame(1);
+    EXPECT_EQ(AppDateTime::UtcNow(), frozen);
+    world->SetPaused(true);
+    world->SetPaused(false);
+    RunSeconds(2);
+    EXPECT_TRUE(AppDateTime::Validated());
+    const engine::DateTime resumed = AppDateTime::UtcNow();
+    EXPECT_NEAR((resumed - start).TotalSeconds(), 0, 10);
+    EXPECT_EQ(User().Energy(), 0);
     for (int second = 0; second < 910; ++second) {
         services.clock.Advance(TimeSpan::FromSeconds(1));
         world->Frame(1);
     }
     EXPECT_TRUE(AppDateTime::Validated());
-    EXPECT_NEAR((AppDateTime::UtcNow() - start).TotalSeconds(), 910, 3);
+    EXPECT_NEAR((AppDateTime::UtcNow() - resumed).TotalSeconds(), 910, 3);
     EXPECT_EQ(User().Energy(), 1);
 }
 

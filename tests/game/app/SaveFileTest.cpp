@@ -93,9 +93,11 @@ TEST_F(SaveFile, AFailureOrAPowerCutAtAnyStepLeavesTheOldOrTheNewGame) {
     }
 }
 
-TEST_F(SaveFile, AFileCutAnywhereGivesTheBackup) {
+TEST_F(SaveFile, ASpoiledCutOrMissingFileGivesTheBackup) {
     ASSERT_TRUE(Game(1).Save(path, kKey) && Game(2).Save(path, kKey));
     const std::string whole = services.files.ReadAll(path + ".bin");
+    services.files.WriteAll(path + ".bin", "QRV2" + whole.substr(4));
+    EXPECT_EQ(LoadedGeneration(), 1);
     for (std::size_t size = 0; size < whole.size(); ++size) {
         services.files.WriteAll(path + ".bin", whole.substr(0, size));
         ASSERT_EQ(LoadedGeneration(), 1) << size;

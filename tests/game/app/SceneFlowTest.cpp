@@ -54,6 +54,28 @@ struct SceneFlow : MenusTest {
         return names;
     }
 
+    /// Every test's group, in the order of the tests.
+    static std::vector<int> Groups() {
+        std::vector<int> groups;
+        for (const App::ABTest test : engine::EnumValues<App::ABTest>()) groups.push_back(App::GetABTestGroup(test));
+        return groups;
+    }
+
+    /// The publisher's analytics events so far, as "name code".
+    std::vector<std::string> LevelEvents() const {
+        std::vector<std::string> events;
+        for (const auto& call : services.java.CallsTo("sendStreamEvent")) {
+            if (call.Text(0).starts_with("zLevel")) events.push_back(call.Text(0) + " " + call.Text(1));
+        }
+        return events;
+    }
+    std::vector<int> DeathResults() const {
+        std::vector<int> results;
+        for (const auto& call : services.java.CallsTo("setDeathResult"))
+            results.push_back(std::get<int>(call.args.at(0)));
+        return results;
+    }
+
     std::vector<SceneLoad> loads;
     int energyBefore = 0;
     int soundsAtThePress = 0;
@@ -61,14 +83,15 @@ struct SceneFlow : MenusTest {
 };
 
 TEST_F(SceneFlow, TheTutorialMissionsAreFreeAndTheNextCostsEnergyWithSoundAndAPause) {
-    EXPECT_EQ(App::GetABTestGroup(App::ABTest::Economy), -1);
+    EXPECT_THAT(Groups(), testing::SizeIs(17));
+    EXPECT_THAT(Groups(), testing::Each(-1));
     for (int position = 0; position < 3; ++position) {
         SCOPED_TRACE(position);
         Play(Normal(position));
         EXPECT_EQ(User().Energy(), energyBefore);
         EXPECT_EQ(soundsAtThePress, 0);
         EXPECT_LT(SecondsToTheFirstScene(), 0.5);
-        EXPECT_EQ(App::GetABTestGroup(App::ABTest::Economy), 0);
+        EXPECT_THAT(Groups(), testing::Each(0));
         Normal(position)->Win();
     }
 
@@ -111,6 +134,27 @@ TEST_F(SceneFlow, AMissionLoadsItsLitBaseSceneThenItsDetailsAndItsOwnScene) {
     ASSERT_TRUE(RunUntil([&inMenus] { return inMenus; }));
     EXPECT_EQ(Menu::Control::Instance()->StartupScreen(), App::MenusScreen::Arsenal);
     EXPECT_EQ(LevelController::Data, nullptr);
+}
+
+TEST_F(SceneFlow, AStoryMissionTellsThePublisherOfItsStartAndItsWinByItsCode) {
+    for (int position = 0; position < 3; ++position) Normal(position)->Win();
+    const engine::Ref<LevelData> level = User().Regions()[1]->NormalLevels()[4];
+    ASSERT_TRUE(level);
+    User().Regions().SetSelectedLevel(level);
+    Play(level);
+    ASSERT_TRUE(LevelController::Instance());
+    EXPECT_THAT(LevelEvents(), testing::ElementsAre("zLevelStart lv_105"));
+    EXPECT_THAT(DeathResults(), testing::ElementsAre(-100));
+
+    // The mission's interface comes after its scene, with the briefing.
+    ASSERT_TRUE(RunUntil([] {
+        const auto start = engine::SceneObject::Find("Briefing/Start");
+        return start && start->IsActiveInHierarchy();
+    }));
+    LevelController::Instance()->Win(false);
+    ASSERT_TRUE(RunUntil([this] { return LevelEvents().size() == 2; }));
+    EXPECT_THAT(LevelEvents(), testing::ElementsAre("zLevelStart lv_105", "zLevelSuccess lv_105"));
+    EXPECT_THAT(DeathResults(), testing::ElementsAre(-100, 1));
 }
 
 }  // namespace scene_flow_test

@@ -1,10 +1,14 @@
 #include <map>
 
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/widgets/core/TextFace.h"
 #include "game/arena/ArenaTest.h"
 #include "game/arena/PVPDataManager.h"
 #include "game/arena/lobby/PVPReady.h"
 #include "game/arena/match/PVPKillDownTipControl.h"
+#include "game/arena/match/PVPKiller.h"
 #include "game/arena/match/PVPLevelController.h"
 #include "game/arena/match/PVPPlayUserInfoPopup.h"
 #include "game/arena/match/PVPPlayer.h"
@@ -108,27 +112,76 @@ TEST_F(ArenaMatch, TheRelivePopupBuysNothingOnceTheFreeReliveHasCome) {
     EXPECT_FALSE(Match().IsPlayerWaitingToRelive());
 }
 
-TEST_F(ArenaMatch, TheResultShowsAnInterstitialToPlayersOfTheAdSegmentsOnly) {
+TEST_F(ArenaMatch, EachOpponentKnowsWhetherItsBodyIsSeenAndItsAnimatorFindsIt) {
     StartMatch();
-    auto& payer = *UserAppraiseScoreManager::Instance();
-    auto& result = *PanelControl::Instance()->_pvpSettle;
-    for (const auto& [score, segment, shown] : {std::tuple{100, UserScoreGrade::默认付费用户, false},
-                                                {50, UserScoreGrade::纯广告用户, true},
-                                                {10, UserScoreGrade::强弹用户, true}}) {
+    std::vector<engine::Ref<PVPKiller>> opponents;
+    for (const auto& fighter : Match().Fighters()) {
+        if (const auto opponent = engine::Ref<PVPManBase>(fighter).As<PVPKiller>()) opponents.push_back(opponent);
+    }
+    ASSERT_EQ(opponents.size(), 7);
+    for (const auto& opponent : opponents) {
+        const auto body = opponent->Object().GetComponentInChildren<engine::SkinnedMeshRenderer>();
+        ASSERT_TRUE(body);
+        const auto seen = body->GetComponent<PVPManInCamera>();
+        ASSERT_TRUE(seen);
+        EXPECT_EQ(seen->mPVPKiller.Get(), opponent.Get());
+        body->VisibilityChanged(true);
+        EXPECT_TRUE(seen->isShow);
+        body->VisibilityChanged(false);
+        EXPECT_FALSE(seen->isShow);
+    }
+
+    // Taking aim enters an arena state, whose behaviour finds the opponent above the animator.
+    const auto found = [&] {
+        return std::ranges::any_of(opponents, [](const auto& opponent) {
+            const auto animator = opponent->Object().template GetComponentInChildren<engine::Animator>();
+            const auto action = animator ? animator->template GetComponent<PVPKillerAnimAction>() : nullptr;
+            return action && action->_mPVPKiller.Get() == opponent.Get();
+        });
+    };
+    EXPECT_TRUE(RunUntil(found, 60));
+}
+
+TEST_F(ArenaMatch, AnOpponentIsOnScreenByTheRealSizeOfTheView) {
+    StartMatch();
+    engine::Screen::SetSize(2400, 1080);
+    const auto camera = engine::Camera::Main();
+    ASSERT_TRUE(camera);
+    engine::Ref<PVPKiller> opponent;
+    for (const auto& fighter : Match().Fighters()) {
+        if (!opponent) opponent = engine::Ref<PVPManBase>(fighter).As<PVPKiller>();
+    }
+    ASSERT_TRUE(opponent);
+    // Right of where a 1280-wide view would end, in open air in front of the player.
+    const auto inView = [&](float x) {
+        opponent->Object().SetPosition(camera->ScreenToWorldPoint({x, 300, 12}));
+        RunFrames(31);
+        return std::ranges::count(Match().manInScreenList, engine::Ref<PVPManBase>(opponent)) == 1;
+    };
+    EXPECT_TRUE(inView(1800));
+    EXPECT_FALSE(inView(2500));
+}
+
+TEST_F(ArenaMatch, TheResultShowsAnInterstitialOnlyToPlayersOfForcedAds) {
+    constexpr std::string_view kInterstitial = "ShowAdAndVideo>>>28";
+    StartMatch();
+    Match().PVPEnd();
+    RunSeconds(1);
+    const auto result = PanelControl::Instance()->_pvpSettle;
+    ASSERT_TRUE(result->Object().IsActiveInHierarchy());
+    EXPECT_FALSE(Logged(kInterstitial));
+
+    // By payer score: the forced-ads segment that also pays sees none; ads alone and forced ads alone do.
+    const std::pair<int, bool> segments[] = {{25, false}, {50, true}, {0, true}};
+    for (const auto& [score, shown] : segments) {
         UPlayerUtils::Save(UserAppraiseScoreManager::SavingUserScore, score);
-        payer.ReadUserScore();
-        payer.UpdateUserScoreGrade();
-        ASSERT_EQ(payer.GetUserScoreGrade(), segment);
-        result.Object().SetActive(true);
-        RunSeconds(1);
-        EXPECT_EQ(engine::SceneObject::Find("VideoCard") != nullptr, shown) << score;
-        if (const auto card = engine::SceneObject::Find("VideoCard/Skip")) {
-            Tap(engine::Vector2(card->Position()));
-            RunSeconds(1);
-        }
-        ASSERT_FALSE(engine::SceneObject::Find("VideoCard"));
-        result.Object().SetActive(false);
+        UserAppraiseScoreManager::Instance()->ReadUserScore();
+        UserAppraiseScoreManager::Instance()->UpdateUserScoreGrade();
+        result->Object().SetActive(false);
+        result->Object().SetActive(true);
         RunFrames();
+        EXPECT_EQ(Logged(kInterstitial), shown)
+            << engine::EnumName(UserAppraiseScoreManager::Instance()->GetUserScoreGrade());
     }
 }
 

@@ -148,6 +148,7 @@ TEST(RankAnswersTest, ReadsListsLeniently) {
 
     const auto mixed = RankAnswers::ReadList(
         R"({"data":[{"uid":"","score":1,"rank":1},{"uid":"8","score":"x","rank":2},{"uid":"9","rank":3},)"
+        R"({"uid":"-3","score":1,"rank":5},{"uid":"abc","score":1,"rank":6},{"uid":"12x","score":1,"rank":7},)"
         R"({"uid":"10","score":-5,"rank":4}],"myRank":{"uid":"10","score":-5,"rank":4}})");
     ASSERT_EQ(mixed.ranks.size(), 1);
     EXPECT_EQ(mixed.ranks[0].score, 0);

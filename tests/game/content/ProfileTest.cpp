@@ -57,6 +57,21 @@ TEST_F(Progress, LaterLevelsPayFourFifthsAndAReplayATenth) {
     EXPECT_NEAR(CoinsForWinning(later), first * 0.1 + 3 * User().HeadshotReward()->Reward().SoftCurrency(), 1);
 }
 
+TEST_F(Progress, AStoryLevelWithoutExperiencePaysOnePointOnlyOnItsFirstWin) {
+    SetForEveryLaunch("NormalLevelData._missionInfo._missionReward._softCurrency=1000");
+    SetForEveryLaunch("NormalLevelData._missionInfo._missionReward._xp=0");
+    Launch();
+    const auto win = [](LevelData& level) {
+        const int coins = User().SoftCurrency(), experience = User().XP();
+        level.Win();
+        return std::pair(User().SoftCurrency() - coins, User().XP() - experience);
+    };
+    LevelData& later = *Region(0).NormalLevels()[7];
+    EXPECT_EQ(win(later), std::pair(800, 1));
+    EXPECT_EQ(win(later), std::pair(80, 0));
+    EXPECT_EQ(win(*Region(0).NormalLevels()[4]), std::pair(1000, 1));
+}
+
 TEST_F(Progress, ExperienceCarriesOverAndStopsAtTheTop) {
     const int diamonds = User().HardCurrency();
     User().SetXP(User().XPToNextLevel() + 10);

@@ -62,6 +62,7 @@ TEST_F(MissionScreensTest, EachPressOfTheBackKeyChangesOneScreen) {
     PressBack();
     EXPECT_EQ(Screen(), "HUD");
     EXPECT_EQ(TextAt("Screens/HUD/ZoomSlider/ZoomLevel"), "1X");
+    EXPECT_TRUE(IsShown("Screens/HUD/Objective"));
     PressBack();
     Click("Screens/Paused/OptionsButton");
     ASSERT_TRUE(IsShown("Screens/Paused/OptionsPanel"));

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/assets/Material.h"
 #include "engine/assets/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -89,6 +91,17 @@ TEST_F(MoversTest, TrafficComesRoundToQueueBehindAPersonAndDrivesOn) {
     EXPECT_GT(engine::Length(cars[0]->GetComponent<engine::RigidBody>()->Velocity()), 3);
 }
 
+TEST_F(MoversTest, ARoadForTwoToFiveCarsHoldsTwoThreeOrFour) {
+    std::set<size_t> counts;
+    for (int seed = 1; seed <= 40; ++seed) {
+        if (cast) engine::Destroy(cast.Get());
+        engine::Random::Seed(seed);
+        Enter("Road");
+        counts.insert(cast->GetComponentsInChildren<NPCarPathAgent>(engine::Inactive::Include).size());
+    }
+    EXPECT_THAT(counts, testing::ElementsAre(2u, 3u, 4u));
+}
+
 TEST_F(MoversTest, CarSettlesAtFourFifthsOfTheSpeedOfWhatIsAhead) {
     Enter("Road");
     const auto ahead = Spawn(
@@ -142,11 +155,30 @@ TEST_F(MoversTest, SkeetRoundsOpenStationsAndCountDown) {
     Say("showSkeet");
     EXPECT_TRUE(Named("First").IsActiveSelf());
     EXPECT_FALSE(Named("Second").IsActiveSelf());
+    const auto slider = *engine::FieldAddress<engine::Ref<engine::SceneObject>>(*mission->GetHUD(), "_zoomSlider");
+    EXPECT_TRUE(slider->IsActiveSelf());
     The<OlympicEventManager>("Mission").RoundEnded();
+    EXPECT_FALSE(slider->IsActiveSelf());
     EXPECT_NEAR(SecondsUntil([this] { return !mission->GetHUD()->ShootButtonEnabled(); }), 1, 0.06);
-    EXPECT_NEAR(SecondsUntil([this] { return mission->GetHUD()->GetOlympicLights()->Object().IsActiveSelf(); }), 1,
-                0.06);
-    EXPECT_NEAR(SecondsUntil("StartDelay"), 4, 0.15);
+    OlympicLights& lights = *mission->GetHUD()->GetOlympicLights();
+    EXPECT_NEAR(SecondsUntil([&] { return lights.Object().IsActiveSelf(); }), 1, 0.06);
+    // Each of the three lamps shows one of its looks, named by the child that is active.
+    const auto looks = [&] {
+        std::string seen;
+        for (const auto& lamp : *engine::FieldAddress<std::vector<engine::Ref<LightControl>>>(lights, "_lights"))
+            for (const char* look : {"_off", "_red", "_green"})
+                if ((*engine::FieldAddress<engine::Ref<engine::SceneObject>>(*lamp, look))->IsActiveSelf())
+                    seen += std::string(look + 1) + " ";
+        return seen;
+    };
+    std::vector<std::string> sequence;
+    for (int second = 0; second < 4; ++second) {
+        RunSeconds(second == 0 ? 0.5 : 1);
+        sequence.push_back(looks());
+    }
+    EXPECT_THAT(sequence, testing::ElementsAre("off off off ", "red off off ", "red red off ", "green green green "));
+    EXPECT_NEAR(SecondsUntil("StartDelay"), 0.5, 0.1);
+    EXPECT_FALSE(lights.Object().IsActiveSelf());
     Say("showSkeet");
     Say("showSkeet");
     EXPECT_EQ(Heard("throwSkeet"), 2);

@@ -1,12 +1,16 @@
 #include "GroundTest.h"
 #include "engine/animation/Animator.h"
+#include "engine/assets/Material.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/scene/Time.h"
 #include "game/app/config/AppConfig.h"
 #include "game/app/config/RemoteConfig.h"
 #include "game/app/save/SaveDocument.h"
 #include "game/mission/GameTime.h"
 #include "game/mission/killcam/KillCam.h"
 #include "game/mission/killcam/KillModel.h"
+#include "game/store/packs/SniperCertificatePack.h"
 #include "game/store/packs/StoreItemPackData.h"
 
 class MissionCourse : public GroundTest {
@@ -45,6 +49,41 @@ TEST_F(MissionCourse, AHeadKillGivesTheKillCameraThenAWinThatIsPaidAndSaved) {
     const float impact = engine::Time::Now();
     ExpectScreenSoon<GameScreen::WinChooser>();
     EXPECT_NEAR(engine::Time::Now() - impact, 2, 0.03);
+}
+
+TEST_F(MissionCourse, TheKillCameraFollowsTheBulletSlowlyDissolvesTheBodyAndFlashesTheOrganHit) {
+    for (const bool head : {true, false}) {
+        SCOPED_TRACE(head ? "head" : "heart");
+        RestartWorld();
+        Snipe();
+        const auto target = PlacePerson("Target", 40);
+        const engine::Collider& organ = head ? *target->HeadHitCollider() : *target->Model()->HeartHitCollider();
+        const engine::Vector3 organCentre = organ.GetBounds().center;
+        AimAt(organCentre);
+        Fire();
+        ASSERT_TRUE(RunUntil([this] { return mission->GetKillCam()->Running(); }, 2));
+        const auto killCam = mission->GetKillCam();
+        const auto skin =
+            target->Model()->Object().GetComponentInChildren<engine::SkinnedMeshRenderer>()->OwnMaterial();
+        const auto cameraGap = [&] { return engine::Distance(killCam->MainCamera()->Position(), organCentre); };
+        const float firstGap = cameraGap();
+        float nearestGap = firstGap, slowest = 1, widest = 0;
+        bool organFlashed = false;
+        ASSERT_TRUE(RunUntil([&] {
+            if (!killCam->Death()) slowest = std::min(slowest, engine::Time::Scale());
+            nearestGap = std::min(nearestGap, cameraGap());
+            widest = std::max(widest, skin->GetFloat("_Threshold"));
+            if (const auto xray = engine::FindComponent<KillModel>())
+                organFlashed |=
+                    (*engine::FieldAddress<engine::Ref<engine::Animator>>(*xray, head ? "head" : "heart"))->IsEnabled();
+            return !killCam->Running();
+        }));
+        EXPECT_LT(slowest, 0.5f);
+        EXPECT_LT(nearestGap, firstGap / 4);
+        EXPECT_NEAR(widest, 0.29f, 0.005f);
+        EXPECT_LT(engine::Distance(engine::Vector3(skin->GetVector("_StartPoint")), organCentre), 0.3f);
+        EXPECT_TRUE(organFlashed);
+    }
 }
 
 TEST_F(MissionCourse, EveryKindOfWeaponReachesTheWinScreen) {
@@ -240,4 +279,29 @@ TEST_F(MissionCourse, BonusesAreShownAtFourFifthsAndVipAddsAFifth) {
     const int reward = level->MissionReward().SoftCurrency();
     mission->Win(false);
     EXPECT_EQ(mission->VIPWinReward(), reward / 5);
+}
+
+TEST_F(MissionCourse, VipAndTheCertificateAddTheirSharesOfTheRewardToThePay) {
+    // The profile, VIP and certificate outlast a restart of the world: win once, so that each case is a replay.
+    Snipe();
+    mission->Win(false);
+    std::optional<int> plainPay;
+    for (const auto& [vip, certificate, share] :
+         {std::tuple{false, false, 0.0f}, {true, false, 0.2f}, {true, true, 0.3f}}) {
+        SCOPED_TRACE(testing::Message() << "VIP " << vip << ", certificate " << certificate);
+        RestartWorld();
+        Snipe();
+        if (vip) App::User()->VIP()->BuyApply(1);
+        ASSERT_TRUE(SniperCertificatePack::Instance());
+        if (certificate) SniperCertificatePack::Instance()->Start();
+        const int coins = App::User()->SoftCurrency();
+        const int extra = std::lrint(static_cast<float>(level->MissionReward().SoftCurrency()) * share);
+        if (share > 0) {
+            ASSERT_GT(extra, 0);
+        }
+        mission->Win(false);
+        EXPECT_EQ(mission->VIPWinReward(), extra);
+        if (!plainPay) plainPay = App::User()->SoftCurrency() - coins;
+        EXPECT_EQ(App::User()->SoftCurrency() - coins, *plainPay + extra);
+    }
 }

@@ -156,8 +156,20 @@ TEST_F(Shooting, ACentredShotMissesInWindAndDropAndTheLossSaysWhy) {
     Snipe({"LevelController._wind=8", "LevelController._useBallistics=true"});
     const auto target = PlacePerson("Target", 50);
     AimAt(target->HeadHitCollider());
+    const auto flashes = [this] {
+        int lit = 0;
+        for (const char* group : {"Distance", "WindLeft", "WindRight"})
+            lit +=
+                Shooter().GetSightControl()->Object().FindDescendant(group)->FindChild("ReadOut/Flash")->IsActiveSelf();
+        return lit;
+    };
+    EXPECT_EQ(flashes(), 0);
     Fire();
     EXPECT_EQ(target->CurrentHealth(), target->BaseHealth());
+    RunSeconds(0.9);
+    EXPECT_EQ(flashes(), 3);
+    RunSeconds(0.2);
+    EXPECT_EQ(flashes(), 0);
     mission->Fail({}, false);
     RunSeconds(3);
     EXPECT_TRUE(ScreenSays("DistanceWindTip"));

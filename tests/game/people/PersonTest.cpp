@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
 #include "game/app/prefs/CustomPrefs.h"
+#include "game/hud/screens/HUDWarnings.h"
 #include "game/level/props/Mark.h"
 #include "game/people/CastTest.h"
 #include "game/people/Parental.h"
@@ -13,6 +14,15 @@ using AwarenessState = PersonTarget::AwarenessState;
 class PersonTest : public CastTest {
 protected:
     AwarenessState AwarenessOf(std::string_view name) const { return The<PersonTarget>(name).Awareness(); }
+    /// Whether the player's view has turned to face that person.
+    bool ViewFaces(std::string_view name) const {
+        const engine::SceneObject& eyes = Shooter().GetCameraMovement()->Object();
+        return engine::Dot(eyes.Forward(), engine::Normalized(Named(name).Position() - eyes.Position())) > 0.99f;
+    }
+    bool BloodShows() const {
+        return (*engine::FieldAddress<engine::Ref<engine::SceneObject>>(*mission->GetHUD(), "_bloodyScreen"))
+            ->IsActiveSelf();
+    }
 };
 
 TEST_F(PersonTest, HealthFollowsTheRequiredDamage) {
@@ -49,6 +59,25 @@ TEST_F(PersonTest, DeathIsShownLaterWithDroppedThingsAFallAndAPool) {
     EXPECT_NEAR(engine::SceneObject::Find("BloodPool(Clone)")->Position().y, 0.05, 0.001);
 }
 
+TEST_F(PersonTest, EachOfTheFiveBodyAndThreeHeadDeathsEndsLyingDown) {
+    for (const auto& [zone, kinds, field, state] :
+         {std::tuple{KillType::Body, 5, "_deadType", "Dead"}, {KillType::Head, 3, "_headType", "HeadDead"}}) {
+        for (int kind = 1; kind <= kinds; ++kind) {
+            const std::string name = state + std::to_string(kind);
+            SCOPED_TRACE(name);
+            if (cast) engine::Destroy(cast.Get());
+            Enter("Pair");
+            Person::Person& mark = The("Mark");
+            *engine::FieldAddress<int>(mark, field) = kind;
+            Hit(mark, 1e6f, zone);
+            ASSERT_TRUE(RunUntil([&] { return !mark.Dying(); }, 5));
+            RunSeconds(1);
+            EXPECT_EQ(mark.GetAnimator()->CurrentState().name, name);
+            EXPECT_LT(mark.HeadHitCollider()->Object().Position().y, 0.6);
+        }
+    }
+}
+
 TEST_F(PersonTest, MissingModelFallsBackWithAnError) {
     Enter("Lost");
     EXPECT_THAT(errors, testing::Contains("Stranger上存在旧人物"));
@@ -72,10 +101,18 @@ TEST_F(PersonTest, RayFindsTheHeadOfAWalkerWhereItsBoneIs) {
 TEST_F(PersonTest, NearMissTurnsATargetRoundAndThenGetsTheSniperSpotted) {
     Enter("Pair");
     const engine::Vector3 head = The("Mark").HeadHitCollider()->Object().Position();
+    const auto missedWarning = [] {
+        const auto warnings = engine::FindComponent<HUDWarnings>();
+        return (*engine::FieldAddress<engine::Ref<engine::SceneObject>>(*warnings, "_cautionMissed"))->IsActiveSelf();
+    };
     Shooter().ShotMiss(head + engine::Right * 4.1f);
+    RunFrames();
     EXPECT_EQ(AwarenessOf("Mark"), AwarenessState::None);
+    EXPECT_FALSE(missedWarning());
     Shooter().ShotMiss(head + engine::Right * 3.9f);
+    RunFrames();
     EXPECT_EQ(AwarenessOf("Mark"), AwarenessState::Caution);
+    EXPECT_TRUE(missedWarning());
     RunSeconds(1.9);
     EXPECT_GT(Named("Mark").Forward().z, 0.99);
     EXPECT_NEAR(SecondsUntil("spotted"), 2.1, 0.1);
@@ -149,8 +186,11 @@ TEST_F(PersonTest, GuardKillsHalfASecondAfterComingIntoSight) {
     EXPECT_EQ(AwarenessOf("Guard"), AwarenessState::None);
     Named("Guard").SetPosition({15, 0, 0});
     ASSERT_TRUE(RunUntil([this] { return AwarenessOf("Guard") == AwarenessState::Spotted; }, 0.6));
+    EXPECT_FALSE(ViewFaces("Guard"));
     EXPECT_NEAR(SecondsUntil([this] { return !mission->IsSniping(); }), 0.5, 0.06);
     EXPECT_TRUE(RunUntil([this] { return ScreenSays("Killed"); }, 5));
+    EXPECT_TRUE(ViewFaces("Guard"));
+    EXPECT_TRUE(BloodShows());
 }
 
 TEST_F(PersonTest, DeadGuardNeitherTurnsNorShoots) {
@@ -180,8 +220,11 @@ TEST_F(PersonTest, GuardShotWhileAimingLowersHisGunWhenHisDeathShows) {
 TEST_F(PersonTest, TimedAssassinLosesTheMission) {
     Enter("Assassin");
     EventManager::ThrowEvent(BusEvent::MissionStart);
+    EXPECT_FALSE(ViewFaces("Assassin"));
     EXPECT_NEAR(SecondsUntil([this] { return !The("Victim").IsAlive(); }), 3, 0.06);
     EXPECT_TRUE(RunUntil([this] { return ScreenSays("InnocentKilled"); }, 5));
+    EXPECT_TRUE(ViewFaces("Assassin"));
+    EXPECT_FALSE(BloodShows());
 }
 
 TEST_F(PersonTest, CancelledAssassinHoldsFire) {

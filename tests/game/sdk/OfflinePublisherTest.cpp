@@ -5,6 +5,8 @@
 #include "game/app/time/AppDateTime.h"
 #include "game/app/time/TimeDataManager.h"
 #include "game/content/profile/Profile.h"
+#include "game/delivery/audio/Music.h"
+#include "game/offers/ADControl.h"
 #include "game/sdk/QVNSDK.h"
 #include "game/sdk/SDKInit.h"
 #include "game/sdk/USDKUtils.h"
@@ -65,6 +67,26 @@ TEST_F(OfflinePublisherTest, SetsBothClocksThePricesAndTheParametersWithinTwoSec
     EXPECT_FALSE(SDKInit::KillEffectShowEnable());
     QVNSDK::ExitGame();
     EXPECT_TRUE(world->IsQuitRequested());
+}
+
+TEST_F(OfflinePublisherTest, ThePackageListsVideoCoinsPriceTheCoinLinesOfTheCurrencyVideos) {
+    const auto coinLines = [](WatchVideoType type) {
+        std::vector<int> counts;
+        for (const LItemData& line : ADControl::instance()->GetWatchVideoConfig(type)->rewardItemDatas) {
+            if (line.id() == UConstants::COIN_ID) counts.push_back(line.count);
+        }
+        return counts;
+    };
+    Launch();
+    const std::vector<int> authored = coinLines(WatchVideoType::免费金币);
+    ASSERT_THAT(authored, testing::Not(testing::IsEmpty()));
+    ASSERT_THAT(authored, testing::Not(testing::Each(50)));
+
+    services.settings.Set("publisher.parameters", std::string("VideoCoin=50"));
+    Launch();
+    for (const WatchVideoType type : {WatchVideoType::免费金币, WatchVideoType::主界面弹出视频,
+                                      WatchVideoType::商店免费金币, WatchVideoType::插屏金币})
+        EXPECT_THAT(coinLines(type), ElementsAre(50)) << engine::EnumName(type);
 }
 
 TEST_F(OfflinePublisherTest, ThePaymentSheetBuysOrCancelsAndKeepsTheBackKey) {
@@ -143,6 +165,21 @@ TEST_F(OfflinePublisherTest, AVideoPaysOnlyWhenWatchedToTheEndEvenWhilePaused) {
     EXPECT_THAT(ads, ElementsAre(AdPlayResultCode::其他广告播放中, AdPlayResultCode::跳过));
     RunSeconds(1);
     EXPECT_EQ(ads.back(), AdPlayResultCode::成功);
+}
+
+TEST_F(OfflinePublisherTest, TheMusicIsSilentWhileAVideoPlaysAndComesBackAfterIt) {
+    Launch();
+    ASSERT_TRUE(App::MusicEnabled());
+    std::vector<bool> paid;
+    ADControl::instance()->SetWatchVideo(WatchVideoSite::能量不足,
+                                         {engine::NoOwner, [&paid](bool success) { paid.push_back(success); }}, true);
+    RunSeconds(1);
+    EXPECT_TRUE(Framework::Music::Mute());
+    EXPECT_TRUE(paid.empty());
+    RunSeconds(5);
+    EXPECT_THAT(paid, ElementsAre(true));
+    EXPECT_FALSE(Framework::Music::Mute());
+    EXPECT_TRUE(App::MusicEnabled());
 }
 
 TEST_F(OfflinePublisherTest, GarbledAndRepeatedVideoAnswersPayOnceAndLiftTheCard) {

@@ -152,9 +152,10 @@ TEST_F(Purchases, AGiftCodeSkipsBadEntriesAndIsSaved) {
     const int coins = User().SoftCurrency(), diamonds = User().HardCurrency();
     const std::string tip = GiftCode::Redeem(R"({"data": ["1_1_50", "1_x", "1_1_-9", "1_2_1000"]})");
     const auto name = [](int item) { return engine::Localization::Get(UInnerDataManager::GetItemName(item)); };
-    EXPECT_EQ(tip, fmt::format("{}: 50 {}, 1000 {}", engine::Localization::Get("RewardGet"), name(1), name(2)));
+    EXPECT_EQ(tip, fmt::format("{}: 50{}, 1000{}", engine::Localization::Get("RewardGet"), name(1), name(2)));
+    EXPECT_THAT(tip, testing::Not(testing::HasSubstr("  ")));
     EXPECT_EQ(GiftCode::Redeem(R"({"data": []})"), engine::Localization::Get("RewardGet") + ":");
-    EXPECT_EQ(GiftCode::Redeem(R"({"data": ["1_1_5", "3_0_2", "1_2_7"]})"), fmt::format("解锁到第2关, 7 {}", name(2)));
+    EXPECT_EQ(GiftCode::Redeem(R"({"data": ["1_1_5", "3_0_2", "1_2_7"]})"), fmt::format("解锁到第2关, 7{}", name(2)));
     CrashAndLaunch();
     EXPECT_EQ(User().HardCurrency(), diamonds + 55);
     EXPECT_EQ(User().SoftCurrency(), coins + 1007);

@@ -1,4 +1,6 @@
 #include "engine/widgets/controls/ButtonBase.h"
+#include "engine/widgets/text/Localization.h"
+#include "game/app/time/AppDateTime.h"
 #include "game/events/tournament/TournamentManager.h"
 #include "game/ui/bars/TopBarUI.h"
 #include "support/MenusTest.h"
@@ -68,6 +70,24 @@ TEST_F(TopBar, SpentEnergyVanishesAndComesBackEvenMidWay) {
     User().SetEnergy(0);
     RunSeconds(1.5);
     EXPECT_TRUE(IsShown(bar + "Energy/Countdown"));
+}
+
+TEST_F(TopBar, AnEmptyBarCountsDownOnlyWithATrustedClock) {
+    for (const bool online : {false, true}) {
+        SCOPED_TRACE(online ? "online" : "offline");
+        RestartWorld();
+        services.web.reachable = online;
+        StartInHub();
+        ASSERT_EQ(AppDateTime::Validated(), online);
+        User().SetEnergy(0);
+        RunSeconds(1.5);
+        ASSERT_TRUE(IsShown(bar + "Energy/Countdown"));
+        if (online) {
+            EXPECT_THAT(Shown("Energy/Countdown"), testing::MatchesRegex("([0-9]+[hms] ?)+"));
+        } else {
+            EXPECT_EQ(Shown("Energy/Countdown"), engine::Localization::Get("OfflineTopBar"));
+        }
+    }
 }
 
 TEST_F(TopBar, TheTournamentViewShowsArenaEnergy) {

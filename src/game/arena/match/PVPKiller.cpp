@@ -7,6 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"
 #include "game/arena/match/PVPKillerArrow.h"
@@ -20,6 +21,8 @@
 #include "game/people/PersonModel.h"
 
 REGISTER_TYPE(PVPKillerWeapon);
+REGISTER_TYPE(PVPManInCamera);
+REGISTER_TYPE(PVPKillerAnimAction);
 REGISTER_TYPE(PVPKiller);
 
 namespace {
@@ -48,6 +51,26 @@ void PVPKillerWeapon::Shoot() {
     }
 }
 
+void PVPManInCamera::Reflect(engine::Type<PVPManInCamera>& /*type*/) {}
+
+void PVPManInCamera::OnWake() {
+    if (const auto body = GetComponent<engine::Renderer>()) {
+        body->VisibilityChanged.Add(this, &PVPManInCamera::OnVisibilityChanged);
+    }
+}
+
+void PVPManInCamera::OnVisibilityChanged(bool visible) {
+    const auto match = Match();
+    if (match && match->pvpPlayer && match->GetHUD()) isShow = visible;
+}
+
+void PVPKillerAnimAction::Reflect(engine::Type<PVPKillerAnimAction>& /*type*/) {}
+
+void PVPKillerAnimAction::OnStateEnter(engine::Animator& animator) {
+    if (_mPVPKiller) return;
+    if (const auto parent = animator.Object().Parent()) _mPVPKiller = parent->GetComponent<PVPKiller>();
+}
+
 void PVPKiller::Reflect(engine::Type<PVPKiller>& type) {
     type.Field("searchAnimTimeMin", &PVPKiller::searchAnimTimeMin)
         .Field("searchAnimTimeMax", &PVPKiller::searchAnimTimeMax);
@@ -73,6 +96,9 @@ void PVPKiller::SetInfo(const PVPUser& userInfo, const PVPGamePlayerInfo& gameIn
 
 void PVPKiller::OnFirstFrame() {
     _person = GetComponent<Person::Person>();
+    if (const auto body = Object().GetComponentInChildren<engine::SkinnedMeshRenderer>()) {
+        body->Object().AddComponent<PVPManInCamera>()->mPVPKiller = this;
+    }
     if (_person) _person->SetMaxHealth(_gameInfo.Hp);
     _animator = Object().GetComponentInChildren<engine::Animator>();
     if (_person) {

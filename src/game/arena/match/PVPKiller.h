@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Math.h"
 #include "game/arena/PVPUser.h"
 #include "game/arena/match/PVPManBase.h"
 #include "game/people/KillType.h"
 
 namespace engine {
-class Animator;
 class AudioSource;
 }  // namespace engine
 namespace Person {
@@ -24,6 +24,32 @@ public:
 
     engine::Ref<engine::AudioSource> mAudioSource;
     engine::Ref<engine::SceneObject> mFireFx;
+};
+
+class PVPKiller;
+
+/// Sits on an opponent's skinned body and knows whether some camera sees it.
+class PVPManInCamera : public engine::Component {
+public:
+    static void Reflect(engine::Type<PVPManInCamera>& type);
+
+    engine::Ref<PVPKiller> mPVPKiller;
+    bool isShow = false;
+
+protected:
+    void OnWake() override;
+
+private:
+    void OnVisibilityChanged(bool visible);
+};
+
+/// Placed on the states of an opponent's animator; it finds the opponent when a state is entered.
+class PVPKillerAnimAction : public engine::StateBehaviour {
+public:
+    static void Reflect(engine::Type<PVPKillerAnimAction>& type);
+    void OnStateEnter(engine::Animator& animator) override;
+
+    engine::Ref<PVPKiller> _mPVPKiller;
 };
 
 /// A computer opponent of an arena match. It never leaves its spawn point: it picks a target among the other fighters

@@ -15,6 +15,12 @@ void PlaceOverHead(engine::SceneObject& widget, const PVPKiller& killer);
 
 }  // namespace PVPMarkers
 
+/// Marks the bar of an opponent's health mark; it does nothing of its own.
+class PVPKillerHP : public engine::Component {
+public:
+    static void Reflect(engine::Type<PVPKillerHP>& /*type*/) {}
+};
+
 /// The health bar that floats over an opponent that the player hits, with the damage of the last hit.
 class PVPKillerBlood : public engine::Component {
 public:

@@ -17,6 +17,7 @@
 #include "game/people/PersonModel.h"
 #include "game/ui/windows/PanelControl.h"
 
+REGISTER_TYPE(PVPKillerHP);
 REGISTER_TYPE(PVPKillerBlood);
 REGISTER_TYPE(PVPKillerName);
 REGISTER_TYPE(PVPKillerArrow);

@@ -20,6 +20,7 @@
 #include "game/hud/screens/ScreenManager.h"
 #include "game/hud/widgets/AnimatedNumericalText.h"
 #include "game/offers/ADControl.h"
+#include "game/offers/UserAppraiseScoreManager.h"
 #include "game/sdk/GameEvents.h"
 #include "game/sdk/SDKInit.h"
 #include "game/sdk/USDKUtils.h"
@@ -143,12 +144,17 @@ void PVPSettle::OnEnable() {
     USDKUtils::ULogSender::SendGameOverLog(false, 0, 0, 0, seconds, 0);
     GameEvents::sendGameResult(UInnerDataManager::CurrentLevel(), false);
     SDKInit::ShowCommentCount();
-    const UserScoreGrade segment = UserAppraiseScoreManager::Instance()->GetUserScoreGrade();
-    if (ads && (segment == UserScoreGrade::强弹用户 || segment == UserScoreGrade::纯广告用户))
-        ads->ShowAD(WatchVideoSite::强弹插屏, {});
+    ShowForcedInterstitial();
     UpdateScoreCallBack();
     StartRoutine(CheckUpdateScore());
     StartRoutine(SettleEnterSequence());
+}
+
+void PVPSettle::ShowForcedInterstitial() {
+    const auto payers = UserAppraiseScoreManager::Instance();
+    const UserScoreGrade segment = payers ? payers->GetUserScoreGrade() : UserScoreGrade::默认付费用户;
+    if (segment != UserScoreGrade::强弹用户 && segment != UserScoreGrade::纯广告用户) return;
+    if (const auto ads = ADControl::instance()) ads->ShowAD(WatchVideoSite::强弹插屏, nullptr);
 }
 
 void PVPSettle::OnDisable() {

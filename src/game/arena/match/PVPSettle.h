@@ -65,6 +65,8 @@ protected:
     void OnFrame() override;
 
 private:
+    /// The players who see forced ads get an interstitial on the result.
+    void ShowForcedInterstitial();
     engine::Routine SettleEnterSequence();
     engine::Routine CheckUpdateScore();
 

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/core/Json.h"
+#include "engine/core/NumberText.h"
 
 namespace {
 
@@ -47,6 +48,12 @@ std::optional<CommonRankItem> ReadEntry(const engine::Json& entry) {
     item.score = static_cast<float>(Truncated(std::max(0.0, *score)));
     item.rankNum = Truncated(*rank);
     return item;
+}
+
+/// Account ids are non-negative 64-bit decimals; an entry with any other id cannot be shown.
+bool IsDecimalAccountId(const std::string& uid) {
+    const std::optional<std::int64_t> number = engine::TryParseLong(uid);
+    return number && *number >= 0;
 }
 
 std::string WithoutDoubleBackslashes(std::string text) {
@@ -89,7 +96,7 @@ CommonRankData ReadList(std::string text) {
     if (entries && entries->IsArray()) {
         for (const engine::Json& entry : entries->Items()) {
             std::optional<CommonRankItem> item = ReadEntry(entry);
-            if (item && !item->uid.empty()) answer.ranks.push_back(std::move(*item));
+            if (item && IsDecimalAccountId(item->uid)) answer.ranks.push_back(std::move(*item));
         }
     }
     if (const engine::Json* mine = json->Find("myRank")) {

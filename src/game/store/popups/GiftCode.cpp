@@ -62,8 +62,9 @@ void GiftCode::GrantItem(ItemID item, int amount) {
         case ItemID::PVPEnergy:
             if (amount < 0) return;
             UDataSupport::Instance()->AddItemCount(static_cast<int>(item), amount);
+            // The name brings its own space where the language wants one (" diamonds", "钻石").
             _granted.push_back(
-                fmt::format("{} {}", amount,
+                fmt::format("{}{}", amount,
                             engine::Localization::Get(UDataSupport::Instance()->GetItemName(static_cast<int>(item)))));
             return;
         default: return;
