@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/Material.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/controls/RangeBase.h"
@@ -262,13 +264,31 @@ TEST_F(ArsenalTest, OpenedForAMissionTheUpgradesKeepChoosingTheBestPartUntilItIs
     EXPECT_TRUE(rows->Items().front()->FindChild("Advised")->IsActiveSelf());
     EXPECT_TRUE(rows->Items().back()->FindChild("Ok")->IsActiveSelf());
 
+    // How brightly the part's models light up, 0 when they do not.
+    const auto flashOf = [](const std::string& part) {
+        float strongest = 0;
+        for (engine::SceneObject* slot : RifleView::Instance()->StoreWeapon()->GetSlots(part)) {
+            for (engine::Renderer* renderer : slot->GetComponentsInChildren<engine::Renderer>()) {
+                for (const auto& material : renderer->OwnMaterials()) {
+                    if (material && material->HasProperty("_AddColor"))
+                        strongest = std::max(strongest, material->GetColor("_AddColor").a);
+                }
+            }
+        }
+        return strongest;
+    };
     for (int step = 0; step < 30 && !level->IsWeaponEnough(weapon->UpgradedParams()); ++step) {
-        ASSERT_NE(Upgrades().SelectedPartName(), "Silencer");
-        weapon->GetPartUpgrade(Upgrades().SelectedPartName())->BuyApply(1);
+        const std::string part = Upgrades().SelectedPartName();
+        ASSERT_NE(part, "Silencer");
+        EXPECT_EQ(flashOf(part), 0);
+        weapon->GetPartUpgrade(part)->BuyApply(1);
         EXPECT_TRUE(Upgrades().GetComponent<engine::AudioSource>()->IsPlaying()) << "the upgrade sound";
         EXPECT_FALSE(IsShown("Windows/Upgrades/Actions/BuyArea"));
-        RunSeconds(1);
+        RunSeconds(0.2);
+        EXPECT_GT(flashOf(part), 0) << part;
+        RunSeconds(0.8);
         EXPECT_TRUE(IsShown("Windows/Upgrades/Actions/BuyArea"));
+        RunSeconds(2);
     }
     EXPECT_TRUE(level->IsWeaponEnough(weapon->UpgradedParams()));
 }
