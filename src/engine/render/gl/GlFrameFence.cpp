@@ -1,6 +1,12 @@
 #include "engine/render/gl/GlFrameFence.h"
 
 namespace engine {
+namespace {
+
+/// In nanoseconds: as long as it takes.
+constexpr GLuint64 WaitForAsLongAsItTakes = ~GLuint64{0};
+
+}  // namespace
 
 GlFrameFence::~GlFrameFence() {
     for (const GLsync fence : _pending) glDeleteSync(fence);
@@ -12,8 +18,7 @@ void GlFrameFence::EndFrame() {
     while (_pending.size() > static_cast<size_t>(_framesAhead)) {
         const GLsync oldest = _pending.front();
         _pending.pop_front();
-        while (glClientWaitSync(oldest, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED) == GL_TIMEOUT_EXPIRED) {
-        }
+        glClientWaitSync(oldest, GL_SYNC_FLUSH_COMMANDS_BIT, WaitForAsLongAsItTakes);
         glDeleteSync(oldest);
     }
 }
