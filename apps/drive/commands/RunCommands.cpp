@@ -1,9 +1,12 @@
 #include <fmt/format.h>
 
+#include <malloc.h>
+
 #include <fstream>
 
 #include "apps/drive/Command.h"
 #include "apps/play/Session.h"
+#include "engine/core/Entity.h"
 #include "engine/render/gl/GlObject.h"
 
 namespace drive {
@@ -20,6 +23,12 @@ const Command RestartCommand("restart [HOURS later]", "Quit, and go on in a new 
                                  session.Clock().Advance(engine::TimeSpan::FromHours(hours));
                              });
 
+/// What the program holds from the allocator, as against what the allocator holds from the system.
+double AllocatedMiB() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1 << 20);
+}
+
 /// A line of /proc/self/status in MiB, such as VmRSS.
 double StatusMiB(const std::string& field) {
     std::ifstream status("/proc/self/status");
@@ -29,14 +38,16 @@ double StatusMiB(const std::string& field) {
     return 0;
 }
 
-const Command MemoryCommand("memory", "Print the memory in use, its peak and the live GL objects",
+const Command MemoryCommand("memory", "Print the memory in use, its peak, the live GL objects and the engine's objects",
                             [](Session&, const Arguments&) {
                                 fmt::print(
                                     "memory: {:.0f} MiB, peak {:.0f} MiB, {} GL objects ({} buffers, {} vertex "
-                                    "arrays, {} textures, {} frame buffers, {} render buffers)\n",
+                                    "arrays, {} textures, {} frame buffers, {} render buffers), {:.0f} MiB of it "
+                                    "allocated, {} engine objects\n",
                                     StatusMiB("VmRSS"), StatusMiB("VmHWM"), engine::LiveGlObjects(),
                                     engine::GlBuffer::Live, engine::GlVertexArray::Live, engine::GlTextureName::Live,
-                                    engine::GlFramebuffer::Live, engine::GlRenderbuffer::Live);
+                                    engine::GlFramebuffer::Live, engine::GlRenderbuffer::Live, AllocatedMiB(),
+                                    engine::Entity::LiveCount());
                                 std::fflush(stdout);
                             });
 

@@ -33,6 +33,11 @@ Entity::~Entity() {
     TheLifeCells().unused.push_back(_life.cell);
 }
 
+size_t Entity::LiveCount() {
+    const LifeCells& cells = TheLifeCells();
+    return cells.generations.size() - cells.unused.size();
+}
+
 void Entity::Retire() {
     *const_cast<uint32_t*>(_life.cell) = _life.generation + 1;
 }

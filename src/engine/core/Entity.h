@@ -29,6 +29,9 @@ public:
     LifeToken Life() const { return _life; }
     bool IsDestroyed() const { return _life.HasDied(); }
 
+    /// How many entities have not yet been freed, to show that nothing piles up.
+    static size_t LiveCount();
+
 protected:
     /// Empties every reference to this entity ahead of its destructor.
     void Retire();

@@ -10,6 +10,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/effects/ImageEffect.h"
 #include "engine/render/gl/GlEffectCanvas.h"
+#include "engine/render/gl/GlFrameFence.h"
 #include "engine/render/gl/GlSunShadow.h"
 
 namespace engine {
@@ -40,7 +41,8 @@ public:
     explicit Pipeline(Antialiasing antialiasing)
         : painter(IsHardwareDevice()),
           _antialiased(antialiasing == Antialiasing::Always || IsHardwareDevice()),
-          _hasWindow(HasWindow()) {
+          _hasWindow(HasWindow()),
+          _frameFence(IsHardwareDevice() ? 1 : 0) {
         glEnable(GL_SCISSOR_TEST);
         glDisable(GL_DITHER);
     }
@@ -75,6 +77,10 @@ public:
             Draw(camera, painter.Textures().TargetOf(*target).Whole(), false);
         }
     }
+
+    /// A software rasteriser's window waits for each frame before showing it; off-screen drawing does the same, so
+    /// that it costs the time and memory that it would in a window. A graphics card may work a frame behind.
+    void EndFrame() { _frameFence.EndFrame(); }
 
     GlPainter painter;
 
@@ -146,6 +152,7 @@ private:
 
     bool _antialiased;
     bool _hasWindow;
+    GlFrameFence _frameFence;
     Geometry _skyBox = MakeCube();
     GlSunShadow _sunShadow;
     GlEffectCanvas _canvas{painter};
@@ -159,6 +166,7 @@ GlRenderer::~GlRenderer() = default;
 
 void GlRenderer::DrawFrame() {
     _pipeline->DrawToWindow();
+    _pipeline->EndFrame();
 }
 
 Image GlRenderer::ReadScreen() {
