@@ -135,7 +135,7 @@ float Lighting::Openness(glm::vec3 position, int pattern) const {
 size_t Lighting::LampCellAt(glm::vec3 position) const {
     const glm::ivec2 cell =
         glm::clamp(glm::ivec2(GroundCoordinate(position) * static_cast<float>(LampCells)), 0, LampCells - 1);
-    return static_cast<size_t>(cell.y * LampCells + cell.x);
+    return static_cast<size_t>(cell.y) * LampCells + static_cast<size_t>(cell.x);
 }
 
 }  // namespace bake::city
