@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs clang-tidy with the checkout's .clang-tidy over the sources of src/ and apps/, one jumbo batch at a time, in the
 # sanitize build (clang's), which it configures if need be. tools/tidy.sh [PATTERN] checks only the batches whose name
-# holds PATTERN, such as src-game-mission. Fails if a warning is left. The analyser is slow: the whole tree takes about
-# 45 minutes at three jobs. JOBS=N runs N at a time.
+# holds PATTERN, such as src-game-mission. Fails if a warning is left. The whole tree takes about ten minutes at three
+# jobs. JOBS=N runs N at a time.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
 source tools/setup.sh

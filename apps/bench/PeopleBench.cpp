@@ -11,8 +11,10 @@ public:
     explicit PacingCrowd(int people) {
         SetUp();
         const auto pacing = engine::Resources::Load<engine::SceneObject>("Casts/Pacing");
-        for (int i = 0; i < people; ++i)
-            engine::Instantiate(pacing, {-35 + i % 6 * 11, 0, -38 + static_cast<float>(i / 6) * 0.5f}, {});
+        for (int i = 0; i < people; ++i) {
+            const int row = i / 6;
+            engine::Instantiate(pacing, {-35 + i % 6 * 11, 0, -38 + static_cast<float>(row) * 0.5f}, {});
+        }
         RunFrames(2);
         Say("go");
         RunSeconds(2);

@@ -16,10 +16,11 @@ void FiveHundredWidgets(benchmark::State& state) {
     root->AddComponent<engine::UiRoot>();
     const auto window = engine::SceneObject::Create("Window", root);
     for (int i = 0; i < Columns * Rows; ++i) {
+        const int row = i / Columns;
         const auto sprite = engine::SceneObject::Create("Cell", window)->AddComponent<engine::Sprite>();
         sprite->SetSize({30, 30});
         sprite->SetAnchors({.left = engine::Anchor{1.0f * (i % Columns) / Columns},
-                            .bottom = engine::Anchor{static_cast<float>(i / Columns) / Rows}});
+                            .bottom = engine::Anchor{static_cast<float>(row) / Rows}});
     }
     engine::UiSystem& ui = engine::SystemOf<engine::UiSystem>();
     for ([[maybe_unused]] auto _ : state) {

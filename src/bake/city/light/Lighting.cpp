@@ -30,7 +30,7 @@ Lighting::Lighting(const Scenery& scenery, const Daylights& lights, float extent
       _extent(extent),
       _tracer(Occluders(scenery)),
       _probes(_tracer, _lights, extent),
-      _lampCells(LampCells * LampCells) {
+      _lampCells(static_cast<size_t>(LampCells) * LampCells) {
     for (const Lamp& lamp : scenery.lamps) {
         const size_t first = LampCellAt(lamp.position - lamp.reach);
         const size_t last = LampCellAt(lamp.position + lamp.reach);
