@@ -112,7 +112,7 @@ void Floor(benchmark::State& state) {
     quad->SetMesh(engine::Resources::Load<engine::Mesh>("Shapes/Quad"));
     quad->SetSharedMaterial(engine::Material::Create(engine::Shader::Find("Shaders/Unlit")));
     std::vector<double> times;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         for (int frame = 0; frame < MeasuredFrames; ++frame) {
             const auto start = Clock::now();
             world.Frame(1.0 / 60);
@@ -130,7 +130,7 @@ void StartToTitle(benchmark::State& state) {
     const UserFolder folder;
     { drive::Session warmUp(GameOptions(folder.path, true)); }
     std::vector<double> times;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const auto start = Clock::now();
         drive::Session session(GameOptions(folder.path, true));
         AwaitTitle(session);
@@ -150,7 +150,7 @@ void MissionFrames(benchmark::State& state) {
     drive::StartLevel(session, level);
     std::vector<double> hip, scope, undrawn;
     drive::BeginMission(session);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         hip = TimeFrames(session, MeasuredFrames, true);
         undrawn = TimeFrames(session, MeasuredFrames, false);
         drive::BeginSniping(session);
@@ -176,7 +176,7 @@ void LoadAndFirstKill(benchmark::State& state) {
     drive::ArmFor(level);
     double loadSeconds = 0, fadeSeconds = 0;
     std::vector<double> shotFrames;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         std::vector<double> loadFrames;
         session.TimeFrames([&](double seconds) { loadFrames.push_back(seconds); });
         drive::StartLevel(session, level);

@@ -11,7 +11,10 @@ public:
     explicit PacingCrowd(int people) {
         SetUp();
         const auto pacing = engine::Resources::Load<engine::SceneObject>("Casts/Pacing");
-        for (int i = 0; i < people; ++i) engine::Instantiate(pacing, {-35 + i % 6 * 11, 0, -38 + i / 6 * 0.5f}, {});
+        for (int i = 0; i < people; ++i) {
+            const int row = i / 6;
+            engine::Instantiate(pacing, {-35 + i % 6 * 11, 0, -38 + static_cast<float>(row) * 0.5f}, {});
+        }
         RunFrames(2);
         Say("go");
         RunSeconds(2);
@@ -25,14 +28,14 @@ private:
 
 void MissionFrameWithPeople(benchmark::State& state) {
     PacingCrowd crowd(static_cast<int>(state.range()));
-    for (auto _ : state) crowd.RunFrames();
+    for ([[maybe_unused]] auto _ : state) crowd.RunFrames();
 }
 BENCHMARK(MissionFrameWithPeople)->Arg(60)->Arg(250)->Arg(500)->Iterations(400)->Unit(benchmark::kMillisecond);
 
 void Pose60People(benchmark::State& state) {
     PacingCrowd crowd(60);
     const auto animators = engine::FindComponents<engine::Animator>();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         for (engine::Animator* animator : animators) {
             animator->Advance(0.025f);
             animator->Object().ForEachInTree(

@@ -48,7 +48,7 @@ void RooftopFrame(benchmark::State& state) {
     world.Frame(0.025);
     renderer.ReadScreen();
 
-    for (auto _ : state) renderer.ReadScreen();
+    for ([[maybe_unused]] auto _ : state) renderer.ReadScreen();
     state.counters["triangles"] = renderer.TriangleCount();
     state.counters["draws"] = renderer.DrawCount();
 }

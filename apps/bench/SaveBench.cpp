@@ -24,7 +24,7 @@ std::string Encoded() {
 
 void BuildAndEncodeAFullSave(benchmark::State& state) {
     const FinishedCampaign game;
-    for (auto _ : state) benchmark::DoNotOptimize(Encoded());
+    for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(Encoded());
     state.counters["bytes"] = static_cast<double>(Encoded().size());
 }
 BENCHMARK(BuildAndEncodeAFullSave)->Unit(benchmark::kMillisecond);
@@ -32,8 +32,12 @@ BENCHMARK(BuildAndEncodeAFullSave)->Unit(benchmark::kMillisecond);
 void DecodeAndLoadAFullSave(benchmark::State& state) {
     const FinishedCampaign game;
     const std::string bytes = Encoded();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const auto document = Framework::SaveDocument::FromFileBytes(bytes, std::nullopt);
+        if (!document) {
+            state.SkipWithError("the save did not decode");
+            return;
+        }
         App::User()->Load(document->Root()[App::SaveTag::UserProfile], *document);
     }
 }

@@ -30,7 +30,7 @@ REGISTER_TYPE(Ticker);
 void FrameOf10000SteppingComponents(benchmark::State& state) {
     World world;
     for (int i = 0; i < 10000; ++i) SceneObject::Create("Ticker")->AddComponent<Ticker>();
-    for (auto _ : state) world.Frame(FrameSeconds);
+    for ([[maybe_unused]] auto _ : state) world.Frame(FrameSeconds);
 }
 BENCHMARK(FrameOf10000SteppingComponents)->Unit(benchmark::kMillisecond);
 
@@ -48,7 +48,7 @@ void LoadSceneOf5000Objects(benchmark::State& state) {
     World world;
     Resources::Mount(std::make_shared<MemoryContent>(
         std::map<std::string, std::string>{{"Big.scene", SceneOf5000Objects().Dump()}}));
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         Scenes::Load("Big");
         world.Frame(FrameSeconds);
     }

@@ -16,13 +16,14 @@ void FiveHundredWidgets(benchmark::State& state) {
     root->AddComponent<engine::UiRoot>();
     const auto window = engine::SceneObject::Create("Window", root);
     for (int i = 0; i < Columns * Rows; ++i) {
+        const int row = i / Columns;
         const auto sprite = engine::SceneObject::Create("Cell", window)->AddComponent<engine::Sprite>();
         sprite->SetSize({30, 30});
         sprite->SetAnchors({.left = engine::Anchor{1.0f * (i % Columns) / Columns},
-                            .bottom = engine::Anchor{1.0f * (i / Columns) / Rows}});
+                            .bottom = engine::Anchor{static_cast<float>(row) / Rows}});
     }
     engine::UiSystem& ui = engine::SystemOf<engine::UiSystem>();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         if (state.range(0) == 1) window->SetLocalPosition({engine::Time::FrameCount() % 2, 0, 0});
         world.Frame(1.0 / 60);
         ui.Painter().Paint(ui.Tree().Layers().front());

@@ -45,7 +45,7 @@ std::vector<Ref<RigidBody>> BuildTown() {
 void StepWalkingBodies(benchmark::State& state) {
     World world;
     const std::vector<Ref<RigidBody>> walkers = BuildTown();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         for (RigidBody* walker : walkers) {
             walker->Object().Rotate({0, 0.3f, 0});
             walker->SetVelocity(walker->Object().Forward() * 1.5f);
@@ -59,7 +59,8 @@ void CastAllHitsRay(benchmark::State& state) {
     World world;
     BuildTown();
     const Vector3 roof(-TownRadius, 25, -TownRadius);
-    for (auto _ : state) benchmark::DoNotOptimize(Physics::RaycastAll(Ray(roof, SpotInTown() - roof), 6000));
+    for ([[maybe_unused]] auto _ : state)
+        benchmark::DoNotOptimize(Physics::RaycastAll(Ray(roof, SpotInTown() - roof), 6000));
 }
 BENCHMARK(CastAllHitsRay)->Unit(benchmark::kMicrosecond);
 

@@ -36,6 +36,7 @@ void AddDriveFlags(CLI::App& app, DriveOptions& options) {
 
 std::optional<int> Parse(const std::vector<std::string>& words, DriveOptions& options) {
     std::vector<const char*> argv;
+    argv.reserve(words.size());
     for (const std::string& word : words) argv.push_back(word.c_str());
     options = {};
     options.game.offscreen = true;

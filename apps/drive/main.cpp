@@ -38,6 +38,7 @@ void RunLine(Session& session, const std::vector<std::string>& words) {
                         engine::DateTime::UtcNow().ToRoundTripString()});
     if (options.userDirIsTemporary) commandLine.emplace_back("--temporary-user-dir");
     std::vector<char*> argv;
+    argv.reserve(commandLine.size() + 1);
     for (std::string& word : commandLine) argv.push_back(word.data());
     argv.push_back(nullptr);
     std::fflush(nullptr);

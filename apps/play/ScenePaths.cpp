@@ -94,7 +94,7 @@ SceneObject& RequireObject(const std::string& path) {
 }
 
 std::optional<engine::Vector2> TouchPointOf(const SceneObject& object) {
-    if (const auto point = Interface().Router().FindTouchPoint(object)) return point;
+    if (auto point = Interface().Router().FindTouchPoint(object)) return point;
     // A caption or an icon stands for the control that it lies on.
     const engine::ShownElement* shown = ShownOn(object);
     const SceneObject* hit = shown ? Interface().Router().HitTest(MiddleOf(*shown)).Get() : nullptr;

@@ -83,6 +83,13 @@ void Session::RunUntil(const std::function<bool()>& condition, const std::string
     }
 }
 
+void Session::Tap(engine::Vector2 point) {
+    engine::InputDevice& device = engine::InputDevice::Current();
+    device.BeginTouch(Finger, point);
+    device.EndTouch(Finger);
+    RunFrames(3);
+}
+
 void Session::Drag(engine::Vector2 from, engine::Vector2 to, float seconds, int finger) {
     engine::InputDevice& device = engine::InputDevice::Current();
     device.BeginTouch(finger, from);

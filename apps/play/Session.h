@@ -25,6 +25,8 @@ public:
     void Away(engine::TimeSpan span);
     /// Throws `failure` when the condition still does not hold after that long.
     void RunUntil(const std::function<bool()>& condition, const std::string& failure, float seconds = PatienceSeconds);
+    /// Presses and lifts at one pixel, then lets three frames pass.
+    void Tap(engine::Vector2 point);
     /// Presses at one pixel, moves to another in that time, rests for a moment and lifts.
     void Drag(engine::Vector2 from, engine::Vector2 to, float seconds, int finger = Finger);
 

@@ -75,7 +75,7 @@ engine::Image Sheet(const std::vector<engine::Image>& pictures) {
     engine::Image sheet(width * columns, height * rows, engine::Color::Black());
     for (int i = 0; i < count; ++i) {
         for (int y = 0; y < height; ++y) {
-            std::copy_n(&pictures[i].pixels[y * width], width,
+            std::copy_n(&pictures[i].pixels[static_cast<std::size_t>(y) * width], width,
                         &sheet.At(i % columns * width, (rows - 1 - i / columns) * height + y));
         }
     }

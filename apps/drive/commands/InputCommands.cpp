@@ -17,9 +17,7 @@ engine::InputDevice& Device() {
 
 const Command Tap("tap PATH", "Press and release at its middle; fails if it is hidden or covered",
                   [](Session& session, const Arguments& arguments) {
-                      Device().BeginTouch(Session::Finger, RequireTouchPoint(arguments.Rest(0)));
-                      Device().EndTouch(Session::Finger);
-                      session.RunFrames(3);
+                      session.Tap(RequireTouchPoint(arguments.Rest(0)));
                   });
 
 const Command Hold("hold PATH", "Put a second finger on it", [](Session& session, const Arguments& arguments) {

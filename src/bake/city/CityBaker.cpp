@@ -18,6 +18,7 @@ namespace {
 
 void WriteNavMesh(Job& job, const Mesh& collision) {
     std::vector<glm::vec3> corners;
+    corners.reserve(collision.indices.size());
     for (const uint32_t index : collision.indices) corners.push_back(collision.vertices[index].position);
     const std::vector<std::byte> bytes = BakeNavMesh(corners, {.radius = 0.4f, .cellSize = 0.4f});
     job.Write(job.Output() + "/Paths.navmesh",

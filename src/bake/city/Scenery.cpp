@@ -30,6 +30,7 @@ std::vector<Glow> GlowsOf(const PropShape& shape, float luck) {
     if (!shape.finish.glow) return {};
     const Glow glow = GlowOf(shape.finish, luck);
     std::vector<Glow> glows;
+    glows.reserve(shape.mesh.vertices.size());
     for (const Vertex& vertex : shape.mesh.vertices)
         glows.push_back(
             {glow.color * glm::mix(glm::vec3(1.0f), glm::vec3(vertex.color), glm::vec3(0.25f, 0.5f, 0.8f)), glow.from});

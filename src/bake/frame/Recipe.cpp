@@ -10,7 +10,8 @@
 
 namespace bake {
 
-struct Recipe::Document {
+// The JSON library's destructor may allocate while it takes a deep tree apart; running out there ends the baker.
+struct Recipe::Document {  // NOLINT(bugprone-exception-escape)
     nlohmann::json root;
     std::string file;
 };
@@ -31,7 +32,7 @@ std::optional<glm::vec4> ParseHexColor(std::string_view text) {
     if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) return std::nullopt;
     glm::vec4 color(1.0f);
     for (int channel = 0; channel < static_cast<int>(text.size() / 2); ++channel) {
-        const char* digits = text.data() + 1 + channel * 2;
+        const char* digits = text.data() + 1 + static_cast<ptrdiff_t>(channel) * 2;
         unsigned value = 0;
         if (std::from_chars(digits, digits + 2, value, 16).ptr != digits + 2) return std::nullopt;
         color[channel] = static_cast<float>(value) / 255.0f;
@@ -136,9 +137,8 @@ glm::vec3 Recipe::Vec3() const {
 glm::vec4 Recipe::Color() const {
     constexpr std::string_view Kind = "a colour (\"#rrggbb\", \"#rrggbbaa\", or three or four numbers)";
     if (IsText()) {
-        const auto color = ParseHexColor(Text());
-        Expect(color.has_value(), Kind);
-        return *color;
+        if (const auto color = ParseHexColor(Text())) return *color;
+        Expect(false, Kind);
     }
     const std::vector<float> numbers = Numbers(3, 4, Kind);
     return {numbers[0], numbers[1], numbers[2], numbers.size() == 4 ? numbers[3] : 1.0f};

@@ -28,7 +28,8 @@ Image FromCairo(cairo_surface_t* surface) {
     for (int y = 0; y < image.Height(); ++y) {
         for (int x = 0; x < image.Width(); ++x) {
             uint32_t premultiplied = 0;
-            std::memcpy(&premultiplied, rows + y * stride + x * 4, sizeof premultiplied);
+            std::memcpy(&premultiplied, rows + static_cast<ptrdiff_t>(y) * stride + static_cast<ptrdiff_t>(x) * 4,
+                        sizeof premultiplied);
             const auto channel = [&](int shift) { return static_cast<float>((premultiplied >> shift) & 0xff); };
             const float alpha = channel(24);
             if (alpha > 0) image.At(x, y) = {glm::vec3(channel(16), channel(8), channel(0)) / alpha, alpha / 255.0f};

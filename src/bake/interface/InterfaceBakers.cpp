@@ -29,6 +29,7 @@ PackedDrawings PackDrawings(const Recipe& recipe, int margin) {
                 [&](size_t i) { packed.images[i] = RenderDrawing(packed.drawings[i].second, scale); });
 
     std::vector<glm::ivec2> sizes;
+    sizes.reserve(packed.images.size());
     for (const Image& image : packed.images) sizes.emplace_back(image.Width(), image.Height());
     packed.layout = PackOnShelves(sizes, recipe.Int("width"), margin);
     return packed;

@@ -65,6 +65,7 @@ int Model::FindNode(std::string_view name) const {
 
 std::vector<glm::mat4> Model::Matrices(const ModelClip* clip, float time) const {
     std::vector<Placement> placements;
+    placements.reserve(nodes.size());
     for (const ModelNode& node : nodes) placements.push_back(node.placement);
     if (clip) {
         for (const ModelTrack& track : clip->tracks) ApplyTrack(track, time, placements.at(track.node));

@@ -13,6 +13,7 @@ namespace {
 Mesh Skinned(Mesh mesh, const ModelSkin& skin, const std::vector<glm::mat4>& rest,
              const std::vector<glm::mat4>& posed) {
     std::vector<glm::mat4> moves;
+    moves.reserve(skin.joints.size());
     for (int joint : skin.joints) moves.push_back(posed.at(joint) * glm::inverse(rest.at(joint)));
     for (Vertex& vertex : mesh.vertices) {
         glm::mat4 move(0.0f);

@@ -60,7 +60,7 @@ public:
                 const glm::vec2 at = glm::vec2(x, y) + 0.5f;
                 const glm::vec3 shares = glm::vec3(Area(at, q, r), Area(p, at, r), Area(p, q, at)) / area / depths;
                 const float nearness = shares.x + shares.y + shares.z;
-                float& nearest = _nearness[static_cast<size_t>(y * _size.x + x)];
+                float& nearest = _nearness[static_cast<size_t>(y) * _size.x + static_cast<size_t>(x)];
                 if (glm::any(glm::lessThan(shares, glm::vec3(-1e-6f))) || nearness <= nearest) continue;
                 nearest = nearness;
                 picture.At(x, y) = {Shade(a, b, c, shares / nearness, texture), 1.0f};

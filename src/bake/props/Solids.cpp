@@ -82,7 +82,8 @@ Mesh Roughened(const Mesh& mesh, glm::vec3 reach, int seed) {
     const auto corner = [&](size_t index) {
         const glm::vec3 point = mesh.vertices[mesh.indices[index]].position;
         const glm::i64vec3 cell(glm::round(point * 97.0f));
-        Dice dice(static_cast<uint64_t>(((seed * 4096 + cell.x) * 4096 + cell.y) * 4096 + cell.z));
+        Dice dice(
+            static_cast<uint64_t>(((static_cast<int64_t>(seed) * 4096 + cell.x) * 4096 + cell.y) * 4096 + cell.z));
         return point + (glm::vec3{dice.Unit(), dice.Unit(), dice.Unit()} * 2.0f - 1.0f) * reach;
     };
     Mesh rough;

@@ -23,7 +23,7 @@ struct TexelGrid {
 
     T& operator[](glm::ivec2 at) {
         at = glm::clamp(at, glm::ivec2(0), size - 1);
-        return values[static_cast<size_t>(at.y * size.x + at.x)];
+        return values[static_cast<size_t>(at.y) * size.x + static_cast<size_t>(at.x)];
     }
 
     glm::ivec2 size;

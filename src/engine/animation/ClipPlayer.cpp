@@ -45,7 +45,7 @@ ClipPlayer::State* ClipPlayer::FindState(std::string_view name) {
 }
 
 ClipPlayer::State& ClipPlayer::AddClip(AnimationClip& clip, std::string name) {
-    State state{name.empty() ? clip.AssetName() : std::move(name), clip};
+    State state{name.empty() ? std::string(clip.AssetName()) : std::move(name), clip};
     State* existing = FindState(state.name);
     return existing ? *existing = state : _states.emplace_back(state);
 }

@@ -15,6 +15,7 @@ AnimationTrack::Channel ChannelOf(ModelFile::Channel::Target target) {
 
 Ref<Asset> MakeModelClip(const ModelFile::Clip& source) {
     std::vector<AnimationTrack> tracks;
+    tracks.reserve(source.channels.size());
     for (const ModelFile::Channel& channel : source.channels) {
         tracks.push_back({.target = channel.node,
                           .channel = ChannelOf(channel.target),

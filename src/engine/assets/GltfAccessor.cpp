@@ -38,7 +38,8 @@ GltfAccessor::GltfAccessor(const tinygltf::Model& model, int index) {
     _normalized = accessor.normalized;
 
     const size_t start = view.byteOffset + accessor.byteOffset;
-    const size_t elementSize = _components * tinygltf::GetComponentSizeInBytes(_componentType);
+    const size_t elementSize =
+        static_cast<size_t>(_components) * static_cast<size_t>(tinygltf::GetComponentSizeInBytes(_componentType));
     require(std::max({view.byteOffset, accessor.byteOffset, _count}) <= bytes.size() &&
                 (_count == 0 || start + (_count - 1) * _stride + elementSize <= bytes.size()),
             "runs past the end of its buffer");

@@ -22,7 +22,10 @@ struct PackedColor {
     uint8_t r = 0, g = 0, b = 0, a = 0;
 
 private:
-    static constexpr uint8_t Byte(float value) { return static_cast<uint8_t>(Clamp01(value) * 255.0f + 0.5f); }
+    // Never negative, and std::lround is not constexpr.
+    static constexpr uint8_t Byte(float value) {
+        return static_cast<uint8_t>(Clamp01(value) * 255.0f + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
+    }
 };
 
 /// Pixels in rows from the bottom up, with straight alpha.

@@ -11,7 +11,8 @@ class Revision {
 public:
     Revision() = default;
     Revision(const Revision&) {}
-    Revision& operator=(const Revision&) {
+    // Assigned data, even itself, is changed data: the counter stays its own and moves on.
+    Revision& operator=(const Revision&) {  // NOLINT(bugprone-unhandled-self-assignment)
         Advance();
         return *this;
     }

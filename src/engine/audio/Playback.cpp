@@ -18,7 +18,7 @@ void Playback::Advance(float seconds, VoiceSettings settings, const std::shared_
     settings.volume *= _volume;
 
     if (_over) {
-        if (_voice) _device->Release(*std::exchange(_voice, std::nullopt));
+        if (const auto voice = std::exchange(_voice, std::nullopt)) _device->Release(*voice);
     } else if (_voice) {
         _device->Adjust(*_voice, settings);
     } else if (device) {
@@ -28,7 +28,7 @@ void Playback::Advance(float seconds, VoiceSettings settings, const std::shared_
 }
 
 void Playback::Silence() {
-    if (_voice) _device->Stop(*std::exchange(_voice, std::nullopt));
+    if (const auto voice = std::exchange(_voice, std::nullopt)) _device->Stop(*voice);
     _sounding = false;
 }
 

@@ -28,7 +28,7 @@ void MountInstalledContent(const std::string& folder) {
     for (const std::string& file : loose->Files()) {
         if (!file.starts_with("Bundles/") || file == "Bundles/Manifest") continue;
         try {
-            Resources::MountBeneath(std::make_shared<ZipContent>(folder + "/" + file));
+            Resources::MountBeneath(std::make_shared<ZipContent>(fmt::format("{}/{}", folder, file)));
         } catch (const std::runtime_error& error) {
             Log::Error("{} is damaged: {}", file, error.what());
         }

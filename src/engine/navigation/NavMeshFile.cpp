@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <stdexcept>
+#include <type_traits>
 
 namespace engine {
 namespace {
@@ -19,6 +20,7 @@ std::uint32_t Checksum(std::span<const std::byte> bytes) {
 
 template <typename T>
 void Append(std::vector<std::byte>& bytes, const T& value) {
+    static_assert(std::is_trivially_copyable_v<T>);
     const std::size_t end = bytes.size();
     bytes.resize(end + sizeof(T));
     std::memcpy(bytes.data() + end, &value, sizeof(T));
@@ -35,8 +37,9 @@ std::span<const std::byte> TakeBytes(std::span<const std::byte>& rest, std::size
 
 template <typename T>
 T Take(std::span<const std::byte>& rest) {
+    static_assert(std::is_trivially_copyable_v<T>);
     T value;
-    std::memcpy(static_cast<void*>(&value), TakeBytes(rest, sizeof(T)).data(), sizeof(T));
+    std::memcpy(&value, TakeBytes(rest, sizeof(T)).data(), sizeof(T));
     return value;
 }
 
@@ -51,7 +54,7 @@ NavMeshFile NavMeshFile::Decode(std::span<const std::byte> bytes) {
         throw std::runtime_error("the navigation mesh is damaged");
     }
     NavMeshFile file;
-    file.origin = Take<glm::vec3>(bytes);
+    for (int axis = 0; axis < 3; ++axis) file.origin[axis] = Take<float>(bytes);
     file.tileSize = Take<float>(bytes);
     while (!bytes.empty()) {
         const auto size = Take<std::uint32_t>(bytes);
@@ -63,7 +66,7 @@ NavMeshFile NavMeshFile::Decode(std::span<const std::byte> bytes) {
 
 std::vector<std::byte> NavMeshFile::Encode() const {
     std::vector<std::byte> body;
-    Append(body, origin);
+    for (int axis = 0; axis < 3; ++axis) Append(body, origin[axis]);
     Append(body, tileSize);
     for (const auto& tile : tiles) {
         Append(body, static_cast<std::uint32_t>(tile.size()));

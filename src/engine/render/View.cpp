@@ -19,8 +19,8 @@ View::View(Camera& source)
 
     const Matrix4 rows = glm::transpose(viewProjection);
     for (int axis = 0; axis < 3; ++axis) {
-        _planes[axis * 2] = rows[3] + rows[axis];
-        _planes[axis * 2 + 1] = rows[3] - rows[axis];
+        _planes[static_cast<size_t>(axis) * 2] = rows[3] + rows[axis];
+        _planes[static_cast<size_t>(axis) * 2 + 1] = rows[3] - rows[axis];
     }
 }
 

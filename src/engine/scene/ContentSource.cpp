@@ -24,6 +24,7 @@ std::string FolderContent::Read(const std::string& file) const {
 
 std::vector<std::string> MemoryContent::Files() const {
     std::vector<std::string> files;
+    files.reserve(_files.size());
     for (const auto& [file, bytes] : _files) files.push_back(file);
     return files;
 }

@@ -179,6 +179,7 @@ private:
     template <class T>
     static std::vector<Ref<T>> CastAll(const std::vector<Authored*>& found) {
         std::vector<Ref<T>> result;
+        result.reserve(found.size());
         for (Authored* entity : found) result.emplace_back(dynamic_cast<T*>(entity));
         return result;
     }

@@ -191,7 +191,7 @@ engine::Routine AppBase::LoadSceneAdditiveAsyncInternal(std::string scene) {
 
 std::string AppBase::FindScenePath(const std::string& sceneName) {
     const std::string bundle = TestController::Switches().beLoadBundleFromBasic ? FindBundleName(sceneName) : "";
-    const std::string path = bundle.empty() ? sceneName : fmt::format("Assets/Scenes/{}/{}.plexa", bundle, sceneName);
+    std::string path = bundle.empty() ? sceneName : fmt::format("Assets/Scenes/{}/{}.plexa", bundle, sceneName);
     engine::Log::Info("{}", path);
     return path;
 }

@@ -65,6 +65,7 @@ void PVPDataManager::GetPVPRankList(engine::Callback<const std::vector<PVPUser>&
     Client()->GetPvpUserList({this, [this, callBack](const CommonRankData& answer) {
                                   TakeMyRank(answer);
                                   std::vector<PVPUser> users;
+                                  users.reserve(answer.ranks.size());
                                   for (const CommonRankItem& item : answer.ranks) {
                                       users.push_back(Utils::GetPVPUserInfo(item));
                                   }

@@ -48,7 +48,7 @@ void Offers::OnLevelLoaded(const std::string& levelName, int levelNumber) {
 }
 
 void Offers::OnItemAmountChanged(engine::Ref<ItemData> item, int oldAmount, int newAmount) {
-    GetWeaponSale().OnItemAmountChanged(std::move(item), oldAmount, newAmount);
+    GetWeaponSale().OnItemAmountChanged(item, oldAmount, newAmount);
 }
 
 void Offers::Load(const Framework::SaveValue& value, const Framework::SaveDocument& document) {

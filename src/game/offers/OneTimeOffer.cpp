@@ -196,7 +196,7 @@ void OneTimeOffer::GenerateCards(std::vector<Card>& cards, float softAmount, flo
         Card card(weapon, discount);
         card.SoftDelta = Card::Delta(weapon->SoftCurrencyCost(), softAmount, card.Discount());
         card.HardDelta = Card::Delta(weapon->HardCurrencyCost(), hardAmount, card.Discount());
-        if (!filter(card)) cards.push_back(std::move(card));
+        if (!filter(card)) cards.push_back(card);
     }
 }
 

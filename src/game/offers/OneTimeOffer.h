@@ -91,7 +91,7 @@ public:
     engine::Ref<WeaponData> WeaponNewRegionOffer();
     engine::Ref<WeaponData> CurrentOffer() const;
     engine::Ref<WeaponData> OverrideArsenalOffer() const { return _overrideArsenalOffer; }
-    void SetOverrideArsenalOffer(engine::Ref<WeaponData> weapon) { _overrideArsenalOffer = std::move(weapon); }
+    void SetOverrideArsenalOffer(engine::Ref<WeaponData> weapon) { _overrideArsenalOffer = weapon; }
 
     int CurrentPlayCountRequirement() const;
     bool CanShowOffer() const { return _playCount >= CurrentPlayCountRequirement(); }

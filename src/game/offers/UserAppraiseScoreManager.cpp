@@ -80,7 +80,7 @@ void UserAppraiseScoreManager::AppVersionConfig::Reflect(engine::Type<AppVersion
 void UserAppraiseScoreManager::Reflect(engine::Type<UserAppraiseScoreManager>& type) {
     type.Field("_appVersion", &UserAppraiseScoreManager::_appVersion)
         .Field("beShowLog", &UserAppraiseScoreManager::beShowLog)
-        .Field("UserBaseScore", &UserAppraiseScoreManager::_UserBaseScore)
+        .Field("UserBaseScore", &UserAppraiseScoreManager::_authoredUserBaseScore)
         .Field("BillingUserMinScore", &UserAppraiseScoreManager::BillingUserMinScore)
         .Field("userScoreConfigs", &UserAppraiseScoreManager::userScoreConfigs)
         .Field("userScoreGradeConfigs", &UserAppraiseScoreManager::userScoreGradeConfigs)
@@ -94,7 +94,7 @@ void UserAppraiseScoreManager::OnWake() {
     enterLevelTimeBySettltShowAD = 10;
     DiscountGiftPopByEnterGameTime = 5;
     DiscountGiftPopTimes = 0;
-    _userBaseScore = _UserBaseScore;
+    _userBaseScore = _authoredUserBaseScore;
     ReadUserScore();
     UpdateUserScoreGrade();
     if (beShowLog) engine::Log::Info("Payer score {} gives segment {}", userScore, userScoreGrade);

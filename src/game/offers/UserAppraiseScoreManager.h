@@ -78,7 +78,7 @@ public:
     void ReadUserScore();
     void SaveUserScore() const;
     void SetServerBaseScore(int num);
-    int UserBaseScore() const { return _UserBaseScore; }
+    int UserBaseScore() const { return _authoredUserBaseScore; }
     int UserScore() const { return userScore; }
 
     bool BeHasBuyPayment() const;
@@ -133,7 +133,7 @@ private:
 
     bool beShowLog = false;
     APP_Version _appVersion = APP_Version::IOS;
-    int _UserBaseScore = 0;
+    int _authoredUserBaseScore = 0;
     int BillingUserMinScore = 0;
     std::vector<ScoreConfig> userScoreConfigs;
     std::vector<UserScoreGradeConfig> userScoreGradeConfigs;

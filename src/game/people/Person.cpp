@@ -48,8 +48,8 @@ void Person::Reflect(engine::Type<Person>& type) {
         .Field("_modelScale", &Person::_modelScale)
         .Field("_hitReactionTime", &Person::_hitReactionTime)
         .Field("_deadFriction", &Person::_deadFriction)
-        .Field("_OnKilled", &Person::_OnKilled)
-        .Field("_OnDamageTaken", &Person::_OnDamageTaken)
+        .Field("_OnKilled", &Person::_onKilled)
+        .Field("_OnDamageTaken", &Person::_onDamageTaken)
         .Field("_increaseAwarenessOnDamage", &Person::_increaseAwarenessOnDamage)
         .Field("_preview", &Person::_preview)
         .Field("_idleChangeMinTime", &Person::_idleChangeMinTime)
@@ -141,7 +141,7 @@ void Person::StopPathOnDamage() {
     const Mission::ActionElement stop{.Type = Mission::ActionElement::ActionType::CallMethod,
                                       .messageName = "Disable",
                                       .componentName = "FollowPath"};
-    _OnDamageTaken.Actions = {std::make_shared<Mission::ActionElement>(stop)};
+    _onDamageTaken.Actions = {std::make_shared<Mission::ActionElement>(stop)};
 }
 
 void Person::OnFirstFrame() {

@@ -145,8 +145,8 @@ private:
     float _health = 1;
     float _hitReactionTime = 1;
     float _deadFriction = 0;
-    Mission::Action _OnKilled;
-    Mission::Action _OnDamageTaken;
+    Mission::Action _onKilled;
+    Mission::Action _onDamageTaken;
     bool _increaseAwarenessOnDamage = true;
     Item _preview;
     float _idleChangeMinTime = 0;

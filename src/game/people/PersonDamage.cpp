@@ -53,7 +53,7 @@ bool Person::TakeDamages(float damage, KillType type) {
         return true;
     }
     if (_increaseAwarenessOnDamage) Object().SendMessage("DamageTaken");
-    _OnDamageTaken.PerformAction(&Object());
+    _onDamageTaken.PerformAction(&Object());
     return false;
 }
 
@@ -62,7 +62,7 @@ void Person::Kill(KillType type) {
     _currentHealth = 0;
     LevelController::Instance()->lastHitPerson = this;
     // A target's action waits until its death is shown.
-    if (!GetComponent<PersonTarget>()) _OnKilled.PerformAction(&Object());
+    if (!GetComponent<PersonTarget>()) _onKilled.PerformAction(&Object());
     _alive = false;
     _dying = true;
     Killed();
@@ -117,7 +117,7 @@ engine::Routine Person::DamageFeedBack(engine::Vector3 shotPoint, engine::Vector
 
 void Person::KillFeedback(engine::Vector3 shotPoint, engine::Vector3 shotDirection, KillType type) {
     if (std::exchange(_dead, true)) return;
-    if (GetComponent<PersonTarget>()) _OnKilled.PerformAction(&Object());
+    if (GetComponent<PersonTarget>()) _onKilled.PerformAction(&Object());
     if (_animator) PlayDeath(type);
     LeaveAttachment(Worn(Slot::LeftHand));
     LeaveAttachment(Worn(Slot::RightHand));

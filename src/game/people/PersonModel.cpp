@@ -19,7 +19,7 @@ constexpr float SecondsDissolveStaysOpen = 0.5f;
 }  // namespace
 
 void PersonModel::Reflect(engine::Type<PersonModel>& type) {
-    type.Field("_head", &PersonModel::_head).Field("_body", &PersonModel::_body).Field("_Belly", &PersonModel::_Belly);
+    type.Field("_head", &PersonModel::_head).Field("_body", &PersonModel::_body).Field("_Belly", &PersonModel::_belly);
     type.Field("_leftHand", &PersonModel::_leftHand).Field("_rightHand", &PersonModel::_rightHand);
     type.Field("_headHitCollider", &PersonModel::_headHitCollider)
         .Field("_bodyHitCollider", &PersonModel::_bodyHitCollider);

@@ -18,7 +18,7 @@ public:
     engine::Ref<engine::SceneObject> Body() const { return _body; }
     engine::Ref<engine::SceneObject> LeftHand() const { return _leftHand; }
     engine::Ref<engine::SceneObject> RightHand() const { return _rightHand; }
-    engine::Ref<engine::SceneObject> Belly() const { return _Belly; }
+    engine::Ref<engine::SceneObject> Belly() const { return _belly; }
     engine::Ref<engine::SphereCollider> HeadHitCollider() const { return _headHitCollider; }
     engine::Ref<engine::Collider> BodyHitCollider() const { return _bodyHitCollider; }
     engine::Ref<engine::Collider> HeartHitCollider() const { return _heartHitCollider; }
@@ -50,7 +50,7 @@ private:
     engine::Ref<engine::SceneObject> _body;
     engine::Ref<engine::SceneObject> _leftHand;
     engine::Ref<engine::SceneObject> _rightHand;
-    engine::Ref<engine::SceneObject> _Belly;
+    engine::Ref<engine::SceneObject> _belly;
     engine::Ref<engine::SphereCollider> _headHitCollider;
     engine::Ref<engine::Collider> _bodyHitCollider;
     engine::Ref<engine::Collider> _heartHitCollider;

@@ -44,10 +44,12 @@ void PublisherSheet::SetTexts(const std::string& subject, const std::string& det
 }
 
 engine::Routine PublisherSheet::Count(float seconds) {
-    for (float left = seconds; left > 0; left -= engine::Time::UnscaledDelta()) {
+    float left = seconds;
+    while (left > 0) {
         _countdown->SetText(std::to_string(engine::CeilToInt(left)));
         _progress->SetValue(1 - left / seconds);
         AWAIT(engine::NextFrame());
+        left -= engine::Time::UnscaledDelta();
     }
     Accept();
 }

@@ -2,12 +2,12 @@
 #include "game/events/wanted/WantedPerson.h"
 #include "game/events/wanted/WantedTargetData.h"
 #include "game/hud/screens/HUDMessages.h"
-#include "game/mission/MissionTest.h"
+#include "game/mission/GroundTest.h"
 
 namespace wanted_person_test {
 
 /// Rook Varga on the proving ground, 30 units ahead.
-struct WantedPersonInMission : MissionTest {
+struct WantedPersonInMission : GroundTest {
     static Wanted::WantedControl& Control() { return *App::GetWantedControl(); }
     static Wanted::WantedTargetData& Varga() { return *Control().FindTargetByID("Varga"); }
     /// Empty when the person left the scene on waking.

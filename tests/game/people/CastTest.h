@@ -2,13 +2,13 @@
 
 #include "engine/core/Random.h"
 #include "engine/physics/RigidBody.h"
-#include "game/mission/MissionTest.h"
+#include "game/mission/GroundTest.h"
 #include "game/mission/aim/CharacterMovement.h"
 #include "game/people/PersonTarget.h"
 
 /// A mission under way in the fixture yard, which the casts of tests/fixtures/Casts enter. Their scripts start on the
 /// signal "go", and report by signals of their own.
-class CastTest : public MissionTest {
+class CastTest : public GroundTest {
 protected:
     static constexpr engine::Vector3 Perch{0, 10, -35};
 

@@ -30,7 +30,7 @@ Outline Rounded(const Outline& outline, float radius) {
     if (radius == 0.0f) return outline;
     Outline rounded;
     for (size_t i = 0; i < outline.size(); ++i) {
-        const glm::vec2 corner = outline[i];
+        const glm::vec2& corner = outline[i];
         const glm::vec2 from =
             corner + glm::normalize(outline[(i + outline.size() - 1) % outline.size()] - corner) * radius;
         const glm::vec2 to = corner + glm::normalize(outline[(i + 1) % outline.size()] - corner) * radius;
@@ -120,15 +120,17 @@ void MarkRoad(const Recipe& road, Scenery& scenery) {
 
     const glm::vec4 paint = road.Color("paint");
     const float clear = 2.0f * CrossingDepth + 1.5f;
-    const int dashes = static_cast<int>((length - 2.0f * clear) / DashPitch + 0.5f);
+    const int dashes = static_cast<int>(std::lround((length - 2.0f * clear) / DashPitch));
     for (int dash = 0; dash < dashes; ++dash) {
         const float middle =
             length / 2.0f + (static_cast<float>(dash) - static_cast<float>(dashes - 1) / 2.0f) * DashPitch;
         stripe(middle - 1.5f, middle + 1.5f, 0.0f, 0.2f, road.Color("centreLine", paint));
     }
     if (!road.Bool("crossings", true)) return;
-    for (float offset = -std::floor(half / StripePitch - 0.5f) * StripePitch; offset < half - 0.5f;
-         offset += StripePitch) {
+    const float firstOffset = -std::floor(half / StripePitch - 0.5f) * StripePitch;
+    const int bars = static_cast<int>(std::ceil((half - 0.5f - firstOffset) / StripePitch));
+    for (int bar = 0; bar < bars; ++bar) {
+        const float offset = firstOffset + static_cast<float>(bar) * StripePitch;
         stripe(1.5f, 1.5f + CrossingDepth, offset, 0.55f, paint);
         stripe(length - 1.5f - CrossingDepth, length - 1.5f, offset, 0.55f, paint);
     }

@@ -30,7 +30,7 @@ Lighting::Lighting(const Scenery& scenery, const Daylights& lights, float extent
       _extent(extent),
       _tracer(Occluders(scenery)),
       _probes(_tracer, _lights, extent),
-      _lampCells(LampCells * LampCells) {
+      _lampCells(static_cast<size_t>(LampCells) * LampCells) {
     for (const Lamp& lamp : scenery.lamps) {
         const size_t first = LampCellAt(lamp.position - lamp.reach);
         const size_t last = LampCellAt(lamp.position + lamp.reach);
@@ -135,7 +135,7 @@ float Lighting::Openness(glm::vec3 position, int pattern) const {
 size_t Lighting::LampCellAt(glm::vec3 position) const {
     const glm::ivec2 cell =
         glm::clamp(glm::ivec2(GroundCoordinate(position) * static_cast<float>(LampCells)), 0, LampCells - 1);
-    return static_cast<size_t>(cell.y * LampCells + cell.x);
+    return static_cast<size_t>(cell.y) * LampCells + static_cast<size_t>(cell.x);
 }
 
 }  // namespace bake::city

@@ -26,7 +26,7 @@ glm::vec3 SpreadDirection(int index) {
 }
 
 size_t FaceTowards(glm::vec3 direction, int axis) {
-    return static_cast<size_t>(axis * 2 + (direction[axis] > 0.0f ? 1 : 0));
+    return static_cast<size_t>(axis) * 2 + (direction[axis] > 0.0f ? 1 : 0);
 }
 
 void AddScaled(Lit& sum, const Lit& light, float weight) {
@@ -67,7 +67,8 @@ Lit ProbeGrid::Sample(glm::vec3 position, glm::vec3 normal) const {
 }
 
 const ProbeGrid::Probe& ProbeGrid::At(glm::ivec3 cell) const {
-    Slot& slot = _slots[static_cast<size_t>((cell.y * _size.z + cell.z) * _size.x + cell.x)];
+    Slot& slot = _slots[(static_cast<size_t>(cell.y) * _size.z + static_cast<size_t>(cell.z)) * _size.x +
+                        static_cast<size_t>(cell.x)];
     std::call_once(slot.traced,
                    [&] { slot.probe = std::make_unique<Probe>(Trace(_origin + glm::vec3(cell) * ProbeSpacing)); });
     return *slot.probe;

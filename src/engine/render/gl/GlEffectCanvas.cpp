@@ -41,7 +41,7 @@ void GlEffectCanvas::Draw(Picture from, Picture to, const Material& material) {
 GlRegion GlEffectCanvas::ReadableOutput() {
     if (!_multisampled) return _output;
     _resolved.Allocate(_output.origin + _output.size, false);
-    const GlRegion same{_resolved.Whole().framebuffer, _output.origin, _output.size};
+    GlRegion same{_resolved.Whole().framebuffer, _output.origin, _output.size};
     _output.CopyTo(same);
     return same;
 }

@@ -7,8 +7,9 @@ namespace {
 
 enum Location : GLuint { PositionAt, NormalAt, ColorAt, UvAt, LightMapUvAt, LightAt, JointsAt, WeightsAt };
 
+/// GL takes an offset into the bound buffer as a pointer.
 const void* BufferOffset(size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
 }
 
 /// Lays whole attributes one after another.

@@ -65,7 +65,8 @@ private:
     std::pair<Vector3, Vector3> AxesOf(const Particle& particle, Vector3 center, const View& view) const;
 
     std::vector<Particle> _particles;
-    std::minstd_rand _random{static_cast<unsigned>(InstanceId()) * 2654435761u};
+    std::minstd_rand _random{
+        static_cast<std::minstd_rand::result_type>(static_cast<unsigned>(InstanceId()) * 2654435761u)};
     /// Negative during the delay.
     float _clock = 0;
     float _owed = 0;

@@ -58,6 +58,7 @@ private:
 std::vector<FT_Face> OpenFaces(const std::vector<std::string>& files) {
     static FontFileCache cache;
     std::vector<FT_Face> faces;
+    faces.reserve(files.size());
     for (const std::string& file : files) faces.push_back(cache.Open(file));
     return faces;
 }
@@ -116,7 +117,7 @@ GlyphBitmap Font::Rasterize(const GlyphRequest& request) {
     GlyphBitmap bitmap{
         slot->bitmap_left, slot->bitmap_top, static_cast<int>(source.width), static_cast<int>(source.rows), {}};
     for (int row = 0; row < bitmap.height; ++row) {
-        const uint8_t* pixels = source.buffer + row * source.pitch;
+        const uint8_t* pixels = source.buffer + static_cast<ptrdiff_t>(row) * source.pitch;
         bitmap.coverage.insert(bitmap.coverage.end(), pixels, pixels + bitmap.width);
     }
     return bitmap;

@@ -16,7 +16,8 @@ std::string JoinFields(engine::WebFields fields, const std::string& quote, std::
     for (auto& [name, value] : fields) std::tie(name, value) = std::pair(UrlEncode(name), UrlEncode(value));
     std::ranges::sort(fields);
     std::vector<std::string> pieces;
-    for (const auto& [name, value] : fields) pieces.push_back(name + "=" + quote + value + quote);
+    pieces.reserve(fields.size());
+    for (const auto& [name, value] : fields) pieces.push_back(fmt::format("{}={}{}{}", name, quote, value, quote));
     return engine::text::Join(separator, pieces);
 }
 

@@ -10,9 +10,11 @@ engine::Routine WaitForSecondsNoTimeScale(float seconds) {
 }
 
 engine::Routine WaitForSecondsFixed(float seconds, std::function<bool()> breakCheck) {
-    for (float counted = 0; counted < seconds; counted += engine::Time::PhysicsDelta()) {
+    float counted = 0;
+    while (counted < seconds) {
         if (breakCheck && breakCheck()) co_return;
         AWAIT(engine::NextPhysicsStep());
+        counted += engine::Time::PhysicsDelta();
     }
 }
 

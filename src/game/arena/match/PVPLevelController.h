@@ -16,7 +16,7 @@ class PVPPointData;
 /// The relive timer of one dead fighter.
 class PVPMainBaseRelive {
 public:
-    PVPMainBaseRelive(engine::Ref<PVPManBase> pm, float time) : PvpMan(std::move(pm)), ReliveTime(time) {}
+    PVPMainBaseRelive(engine::Ref<PVPManBase> pm, float time) : PvpMan(pm), ReliveTime(time) {}
 
     /// Counts down by the frame's scaled time; relives the fighter on the first frame at zero or below.
     void UpdateTime();

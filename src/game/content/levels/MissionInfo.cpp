@@ -11,24 +11,24 @@ void MissionInfo::Reflect(engine::Type<MissionInfo>& type) {
         .Field("_sceneryDetached", &MissionInfo::_sceneryDetached)
         .Field("_missionCode", &MissionInfo::_missionCode)
         .Field("_missionReward", &MissionInfo::_missionReward)
-        .Field("_ABMissionReward", &MissionInfo::_ABMissionReward)
+        .Field("_ABMissionReward", &MissionInfo::_abMissionReward)
         .Field("_weaponRequirements", &MissionInfo::_weaponRequirements)
         .Field("_newABWeaponRequirements", &MissionInfo::_newABWeaponRequirements)
-        .Field("_ABweaponRequirements", &MissionInfo::_ABweaponRequirements)
+        .Field("_ABweaponRequirements", &MissionInfo::_abWeaponRequirements)
         .Field("_energyCostBias", &MissionInfo::_energyCostBias)
         .Field("_allowedWeaponCategories", &MissionInfo::_allowedWeaponCategories)
         .Field("_recommendedPowerup", &MissionInfo::_recommendedPowerup)
-        .Field("_LightType", &MissionInfo::_LightType)
+        .Field("_LightType", &MissionInfo::_lightType)
         .Field("randomKillCam", &MissionInfo::randomKillCam)
         .Field("killCam", &MissionInfo::killCam);
 }
 
 RewardsData::Info MissionInfo::MissionReward() const {
-    return App::NewRegion1Ending() && _ABMissionReward.SoftCurrency() > 0 ? _ABMissionReward : _missionReward;
+    return App::NewRegion1Ending() && _abMissionReward.SoftCurrency() > 0 ? _abMissionReward : _missionReward;
 }
 
 const WeaponParams& MissionInfo::WeaponRequirements() const {
-    if (App::NewRegion1Ending() && _ABweaponRequirements.Damage() > 0) return _ABweaponRequirements;
+    if (App::NewRegion1Ending() && _abWeaponRequirements.Damage() > 0) return _abWeaponRequirements;
     return App::NewWeaponEvolution() ? _newABWeaponRequirements : _weaponRequirements;
 }
 

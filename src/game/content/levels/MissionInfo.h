@@ -31,7 +31,7 @@ public:
     virtual std::vector<WeaponCategory> AllowedWeaponCategories() const { return _allowedWeaponCategories; }
     Player::Powerup::Powerups RecommendedPowerup() const { return _recommendedPowerup; }
     int EnergyCostBias() const { return _energyCostBias; }
-    LightMapType LightType() const { return _LightType; }
+    LightMapType LightType() const { return _lightType; }
     /// The weapon that the mission forces on the player, if any.
     engine::Ref<WeaponData> WeaponOverride() const;
 
@@ -47,12 +47,12 @@ protected:
     bool _sceneryDetached = false;
     std::string _missionCode;
     RewardsData::Info _missionReward;
-    RewardsData::Info _ABMissionReward;
+    RewardsData::Info _abMissionReward;
     WeaponParams _weaponRequirements;
     WeaponParams _newABWeaponRequirements;
-    WeaponParams _ABweaponRequirements;
+    WeaponParams _abWeaponRequirements;
     int _energyCostBias = 0;
     std::vector<WeaponCategory> _allowedWeaponCategories;
     Player::Powerup::Powerups _recommendedPowerup = Player::Powerup::Powerups::Precision;
-    LightMapType _LightType = LightMapType::晴天;
+    LightMapType _lightType = LightMapType::晴天;
 };

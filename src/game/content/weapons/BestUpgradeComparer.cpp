@@ -1,6 +1,7 @@
 #include "game/content/weapons/BestUpgradeComparer.h"
 
 #include <algorithm>
+#include <compare>
 
 namespace {
 
@@ -13,7 +14,7 @@ int CountComparedParams(Predicate predicate) {
 
 int BestUpgradeComparer::Compare(const UpgradablePart& x, const UpgradablePart& y) const {
     const auto order = Merit(y) <=> Merit(x);
-    return order < 0 ? -1 : order > 0;
+    return std::is_lt(order) ? -1 : std::is_gt(order) ? 1 : 0;
 }
 
 std::tuple<int, int, int, int> BestUpgradeComparer::Merit(const UpgradablePart& part) const {

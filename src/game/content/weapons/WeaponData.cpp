@@ -19,9 +19,9 @@ void WeaponData::Reflect(engine::Type<WeaponData>& type) {
         .Field("_isSpecial", &WeaponData::_isSpecial)
         .Field("_isWeaponVIP", &WeaponData::_isWeaponVIP)
         .Field("_baseParams", &WeaponData::_baseParams)
-        .Field("_ABbaseParams", &WeaponData::_ABbaseParams)
+        .Field("_ABbaseParams", &WeaponData::_abBaseParams)
         .Field("_partsUpgrades", &WeaponData::_partsUpgrades)
-        .Field("_ABPartsUpgrades", &WeaponData::_ABPartsUpgrades)
+        .Field("_ABPartsUpgrades", &WeaponData::_abPartsUpgrades)
         .Field("_prefabName", &WeaponData::_prefabName)
         .Field("_prefabStoreName", &WeaponData::_prefabStoreName)
         .Field("_additionalPrefabStoreName", &WeaponData::_additionalPrefabStoreName)
@@ -40,23 +40,23 @@ void WeaponData::Reflect(engine::Type<WeaponData>& type) {
         .Field("_disableKillcam", &WeaponData::_disableKillcam)
         .Field("_limitedAvailabilityKey", &WeaponData::_limitedAvailabilityKey)
         .Field("_additionalStoreInfo", &WeaponData::_additionalStoreInfo)
-        .Field("_ABTestCostMultiplier", &WeaponData::_ABTestCostMultiplier)
+        .Field("_ABTestCostMultiplier", &WeaponData::_abTestCostMultiplier)
         .Field("_weaponBook", &WeaponData::_weaponBook);
 }
 
 void WeaponData::OnEnable() {
     _baseParams.OnEnable();
     try {
-        _ABbaseParams.OnEnable();
+        _abBaseParams.OnEnable();
     } catch (const WeaponParamsException&) {
         throw std::runtime_error("Part prefabs is empty for weapon name: " + Name() + " and title: " + Title());
     }
     Upgrades();
-    for (const auto& part : Utils::ConcatLists(_ABPartsUpgrades, _partsUpgrades)) part->OnEnable(*this);
+    for (const auto& part : Utils::ConcatLists(_abPartsUpgrades, _partsUpgrades)) part->OnEnable(*this);
 }
 
 void WeaponData::OnDisable() {
-    for (const auto& part : Utils::ConcatLists(_partsUpgrades, _ABPartsUpgrades)) part->OnDisable();
+    for (const auto& part : Utils::ConcatLists(_partsUpgrades, _abPartsUpgrades)) part->OnDisable();
     BuyApplyChanged.Clear();
     _upgradeLevels.reset();
     _discount = 0;

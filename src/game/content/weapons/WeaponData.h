@@ -96,7 +96,7 @@ public:
     // Stats.
     const Params& BaseParamsABSelector() const;
     const Params& BaseParams() const { return BaseParamsABSelector(); }
-    const Params& ABTestBaseParams() const { return _ABbaseParams; }
+    const Params& ABTestBaseParams() const { return _abBaseParams; }
     Params UpgradedParams() const { return GetUpgradedParamsForPart({}, 0); }
     Params MaxedParams() const;
     /// The current stats as if that part had so many more levels.
@@ -136,7 +136,7 @@ public:
     // Prices.
     WeaponCurrencyType CurrencyType() const { return _currencyType; }
     float CostMultiplier() const;
-    void SetCostMultiplier(float multiplier) { _ABTestCostMultiplier = multiplier; }
+    void SetCostMultiplier(float multiplier) { _abTestCostMultiplier = multiplier; }
     std::optional<int> RawSoftCurrencyCost() const;
     std::optional<int> RawHardCurrencyCost() const;
     std::optional<int> IntegralSoftCurrencyCost() const override;
@@ -197,9 +197,9 @@ private:
     bool _isSpecial = false;
     bool _isWeaponVIP = false;
     Params _baseParams;
-    Params _ABbaseParams;
+    Params _abBaseParams;
     OwnedParts _partsUpgrades;
-    OwnedParts _ABPartsUpgrades;
+    OwnedParts _abPartsUpgrades;
     std::string _prefabName;
     std::string _prefabStoreName;
     std::string _additionalPrefabStoreName;
@@ -218,7 +218,7 @@ private:
     bool _disableKillcam = false;
     std::string _limitedAvailabilityKey;
     std::string _additionalStoreInfo;
-    float _ABTestCostMultiplier = 1;
+    float _abTestCostMultiplier = 1;
     engine::Ref<engine::Texture> _weaponBook;
 
     bool _forceAvailable = false;

@@ -10,7 +10,7 @@
 #include "game/content/weapons/WeaponData.h"
 
 float WeaponData::CostMultiplier() const {
-    return App::UseNewWeaponCost() ? _ABTestCostMultiplier : 1;
+    return App::UseNewWeaponCost() ? _abTestCostMultiplier : 1;
 }
 
 std::optional<int> WeaponData::RawSoftCurrencyCost() const {

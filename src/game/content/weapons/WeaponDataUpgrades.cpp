@@ -28,11 +28,11 @@ void RequireComparable(WeaponParams::Value value) {
 }  // namespace
 
 const WeaponParams& WeaponData::BaseParamsABSelector() const {
-    return _ABbaseParams.Damage() != 0 && App::NewWeaponEvolution() ? _ABbaseParams : _baseParams;
+    return _abBaseParams.Damage() != 0 && App::NewWeaponEvolution() ? _abBaseParams : _baseParams;
 }
 
 WeaponData::Parts WeaponData::PartsUpgradesABSelector() const {
-    return !_ABPartsUpgrades.empty() && App::NewWeaponEvolution() ? ABTestPartsUpgrades() : RawPartsUpgrades();
+    return !_abPartsUpgrades.empty() && App::NewWeaponEvolution() ? ABTestPartsUpgrades() : RawPartsUpgrades();
 }
 
 WeaponData::Parts WeaponData::RawPartsUpgrades() const {
@@ -40,7 +40,7 @@ WeaponData::Parts WeaponData::RawPartsUpgrades() const {
 }
 
 WeaponData::Parts WeaponData::ABTestPartsUpgrades() const {
-    return RefsTo(_ABPartsUpgrades);
+    return RefsTo(_abPartsUpgrades);
 }
 
 engine::Ref<UpgradablePart> WeaponData::GetPartUpgrade(const std::string& partName) const {
@@ -82,11 +82,11 @@ WeaponParams WeaponData::MaxedParams() const {
 }
 
 WeaponParams WeaponData::ABTestUpgradedParams() const {
-    return WithCurrentLevels(_ABbaseParams, {}, 0);
+    return WithCurrentLevels(_abBaseParams, {}, 0);
 }
 
 WeaponParams WeaponData::ABTestMaxedParams() const {
-    return WithEveryStep(_ABbaseParams, ABTestPartsUpgrades());
+    return WithEveryStep(_abBaseParams, ABTestPartsUpgrades());
 }
 
 void WeaponData::ResetParts() {

@@ -28,25 +28,25 @@ void StartClip(engine::AudioSource& source, engine::AudioClip* clip, bool loop, 
 REGISTER_TYPE(AudioManager);
 
 void AudioManager::Reflect(engine::Type<AudioManager>& type) {
-    type.Field("_BGMusicPalyer", &AudioManager::_BGMusicPalyer)
-        .Field("_EffectAudioTra", &AudioManager::_EffectAudioTra);
+    type.Field("_BGMusicPalyer", &AudioManager::_bgMusicPlayer)
+        .Field("_EffectAudioTra", &AudioManager::_effectAudioTra);
     type.Field("_levelUpAC", &AudioManager::_levelUpAC);
 }
 
 void AudioManager::OnWake() {
     Object().MakePersistent();
     // A manager that was made on demand has nothing authored.
-    if (!_EffectAudioTra) _EffectAudioTra = engine::SceneObject::Create("Effects", &Object());
-    if (!_BGMusicPalyer) _BGMusicPalyer = Object().AddComponent<engine::AudioSource>();
-    _EffectAudios = _EffectAudioTra->GetComponents<engine::AudioSource>();
+    if (!_effectAudioTra) _effectAudioTra = engine::SceneObject::Create("Effects", &Object());
+    if (!_bgMusicPlayer) _bgMusicPlayer = Object().AddComponent<engine::AudioSource>();
+    _effectAudios = _effectAudioTra->GetComponents<engine::AudioSource>();
 }
 
 void AudioManager::OnFrame() {
-    for (const Source& source : _EffectAudios) {
+    for (const Source& source : _effectAudios) {
         if (source->Clip() && !source->IsPlaying()) MakeIdle(*source);
     }
-    if (engine::Time::FrameCount() % FramesBetweenPrunings != 0 || _EffectAudios.size() <= SourcesKeptUnpruned) return;
-    std::erase_if(_EffectAudios, [](const Source& source) {
+    if (engine::Time::FrameCount() % FramesBetweenPrunings != 0 || _effectAudios.size() <= SourcesKeptUnpruned) return;
+    std::erase_if(_effectAudios, [](const Source& source) {
         if (source->Clip()) return false;
         engine::Destroy(source);
         return true;
@@ -79,31 +79,31 @@ bool AudioManager::IsPlay(const std::string& name) const {
 }
 
 void AudioManager::StopAllAudio() {
-    for (const Source& source : _EffectAudios) MakeIdle(*source);
+    for (const Source& source : _effectAudios) MakeIdle(*source);
 }
 
 void AudioManager::PlayBGM(const std::string& audioName, float volume) {
     if (audioName.empty() || !App::MusicEnabled()) return;
-    if (const auto clip = GetAudio(audioName)) StartClip(*_BGMusicPalyer, clip, true, volume);
+    if (const auto clip = GetAudio(audioName)) StartClip(*_bgMusicPlayer, clip, true, volume);
 }
 
 void AudioManager::StopBGM() {
-    _BGMusicPalyer->Stop();
+    _bgMusicPlayer->Stop();
 }
 
 void AudioManager::ResumeBgm() {
-    _BGMusicPalyer->Play();
+    _bgMusicPlayer->Play();
 }
 
 engine::AudioSource& AudioManager::IdleSource() {
-    for (const Source& source : _EffectAudios) {
+    for (const Source& source : _effectAudios) {
         if (!source->Clip()) return *source;
     }
-    return *_EffectAudios.emplace_back(_EffectAudioTra->AddComponent<engine::AudioSource>());
+    return *_effectAudios.emplace_back(_effectAudioTra->AddComponent<engine::AudioSource>());
 }
 
 std::vector<AudioManager::Source> AudioManager::SourcesHolding(const std::string& name) const {
-    std::vector<Source> holding = _EffectAudios;
+    std::vector<Source> holding = _effectAudios;
     std::erase_if(holding,
                   [&](const Source& source) { return !source->Clip() || source->Clip()->AssetName() != name; });
     return holding;

@@ -40,9 +40,9 @@ private:
     engine::AudioSource& IdleSource();
     std::vector<Source> SourcesHolding(const std::string& name) const;
 
-    Source _BGMusicPalyer;
-    engine::Ref<engine::SceneObject> _EffectAudioTra;
+    Source _bgMusicPlayer;
+    engine::Ref<engine::SceneObject> _effectAudioTra;
     engine::Ref<engine::AudioClip> _levelUpAC;
-    std::vector<Source> _EffectAudios;
+    std::vector<Source> _effectAudios;
     std::map<std::string, engine::Ref<engine::AudioClip>> AudioDic;
 };

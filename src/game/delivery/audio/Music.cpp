@@ -114,8 +114,9 @@ engine::Routine Music::FadeVolumeTo(engine::Ref<engine::AudioSource> source, flo
     AWAIT(engine::Until([due] { return engine::Audio::Clock() >= due; }));
     const double start = engine::Audio::Clock();
     const float initial = source->Volume();
-    for (double elapsed = 0; elapsed < duration; elapsed = engine::Audio::Clock() - start) {
-        source->SetVolume(engine::Lerp(initial, targetVolume, static_cast<float>(elapsed / duration)) * _volume);
+    const auto elapsed = [start] { return engine::Audio::Clock() - start; };
+    while (elapsed() < duration) {
+        source->SetVolume(engine::Lerp(initial, targetVolume, static_cast<float>(elapsed() / duration)) * _volume);
         AWAIT(engine::NextFrame());
     }
     source->SetVolume(targetVolume * _volume);

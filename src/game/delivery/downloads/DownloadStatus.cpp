@@ -22,7 +22,11 @@ std::string DownloadStatus::FormatBytes(int64_t ready, int64_t total, std::strin
     if (ready < 0 || total < 0) return {};
     if (total < Half) return engine::Format("{0} / {1} B", ready, total);
     const auto inUnit = [&](int64_t wholeDivisor, std::string_view pattern, std::string_view unit) {
-        const auto number = [&](int64_t bytes) { return static_cast<double>(bytes / wholeDivisor) / Kilo; };
+        // Whole units of the divisor, shown with two decimals.
+        const auto number = [&](int64_t bytes) {
+            const int64_t wholeUnits = bytes / wholeDivisor;
+            return static_cast<double>(wholeUnits) / Kilo;
+        };
         return fmt::format("{} / {} {}", engine::ToText(number(ready), "0.00"), engine::ToText(number(total), pattern),
                            unit);
     };

@@ -44,7 +44,7 @@ SpriteIndex& Index() {
 }
 
 AtlasMaps LoadAtlasMaps() {
-    const AtlasMaps atlases = engine::Resources::LoadAll<AtlasMap>("UIPrefabs/Atals/");
+    AtlasMaps atlases = engine::Resources::LoadAll<AtlasMap>("UIPrefabs/Atals/");
     if (atlases.empty() && TestController::Switches().showLog) engine::Log::Error("没有找到图片资源");
     return atlases;
 }

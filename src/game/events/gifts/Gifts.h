@@ -33,7 +33,7 @@ public:
     int MinutesToFreeGifts() const { return _minutesToReceiveGifts; }
     int FreeSoftCurrencyToReceive() const { return _freeSoftCurrencyToReceive; }
     const Gift& PendingGift() const { return _pendingGift; }
-    void SetPendingGift(Gift gift) { _pendingGift = std::move(gift); }
+    void SetPendingGift(Gift gift) { _pendingGift = gift; }
 
     /// Replaces what an earlier plan left waiting, and saves.
     void ScheduleGifts();

@@ -25,6 +25,7 @@ namespace {
 template <class T>
 std::vector<engine::Ref<engine::SceneObject>> ObjectsOf(const std::vector<engine::Ref<T>>& list) {
     std::vector<engine::Ref<engine::SceneObject>> objects;
+    objects.reserve(list.size());
     for (const auto& original : list) objects.push_back(&original->Object());
     return objects;
 }

@@ -56,6 +56,7 @@ void TimeLimitedEventData::Reflect(engine::Type<TimeLimitedEventData>& type) {
 std::vector<TimeLimitedSubEventData*> TimeLimitedEventData::OrderedSubEvents() {
     if (_subevents.empty()) throw std::logic_error("The event " + _eventId + " has no sub-events");
     std::vector<TimeLimitedSubEventData*> ordered;
+    ordered.reserve(_subevents.size());
     for (TimeLimitedSubEventData& subevent : _subevents) ordered.push_back(&subevent);
     std::ranges::stable_sort(ordered, {}, [](const TimeLimitedSubEventData* s) { return s->ExpiresAt(); });
     return ordered;
@@ -69,6 +70,7 @@ TimeLimitedSubEventData& TimeLimitedEventData::CurrentSubEvent() {
 
 std::vector<engine::Ref<WeaponData>> TimeLimitedEventData::AllWeapons() const {
     std::vector<engine::Ref<WeaponData>> weapons;
+    weapons.reserve(_subevents.size());
     for (const TimeLimitedSubEventData& subevent : _subevents) weapons.push_back(subevent.PrizeWeapon());
     return weapons;
 }

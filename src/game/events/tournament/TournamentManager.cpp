@@ -29,7 +29,7 @@ void TournamentDifficultyData::Reflect(engine::Type<TournamentDifficultyData>& t
         .Field("_scorePerKill", &Self::_scorePerKill)
         .Field("_minWindVariation", &Self::_minWindVariation)
         .Field("_maxWindVariation", &Self::_maxWindVariation)
-        .Field("_SpawnInterval", &Self::_SpawnInterval)
+        .Field("_SpawnInterval", &Self::_spawnInterval)
         .Field("_distanceFactor", &Self::_distanceFactor);
 }
 

@@ -62,6 +62,7 @@ float WantedTargetData::ShowChance() const {
 
 std::vector<std::string> WantedTargetData::Hints() const {
     std::vector<std::string> hints;
+    hints.reserve(std::max(InvestigationLevel(), 0));
     for (int step = 0; step < InvestigationLevel(); ++step) hints.push_back(_investigations[step].TargetHintText());
     return hints;
 }

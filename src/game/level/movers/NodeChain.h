@@ -82,6 +82,7 @@ protected:
     std::vector<engine::Vector3> SampleNodes(engine::Vector3 (engine::SceneObject::*vectorOf)() const, int between) {
         while (controlPoints.size() < 2) AddLast();
         std::vector<engine::Vector3> vectors;
+        vectors.reserve(controlPoints.size());
         for (const NodeRef& node : controlPoints) vectors.push_back((node->Object().*vectorOf)());
         return SampleNodeCurve(vectors, between);
     }

@@ -25,7 +25,7 @@ constexpr int ShareDiamonds = 10;
 
 void TitleWindow::Reflect(engine::Type<TitleWindow>& type) {
     type.Base<Window>();
-    type.Field("_UID", &TitleWindow::_UID).Field("_facebookButton", &TitleWindow::_facebookButton);
+    type.Field("_UID", &TitleWindow::_uid).Field("_facebookButton", &TitleWindow::_facebookButton);
     type.Field("_watchVideoButton", &TitleWindow::_watchVideoButton).Field("_homePicture", &TitleWindow::_homePicture);
     type.Field("_btnStart", &TitleWindow::_btnStart).Field("_loadProgressBar", &TitleWindow::_loadProgressBar);
     type.Field("_loadProgress", &TitleWindow::_loadProgress);
@@ -64,7 +64,7 @@ void TitleWindow::FacebookConnect() {
 }
 
 void TitleWindow::OnEnable() {
-    if (_UID) _UID->SetText(engine::Localization::Format("UID", USDKUtils::UUser::UID()));
+    if (_uid) _uid->SetText(engine::Localization::Format("UID", USDKUtils::UUser::UID()));
     _watchVideoButton->SetActive(App::ShowVideoBonusOnMenu());
     RequestHomePicture();
     _facebookButton->SetActive(!ADControl::instance()->BeHasFacebook());

@@ -37,7 +37,7 @@ private:
     void RequestHomePicture();
     void GrantShareReward();
 
-    engine::Ref<engine::TextFace> _UID;
+    engine::Ref<engine::TextFace> _uid;
     engine::Ref<engine::SceneObject> _watchVideoButton;
     engine::Ref<engine::TextureFace> _homePicture;
     engine::Ref<engine::SceneObject> _btnStart, _loadProgressBar;

@@ -62,8 +62,9 @@ void StepMission(int step) {
     if (!list || !level || regions.SelectedLevelType() == LevelData::Type::Repetition) return;
     int count = 0;
     const int index = BrowsableIndex(*level, &count);
-    if (index < 0 || index + step < 0 || index + step >= count) return;
-    regions.SetSelectedLevel(list->UnlockedAndCompleted().at(static_cast<std::size_t>(index + step)));
+    const int next = index + step;
+    if (index < 0 || next < 0 || next >= count) return;
+    regions.SetSelectedLevel(list->UnlockedAndCompleted().at(static_cast<std::size_t>(next)));
 }
 
 std::string RewardText(const std::string& format, int coins) {

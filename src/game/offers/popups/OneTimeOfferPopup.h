@@ -24,7 +24,7 @@ public:
     engine::Event<> OnMoreInfoPressed;
 
     /// Call before showing it.
-    void SetInfo(engine::Ref<WeaponData> weapon) { _weapon = std::move(weapon); }
+    void SetInfo(engine::Ref<WeaponData> weapon) { _weapon = weapon; }
     engine::Ref<WeaponData> Weapon() const { return _weapon; }
 
     void OnGoToArsenal();

@@ -107,7 +107,7 @@ std::optional<WeaponInGameOffer::Card> WeaponInGameOffer::GetWeaponOffer(float s
         const std::optional<float> key = Utils::NullableMin(card.SoftDelta, card.HardDelta);
         if (!key || !(*key < bestKey)) continue;
         bestKey = *key;
-        best = std::move(card);
+        best = card;
     }
     return best;
 }

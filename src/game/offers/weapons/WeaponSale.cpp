@@ -206,7 +206,7 @@ void WeaponSale::GenerateNewSales() {
             const bool affordable =
                 (card.HardDelta && *card.HardDelta <= 0) || (card.SoftDelta && *card.SoftDelta <= 0);
             if (affordable) continue;
-            cards.push_back(std::move(card));
+            cards.push_back(card);
             break;
         }
     }

@@ -16,7 +16,7 @@ constexpr float PullGain = 100;
 
 void CurveMovement::Waypoint::Reflect(engine::Type<Waypoint>& type) {
     type.Field("Point", &Waypoint::Point).Field("SpeedMultiplier", &Waypoint::SpeedMultiplier);
-    type.Field("WaitTime", &Waypoint::WaitTime).Field("_OnArrive", &Waypoint::_OnArrive);
+    type.Field("WaitTime", &Waypoint::WaitTime).Field("_OnArrive", &Waypoint::_onArrive);
 }
 
 void CurveMovement::Reflect(engine::Type<CurveMovement>& type) {
@@ -38,6 +38,7 @@ void CurveMovement::GeneratePath() {
     if (_waypoints.empty()) return;
     _waypoints.front().Point = start;
     std::vector<engine::Vector3> controlPoints;
+    controlPoints.reserve(_waypoints.size());
     for (const Waypoint& waypoint : _waypoints) controlPoints.push_back(waypoint.Point);
     _splinePoints =
         SplineUtils::GenerateSplinePoints(controlPoints, SplineUtils::StepForSpeed(_moveSpeed), _uniformPath);
@@ -85,7 +86,7 @@ void CurveMovement::Arrive(size_t waypoint) {
         _waitingPoint = waypoint;
         _secondsWaited = 0;
     }
-    _waypoints[waypoint]._OnArrive.PerformAction(&Object());
+    _waypoints[waypoint]._onArrive.PerformAction(&Object());
 }
 
 void CurveMovement::HoldIfAtWaitingPoint(engine::Vector3 position) {

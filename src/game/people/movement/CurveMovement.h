@@ -19,7 +19,7 @@ public:
         engine::Vector3 Point;
         float SpeedMultiplier = 1;
         float WaitTime = 0;
-        Mission::Action _OnArrive;
+        Mission::Action _onArrive;
     };
 
     static void Reflect(engine::Type<CurveMovement>& type);

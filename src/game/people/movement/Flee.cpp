@@ -13,7 +13,7 @@ REGISTER_TYPE(Person::Flee);
 namespace Person {
 
 void Flee::Reflect(engine::Type<Flee>& type) {
-    type.Base<Runner>().Field("_runSpeed", &Flee::_runSpeed).Field("_OnEscaped", &Flee::_OnEscaped);
+    type.Base<Runner>().Field("_runSpeed", &Flee::_runSpeed).Field("_OnEscaped", &Flee::_onEscaped);
     type.Method("StartFlee", &Flee::StartFlee)
         .Method("DisableFlee", &Flee::DisableFlee)
         .Method("SetSpeed", &Flee::SetSpeed);
@@ -67,7 +67,7 @@ void Flee::OnPhysicsStep() {
         if (HasReached(_targetPosition)) HeadFor(_current->Next());
         if (!_current) {
             Body().SetVelocity({});
-            _OnEscaped.PerformAction(&Object());
+            _onEscaped.PerformAction(&Object());
         }
     }
     FaceMotion(_rotationSpeed);

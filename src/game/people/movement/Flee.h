@@ -31,7 +31,7 @@ private:
     void HeadFor(RunawayPoint* point);
 
     float _runSpeed = 4;
-    Mission::Action _OnEscaped;
+    Mission::Action _onEscaped;
 
     engine::Ref<RunawayPoint> _current;
     engine::Vector3 _targetPosition;

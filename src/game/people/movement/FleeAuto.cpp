@@ -10,7 +10,7 @@ REGISTER_TYPE(Person::FleeAuto);
 namespace Person {
 
 void FleeAuto::Reflect(engine::Type<FleeAuto>& type) {
-    type.Base<PathRunner>().Field("_OnEscaped", &FleeAuto::_OnEscaped).Field("_reversePath", &FleeAuto::_reversePath);
+    type.Base<PathRunner>().Field("_OnEscaped", &FleeAuto::_onEscaped).Field("_reversePath", &FleeAuto::_reversePath);
     type.Field("_deactivateOnEscaped", &FleeAuto::_deactivateOnEscaped)
         .Field("_destroyOnEscaped", &FleeAuto::_destroyOnEscaped);
     type.Field("_fixedRunawayPoint", &FleeAuto::_fixedRunawayPoint).Method("Stop", &FleeAuto::Stop);
@@ -21,7 +21,8 @@ void FleeAuto::Stop() {
 }
 
 void FleeAuto::StartRunning() {
-    Movement::Enable();
+    // The mover's own switch only: PathRunner's would start the run again.
+    Movement::Enable();  // NOLINT(bugprone-parent-virtual-call)
     if (GetComponent<Person>()) {
         RaiseRunningCaution();
         SetAnimatorBool("LookAround", false);
@@ -39,7 +40,7 @@ void FleeAuto::StartRunning() {
 void FleeAuto::OnPathEnded() {
     _currentRunawayPoint = _reversePath ? _currentRunawayPoint->Previous() : _currentRunawayPoint->Next();
     if (_currentRunawayPoint) return RunTo(_currentRunawayPoint->RandomPositionInside());
-    Finish(_OnEscaped, _deactivateOnEscaped, _destroyOnEscaped);
+    Finish(_onEscaped, _deactivateOnEscaped, _destroyOnEscaped);
 }
 
 }  // namespace Person

@@ -21,7 +21,7 @@ protected:
     void OnPathEnded() override;
 
 private:
-    Mission::Action _OnEscaped;
+    Mission::Action _onEscaped;
     bool _deactivateOnEscaped = true;
     bool _destroyOnEscaped = false;
     bool _reversePath = false;

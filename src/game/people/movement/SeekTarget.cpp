@@ -11,14 +11,15 @@ namespace Person {
 
 void SeekTarget::Reflect(engine::Type<SeekTarget>& type) {
     type.Base<PathRunner>().Field("_targetForSeeking", &SeekTarget::_targetForSeeking);
-    type.Field("_tagForSeeking", &SeekTarget::_tagForSeeking).Field("_OnArrived", &SeekTarget::_OnArrived);
+    type.Field("_tagForSeeking", &SeekTarget::_tagForSeeking).Field("_OnArrived", &SeekTarget::_onArrived);
     type.Field("_seeksPerson", &SeekTarget::_seeksPerson).Field("_seeksHitable", &SeekTarget::_seeksHitable);
     type.Field("_deactivateOnArrival", &SeekTarget::_deactivateOnArrival);
     type.Field("_destroyOnArrival", &SeekTarget::_destroyOnArrival);
 }
 
 void SeekTarget::StartRunning() {
-    Movement::Enable();
+    // The mover's own switch only: PathRunner's would start the run again.
+    Movement::Enable();  // NOLINT(bugprone-parent-virtual-call)
     RaiseRunningCaution();
     SetAnimatorBool("LookAround", false);
     if (!_targetForSeeking) _targetForSeeking = DrawTarget();
@@ -42,7 +43,7 @@ engine::Ref<engine::SceneObject> SeekTarget::DrawTarget() const {
 void SeekTarget::OnPathEnded() {
     // Nobody arrives at something that is gone.
     if (!_targetForSeeking) return Disable();
-    Finish(_OnArrived, _deactivateOnArrival, _destroyOnArrival);
+    Finish(_onArrived, _deactivateOnArrival, _destroyOnArrival);
 }
 
 }  // namespace Person

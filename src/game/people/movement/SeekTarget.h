@@ -20,7 +20,7 @@ private:
     std::string _tagForSeeking;
     bool _seeksPerson = false;
     bool _seeksHitable = false;
-    Mission::Action _OnArrived;
+    Mission::Action _onArrived;
     bool _deactivateOnArrival = true;
     bool _destroyOnArrival = false;
 };

@@ -46,7 +46,7 @@ void OnShareResult::OnResult(const std::string& data) {
 
 std::string UTools_StringCallback::newInstance(const std::string& tag, TextCallback callback) {
     if (!callback) return "";
-    const std::string name = tag + "_Result_Callback_" + AnswerTicks();
+    std::string name = tag + "_Result_Callback_" + AnswerTicks();
     CreateAnswerObject<UTools_StringCallback>(name)->callback = std::move(callback);
     return name;
 }

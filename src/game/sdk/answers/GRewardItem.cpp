@@ -26,6 +26,7 @@ GRewardItem GRewardItem::Parse(std::string_view line) {
 
 std::vector<GRewardItem> GRewardItem::ParseAll(const std::vector<std::string>& lines) {
     std::vector<GRewardItem> items;
+    items.reserve(lines.size());
     for (const std::string& line : lines) items.push_back(Parse(line));
     return items;
 }

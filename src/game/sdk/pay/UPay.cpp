@@ -112,6 +112,7 @@ void Deal::Grant(const std::string& message, int amount, UPayType type) const {
 
 std::string Deal::MaterialList() const {
     std::vector<std::string> entries;
+    entries.reserve(_payItem->priceInFragments.size());
     for (const UInternalItem& material : _payItem->priceInFragments) {
         entries.push_back(fmt::format("{} * {}", UInnerDataManager::GetItemName(material.itemId), material.Count));
     }

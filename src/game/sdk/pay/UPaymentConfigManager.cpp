@@ -87,7 +87,8 @@ void ReadRows(UPayConfigItem& item) {
         }
         if (row.id >= 0) Table()._payItems[row.id] = row;
     }
-    std::ranges::stable_sort(item.datas, [](const UPayItem& a, const UPayItem& b) { return a.CompareTo(b) < 0; });
+    std::ranges::stable_sort(item.datas,
+                             [](const UPayItem& a, const UPayItem& b) { return std::is_lt(a.CompareTo(b)); });
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ std::optional<GP_ChargeItem> GPChargeConfigGroup::Find(int chargeIndex) const {
 
 std::vector<int> GPChargeConfigGroup::ChargeIds() const {
     std::vector<int> ids;
+    ids.reserve(items.size());
     for (const GP_ChargeItem& item : items) ids.push_back(item.chargeIndex);
     return ids;
 }

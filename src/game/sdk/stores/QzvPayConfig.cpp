@@ -85,6 +85,7 @@ std::vector<std::string> QzvPayConfig::getAllCharges(bool isMonth) {
 
 std::vector<int> QzvPayConfig::OwnChargeIds() const {
     std::vector<int> ids;
+    ids.reserve(GPPayItems.size());
     for (const PayItem& item : GPPayItems) ids.push_back(item.chargeId);
     return ids;
 }

@@ -80,7 +80,7 @@ void Analytics::Compose(Text name, const std::function<void(AnalyticsTable&)>& f
         AnalyticsTable table = front ? front->BaseDictionary() : AnalyticsTable();
         fill(table);
         std::string line = "Analytics: " + name;
-        for (const auto& [key, value] : table) line += " " + key + "=" + value;
+        for (const auto& [key, value] : table) line += fmt::format(" {}={}", key, value);
         engine::Log::Info("{}", line);
     } catch (const std::exception& error) {
         engine::Log::Warning("The analytics event {} is dropped: {}", name, error.what());

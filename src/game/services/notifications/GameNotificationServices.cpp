@@ -60,6 +60,7 @@ void SaveId(int id) {
 
 std::vector<int> GetAllSavedIds() {
     std::vector<int> ids;
+    ids.reserve(std::max(SavedIdCount(), 0));
     for (int index = 0; index < SavedIdCount(); ++index)
         ids.push_back(engine::Preferences::Get().GetInt(SavedIdKey(index)));
     return ids;

@@ -10,7 +10,7 @@ REGISTER_TYPE(Social::AchievementManager);
 namespace Social {
 
 void AchievementManager::Achievement::Reflect(engine::Type<Achievement>& type) {
-    type.Field("_IdGameCenter", &Achievement::_IdGameCenter).Field("_IdGooglePlay", &Achievement::_IdGooglePlay);
+    type.Field("_IdGameCenter", &Achievement::_idGameCenter).Field("_IdGooglePlay", &Achievement::_idGooglePlay);
     type.Field("_achievementType", &Achievement::_achievementType);
 }
 
@@ -45,7 +45,7 @@ void AchievementManager::RegisterAchievement(AchievementType achievementType, fl
     const auto known = std::ranges::find(_achievements, achievementType, &Achievement::_achievementType);
     engine::SocialPlatform& platform = engine::SocialPlatform::Get();
     if (known != _achievements.end() && platform.IsAuthenticated())
-        platform.ReportProgress(known->_IdGooglePlay, percent);
+        platform.ReportProgress(known->_idGooglePlay, percent);
 }
 
 void AchievementManager::OnHeadShotScored(int numberOfHeadShots) {

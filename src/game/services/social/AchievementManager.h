@@ -20,8 +20,8 @@ public:
     struct Achievement {
         static void Reflect(engine::Type<Achievement>& type);
 
-        std::string _IdGameCenter;
-        std::string _IdGooglePlay;
+        std::string _idGameCenter;
+        std::string _idGooglePlay;
         AchievementType _achievementType{};
     };
 

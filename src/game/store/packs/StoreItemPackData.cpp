@@ -88,6 +88,7 @@ const StoreItemPackData::PackItem* StoreItemPackData::CurrencyLine() const {
 
 std::vector<LItemData> StoreItemPackData::GetRewardDataByLItem(int quantity) const {
     std::vector<LItemData> lines;
+    lines.reserve(_items.size());
     for (const PackItem& line : _items) lines.emplace_back(line.Item()->itemID(), quantity * line.Amount());
     return lines;
 }

@@ -18,10 +18,10 @@ void DiscountPackPopup::Reflect(engine::Type<DiscountPackPopup>& type) {
         .Field("_choicePackLastAmount", &DiscountPackPopup::_choicePackLastAmount)
         .Field("_discountAmount", &DiscountPackPopup::_discountAmount)
         .Field("_discountDetails", &DiscountPackPopup::_discountDetails)
-        .Field("_GiftDetails", &DiscountPackPopup::_GiftDetails)
+        .Field("_GiftDetails", &DiscountPackPopup::_giftDetails)
         .Field("_choicePackTexture", &DiscountPackPopup::_choicePackTexture)
         .Field("_buyPanel", &DiscountPackPopup::_buyPanel)
-        .Field("_StoreItemPackDatas", &DiscountPackPopup::_StoreItemPackDatas)
+        .Field("_StoreItemPackDatas", &DiscountPackPopup::_storeItemPackDatas)
         .Field("_btnWatchVideo", &DiscountPackPopup::_btnWatchVideo)
         .Field("_btnExit", &DiscountPackPopup::_btnExit);
     type.Method("OnClickToWatchVideo", &DiscountPackPopup::OnClickToWatchVideo);
@@ -43,12 +43,12 @@ void DiscountPackPopup::Show(int amountNeeded, int showType, engine::Callback<> 
 }
 
 ShortagePopup::Pack DiscountPackPopup::GetBestPackageData() const {
-    if (_showType == ShowType::ByIndex) return _StoreItemPackDatas.at(_changeIndex);
+    if (_showType == ShowType::ByIndex) return _storeItemPackDatas.at(_changeIndex);
     if (_showType != ShowType::ByUniqueId)
-        return StoreSteps::PackCovering(_StoreItemPackDatas, NeedsMore(), _showType == ShowType::ForPayerGrade);
+        return StoreSteps::PackCovering(_storeItemPackDatas, NeedsMore(), _showType == ShowType::ForPayerGrade);
     const Pack named =
-        Utils::FirstOrNone(_StoreItemPackDatas, [this](const Pack& pack) { return pack->UniqueId() == _uniqueId; });
-    return named ? named : _StoreItemPackDatas.back();
+        Utils::FirstOrNone(_storeItemPackDatas, [this](const Pack& pack) { return pack->UniqueId() == _uniqueId; });
+    return named ? named : _storeItemPackDatas.back();
 }
 
 void DiscountPackPopup::UpdateUI() {
@@ -66,7 +66,7 @@ void DiscountPackPopup::UpdateUI() {
     _choicePackLastAmount->Object().SetActive(isDoubled);
     _discountAmount->SetActive(isDoubled);
     _discountDetails->SetActive(isDoubled);
-    _GiftDetails->SetActive(!isDoubled);
+    _giftDetails->SetActive(!isDoubled);
     _btnWatchVideo->SetActive(_showType == ShowType::OrVideo);
     _btnExit->SetActive(_showType != ShowType::OrVideo);
 }

@@ -39,10 +39,10 @@ private:
     engine::Ref<engine::Label> _choicePackLastAmount;
     engine::Ref<engine::SceneObject> _discountAmount;
     engine::Ref<engine::SceneObject> _discountDetails;
-    engine::Ref<engine::SceneObject> _GiftDetails;
+    engine::Ref<engine::SceneObject> _giftDetails;
     engine::Ref<engine::TextureWidget> _choicePackTexture;
     engine::Ref<BuyPanel> _buyPanel;
-    std::vector<Pack> _StoreItemPackDatas;
+    std::vector<Pack> _storeItemPackDatas;
     engine::Ref<engine::SceneObject> _btnWatchVideo;
     engine::Ref<engine::SceneObject> _btnExit;
 

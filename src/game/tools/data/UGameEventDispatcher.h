@@ -5,10 +5,10 @@
 #include "engine/core/Callback.h"
 
 struct UGameEvent {
-    explicit UGameEvent(std::string tag) : _TAG(std::move(tag)) {}
+    explicit UGameEvent(std::string tag) : tag(std::move(tag)) {}
     virtual ~UGameEvent() = default;
 
-    std::string _TAG;
+    std::string tag;
 };
 
 struct UGameDataChanedEvent : UGameEvent {

@@ -19,7 +19,8 @@ void UAlertTipItem::OnEnable() {
 
 // In real time, so that a tip shown over a paused mission still goes away.
 void UAlertTipItem::startMove() {
-    const auto step = static_cast<float>(engine::Screen::Height() / kTipStepsPerScreen);
+    const int wholePixels = engine::Screen::Height() / kTipStepsPerScreen;
+    const auto step = static_cast<float>(wholePixels);
     const float start = Object().LocalPosition().y;
     Rise(start, start + 2 * step, 0);
     Rise(start + 2 * step, start + 3 * step, kTipRiseSeconds);

@@ -1,7 +1,7 @@
 #include "game/tools/tables/UDataRows.h"
 
 #define DATA_COLUMN(member) \
-    { #member, &member }
+    { #member, &(member) }
 
 namespace {
 

@@ -105,7 +105,7 @@ private:
 
     void SetHeaders(const engine::WebFields& headers) {
         for (const auto& [name, value] : headers) {
-            std::string line = name + ": " + value;
+            std::string line = fmt::format("{}: {}", name, value);
             // A line break would let a value smuggle in a header of its own.
             std::erase_if(line, [](char c) { return c == '\r' || c == '\n'; });
             _headers = curl_slist_append(_headers, line.c_str());

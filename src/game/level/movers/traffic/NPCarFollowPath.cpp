@@ -20,6 +20,7 @@ void NPCarFollowPath::Reflect(engine::Type<NPCarFollowPath>& type) {
 
 std::vector<engine::Vector3> NPCarFollowPath::CalPath() {
     std::vector<engine::Vector3> positions;
+    positions.reserve(points.size());
     for (const auto& point : points) positions.push_back(point->Position());
     splinePoints = SplineUtils::GenerateSplinePoints(positions, SplineUtils::StepForSpeed(_moveSpeed), false);
     return positions;

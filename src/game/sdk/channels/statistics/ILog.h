@@ -13,7 +13,8 @@ enum class ULogType {
     页面跳转日志 = 8,
     界面展示日志 = 10
 };
-using _LogType = ULogType;
+// The name that the record kinds go by in the SDK.
+using _LogType = ULogType;  // NOLINT(bugprone-reserved-identifier)
 
 namespace QVNSDKLOG {
 

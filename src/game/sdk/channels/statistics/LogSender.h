@@ -3,7 +3,8 @@
 #include "game/sdk/channels/QVNControl.h"
 
 /// The event-log channel: composes the four kinds of record that the game sends. `->` reaches the field setters.
-class __LogSender {
+/// The name is the one that the SDK's logging calls go by.
+class __LogSender {  // NOLINT(bugprone-reserved-identifier)
 public:
     static constexpr int StartOfPlay = -100;
 
