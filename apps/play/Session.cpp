@@ -50,8 +50,9 @@ void Session::RunFrames(int count, bool draw) {
         _clock.Advance(engine::TimeSpan::FromTicks(std::llround(seconds * engine::TimeSpan::TicksPerSecond)));
         const auto start = std::chrono::steady_clock::now();
         _host->Frame(seconds, draw || _drawEveryFrame);
+        // As presenting it would: else a software rasteriser leaves a frame's drawing to whichever frame is timed next.
+        if (Renderer() && (draw || _drawEveryFrame)) Renderer()->Finish();
         if (_frameTimer) {
-            if (Renderer() && (draw || _drawEveryFrame)) Renderer()->Finish();
             _frameTimer(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         }
         ThrowIfFaulted();

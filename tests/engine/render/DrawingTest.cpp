@@ -187,6 +187,65 @@ TEST_F(DrawingTest, StaticSceneryIsMergedAndFollowsItsParts) {
     EXPECT_THAT(SeenAt(*camera, {5, 0, 1}), Shows(Color::Red()));
 }
 
+/// Boxes turned every way, coloured by the way each face points, placed in world space: all in one mesh, or one
+/// mesh each. A large mesh's draw leaves out what the camera sees from behind; small ones are drawn whole.
+std::vector<Geometry> Crates(bool inOne) {
+    std::vector<Geometry> meshes(1);
+    const Vector3 turns[] = {{0, 0, 0}, {0, 30, 0}, {20, 0, 10}};
+    for (int i = 0; i < 36; ++i) {
+        const Vector3 place(static_cast<float>(i % 4) * 3 - 4.5f, static_cast<float>(i / 4 % 3) * 3 - 3,
+                            static_cast<float>(i / 12) * 3 - 3);
+        const Matrix4 pose = ComposeMatrix(place, FromEuler(turns[i % 3]), Vector3(1.2f, 0.8f, 1));
+        Geometry cube = MakeCube();
+        if (!inOne) meshes.emplace_back();
+        Geometry& into = meshes.back();
+        const auto first = static_cast<uint32_t>(into.positions.size());
+        for (size_t corner = 0; corner < cube.positions.size(); ++corner) {
+            into.positions.push_back(pose * Vector4(cube.positions[corner], 1));
+            const Vector3 shade = cube.normals[corner] * 0.4f + 0.5f;
+            into.colors.push_back(PackedColor(Color{shade.x, shade.y, shade.z}));
+        }
+        for (const uint32_t index : cube.indices) into.indices.push_back(first + index);
+    }
+    if (!inOne) meshes.erase(meshes.begin());
+    for (Geometry& mesh : meshes) mesh.MarkChanged();
+    return meshes;
+}
+
+TEST_F(DrawingTest, WhatALargeMeshTurnsAwayIsLeftOutWithoutChangingThePicture) {
+    const Ref<Camera> camera = AddCamera();
+    const Ref<Material> material = Material::Create(Shader::Find("Shaders/Unlit"));
+    const auto show = [&](bool inOne, Vector3 scale) {
+        std::vector<Ref<MeshRenderer>> shown;
+        for (Geometry& geometry : Crates(inOne)) {
+            shown.push_back(Make<MeshRenderer>());
+            shown.back()->Object().SetLocalScale(scale);
+            shown.back()->SetMesh(Mesh::Create("Crates", std::move(geometry)));
+            shown.back()->SetSharedMaterial(material);
+        }
+        Draw();
+        for (const Ref<MeshRenderer>& renderer : shown) Destroy(&renderer->Object());
+        RunFrames();
+        return std::pair(picture.pixels, renderer.TriangleCount());
+    };
+    // Outside, above, below, among the boxes, and looking at a mirror image of them.
+    for (const auto& [eye, scale] :
+         {std::pair(Vector3(0, 0, -20), Vector3(1)), std::pair(Vector3(14, 12, 9), Vector3(1)),
+          std::pair(Vector3(-3, -16, 2), Vector3(1)), std::pair(Vector3(0.2f, 0.4f, 1.5f), Vector3(1)),
+          std::pair(Vector3(6, 5, -14), Vector3(-1, 1, 1))}) {
+        camera->Object().SetPosition(eye);
+        camera->Object().LookAt(Vector3(0.5f, 0, 1));
+        const auto [whole, drawnWhole] = show(false, scale);
+        const auto [spared, drawnSpared] = show(true, scale);
+        size_t differing = 0;
+        for (size_t at = 0; at < whole.size(); ++at) differing += whole[at] != spared.at(at);
+        EXPECT_EQ(differing, 0u) << "pixels differ from " << eye.x << ", " << eye.y << ", " << eye.z;
+        // A box shows at most three of its six faces.
+        EXPECT_LT(drawnSpared, 36 * 12 * 3 / 4) << "from " << eye.x << ", " << eye.y << ", " << eye.z;
+        EXPECT_GT(drawnWhole, 0);
+    }
+}
+
 TEST_F(DrawingTest, ARendererHearsOfEachCameraAndOfLeavingTheView) {
     AddCamera();
     AddCamera(R"(, "cullingMask": 2)");

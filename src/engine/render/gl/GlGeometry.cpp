@@ -53,10 +53,15 @@ void GlGeometry::SetAttributeDefaults() {
     glVertexAttrib4f(WeightsAt, 1, 0, 0, 0);
 }
 
-void GlGeometry::Upload(const Geometry& geometry) {
+void GlGeometry::Upload(const Geometry& geometry, bool sortByFacing) {
     _vertexCount = geometry.positions.size();
     const bool valid = std::ranges::all_of(geometry.indices, [this](uint32_t index) { return index < _vertexCount; });
     _indexCount = valid ? geometry.indices.size() : 0;
+    // Bones bend faces round, so only rigid geometry can be told which way it faces.
+    _facing.Clear();
+    std::vector<uint32_t> sorted;
+    if (valid && sortByFacing && geometry.joints.empty()) sorted = _facing.Sort(geometry);
+    const std::vector<uint32_t>& indices = sorted.empty() ? geometry.indices : sorted;
 
     glBindVertexArray(_layout);
     glBindBuffer(GL_ARRAY_BUFFER, _vertices);
@@ -73,15 +78,23 @@ void GlGeometry::Upload(const Geometry& geometry) {
 
     glBufferData(GL_ARRAY_BUFFER, packer.Bytes().size(), packer.Bytes().data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, _indexCount * sizeof(uint32_t), geometry.indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, _indexCount * sizeof(uint32_t), indices.data(), GL_STATIC_DRAW);
 }
 
-void GlGeometry::Draw(Geometry::Section section, int lightVariant) {
-    if (section.indexCount == 0 || size_t{section.firstIndex} + section.indexCount > _indexCount) return;
+DrawStatistics GlGeometry::Draw(Geometry::Section section, int lightVariant, const GlViewer* viewer) {
+    if (section.indexCount == 0 || size_t{section.firstIndex} + section.indexCount > _indexCount) return {};
     glBindVertexArray(_layout);
     if (lightVariant != _lightVariant) SelectLight(lightVariant);
-    glDrawRangeElements(GL_TRIANGLES, 0, _vertexCount - 1, section.indexCount, GL_UNSIGNED_INT,
-                        BufferOffset(section.firstIndex * sizeof(uint32_t)));
+    _stretches.assign(1, section);
+    if (viewer) _facing.Visible(section, *viewer, _stretches);
+    DrawStatistics drawn;
+    for (const Geometry::Section& stretch : _stretches) {
+        glDrawRangeElements(GL_TRIANGLES, 0, _vertexCount - 1, stretch.indexCount, GL_UNSIGNED_INT,
+                            BufferOffset(stretch.firstIndex * sizeof(uint32_t)));
+        drawn.draws += 1;
+        drawn.triangles += static_cast<int>(stretch.indexCount / 3);
+    }
+    return drawn;
 }
 
 void GlGeometry::SelectLight(int variant) {

@@ -122,10 +122,21 @@ void GlPainter::PaintPass(const DrawItem& item, const Shader& shader) {
     SetProperties(*program, source, item);
     Apply(source.state);
 
-    _geometry.Get(item.geometry->GetRevision(), [&](GlGeometry& copy) { copy.Upload(*item.geometry); })
-        .Draw(item.section, _pass.lighting ? Clamp(_pass.lighting->lightVariant, 0, Geometry::LightVariants - 1) : 0);
-    ++statistics.draws;
-    statistics.triangles += static_cast<int>(item.section.indexCount / 3);
+    GlGeometry& copy = _geometry.Get(item.geometry->GetRevision(), [&](GlGeometry& fresh) {
+        fresh.Upload(*item.geometry, source.state.blend == DrawState::Blend::Off);
+    });
+    const std::optional<GlViewer> viewer = ViewerOf(item, copy, source.state.cull);
+    const int lightVariant = _pass.lighting ? Clamp(_pass.lighting->lightVariant, 0, Geometry::LightVariants - 1) : 0;
+    const DrawStatistics drawn = copy.Draw(item.section, lightVariant, viewer ? &*viewer : nullptr);
+    statistics.draws += drawn.draws;
+    statistics.triangles += drawn.triangles;
+}
+
+std::optional<GlViewer> GlPainter::ViewerOf(const DrawItem& item, const GlGeometry& copy, DrawState::Cull cull) const {
+    if (!_pass.perspective || cull == DrawState::Cull::None || !item.bones.empty() || !copy.Splits(item.section)) {
+        return std::nullopt;
+    }
+    return GlViewer::Of(_pass.viewProjection, _pass.cameraPosition, item.model, cull == DrawState::Cull::Front);
 }
 
 unsigned GlPainter::FeaturesOf(const DrawItem& item, const ShaderSource& source) const {

@@ -21,6 +21,8 @@ struct GlPass {
 
     Matrix4 viewProjection{1};
     Vector3 cameraPosition;
+    /// Seen from the camera's position, rather than along one direction.
+    bool perspective = false;
     /// None for passes that are neither lit nor fogged.
     const Lighting* lighting = nullptr;
     std::optional<SunShadow> sunShadow;
@@ -28,11 +30,6 @@ struct GlPass {
     /// For image effects: the main texture and the size of its pixels.
     GLuint picture = 0;
     Vector2 texel;
-};
-
-struct DrawStatistics {
-    int draws = 0;
-    int triangles = 0;
 };
 
 /// Turns draw items into OpenGL calls on whatever region is in use.
@@ -59,6 +56,7 @@ private:
     void SetItemUniforms(const GlProgram::Uniforms& at, const DrawItem& item);
     void SetProperties(const GlProgram& program, const ShaderSource& source, const DrawItem& item);
     void Apply(const DrawState& state);
+    std::optional<GlViewer> ViewerOf(const DrawItem& item, const GlGeometry& copy, DrawState::Cull cull) const;
 
     GlPrograms _programs;
     GlTextures _textures;

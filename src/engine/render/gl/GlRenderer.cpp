@@ -113,8 +113,12 @@ private:
         const Lighting& lighting = RenderSettings::Current();
         const bool drawsSky = camera.GetClearMode() == ClearMode::Sky && lighting.sky && !camera.IsOrthographic();
         if (drawsSky) list.Add({&_skyBox, _skyBox.SectionAt(0), lighting.sky.Get()});
-        GlPass pass{view.viewProjection, view.position, &lighting, _sunShadow.Update(lighting, painter),
-                    Light::BeamsByLayer()};
+        GlPass pass{.viewProjection = view.viewProjection,
+                    .cameraPosition = view.position,
+                    .perspective = !camera.IsOrthographic(),
+                    .lighting = &lighting,
+                    .sunShadow = _sunShadow.Update(lighting, painter),
+                    .beams = Light::BeamsByLayer()};
 
         viewport.Use();
         Clear(camera);
