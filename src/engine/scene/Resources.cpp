@@ -52,5 +52,21 @@ std::optional<std::string> ReadFile(std::string_view file) {
     return entry != index.end() ? std::optional(entry->second->Read(entry->first)) : std::nullopt;
 }
 
+size_t UnloadUnused() {
+    return State().resources.UnloadUnused();
+}
+
+Wait UnloadAllUnused() {
+    // After a pass that dropped something, the next waits until a whole frame has ended, whose end freed the memory:
+    // the pass may have run inside a frame or between two.
+    return Until([droppedInFrame = std::optional<int>()]() mutable {
+        const int frame = State().clock.frame;
+        if (droppedInFrame && frame <= *droppedInFrame + 1) return false;
+        if (UnloadUnused() == 0) return true;
+        droppedInFrame = frame;
+        return false;
+    });
+}
+
 }  // namespace Resources
 }  // namespace engine
