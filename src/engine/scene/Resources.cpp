@@ -1,5 +1,6 @@
 #include "engine/scene/Resources.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/ContentSource.h"
 #include "engine/scene/internal/WorldState.h"
 
@@ -59,10 +60,15 @@ size_t UnloadUnused() {
 Wait UnloadAllUnused() {
     // After a pass that dropped something, the next waits until a whole frame has ended, whose end freed the memory:
     // the pass may have run inside a frame or between two.
-    return Until([droppedInFrame = std::optional<int>()]() mutable {
+    return Until([droppedInFrame = std::optional<int>(), dropped = size_t(0)]() mutable {
         const int frame = State().clock.frame;
         if (droppedInFrame && frame <= *droppedInFrame + 1) return false;
-        if (UnloadUnused() == 0) return true;
+        const size_t now = UnloadUnused();
+        if (now == 0) {
+            Log::Info("Unloaded {} files that nothing used", dropped);
+            return true;
+        }
+        dropped += now;
         droppedInFrame = frame;
         return false;
     });
