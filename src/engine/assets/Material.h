@@ -17,6 +17,8 @@ public:
     static Ref<Material> StandIn(const std::string& path);
     static ShaderName MainTextureName();
 
+    bool IsReloadable() const override { return true; }
+
     /// The magenta stand-in when it has none.
     Ref<Shader> GetShader() const { return _shader ? _shader : Shader::Magenta(); }
     void SetShader(Ref<Shader> shader) { _shader = shader; }

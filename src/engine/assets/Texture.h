@@ -42,6 +42,8 @@ public:
     /// next reads the file again. False, and nothing freed, for a picture made in code or a render texture.
     bool Unload();
     bool IsUnloaded() const { return _unloaded; }
+    /// A picture read from a file and not edited since; the device's copy goes with it.
+    bool IsReloadable() const override { return !_file.empty() && !_renderTarget; }
 
     /// Told by the device once it holds the picture. A picture read from a content file then frees its pixels, and
     /// decodes them again from the file's bytes when they are next asked for.

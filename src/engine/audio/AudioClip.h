@@ -14,6 +14,8 @@ public:
 
     float Length() const { return _sound->Seconds(); }
     const std::shared_ptr<const Waveform>& Sound() const { return _sound; }
+    /// A sound that plays on holds its waveform, not the clip.
+    bool IsReloadable() const override { return true; }
 
 private:
     std::shared_ptr<const Waveform> _sound;

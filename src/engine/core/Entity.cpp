@@ -7,8 +7,8 @@ namespace engine {
 namespace {
 
 struct LifeCells {
-    std::deque<uint32_t> generations;
-    std::vector<const uint32_t*> unused;
+    std::deque<LifeCell> generations;
+    std::vector<LifeCell*> unused;
     int lastInstanceId = 0;
 };
 
@@ -22,15 +22,15 @@ LifeCells& TheLifeCells() {
 
 Entity::Entity() {
     LifeCells& cells = TheLifeCells();
-    if (cells.unused.empty()) cells.unused.push_back(&cells.generations.emplace_back(0));
-    _life = {cells.unused.back(), *cells.unused.back()};
+    if (cells.unused.empty()) cells.unused.push_back(&cells.generations.emplace_back());
+    _life = {cells.unused.back(), cells.unused.back()->generation};
     cells.unused.pop_back();
     _instanceId = ++cells.lastInstanceId;
 }
 
 Entity::~Entity() {
     Retire();
-    TheLifeCells().unused.push_back(_life.cell);
+    TheLifeCells().unused.push_back(const_cast<LifeCell*>(_life.cell));
 }
 
 size_t Entity::LiveCount() {
@@ -39,7 +39,10 @@ size_t Entity::LiveCount() {
 }
 
 void Entity::Retire() {
-    *const_cast<uint32_t*>(_life.cell) = _life.generation + 1;
+    // References made before this point no longer count, so a new entity in the cell starts from none.
+    auto* cell = const_cast<LifeCell*>(_life.cell);
+    cell->generation = _life.generation + 1;
+    cell->references = 0;
 }
 
 }  // namespace engine

@@ -4,14 +4,21 @@
 
 namespace engine {
 
+/// Outlives the entity that last used it, and is then used by another.
+struct LifeCell {
+    uint32_t generation = 0;
+    /// The references that point at the entity that lives in it now.
+    mutable uint32_t references = 0;
+};
+
 /// Tells whether one entity still lives, also after its memory is gone.
 struct LifeToken {
-    const uint32_t* cell = nullptr;
+    const LifeCell* cell = nullptr;
     uint32_t generation = 0;
 
-    bool IsAlive() const { return cell && *cell == generation; }
+    bool IsAlive() const { return cell && cell->generation == generation; }
     /// False for the token of no entity.
-    bool HasDied() const { return cell && *cell != generation; }
+    bool HasDied() const { return cell && cell->generation != generation; }
     bool operator==(const LifeToken&) const = default;
 };
 
@@ -28,6 +35,8 @@ public:
     int InstanceId() const { return _instanceId; }
     LifeToken Life() const { return _life; }
     bool IsDestroyed() const { return _life.HasDied(); }
+    /// How many `Ref`s point at it, wherever they are kept. Tokens and raw pointers do not count.
+    uint32_t ReferenceCount() const { return _life.cell->references; }
 
     /// How many entities have not yet been freed, to show that nothing piles up.
     static size_t LiveCount();

@@ -16,11 +16,24 @@ public:
 
 /// Points at an entity, or at an interface of one, across frames. It turns empty when the entity is destroyed, and
 /// `->` or `*` on an empty one throws. It converts to and from `T*`; `T` may be incomplete where it is only stored.
+/// The entity counts the references that point at it (`Entity::ReferenceCount`), so that what nothing refers to can
+/// be found.
 template <class T>
 class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
+    Ref(const Ref& other) : _target(other._target), _life(other._life) { Hold(); }
+    Ref& operator=(const Ref& other) {
+        if (_life != other._life) {
+            Release();
+            _life = other._life;
+            Hold();
+        }
+        _target = other._target;
+        return *this;
+    }
+    ~Ref() { Release(); }
 
     template <class U>
         requires std::convertible_to<U*, T*>
@@ -31,6 +44,7 @@ public:
         } else {
             _life = dynamic_cast<const Entity&>(*target).Life();
         }
+        Hold();
     }
 
     template <class U>
@@ -39,7 +53,9 @@ public:
 
     template <class U>
         requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-    Ref(const Ref<U>& other) : _target(other.Get()), _life(other.Life()) {}
+    Ref(const Ref<U>& other) : _target(other.Get()), _life(other.Life()) {
+        Hold();
+    }
 
     T* Get() const { return _life.IsAlive() ? _target : nullptr; }
     operator T*() const { return Get(); }
@@ -57,6 +73,13 @@ public:
     LifeToken Life() const { return _life; }
 
 private:
+    void Hold() const {
+        if (_life.IsAlive()) ++_life.cell->references;
+    }
+    void Release() const {
+        if (_life.IsAlive()) --_life.cell->references;
+    }
+
     T* _target = nullptr;
     LifeToken _life;
 };

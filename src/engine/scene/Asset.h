@@ -6,8 +6,9 @@
 
 namespace engine {
 
-/// Shared, mutable data outside the scene, compared by identity. A loaded asset stays until the world ends; whoever
-/// creates one in code destroys it.
+/// Shared, mutable data outside the scene, compared by identity. A loaded asset stays until the world ends, unless it
+/// is reloadable and `Resources::UnloadUnused` finds that nothing refers to it; whoever creates one in code destroys
+/// it.
 class Asset : public Authored {
 public:
     /// The last segment of its resource path, unless content or code named it.
@@ -19,6 +20,9 @@ public:
     virtual void OnEnable() {}
     /// When it is destroyed, at the latest when the world ends.
     virtual void OnDisable() {}
+    /// True for a kind whose state is all read from its file: once nothing refers to it, reading the file again
+    /// gives what it was. A kind that keeps run-time state for the whole run leaves it false.
+    virtual bool IsReloadable() const { return false; }
 
 private:
     std::string _assetName;

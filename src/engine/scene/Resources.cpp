@@ -1,5 +1,6 @@
 #include "engine/scene/Resources.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/ContentSource.h"
 #include "engine/scene/internal/WorldState.h"
 
@@ -50,6 +51,27 @@ std::optional<std::string> ReadFile(std::string_view file) {
     const ResourceCache::FileIndex& index = State().resources.Files();
     const auto entry = index.find(file);
     return entry != index.end() ? std::optional(entry->second->Read(entry->first)) : std::nullopt;
+}
+
+size_t UnloadUnused() {
+    return State().resources.UnloadUnused();
+}
+
+Wait UnloadAllUnused() {
+    // After a pass that dropped something, the next waits until a whole frame has ended, whose end freed the memory:
+    // the pass may have run inside a frame or between two.
+    return Until([droppedInFrame = std::optional<int>(), dropped = size_t(0)]() mutable {
+        const int frame = State().clock.frame;
+        if (droppedInFrame && frame <= *droppedInFrame + 1) return false;
+        const size_t now = UnloadUnused();
+        if (now == 0) {
+            Log::Info("Unloaded {} files that nothing used", dropped);
+            return true;
+        }
+        dropped += now;
+        droppedInFrame = frame;
+        return false;
+    });
 }
 
 }  // namespace Resources

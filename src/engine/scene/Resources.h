@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Asset.h"
+#include "engine/scene/Routine.h"
 
 namespace engine {
 
@@ -44,6 +45,14 @@ std::vector<std::string> FilesIn(std::string_view folder);
 bool Exists(std::string_view path);
 /// A file as it is, by its path with the extension.
 std::optional<std::string> ReadFile(std::string_view file);
+
+/// Destroys the assets of every loaded file whose assets are all reloadable (`Asset::IsReloadable`) and which no
+/// `Ref` points at but the cache's own, so that a later load reads the file again. Templates and models stay, and so
+/// does whatever they refer to. One pass: answers how many files it dropped.
+size_t UnloadUnused();
+/// Passes once now and once a frame until a pass drops nothing: what a dropped asset referred to is let go only at
+/// the end of the frame, when its memory is freed.
+Wait UnloadAllUnused();
 
 /// Empty when there is no such resource. For a component type it is that component on the template's root.
 template <class T>

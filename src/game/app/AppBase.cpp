@@ -141,7 +141,11 @@ engine::Routine AppBase::LoadSceneAsyncInternal(std::string scene, SceneChange c
     }
     // A fault in others' code must not leave the screen black and every later change refused.
     engine::Guarded(this, [&] { BeginLoading(scene); });
-    if (change.unloadCurrentFirst) AWAIT(engine::Scenes::Load(_emptySceneName));
+    if (change.unloadCurrentFirst) {
+        AWAIT(engine::Scenes::Load(_emptySceneName));
+        // With the old scene gone, what only it used can be let go before the next scene reads its own.
+        AWAIT(engine::Resources::UnloadAllUnused());
+    }
 
     if (!IsMenusScene(scene)) {
         App::SendDownloadStep(6);

@@ -32,6 +32,17 @@ std::string_view ExtensionOf(std::string_view file) {
     return file.substr(std::min(file.rfind('.'), file.size()));
 }
 
+std::string_view FileOfKey(std::string_view key) {
+    return key.substr(0, key.find('#'));
+}
+
+/// Whether the cache's own references are the only ones. A template is a tree whose parts refer to one another, so
+/// it is never found unused; nor is data that keeps run-time state.
+bool HeldByCacheAlone(const Authored& entity, uint32_t cacheReferences) {
+    const auto* asset = dynamic_cast<const Asset*>(&entity);
+    return asset && asset->IsReloadable() && entity.ReferenceCount() == cacheReferences;
+}
+
 }  // namespace
 
 bool ResourceCache::RegisterLoader(std::string extension, Resources::Loader loader) {
@@ -103,6 +114,39 @@ void ResourceCache::EnableWhenLoaded(Asset& asset) {
 void ResourceCache::Discard(Asset& asset) {
     std::erase(_toEnable, &asset);
     DestroyNow(&asset);
+}
+
+size_t ResourceCache::UnloadUnused() {
+    if (!_beingRead.empty()) return 0;
+    std::map<const Authored*, uint32_t> cacheReferences;
+    std::map<std::string_view, std::vector<const Authored*>> byFile;
+    for (const auto& [key, entity] : _loaded) {
+        if (!entity) continue;
+        ++cacheReferences[entity.Get()];
+        byFile[FileOfKey(key)].push_back(entity.Get());
+    }
+    std::vector<std::string> unused;
+    for (const auto& [file, entities] : byFile) {
+        const auto isUnused = [&](const Authored* entity) {
+            return HeldByCacheAlone(*entity, cacheReferences[entity]);
+        };
+        if (std::ranges::all_of(entities, isUnused)) unused.emplace_back(file);
+    }
+    for (const std::string& file : unused) Drop(file);
+    return unused.size();
+}
+
+void ResourceCache::Drop(const std::string& file) {
+    std::vector<Authored*> entities;
+    for (const auto& [key, entity] : _loaded) {
+        if (FileOfKey(key) == file && entity && std::ranges::count(entities, entity.Get()) == 0)
+            entities.push_back(entity);
+    }
+    // Every key of those entities goes, also one under another file, so that none is left pointing at a destroyed one.
+    std::erase_if(_loaded, [&](const auto& entry) {
+        return FileOfKey(entry.first) == file || std::ranges::count(entities, entry.second.Get()) > 0;
+    });
+    for (Authored* entity : entities) DestroyNow(entity);
 }
 
 Authored* ResourceCache::Loaded(const std::string& key) const {

@@ -38,11 +38,15 @@ public:
     void EnableWhenLoaded(Asset& asset);
     /// Destroys an asset of a file that turned out to be bad.
     void Discard(Asset& asset);
+    /// Destroys the assets of every file whose assets are all reloadable and referred to by the cache alone, and
+    /// forgets them, so that a later load reads the file again. Answers how many files it dropped.
+    size_t UnloadUnused();
 
 private:
     Authored* Loaded(const std::string& key) const;
     Authored* LoadFile(const std::string& file);
     void EnableLoadedAssets();
+    void Drop(const std::string& file);
 
     std::vector<std::shared_ptr<const ContentSource>> _sources;
     FileIndex _files;
