@@ -23,8 +23,9 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(const Ref& other) : _target(other._target), _life(other._life) { Hold(); }
-    Ref& operator=(const Ref& other) {
+    Ref(const Ref& other) noexcept : _target(other._target), _life(other._life) { Hold(); }
+    Ref& operator=(const Ref& other) noexcept {
+        if (this == &other) return *this;
         if (_life != other._life) {
             Release();
             _life = other._life;

@@ -38,7 +38,7 @@ void Person::Dress(bool female) {
     const auto dress = [&](Slot slot, Item own, const std::vector<Item>& regional) {
         if (own) return Attach(slot, own);
         if (regional.empty()) return;
-        const Item drawn = regional.at(Utils::RandomIndex(regional.size()));
+        const Item& drawn = regional.at(Utils::RandomIndex(regional.size()));
         if (drawn && female && slot == Slot::Head) RemoveDecorations(*BoneOf(slot));
         Attach(slot, drawn);
     };

@@ -55,6 +55,7 @@ Clusters Cluster(const std::vector<Vector3>& normals) {
         poolOf.push_back(&pool);
     }
     std::vector<std::pair<uint32_t, Pool*>> byCount;
+    byCount.reserve(pools.size());
     for (auto& [key, pool] : pools) byCount.emplace_back(key, &pool);
     // By the key too, so that the runs do not depend on the order of the map.
     std::ranges::sort(byCount, [](const auto& a, const auto& b) {
@@ -87,7 +88,7 @@ Clusters Cluster(const std::vector<Vector3>& normals) {
 std::vector<size_t> DrawingOrder(const std::vector<Vector3>& axes) {
     const auto key = [&](size_t run) {
         if (run == MixedRun) return std::tuple(-1, 0.0f);
-        const Vector3 axis = axes[run];
+        const Vector3& axis = axes[run];
         return std::tuple(axis.y > 0.7f ? 0 : axis.y < -0.7f ? 2 : 1, std::atan2(axis.z, axis.x));
     };
     std::vector<size_t> order(axes.size() + 1);
@@ -106,9 +107,10 @@ std::optional<GlViewer> GlViewer::Of(const Matrix4& viewProjection, Vector3 eye,
     GlViewer viewer;
     viewer.eye = glm::inverse(model) * Vector4(eye, 1);
     const Matrix4 rows = glm::transpose(viewProjection * model);
-    for (int axis = 0; axis < 3; ++axis) {
-        viewer.planes[axis * 2] = rows[3] + rows[axis];
-        viewer.planes[axis * 2 + 1] = rows[3] - rows[axis];
+    for (size_t axis = 0; axis < 3; ++axis) {
+        const auto row = static_cast<int>(axis);
+        viewer.planes[axis * 2] = rows[3] + rows[row];
+        viewer.planes[axis * 2 + 1] = rows[3] - rows[row];
     }
     // A mirroring model turns every winding round.
     viewer.cullsTowards = cullsFront != (determinant < 0);
@@ -132,7 +134,7 @@ void GlFacingRuns::SortSection(const Geometry& geometry, Geometry::Section secti
     std::vector<Vector3> normals;
     normals.reserve(triangles);
     for (uint32_t triangle = 0; triangle < triangles; ++triangle) {
-        normals.push_back(WindingNormal(geometry, corners + triangle * 3));
+        normals.push_back(WindingNormal(geometry, corners + size_t{triangle} * 3));
     }
     Clusters clusters = Cluster(normals);
     std::vector<size_t> counts(MostRuns + 1);
@@ -156,7 +158,7 @@ void GlFacingRuns::SortSection(const Geometry& geometry, Geometry::Section secti
             sorted.spread = 0;
             const auto offsetOf = [&](uint32_t triangle) {
                 float nearest = std::numeric_limits<float>::max();
-                for (const uint32_t index : std::span(corners + triangle * 3, 3)) {
+                for (const uint32_t index : std::span(corners + size_t{triangle} * 3, 3)) {
                     nearest = std::min(nearest, Dot(sorted.axis, geometry.positions[index]));
                 }
                 return nearest;
@@ -176,7 +178,7 @@ void GlFacingRuns::SortSection(const Geometry& geometry, Geometry::Section secti
         Vector3 low(std::numeric_limits<float>::max());
         Vector3 high = -low;
         for (const uint32_t triangle : members) {
-            for (const uint32_t index : std::span(corners + triangle * 3, 3)) {
+            for (const uint32_t index : std::span(corners + size_t{triangle} * 3, 3)) {
                 indices[next++] = index;
                 low = glm::min(low, geometry.positions[index]);
                 high = glm::max(high, geometry.positions[index]);

@@ -155,7 +155,7 @@ std::optional<DailyBonus::Prize> DailyBonus::CollectBonus() {
 
 DailyBonus::Prize DailyBonus::GiveCurrencyPrize(const Bonus& bonus) {
     const bool soft = bonus.GetPrizeType() == PrizeType::Soft;
-    const Prize prize(soft ? PrizeType::Soft : PrizeType::Hard, bonus.Value());
+    Prize prize(soft ? PrizeType::Soft : PrizeType::Hard, bonus.Value());
     const auto user = App::User();
     if (soft) {
         user->AddSoftCurrency(prize.PrizeValue());
