@@ -41,6 +41,7 @@ public:
     bool IsTemplate() const { return !_inScene; }
     /// Lets the tree that this object is in survive scene loads.
     void MakePersistent() { Root()._persistent = true; }
+    bool IsPersistent() const { return _parent ? _parent->IsPersistent() : _persistent; }
 
     Ref<SceneObject> Parent() const { return _parent; }
     SceneObject& Root();

@@ -322,6 +322,35 @@ TEST_F(DrawingTest, WhatTwoSceneLoadsInARowDidNotDrawLeavesTheDeviceAndComesBack
     EXPECT_THAT(SeenAt(*camera, {0, 0, 0}), Shows(Color::Green()));
 }
 
+TEST_F(DrawingTest, ALoadedSceneHasItsInactivePicturesOnTheDeviceBeforeTheyAreDrawn) {
+    AddFile("Plain.png", Image(4, 4, PackedColor(0, 255, 0)).EncodePng());
+    AddFile("Empty.scene", R"({"objects": []})");
+    AddFile("Hidden.scene", R"({"objects": [{"name": "Hidden", "active": false, "components": [
+        {"$type": "MeshRenderer", "mesh": "Shapes/Quad",
+         "material": {"$type": "Material", "shader": "Shaders/Unlit", "values": {"_MainTex": "Plain"}}}]}]})");
+    const Ref<Camera> camera = AddCamera();
+    camera->Object().MakePersistent();
+    Draw();
+    const int empty = LiveGlObjects();
+
+    LoadScene("Hidden");
+    Draw();
+    EXPECT_EQ(LiveGlObjects(), empty + 1) << "the picture of what is hidden is uploaded";
+    const Ref<SceneObject> hidden = SceneObject::Roots().back();
+    ASSERT_EQ(hidden->Name(), "Hidden");
+
+    hidden->SetActive(true);
+    Draw();
+    EXPECT_EQ(LiveGlObjects(), empty + 4) << "showing it adds only the quad's two buffers and layout";
+    EXPECT_THAT(SeenAt(*camera, {0, 0, 0}), Shows(Color::Green()));
+
+    LoadScene("Empty");
+    Draw();
+    LoadScene("Empty");
+    Draw();
+    EXPECT_EQ(LiveGlObjects(), empty);
+}
+
 TEST_F(DrawingTest, APictureFromAFileIsReadAndEditedAfterTheDeviceHasIt) {
     const Ref<Camera> camera = AddCamera();
     const Ref<Texture> plain = ShowGreenFile();

@@ -4,6 +4,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/assets/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 
@@ -99,7 +100,26 @@ void GlPainter::Sweep() {
     _programs.Sweep();
     _textures.Sweep(newPeriod);
     _geometry.Sweep();
-    if (newPeriod) _geometry.BeginPeriod();
+    if (!newPeriod) return;
+    _geometry.BeginPeriod();
+    PrepareTextures();
+}
+
+void GlPainter::PrepareTextures() {
+    // A picture first drawn in the middle of play (a hit's particles, a model not shown yet) would cost that frame
+    // its decoding and upload; the loaded scene's are taken all at once. What outlives loads is drawn or let go as
+    // before, and what the scene never draws leaves with its period like the rest.
+    for (const Ref<SceneObject>& root : SceneObject::Roots()) {
+        if (root->IsPersistent()) continue;
+        for (const Ref<Renderer>& renderer : root->GetComponentsInChildren<Renderer>(Inactive::Include)) {
+            for (const Ref<Material>& material : renderer->SharedMaterials()) {
+                if (!material) continue;
+                for (const ShaderValue& value : material->Values().All()) {
+                    if (value.texture) _textures.NameOf(value.texture.Get());
+                }
+            }
+        }
+    }
 }
 
 void GlPainter::Paint(const DrawItem& item) {

@@ -43,11 +43,14 @@ public:
     void Clear(std::optional<Color> color);
 
     GlTextures& Textures() { return _textures; }
+    /// After a frame. The first after a single load also uploads the textures of every renderer in the scene,
+    /// inactive ones too, so that none is first uploaded in the middle of play.
     void Sweep();
 
     DrawStatistics statistics;
 
 private:
+    void PrepareTextures();
     void PaintPass(const DrawItem& item, const Shader& shader);
     unsigned FeaturesOf(const DrawItem& item, const ShaderSource& source) const;
     const Texture* LightMapOf(const DrawItem& item) const;
