@@ -284,6 +284,8 @@ void CharacterShooter::ReloadFromButton() {
 }
 
 void CharacterShooter::ResetAmmo() {
+    // Without a weapon the shooter stays inert, and an arena relive still has to go through.
+    if (!_weaponData) return;
     _currentAmmo = _weaponData->UpgradedParams().ClipSize();
     CurrentAmmoChanged(_currentAmmo);
     _reloading = false;
