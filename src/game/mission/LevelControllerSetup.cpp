@@ -75,6 +75,8 @@ void LevelController::CreateKillCam() {
         rig = rigs.at(Utils::RandomIndex(rigs.size()));
     }
     _killCamInstance = engine::Instantiate(rig, &Object())->GetComponent<KillCam>();
+    _killCamInstance->Prepare();
+    if (App::KillEffectEnabled()) KillList::PrepareDoubles();
 }
 
 engine::Ref<engine::SceneObject> LevelController::CurrentCamera() const {

@@ -110,16 +110,13 @@ void GlPainter::PrepareTextures() {
     // its decoding and upload; the loaded scene's are taken all at once. What outlives loads is drawn or let go as
     // before, and what the scene never draws leaves with its period like the rest.
     for (const Ref<SceneObject>& root : SceneObject::Roots()) {
-        if (root->IsPersistent()) continue;
-        for (const Ref<Renderer>& renderer : root->GetComponentsInChildren<Renderer>(Inactive::Include)) {
-            for (const Ref<Material>& material : renderer->SharedMaterials()) {
-                if (!material) continue;
-                for (const ShaderValue& value : material->Values().All()) {
-                    if (value.texture) _textures.NameOf(value.texture.Get());
-                }
-            }
-        }
+        if (!root->IsPersistent())
+            Renderer::ForEachPicture(*root, [this](const Texture& picture) { Prepare(picture); });
     }
+}
+
+void GlPainter::Prepare(const Texture& picture) {
+    _textures.NameOf(&picture);
 }
 
 void GlPainter::Paint(const DrawItem& item) {

@@ -46,6 +46,8 @@ public:
     /// After a frame. The first after a single load also uploads the textures of every renderer in the scene,
     /// inactive ones too, so that none is first uploaded in the middle of play.
     void Sweep();
+    /// Uploads a picture now, as drawing it would.
+    void Prepare(const Texture& picture);
 
     DrawStatistics statistics;
 

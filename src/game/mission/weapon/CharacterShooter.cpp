@@ -86,6 +86,7 @@ void CharacterShooter::ReplaceCrossHairPlaceholder() {
     if (!place) return;
     _crossHair = engine::Instantiate(engine::Resources::Load<CrossHair>("Prefab/Crosshair"), place->Parent());
     _crossHair->Object().SetLocalPose(place->LocalPosition(), place->LocalRotation(), place->LocalScale());
+    _crossHair->PreparePictures();
     place->SetActive(false);
 }
 
