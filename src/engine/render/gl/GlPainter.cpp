@@ -160,7 +160,9 @@ void GlPainter::PaintPass(const DrawItem& item, const Shader& shader) {
 void GlPainter::HandOver(int triangles) {
     // A software rasteriser starts on the triangles only once they are handed over; handed over in parts, they are
     // drawn while this thread shades the corners of the next. A tiled graphics card would pay for every part.
-    if (!_unsent || (*_unsent += triangles) < TrianglesToHandOver) return;
+    if (!_unsent) return;
+    *_unsent += triangles;
+    if (*_unsent < TrianglesToHandOver) return;
     glFlush();
     _unsent = 0;
 }
