@@ -13,8 +13,8 @@ namespace {
 
 using PropertyKind = ShaderSource::Property::Kind;
 
-/// About two milliseconds of this thread's work, a sixth of a city's view: more parts cost this thread more than
-/// they save.
+/// About two milliseconds of this thread's work, a sixth of a city's view. The rasteriser's threads wait for one
+/// another at the end of every part, so that more parts cost more than they save.
 constexpr int TrianglesToHandOver = 8000;
 
 void SetUniform(GLint at, Vector3 value) {
