@@ -62,6 +62,7 @@ private:
     void SetProperties(const GlProgram& program, const ShaderSource& source, const DrawItem& item);
     void Apply(const DrawState& state);
     std::optional<GlViewer> ViewerOf(const DrawItem& item, const GlGeometry& copy, DrawState::Cull cull) const;
+    void HandOver(int triangles);
 
     GlPrograms _programs;
     GlTextures _textures;
@@ -70,6 +71,8 @@ private:
     GlPass _pass;
     unsigned _passSerial = 0;
     std::optional<DrawState> _state;
+    /// Triangles drawn since the device was last handed what was drawn; none on a graphics card.
+    std::optional<int> _unsent;
 };
 
 }  // namespace engine
