@@ -26,8 +26,7 @@ unsigned AttributesOf(const Geometry& geometry) {
     return present;
 }
 
-void AppendPlaced(Geometry& batch, const MeshRenderer& renderer) {
-    const Geometry& part = *renderer.GetMesh();
+void AppendPlaced(Geometry& batch, const MeshRenderer& renderer, const Geometry& part) {
     const Matrix4& toWorld = renderer.Object().LocalToWorld();
     const Vector4 tiling = renderer.LightMapScaleOffset();
     const auto first = static_cast<uint32_t>(batch.positions.size());
@@ -75,7 +74,7 @@ std::vector<DrawItem> StaticScenery::ShadowCasters() const {
 bool StaticScenery::CanMerge(const MeshRenderer& renderer) {
     const Mesh* mesh = renderer._mesh;
     const Material* material = renderer.SharedMaterial();
-    return mesh && mesh->SectionCount() == 1 && !mesh->HasLevels() && mesh->positions.size() <= MaxMergedVertices &&
+    return mesh && mesh->SectionCount() == 1 && !mesh->HasLevels() && mesh->VertexCount() <= MaxMergedVertices &&
            material && material->Queue() <= RenderQueue::LastOpaque;
 }
 
@@ -87,9 +86,10 @@ void StaticScenery::Merge() {
         if (!renderer->_merged) continue;
         const glm::ivec3 cell = glm::floor(renderer->WorldBounds().center / BatchCellSize);
         const Batch like{{}, renderer->SharedMaterial(), renderer->Object().Layer(), renderer->LightMapIndex()};
-        const Key key(like.material->InstanceId(), like.layer, like.lightMapIndex, AttributesOf(*renderer->_mesh),
-                      cell.x, cell.z);
-        AppendPlaced(batches.try_emplace(key, like).first->second.geometry, *renderer);
+        Geometry reread;
+        const Geometry& part = renderer->_mesh->Readable(reread);
+        const Key key(like.material->InstanceId(), like.layer, like.lightMapIndex, AttributesOf(part), cell.x, cell.z);
+        AppendPlaced(batches.try_emplace(key, like).first->second.geometry, *renderer, part);
     }
     _batches.clear();
     for (auto& [key, batch] : batches) _batches.emplace_back(std::move(batch)).geometry.MarkChanged();
