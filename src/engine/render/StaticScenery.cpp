@@ -81,13 +81,18 @@ bool StaticScenery::CanMerge(const MeshRenderer& renderer) {
 void StaticScenery::Merge() {
     using Key = std::tuple<int, int, int, unsigned, int, int>;
     std::map<Key, Batch> batches;
+    // Parts that share a mesh whose data has gone read it again once.
+    std::map<const Mesh*, Geometry> rereads;
     for (const auto& [id, renderer] : _renderers) {
         renderer->_merged = CanMerge(*renderer);
         if (!renderer->_merged) continue;
         const glm::ivec3 cell = glm::floor(renderer->WorldBounds().center / BatchCellSize);
         const Batch like{{}, renderer->SharedMaterial(), renderer->Object().Layer(), renderer->LightMapIndex()};
-        Geometry reread;
-        const Geometry& part = renderer->_mesh->Readable(reread);
+        const Mesh* mesh = renderer->_mesh;
+        const auto known = rereads.find(mesh);
+        const Geometry& part = !mesh->IsReleased()      ? *mesh
+                               : known != rereads.end() ? known->second
+                                                        : mesh->Readable(rereads[mesh]);
         const Key key(like.material->InstanceId(), like.layer, like.lightMapIndex, AttributesOf(part), cell.x, cell.z);
         AppendPlaced(batches.try_emplace(key, like).first->second.geometry, *renderer, part);
     }

@@ -154,6 +154,24 @@ TEST_F(UploadedData, ADeviceKeepsAMeshThatLetItsDataGoThroughSceneLoadsAndAnothe
     EXPECT_EQ(files->reads["Wall.glb"], 2);
 }
 
+TEST_F(UploadedData, StaticPartsWhoseMeshLetItsDataGoAreMergedFromOneReadingOfTheFile) {
+    const Ref<SceneObject> wall = Instantiate(Resources::Load<SceneObject>("Wall"));
+    wall->SetPosition({0, 0, 20});
+    renderer.ReadScreen();
+    ASSERT_TRUE(wall->GetComponent<MeshRenderer>()->GetMesh()->IsReleased());
+    wall->SetActive(false);
+
+    for (const float x : {0.5f, 2.5f}) {
+        Spawn(fmt::format(R"({{"position": [{}, 0, 0], "scale": [0.5, 1, 1], "components": [{{"$type": "MeshRenderer",
+            "mesh": "Wall#Wall", "material": "Wall#Paint", "static": true}}]}})",
+                          x));
+    }
+    EXPECT_THAT(Middle(renderer), ShowsNearly(Color::Green()));
+    EXPECT_EQ(renderer.DrawCount(), 1) << "the two parts are one draw";
+    EXPECT_EQ(files->reads["Wall.glb"], 2);
+    EXPECT_THAT(errors, testing::IsEmpty());
+}
+
 TEST_F(UploadedData, GeometryMadeInCodeKeepsItsData) {
     const Ref<MeshRenderer> quad = Make<MeshRenderer>();
     quad->Object().SetLocalScale(Vector3(4));
