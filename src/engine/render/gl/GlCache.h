@@ -11,14 +11,16 @@ namespace engine {
 template <class Copy>
 class GlCache {
 public:
-    /// Calls `refresh` with the copy when it is new or stale.
+    /// Calls `refresh` with the copy when it is new or stale. A copy to `keep` stays for as long as its data lives,
+    /// for data that cannot be copied again.
     template <class Refresh>
-    Copy& Get(const Revision& revision, Refresh refresh) {
+    Copy& Get(const Revision& revision, Refresh refresh, bool keep = false) {
         Entry& entry = _entries[revision.Identity().get()];
         entry.usedIn = _period;
         if (entry.count != revision.Count()) {
             entry.identity = revision.Identity();
             entry.count = revision.Count();
+            entry.kept = keep;
             refresh(entry.copy);
         }
         return entry.copy;
@@ -29,11 +31,12 @@ public:
         std::erase_if(_entries, [](const auto& item) { return item.second.identity.expired(); });
     }
 
-    /// Begins a new period, and frees the copies of data that neither it nor the one before used: their data is
-    /// still there, and is copied again should it be drawn again.
+    /// Begins a new period, and frees the copies of data that neither it nor the one before used and that are not
+    /// kept: their data is still there, and is copied again should it be drawn again.
     void BeginPeriod() {
         ++_period;
-        std::erase_if(_entries, [this](const auto& item) { return item.second.usedIn + 1 < _period; });
+        std::erase_if(_entries,
+                      [this](const auto& item) { return !item.second.kept && item.second.usedIn + 1 < _period; });
     }
 
 private:
@@ -41,6 +44,7 @@ private:
         std::weak_ptr<uint32_t> identity;
         uint32_t count = 0;
         int usedIn = 0;
+        bool kept = false;
         Copy copy;
     };
 
