@@ -115,7 +115,7 @@ void GlPainter::PrepareTextures() {
             for (const Ref<Material>& material : renderer->SharedMaterials()) {
                 if (!material) continue;
                 for (const ShaderValue& value : material->Values().All()) {
-                    if (value.texture) _textures.NameOf(value.texture.Get());
+                    if (value.texture) _textures.Prepare(*value.texture);
                 }
             }
         }

@@ -90,6 +90,7 @@ private:
     void DrawAll(const GlRegion& screen, bool multisampled) {
         painter.statistics = {};
         const std::vector<Ref<Camera>> cameras = Camera::AllByDepth();
+        Prepare(cameras);
         for (const Ref<Camera>& camera : cameras) {
             if (camera) DrawToTexture(*camera);
         }
@@ -101,6 +102,15 @@ private:
         DrawImmediatePass(screen);
         DrawSource::FinishFrame();
         painter.Sweep();
+    }
+
+    /// A texture that the frame has drawn with cannot change without waiting for that drawing, so what the cameras
+    /// would add to textures, such as new glyphs, goes to the device before anything is drawn.
+    void Prepare(const std::vector<Ref<Camera>>& cameras) {
+        for (const Ref<Camera>& camera : cameras) {
+            if (camera) DrawSource::PrepareAll(View(*camera));
+        }
+        painter.Textures().TakeEdits();
     }
 
     void Draw(Camera& camera, const GlRegion& surface, bool multisampled) {
