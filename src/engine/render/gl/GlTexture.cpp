@@ -80,7 +80,7 @@ void GlTextures::Refresh(GlPicture& picture, const Texture& texture) {
     if (edited) {
         if (!edited->IsEmpty()) UploadPart(*picture.name, image, *edited, texture.GetSampling());
     } else {
-        if (!picture.name || drawnWith) picture.name.emplace();
+        if (!picture.name || drawnWith) picture.name = std::make_unique<GlTextureName>();
         UploadWhole(*picture.name, image, texture.GetSampling());
     }
     picture.size = size;

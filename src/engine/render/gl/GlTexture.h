@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 
 #include "engine/assets/Texture.h"
 #include "engine/render/gl/GlCache.h"
@@ -13,7 +13,7 @@ void SetGlSampling(GLint wrap, GLint minifyFilter);
 
 /// The device's copy of a picture.
 struct GlPicture {
-    std::optional<GlTextureName> name;
+    std::unique_ptr<GlTextureName> name;
     glm::ivec2 size{0, 0};
     /// The count of the picture's revision that the copy holds.
     uint32_t revision = 0;
