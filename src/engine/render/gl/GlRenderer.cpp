@@ -108,7 +108,9 @@ private:
     /// would add to textures, such as new glyphs, goes to the device before anything is drawn.
     void Prepare(const std::vector<Ref<Camera>>& cameras) {
         for (const Ref<Camera>& camera : cameras) {
-            if (camera) DrawSource::PrepareAll(View(*camera));
+            if (!camera) continue;
+            const Vector2 pixels = camera->PixelRect().Size();
+            if (pixels.x > 0 && pixels.y > 0) DrawSource::PrepareAll(View(*camera));
         }
         painter.Textures().TakeEdits();
     }

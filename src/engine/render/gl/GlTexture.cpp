@@ -1,5 +1,7 @@
 #include "engine/render/gl/GlTexture.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -40,11 +42,12 @@ GlTarget& GlTextures::TargetOf(const Texture& renderTexture) {
 }
 
 void GlTextures::TakeEdits() {
-    for (const auto& [identity, made] : _madeInCode) {
-        if (made.revision.expired()) continue;
-        _pictures.RefreshIfHeld(made.texture->GetRevision(), [&](GlPicture& picture) {
-            Refresh(picture, *made.texture);
-            made.texture->OnUploaded();
+    for (const Ref<const Texture>& made : _madeInCode) {
+        const Texture* texture = made.Get();
+        if (!texture) continue;
+        _pictures.RefreshIfHeld(texture->GetRevision(), [&](GlPicture& picture) {
+            Refresh(picture, *texture);
+            texture->OnUploaded();
         });
     }
 }
@@ -53,7 +56,7 @@ void GlTextures::Sweep(bool newPeriod) {
     ++_pass;
     _pictures.Sweep();
     _targets.Sweep();
-    std::erase_if(_madeInCode, [](const auto& item) { return item.second.revision.expired(); });
+    std::erase_if(_madeInCode, [](const Ref<const Texture>& made) { return !made; });
     // A render texture's pixels exist on the device alone, so only pictures may go.
     if (newPeriod) _pictures.BeginPeriod();
 }
@@ -62,9 +65,8 @@ GlPicture& GlTextures::PictureOf(const Texture& texture) {
     return _pictures.Get(texture.GetRevision(), [&](GlPicture& picture) {
         Refresh(picture, texture);
         texture.OnUploaded();
-        if (!texture.IsReloadable()) {
-            const std::shared_ptr<uint32_t>& identity = texture.GetRevision().Identity();
-            _madeInCode.insert_or_assign(identity.get(), MadeInCode{&texture, identity});
+        if (!texture.IsReloadable() && std::ranges::find(_madeInCode, &texture) == _madeInCode.end()) {
+            _madeInCode.emplace_back(&texture);
         }
     });
 }

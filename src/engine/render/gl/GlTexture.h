@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/assets/Texture.h"
 #include "engine/render/gl/GlCache.h"
@@ -39,12 +40,6 @@ public:
     void Sweep(bool newPeriod);
 
 private:
-    /// A picture made or edited in code, which is alive for as long as its revision is.
-    struct MadeInCode {
-        const Texture* texture;
-        std::weak_ptr<uint32_t> revision;
-    };
-
     GlPicture& PictureOf(const Texture& texture);
     void Refresh(GlPicture& picture, const Texture& texture);
     void UploadWhole(GLuint name, const Image& image, Texture::Sampling sampling) const;
@@ -54,7 +49,8 @@ private:
     GlTextureName _white;
     GlCache<GlPicture> _pictures;
     GlCache<GlTarget> _targets;
-    std::unordered_map<const void*, MadeInCode> _madeInCode;
+    /// The pictures made or edited in code that have been on the device.
+    std::vector<Ref<const Texture>> _madeInCode;
     uint64_t _pass = 1;
 };
 
