@@ -13,6 +13,10 @@ namespace {
 
 using PropertyKind = ShaderSource::Property::Kind;
 
+/// About two milliseconds of this thread's work, a sixth of a city's view. The rasteriser's threads wait for one
+/// another at the end of every part, so that more parts cost more than they save.
+constexpr int TrianglesToHandOver = 8000;
+
 void SetUniform(GLint at, Vector3 value) {
     glUniform3fv(at, 1, glm::value_ptr(value));
 }
@@ -71,7 +75,7 @@ const Shader& CheapestForm(const Shader& shader, const DrawItem& item) {
 
 }  // namespace
 
-GlPainter::GlPainter(bool hardware) : _textures(hardware) {
+GlPainter::GlPainter(bool hardware) : _textures(hardware), _unsent(hardware ? std::nullopt : std::optional(0)) {
     GlGeometry::SetAttributeDefaults();
 }
 
@@ -110,16 +114,13 @@ void GlPainter::PrepareTextures() {
     // its decoding and upload; the loaded scene's are taken all at once. What outlives loads is drawn or let go as
     // before, and what the scene never draws leaves with its period like the rest.
     for (const Ref<SceneObject>& root : SceneObject::Roots()) {
-        if (root->IsPersistent()) continue;
-        for (const Ref<Renderer>& renderer : root->GetComponentsInChildren<Renderer>(Inactive::Include)) {
-            for (const Ref<Material>& material : renderer->SharedMaterials()) {
-                if (!material) continue;
-                for (const ShaderValue& value : material->Values().All()) {
-                    if (value.texture) _textures.Prepare(*value.texture);
-                }
-            }
-        }
+        if (!root->IsPersistent())
+            Renderer::ForEachPicture(*root, [this](const Texture& picture) { Prepare(picture); });
     }
+}
+
+void GlPainter::Prepare(const Texture& picture) {
+    _textures.Prepare(picture);
 }
 
 void GlPainter::Paint(const DrawItem& item) {
@@ -150,6 +151,17 @@ void GlPainter::PaintPass(const DrawItem& item, const Shader& shader) {
     const DrawStatistics drawn = copy.Draw(item.section, lightVariant, viewer ? &*viewer : nullptr);
     statistics.draws += drawn.draws;
     statistics.triangles += drawn.triangles;
+    HandOver(drawn.triangles);
+}
+
+void GlPainter::HandOver(int triangles) {
+    // A software rasteriser starts on the triangles only once they are handed over; handed over in parts, they are
+    // drawn while this thread shades the corners of the next. A tiled graphics card would pay for every part.
+    if (!_unsent) return;
+    *_unsent += triangles;
+    if (*_unsent < TrianglesToHandOver) return;
+    glFlush();
+    _unsent = 0;
 }
 
 std::optional<GlViewer> GlPainter::ViewerOf(const DrawItem& item, const GlGeometry& copy, DrawState::Cull cull) const {

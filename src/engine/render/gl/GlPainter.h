@@ -46,6 +46,8 @@ public:
     /// After a frame. The first after a single load also uploads the textures of every renderer in the scene,
     /// inactive ones too, so that none is first uploaded in the middle of play.
     void Sweep();
+    /// Uploads a picture now, as drawing it would.
+    void Prepare(const Texture& picture);
 
     DrawStatistics statistics;
 
@@ -60,6 +62,7 @@ private:
     void SetProperties(const GlProgram& program, const ShaderSource& source, const DrawItem& item);
     void Apply(const DrawState& state);
     std::optional<GlViewer> ViewerOf(const DrawItem& item, const GlGeometry& copy, DrawState::Cull cull) const;
+    void HandOver(int triangles);
 
     GlPrograms _programs;
     GlTextures _textures;
@@ -68,6 +71,8 @@ private:
     GlPass _pass;
     unsigned _passSerial = 0;
     std::optional<DrawState> _state;
+    /// Triangles drawn since the device was last handed what was drawn; none on a graphics card.
+    std::optional<int> _unsent;
 };
 
 }  // namespace engine
