@@ -96,16 +96,25 @@ Ref<Texture> Texture::StandIn(const std::string& path) {
 }
 
 void Texture::SetSampling(Sampling sampling) {
-    if (std::exchange(_sampling, sampling) != sampling) _revision.Advance();
+    if (std::exchange(_sampling, sampling) == sampling) return;
+    _editsFrom = 0;
+    _revision.Advance();
 }
 
 Image& Texture::EditPixels() {
-    Loaded();
-    // The edits live in memory only, so the pixels are no longer the file's.
-    _file.clear();
-    _source.reset();
-    _revision.Advance();
-    return _image;
+    _editsFrom = 0;
+    return Edit();
+}
+
+Image& Texture::EditPixels(const Image::Area& area) {
+    Image& image = Edit();
+    _edited = _edited.United(area.Intersected(image.Whole()));
+    return image;
+}
+
+std::optional<Image::Area> Texture::EditedSince(uint32_t revisionCount) const {
+    if (_editsFrom == 0 || revisionCount != _editsFrom) return std::nullopt;
+    return _edited;
 }
 
 Color Texture::PixelAt(int x, int y) const {
@@ -125,6 +134,7 @@ bool Texture::Unload() {
     if (_file.empty() || IsRenderTarget()) return false;
     if (!_unloaded) {
         _unloaded = true;
+        _editsFrom = 0;
         std::vector<PackedColor>().swap(_image.pixels);
         _revision.Renew();
     }
@@ -132,7 +142,18 @@ bool Texture::Unload() {
 }
 
 void Texture::OnUploaded() const {
+    _editsFrom = _revision.Count();
+    _edited = {};
     if (IsReloadable()) std::vector<PackedColor>().swap(_image.pixels);
+}
+
+Image& Texture::Edit() {
+    Loaded();
+    // The edits live in memory only, so the pixels are no longer the file's.
+    _file.clear();
+    _source.reset();
+    _revision.Advance();
+    return _image;
 }
 
 const Image& Texture::Loaded() const {

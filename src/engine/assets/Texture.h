@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/assets/Image.h"
 #include "engine/assets/Revision.h"
@@ -35,6 +36,12 @@ public:
     const Image& Pixels() const { return Loaded(); }
     /// The device takes the whole picture again when it next draws it.
     Image& EditPixels();
+    /// For edits within that area alone, which may be empty: the device then takes again only the part that such
+    /// edits changed since it last took the picture, unless it needs the whole.
+    Image& EditPixels(const Image::Area& area);
+    /// The part edited since the device took the picture at that count of its revision; none when the device must
+    /// take the whole.
+    std::optional<Image::Area> EditedSince(uint32_t revisionCount) const;
     /// Outside the picture it repeats or clamps, as drawing does.
     Color PixelAt(int x, int y) const;
     /// Also what was drawn to a render texture; clear pixels when nothing draws.
@@ -57,6 +64,7 @@ private:
     friend struct TextureFile;
 
     const Image& Loaded() const;
+    Image& Edit();
 
     /// Its content file, when it came from one and its pixels were not edited since.
     std::string _file;
@@ -68,6 +76,10 @@ private:
     bool _renderTarget = false;
     Sampling _sampling = Sampling::Flat;
     Revision _revision;
+    /// The revision count at which the device last took the picture, and what was edited since; zero when the
+    /// device must take the whole.
+    mutable uint32_t _editsFrom = 0;
+    mutable Image::Area _edited;
 };
 
 }  // namespace engine

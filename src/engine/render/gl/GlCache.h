@@ -26,6 +26,17 @@ public:
         return entry.copy;
     }
 
+    /// Calls `refresh` with the copy when there is one and it is stale, without counting the data as used.
+    template <class Refresh>
+    void RefreshIfHeld(const Revision& revision, Refresh refresh) {
+        const auto found = _entries.find(revision.Identity().get());
+        if (found == _entries.end() || found->second.identity.lock() != revision.Identity()) return;
+        Entry& entry = found->second;
+        if (entry.count == revision.Count()) return;
+        entry.count = revision.Count();
+        refresh(entry.copy);
+    }
+
     /// Frees the copies of data that is gone.
     void Sweep() {
         std::erase_if(_entries, [](const auto& item) { return item.second.identity.expired(); });

@@ -120,7 +120,7 @@ void GlPainter::PrepareTextures() {
 }
 
 void GlPainter::Prepare(const Texture& picture) {
-    _textures.NameOf(&picture);
+    _textures.Prepare(picture);
 }
 
 void GlPainter::Paint(const DrawItem& item) {
