@@ -296,7 +296,7 @@ TEST_F(DrawingTest, AnUnloadedPictureIsReadAgainWhenNextDrawn) {
     EXPECT_FALSE(Texture::CreateRenderTarget(2, 2)->Unload());
 }
 
-TEST_F(DrawingTest, WhatTwoSceneLoadsInARowDidNotDrawLeavesTheDeviceAndComesBackWhenDrawn) {
+TEST_F(DrawingTest, WhatTheFirstFrameAfterASceneLoadDoesNotDrawLeavesTheDeviceAndComesBackWhenDrawn) {
     AddFile("Plain.png", Image(4, 4, PackedColor(0, 255, 0)).EncodePng());
     AddFile("Empty.scene", R"({"objects": []})");
     const Ref<Camera> camera = AddCamera();
@@ -304,17 +304,20 @@ TEST_F(DrawingTest, WhatTwoSceneLoadsInARowDidNotDrawLeavesTheDeviceAndComesBack
     const Ref<MeshRenderer> shape = AddShape("Quad", {0, 0, 0}, Vector3(4), "Shaders/Unlit", Color::White());
     shape->Object().MakePersistent();
     shape->SharedMaterial()->SetMainTexture(Resources::Load<Texture>("Plain"));
+    const Ref<MeshRenderer> still = AddShape("Cube", {0, 3, 0}, Vector3(1), "Shaders/Unlit", Color::Red());
+    still->Object().MakePersistent();
     Draw();
     const int drawing = LiveGlObjects();
     EXPECT_THAT(SeenAt(*camera, {0, 0, 0}), Shows(Color::Green()));
 
     shape->Object().SetActive(false);
-    LoadScene("Empty");
     Draw();
-    EXPECT_EQ(LiveGlObjects(), drawing) << "what the scene before drew stays";
+    Draw();
+    EXPECT_EQ(LiveGlObjects(), drawing) << "between loads, what is hidden stays";
     LoadScene("Empty");
     Draw();
     EXPECT_EQ(LiveGlObjects(), drawing - 4) << "the quad's two buffers and layout, and the picture, have gone";
+    EXPECT_THAT(SeenAt(*camera, {0, 3, 0}), Shows(Color::Red())) << "what is still drawn stays";
 
     shape->Object().SetActive(true);
     Draw();

@@ -94,14 +94,15 @@ void GlPainter::Clear(std::optional<Color> color) {
 }
 
 void GlPainter::Sweep() {
-    // A period lasts from one single scene load to the next: what neither the present scene nor the one before it
-    // drew leaves the device, such as a city that is no longer shown.
-    const bool newPeriod = std::exchange(_sceneLoads, Scenes::SingleLoadCount()) != _sceneLoads;
+    // The first frame drawn after a single scene load shows what the new scene and the objects that outlive loads
+    // draw: what it did not draw leaves the device, such as the scene before's pictures and meshes, and is copied
+    // again should it be drawn again.
+    const bool loaded = std::exchange(_sceneLoads, Scenes::SingleLoadCount()) != _sceneLoads;
     _programs.Sweep();
-    _textures.Sweep(newPeriod);
+    _textures.Sweep(loaded);
     _geometry.Sweep();
-    if (!newPeriod) return;
-    _geometry.BeginPeriod();
+    if (!loaded) return;
+    _geometry.LeaveUnused();
     PrepareTextures();
 }
 

@@ -29,11 +29,11 @@ GlTarget& GlTextures::TargetOf(const Texture& renderTexture) {
     });
 }
 
-void GlTextures::Sweep(bool newPeriod) {
+void GlTextures::Sweep(bool leaveUnused) {
     _pictures.Sweep();
     _targets.Sweep();
     // A render texture's pixels exist on the device alone, so only pictures may go.
-    if (newPeriod) _pictures.BeginPeriod();
+    if (leaveUnused) _pictures.LeaveUnused();
 }
 
 void GlTextures::Upload(GLuint name, const Image& image, Texture::Sampling sampling) const {

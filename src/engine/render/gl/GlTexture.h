@@ -17,8 +17,9 @@ public:
     /// White for none.
     GLuint NameOf(const Texture* texture);
     GlTarget& TargetOf(const Texture& renderTexture);
-    /// Frees the copies of textures that are gone, and with a new period those of pictures unused for a period.
-    void Sweep(bool newPeriod);
+    /// After a frame: frees the copies of textures that are gone, and with `leaveUnused` those of the pictures that
+    /// the frame did not draw.
+    void Sweep(bool leaveUnused);
 
 private:
     void Upload(GLuint name, const Image& image, Texture::Sampling sampling) const;
