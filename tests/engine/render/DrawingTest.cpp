@@ -246,6 +246,75 @@ TEST_F(DrawingTest, WhatALargeMeshTurnsAwayIsLeftOutWithoutChangingThePicture) {
     }
 }
 
+/// A square of four corners facing the camera, after `lead` vertices that nothing draws.
+Geometry SquareAfter(size_t lead, Vector2 uv) {
+    Geometry square;
+    square.positions.assign(lead, Vector3(0, 0, -100));
+    for (const Vector3& corner : {Vector3(-2, -2, 0), Vector3(-2, 2, 0), Vector3(2, 2, 0), Vector3(2, -2, 0)}) {
+        square.positions.push_back(corner);
+    }
+    square.uvs.assign(square.positions.size(), uv);
+    square.CloseQuad();
+    square.MarkChanged();
+    return square;
+}
+
+TEST_F(DrawingTest, MeshesKeepOnTheDeviceWhatTheirCoordinatesAndIndicesSay) {
+    const Ref<Camera> camera = AddCamera();
+    // Columns of red and green, read between two of them: a coordinate that lost its last bits would move the blend.
+    Image columns(1024, 1);
+    for (int x = 0; x < columns.width; ++x)
+        columns.At(x, 0) = x % 2 == 0 ? PackedColor(255, 0, 0) : PackedColor(0, 255, 0);
+    const Ref<Texture> striped = Texture::Create(columns, Texture::Sampling::Flat);
+    // Red, green, blue and white, repeated: scenery's tiled coordinates run far past 1.
+    Image four(4, 1);
+    four.At(0, 0) = PackedColor(255, 0, 0);
+    four.At(1, 0) = PackedColor(0, 255, 0);
+    four.At(2, 0) = PackedColor(0, 0, 255);
+    four.At(3, 0) = PackedColor(255, 255, 255);
+    const Ref<Texture> tiled = Texture::Create(four, Texture::Sampling::Repeat);
+
+    struct Case {
+        const char* what;
+        size_t lead;
+        Vector2 uv;
+        const Ref<Texture>& texture;
+        Color seen;
+    };
+    const Case cases[] = {
+        {"a coordinate between two texels", 0, {600.8f / 1024, 0.5f}, striped, Color{0.7f, 0.3f, 0}},
+        {"a tiled coordinate", 0, {9.375f, 0.5f}, tiled, Color::Green()},
+        {"corners numbered past what two bytes hold", 70000, {600.8f / 1024, 0.5f}, striped, Color{0.7f, 0.3f, 0}},
+    };
+    for (const Case& test : cases) {
+        const Ref<MeshRenderer> shape = AddShape("Quad", {}, Vector3(1), "Shaders/Unlit", Color::White());
+        shape->SetMesh(Mesh::Create("Square", SquareAfter(test.lead, test.uv)));
+        shape->SharedMaterial()->SetMainTexture(test.texture);
+        Draw();
+        EXPECT_THAT(SeenAt(*camera, {0, 0, 0}), Shows(test.seen)) << test.what;
+        Destroy(&shape->Object());
+        RunFrames();
+    }
+}
+
+TEST_F(DrawingTest, VertexLightFollowsTheScenesVariantOrFallsBackOnTheFirst) {
+    const Ref<Camera> camera = AddCamera();
+    RenderSettings::Current().sunColor = Color::Black();
+    Geometry square = SquareAfter(0, {});
+    square.colors.assign(4, PackedColor(255, 255, 255));
+    square.light[0].assign(4, PackedColor(128, 0, 0));
+    square.light[2].assign(4, PackedColor(0, 0, 128));
+    square.MarkChanged();
+    const Ref<MeshRenderer> shape = AddShape("Quad", {}, Vector3(1), "Shaders/Lit", Color::White());
+    shape->SetMesh(Mesh::Create("Lit", std::move(square)));
+    for (const auto& [variant, seen] : {std::pair(0, Color::Red()), std::pair(2, Color::Blue()),
+                                        std::pair(1, Color::Red()), std::pair(2, Color::Blue())}) {
+        RenderSettings::Current().lightVariant = variant;
+        Draw();
+        EXPECT_THAT(SeenAt(*camera, {0, 0, 0}), Shows(seen)) << "variant " << variant;
+    }
+}
+
 TEST_F(DrawingTest, ARendererHearsOfEachCameraAndOfLeavingTheView) {
     AddCamera();
     AddCamera(R"(, "cullingMask": 2)");

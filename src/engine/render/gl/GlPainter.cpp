@@ -147,8 +147,11 @@ void GlPainter::PaintPass(const DrawItem& item, const Shader& shader) {
         fresh.Upload(*item.geometry, source.state.blend == DrawState::Blend::Off);
     });
     const std::optional<GlViewer> viewer = ViewerOf(item, copy, source.state.cull);
-    const int lightVariant = _pass.lighting ? Clamp(_pass.lighting->lightVariant, 0, Geometry::LightVariants - 1) : 0;
-    const DrawStatistics drawn = copy.Draw(item.section, lightVariant, viewer ? &*viewer : nullptr);
+    // A pass without lighting, such as the sun's shadow, takes whatever light the device holds.
+    const int lightVariant =
+        _pass.lighting ? Clamp(_pass.lighting->lightVariant, 0, Geometry::LightVariants - 1) : GlGeometry::AnyLight;
+    copy.SelectLight(*item.geometry, lightVariant);
+    const DrawStatistics drawn = copy.Draw(item.section, viewer ? &*viewer : nullptr);
     statistics.draws += drawn.draws;
     statistics.triangles += drawn.triangles;
 }
