@@ -437,6 +437,42 @@ TEST_F(DrawingTest, APictureFromAFileIsReadAndEditedAfterTheDeviceHasIt) {
     EXPECT_FALSE(plain->Unload()) << "and are in memory alone";
 }
 
+TEST_F(DrawingTest, APictureDrawsItsOwnColoursWhateverChannelsTheDeviceKeepsOfIt) {
+    const Color behind{0, 0, 0.6f};
+    const Ref<Camera> camera = AddCamera(R"(, "clearMode": "Color", "backgroundColor": [0, 0, 0.6, 1])");
+    struct Case {
+        const char* what;
+        PackedColor left, right;
+    };
+    // Blended by their coverage over a colour: white glyphs, grey shading with and without coverage, and colours.
+    const Case cases[] = {
+        {"white with coverage", {255, 255, 255, 64}, {255, 255, 255, 255}},
+        {"grey with coverage", {200, 200, 200, 128}, {40, 40, 40, 255}},
+        {"opaque grey", {90, 90, 90, 255}, {250, 250, 250, 255}},
+        {"colours", {200, 60, 20, 255}, {10, 120, 240, 128}},
+    };
+    for (const Case& test : cases) {
+        Image pixels(2, 1);
+        pixels.At(0, 0) = test.left;
+        pixels.At(1, 0) = test.right;
+        const Ref<MeshRenderer> shape = AddShape("Quad", {}, Vector3(8), "Shaders/UnlitTransparent", Color::White());
+        shape->SharedMaterial()->SetMainTexture(Texture::Create(pixels, Texture::Sampling::Flat));
+        Draw();
+        // Each half of the square shows its own pixel, as it is, away from where the two blend.
+        for (const auto& [x, pixel] : {std::pair(-3.5f, test.left), std::pair(3.5f, test.right)}) {
+            const Color color = pixel.Unpacked();
+            const auto over = [&](float value, float background) {
+                return value * color.a + background * (1 - color.a);
+            };
+            EXPECT_THAT(SeenAt(*camera, {x, 0, 0}),
+                        Shows(Color{over(color.r, behind.r), over(color.g, behind.g), over(color.b, behind.b)}))
+                << test.what;
+        }
+        Destroy(&shape->Object());
+        RunFrames();
+    }
+}
+
 TEST_F(DrawingTest, APictureDamagedPastItsHeaderIsMagentaWithAnError) {
     std::string bytes = Image(64, 64, PackedColor(0, 255, 0)).EncodePng();
     bytes.resize(40);
