@@ -98,10 +98,11 @@ vec3 Ambient(vec3 normal) {
     return mix(uAmbientGround, uAmbientSky, normal.y * 0.5 + 0.5);
 }
 
-// What a mirror would show: haze at the horizon, sky above, ground below.
+// What a mirror would show: haze at the horizon, sky above, ground below. One blend for either side, since a
+// software rasteriser works out both sides of a branch.
 vec3 Surroundings(vec3 direction) {
-    return direction.y > 0.0 ? mix(uFogColor, uAmbientSky * 1.3, sqrt(direction.y))
-                             : mix(uFogColor, uAmbientGround * 0.5, sqrt(-direction.y));
+    vec3 beyond = direction.y > 0.0 ? uAmbientSky * 1.3 : uAmbientGround * 0.5;
+    return mix(uFogColor, beyond, sqrt(abs(direction.y)));
 }
 
 vec2 Tiled(vec2 uv, vec4 scaleOffset) {

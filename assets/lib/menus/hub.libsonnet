@@ -9,6 +9,8 @@ local page0 = 'Windows/Missions/Map/Regions/Content/' + regions[0].name + '/Anch
 local call(method) = ui.call('Windows/Hub', method);
 // Points down at the place that the guidance of new players sends them to.
 local guide(name, height) = ui.pointer(name).at(0, height / 2).with(ui.c('Menu.HintDisplay')).hidden();
+// The missions button has the gifts above it, so its pointer comes in from the left.
+local guideFromLeft(name, width) = ui.pointer(name).turn(90).at(-width / 2 - 6, 0).with(ui.c('Menu.HintDisplay')).hidden();
 
 // A gift of the hub: its pack's picture, a caption and, for the daily packs, the time left today.
 local gift(name, picture, caption, method, timed=false) = ui.clickable(ui.card(name, [132, 132], [
@@ -63,7 +65,7 @@ local hub = ui.window('Hub', ui.c('Menu.Hub', {
   ])).bottomLeft(ui.margin - 6, ui.margin).with(ui.slideIn(0, -160)),
   (import 'menus/offers.libsonnet').specialOffers.at(260, 185),
   ui.button('Missions', 'HubMissions', menus.goTo('Map'), size=[320, 88], icon='IconCrosshair')
-  .bottomRight(ui.margin, ui.margin).with(ui.slideIn(360, 0)).key('Return').add(guide('GoHint', 88)),
+  .bottomRight(ui.margin, ui.margin).with(ui.slideIn(360, 0)).key('Return').add(guideFromLeft('GoHint', 320)),
 ]);
 
 {

@@ -197,7 +197,8 @@ local arena = ui.clickable(ui.box('Arena', [PinWidth, 150], [
   ui.icon('Face', 'PinArena', 96).at(0, 24),
   plate([
     ui.label('Caption', 'MapArena', 'strong', [PinWidth - 10, 22]).font(17).set({ maxLines: 1 }).top(1),
-    ui.label('Time', '', 'caption', [PinWidth - 10, 18]).font(13).tint(ui.color.soft).set({ maxLines: 1 }).bottom(1),
+    // The season countdown keeps its small unit letters (4d11h59m).
+    ui.label('Time', '', 'caption', [PinWidth - 10, 18]).font(13).tint(ui.color.soft).set({ maxLines: 1, uppercase: false }).bottom(1),
   ]),
   // Leftwards, over the map, clear of the mission browser beside it and of the event's notice.
   ui.callout('Tip', 'MapArenaTip', [256, 72]).topRight(0, -Lift).hidden(),

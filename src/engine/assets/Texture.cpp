@@ -2,13 +2,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/GraphicsDevice.h"
+#include "engine/scene/ContentSource.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Resources.h"
 
 namespace engine {
 
 struct TextureFile {
-    /// Reads only the picture's size: its pixels are decoded when something first draws or reads them.
+    /// Reads only the picture's size: its pixels are read from the file when something first draws or reads them.
     static Ref<Authored> Load(const ResourceFile& file) {
         try {
             const Texture::Sampling sampling = file.name.ends_with(".flat")    ? Texture::Sampling::Flat
@@ -18,7 +19,7 @@ struct TextureFile {
             const Ref<Texture> texture = Texture::Create(Image(1, 1), sampling);
             texture->SetAssetName(file.name);
             texture->_file = file.file;
-            texture->_encoded = file.bytes;
+            texture->_source = file.source;
             texture->_image = Image();
             texture->_image.width = size.width;
             texture->_image.height = size.height;
@@ -29,33 +30,31 @@ struct TextureFile {
         }
     }
 
-    /// Bytes that prove damaged past their header leave a magenta picture of the same size, as a stand-in would.
-    static Image Decode(const Texture& texture) {
+    /// Bytes that prove damaged past their header leave a magenta picture of the same size, as a stand-in would; a
+    /// file that went away or changed its size since leaves a clear picture, so that no layout moves.
+    static Image Read(const Texture& texture) {
+        const int width = texture._image.width;
+        const int height = texture._image.height;
+        std::optional<std::string> bytes;
         try {
-            return Image::Decode(texture._encoded);
+            bytes = texture._source ? texture._source->Read(texture._file) : Resources::ReadFile(texture._file);
+        } catch (const std::runtime_error& error) {
+            Log::Error("{} cannot be read again: {}", texture._file, error.what());
+            return Image(width, height);
+        }
+        if (!bytes) {
+            Log::Error("{} went away since it was loaded", texture._file);
+            return Image(width, height);
+        }
+        try {
+            Image image = Image::Decode(*bytes);
+            if (image.width == width && image.height == height) return image;
+            Log::Error("{} changed its size since it was loaded", texture._file);
+            return Image(width, height);
         } catch (const std::runtime_error& error) {
             Log::Error("{} is damaged: {}", texture._file, error.what());
-            return Image(texture._image.width, texture._image.height, PackedColor(255, 0, 255));
+            return Image(width, height, PackedColor(255, 0, 255));
         }
-    }
-
-    /// A file that went away or went bad since leaves a clear picture of the same size, so that no layout moves.
-    static Image Reload(const Texture& texture) {
-        try {
-            if (std::optional<std::string> bytes = Resources::ReadFile(texture._file)) {
-                Image image = Image::Decode(*bytes);
-                if (image.width == texture._image.width && image.height == texture._image.height) {
-                    texture._encoded = std::move(*bytes);
-                    return image;
-                }
-                Log::Error("{} changed its size while it was unloaded", texture._file);
-            } else {
-                Log::Error("{} went away while it was unloaded", texture._file);
-            }
-        } catch (const std::runtime_error& error) {
-            Log::Error("{} is damaged: {}", texture._file, error.what());
-        }
-        return Image(texture._image.width, texture._image.height);
     }
 };
 
@@ -104,7 +103,7 @@ Image& Texture::EditPixels() {
     Loaded();
     // The edits live in memory only, so the pixels are no longer the file's.
     _file.clear();
-    std::string().swap(_encoded);
+    _source.reset();
     _revision.Advance();
     return _image;
 }
@@ -127,22 +126,19 @@ bool Texture::Unload() {
     if (!_unloaded) {
         _unloaded = true;
         std::vector<PackedColor>().swap(_image.pixels);
-        std::string().swap(_encoded);
         _revision.Renew();
     }
     return true;
 }
 
 void Texture::OnUploaded() const {
-    if (!_encoded.empty()) std::vector<PackedColor>().swap(_image.pixels);
+    if (IsReloadable()) std::vector<PackedColor>().swap(_image.pixels);
 }
 
 const Image& Texture::Loaded() const {
-    if (_unloaded) {
-        _image = TextureFile::Reload(*this);
+    if (_image.pixels.empty() && IsReloadable()) {
+        _image = TextureFile::Read(*this);
         _unloaded = false;
-    } else if (_image.pixels.empty() && !_encoded.empty()) {
-        _image = TextureFile::Decode(*this);
     }
     return _image;
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/assets/Image.h"
 #include "engine/assets/Revision.h"
 #include "engine/scene/Asset.h"
 
 namespace engine {
+
+class ContentSource;
 
 /// A picture for materials and widgets, or a surface that a camera draws to. Its origin is the bottom left.
 class Texture : public Asset {
@@ -46,7 +50,7 @@ public:
     bool IsReloadable() const override { return !_file.empty() && !_renderTarget; }
 
     /// Told by the device once it holds the picture. A picture read from a content file then frees its pixels, and
-    /// decodes them again from the file's bytes when they are next asked for.
+    /// reads them again from the file when they are next asked for.
     void OnUploaded() const;
 
 private:
@@ -56,8 +60,8 @@ private:
 
     /// Its content file, when it came from one and its pixels were not edited since.
     std::string _file;
-    /// The file's bytes, while they are the picture: its pixels are decoded from them on demand.
-    mutable std::string _encoded;
+    /// Where the file is read from again; none for a picture made in code.
+    std::shared_ptr<const ContentSource> _source;
     mutable bool _unloaded = false;
     /// Its size, and its pixels unless they are freed.
     mutable Image _image;

@@ -7,6 +7,7 @@
 namespace engine {
 
 class Camera;
+class ImageEffect;
 class Texture;
 
 /// What the scene may ask of whatever draws it.
@@ -23,11 +24,26 @@ public:
     virtual void DrawCamera(Camera& camera) = 0;
     virtual Image ReadTarget(const Texture& renderTexture) = 0;
 
+    /// Takes a picture onto the device at the start of the next drawn frame, as its first draw would, so that no
+    /// later frame pays for decoding and uploading it. Nothing while nothing draws.
+    static void Prepare(const Texture& picture) {
+        if (_current) _current->PreparePicture(picture);
+    }
+    /// Runs an image effect, enabled or not, once at the start of the next drawn frame over the viewport of the camera
+    /// on its object, before anything is drawn there: the pictures and programs that it needs are then ready before
+    /// it is first seen. Nothing while nothing draws.
+    static void Prepare(ImageEffect& effect) {
+        if (_current) _current->PrepareEffect(effect);
+    }
+
 protected:
     GraphicsDevice() { _current = this; }
     virtual ~GraphicsDevice() {
         if (_current == this) _current = nullptr;
     }
+
+    virtual void PreparePicture(const Texture& picture) = 0;
+    virtual void PrepareEffect(ImageEffect& effect) = 0;
 
 private:
     static inline GraphicsDevice* _current = nullptr;

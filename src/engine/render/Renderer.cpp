@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/AssetLease.h"
+#include "engine/render/GraphicsDevice.h"
 #include "engine/scene/Reflect.h"
 
 namespace engine {
@@ -71,6 +72,22 @@ void Renderer::OnEnable() {
 void Renderer::OnDisable() {
     SetDrawn(false);
     SetVisible(false);
+}
+
+void Renderer::ForEachPicture(const SceneObject& tree, const std::function<void(const Texture&)>& visit) {
+    for (const Ref<Renderer>& renderer : tree.GetComponentsInChildren<Renderer>(Inactive::Include)) {
+        for (const Ref<Material>& material : renderer->SharedMaterials()) {
+            if (!material) continue;
+            for (const ShaderValue& value : material->Values().All()) {
+                if (value.texture) visit(*value.texture);
+            }
+        }
+    }
+}
+
+void Renderer::PreparePictures(const SceneObject& tree) {
+    if (!GraphicsDevice::Current()) return;
+    ForEachPicture(tree, [](const Texture& picture) { GraphicsDevice::Prepare(picture); });
 }
 
 DrawItem Renderer::ItemFor(const Geometry& geometry, size_t section, float distance) const {

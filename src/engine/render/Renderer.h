@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/assets/Material.h"
 #include "engine/render/DrawSource.h"
 #include "engine/scene/Component.h"
@@ -39,6 +41,11 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+    /// Each picture that the materials of the tree's renderers hold, inactive ones and a template's too.
+    static void ForEachPicture(const SceneObject& tree, const std::function<void(const Texture&)>& visit);
+    /// Takes those pictures onto the device ahead of their first draw (`GraphicsDevice::Prepare`).
+    static void PreparePictures(const SceneObject& tree);
 
 protected:
     /// Adds its draws, once it is known to be in view.

@@ -12,17 +12,22 @@
 #include "game/app/time/AppDateTime.h"
 #include "game/app/utils/TextUtils.h"
 #include "game/content/profile/Profile.h"
+#include "game/content/rewards/RewardBoostInteractor.h"
 #include "game/delivery/Bundles.h"
 #include "game/delivery/audio/AudioClipInfo.h"
 #include "game/menus/splash/Loading.h"
 #include "game/offers/UserAppraiseScoreManager.h"
+#include "game/services/presenters/StorePresenterFactory.h"
 #include "game/services/presenters/ToastFactory.h"
+#include "game/store/Store.h"
+#include "game/store/packs/StoreItemPackData.h"
 #include "game/ui/AppMenusNavigationInfo.h"
 
 namespace {
 
 constexpr int kDebugHardCurrency = 1000;
 constexpr int kDebugSoftCurrency = 1'000'000;
+constexpr int kNormalLevelOpeningVideoBonus = 8;
 
 template <class T>
 engine::Ref<T> CreateUnique() {
@@ -47,9 +52,25 @@ bool Serves(engine::SystemLanguage translation, engine::SystemLanguage wanted) {
            (translation == Chinese && (wanted == ChineseSimplified || wanted == ChineseTraditional));
 }
 
+using PackGetter = UserSelf::Profile::Pack (UserSelf::Profile::*)() const;
+
+bool OwnsPack(PackGetter pack) {
+    if (!App::GetStore() || !App::User()) return false;
+    return App::GetStore()->CanBuy((App::User().Get()->*pack)(), Store::Currency::Iap, 1) < Store::BuyResult::Succeeded;
+}
+
+bool OwnsWeaponOf(const StoreItemPackData& pack) {
+    const auto weapon = pack.Items().at(0).Item().As<WeaponData>();
+    return weapon && weapon->Owned();
+}
+
 }  // namespace
 
 REGISTER_TYPE(App);
+
+AppSwitches& AppSwitches::OwnSwitches() {
+    return *App::Instance();
+}
 
 void App::HeadIconConfig::Reflect(engine::Type<HeadIconConfig>& type) {
     type.Field("_headNomalPic", &HeadIconConfig::_headNomalPic).Field("_headBigPic", &HeadIconConfig::_headBigPic);
@@ -227,4 +248,57 @@ AppMenusNavigationInfo& App::MenusNavigationInfo() {
 
 std::string App::CreateUserId() {
     return Utils::NewGuid();
+}
+
+StorePresenter::IStorePresenter& App::GetStorePresenter() {
+    auto& presenter = Instance()->_storePresenter;
+    if (!presenter) presenter = StorePresenter::StorePresenterFactory::CreateStorePresenter();
+    return *presenter;
+}
+
+bool App::ShowVideoBonusOnMenu() {
+    RegionData& firstRegion = *User()->Regions()[0];
+    return firstRegion.NormalLevels().IsLevelComplete(kNormalLevelOpeningVideoBonus) ||
+           firstRegion.SpecialLevels().IsLevelComplete(0);
+}
+
+float App::WeaponUpgradeCostMultiplier() {
+    return UseNewUpgradeCost() ? Instance()->_abTestUpgradeCostMultiplier : 1;
+}
+
+float App::SoftCurrencyRewardsMultiplier() {
+    const engine::Ref<RewardBoostInteractor> boost = GetRewardBoostInteractor();
+    return 1 + (boost ? boost->CurrentBonusMultiplier() : 0);
+}
+
+engine::Ref<WeaponData> App::TutorialRepetitionWeapon() {
+    return User()->TutorialRepetitionWeapon();
+}
+
+bool App::HasVIP() {
+    return OwnsPack(&UserSelf::Profile::VIP);
+}
+
+bool App::HasStartPack() {
+    return OwnsPack(&UserSelf::Profile::StartPack);
+}
+
+bool App::HasSniperPackage() {
+    return OwnsPack(&UserSelf::Profile::SniperPackage);
+}
+
+bool App::HasMidPackage() {
+    return OwnsPack(&UserSelf::Profile::MidPackage);
+}
+
+bool App::HasStartPackWeapon() {
+    return OwnsWeaponOf(*User()->StartPack());
+}
+
+bool App::HasSniperPackWeapon() {
+    return OwnsWeaponOf(*User()->SniperPackage());
+}
+
+bool App::HasMidPackWeapon() {
+    return OwnsWeaponOf(*User()->MidPackage());
 }

@@ -7,39 +7,15 @@
 #include <vector>
 
 #include "game/app/AppBase.h"
+#include "game/app/AppManagers.h"
+#include "game/app/AppSettings.h"
+#include "game/app/AppSwitches.h"
 #include "game/app/config/ABTest.h"
 
 // Nearly every file includes this one, so it only names the rest of the game.
 class AppMenusNavigationInfo;
 class Bundles;
-class CloudSave;
-class CloudSaveReminderScheduler;
-class CrossPromo;
-class DailyBonus;
-class DailyMission;
-class DailyRewardBoostInterval;
-class FinishLevelRewardVideoInteractor;
-class Gifts;
-class HeadshotRewardBoost;
-class HelpsToReachSecondCity;
-class INotificationScheduler;
 class IToastPresenter;
-class KillCamList;
-class Notifications;
-class Offers;
-class Parental;
-class PushTokenClient;
-class Quality;
-class RPG7AvailabilityChecker;
-class RemoteConfig;
-class RemoteOffer;
-class RewardBoostInteractor;
-class StartupBannerControl;
-class Store;
-class TimeLimitedEventInteractor;
-class TournamentManager;
-class TurnOnNotificationsOfferInteractor;
-class WantedPinTutorialInteractor;
 class WeaponData;
 enum class WeaponCategory;
 namespace engine {
@@ -53,9 +29,8 @@ class SaveDocument;
 class SaveObject;
 }  // namespace Framework
 namespace Social {
-class AchievementManager;
 class ISocialInteractor;
-}  // namespace Social
+}
 namespace StorePresenter {
 class IStorePresenter;
 }
@@ -63,15 +38,12 @@ namespace UserSelf {
 class Profile;
 struct ProfileData;
 }  // namespace UserSelf
-namespace Wanted {
-class WantedControl;
-}
 class Loading;
 
 /// The one application object, made from the template "App" and kept for the whole run. It owns the profile and the
 /// settings, saves and loads the game, moves between the menus and the missions, and carries the features' managers.
 /// A getter is `GetFoo()` where a type is called `Foo`.
-class App : public Framework::AppBase {
+class App : public Framework::AppBase, public AppSettings, public AppSwitches, public AppManagers {
 public:
     using ABTest = ::ABTest;
     using ABTestToggle = ::ABTestToggle;
@@ -188,89 +160,7 @@ public:
     static std::string SaveGameKey() { return SaveGameKeyFromUserId(UserId()); }
     static std::string SaveGameKeyFromUserId(const std::string& userId);
 
-    // The player's settings (AppSettings.cpp). The first three setters save the game.
-    static bool AudioEnabled() { return Instance()->_audioEnabled; }
-    static void SetAudioEnabled(bool enabled);
-    static bool MusicEnabled() { return Instance()->_musicEnabled; }
-    static void SetMusicEnabled(bool enabled);
-    static bool InvertYAxis() { return Instance()->_invertedYaxis; }
-    static void SetInvertYAxis(bool inverted);
-    static bool KillEffectEnabled();
-    static void SetKillEffectEnabled(bool enabled);
-    static void UpdateAudioListener();
-    static bool NotifyNewVersion() { return Instance()->_notifyNewVersion; }
-    static void SetNotifyNewVersion(bool value) { Instance()->_notifyNewVersion = value; }
-    static bool NotifyEnergyRecharged() { return Instance()->_notifyEnergyRecharge; }
-    static void SetNotifyEnergyRecharged(bool value) { Instance()->_notifyEnergyRecharge = value; }
-    static bool NotifyStoreDeliver() { return Instance()->_notifyStoreDeliver; }
-    static void SetNotifyStoreDeliver(bool value) { Instance()->_notifyStoreDeliver = value; }
-    static bool NotifyDailyBonus() { return Instance()->_notifyDailyBonus; }
-    static void SetNotifyDailyBonus(bool value) { Instance()->_notifyDailyBonus = value; }
-
-    // Flags in the preferences. The two daily ones are cleared on each new day.
-    static bool IsGameing();
-    static void SetIsGameing(bool value);
-    static bool HasMapPVPTutorials();
-    static void SetHasMapPVPTutorials(bool value);
-    static bool BeTutorialHelpDisdance();
-    static void SetBeTutorialHelpDisdance(bool value);
-    static bool BeTutorialHelpWind();
-    static void SetBeTutorialHelpWind(bool value);
-    static bool BeTutorialRepetitionMissionWeapon();
-    static void SetBeTutorialRepetitionMissionWeapon(bool value);
-    static bool HasDailyDiamondPackage();
-    static void SetHasDailyDiamondPackage(bool value);
-    static bool HasDailyCoinPackage();
-    static void SetHasDailyCoinPackage(bool value);
-
-    // Switches that are fixed.
-    static bool UseZoomSlider() { return true; }
-    static bool UseTouchControl() { return true; }
-    /// Saved, but read by nothing.
-    static void SetUseTouchControl(bool value) { Instance()->_useTouchControls = value; }
-    static bool BlockUseWeaponTiers() { return true; }
-    static bool BlockBuyWeaponTiers() { return true; }
-    static bool NewWeaponEvolution() { return false; }
-    static bool HasSniperCertificatePackage() { return false; }
-    static bool IsIPad() { return false; }
-
-    // Switches of the template.
-    static bool DisableBallistics() { return Instance()->_disableBallistic; }
-    static void SetDisableBallistics(bool value) { Instance()->_disableBallistic = value; }
-    static bool UsePowerups() { return Instance()->_usePowerups; }
-    static void SetUsePowerups(bool value) { Instance()->_usePowerups = value; }
-    static bool DynamicDifficultyEnabled() { return Instance()->_dynamicDifficulty; }
-    static void SetDynamicDifficultyEnabled(bool value) { Instance()->_dynamicDifficulty = value; }
-    static bool ComebackGiftsEnabled() { return Instance()->_comebackGifts; }
-    static void SetComebackGiftsEnabled(bool value) { Instance()->_comebackGifts = value; }
-    static bool NewRegion1Ending() { return Instance()->_newRegion1Ending; }
-    static void SetNewRegion1Ending(bool value) { Instance()->_newRegion1Ending = value; }
-    static bool UseNewWeaponCost() { return Instance()->_useNewWeaponCosts; }
-    static void SetUseNewWeaponCost(bool value) { Instance()->_useNewWeaponCosts = value; }
-    static bool UseNewUpgradeCost() { return Instance()->_useNewWeaponUpgradeCosts; }
-    static void SetUseNewUpgradeCost(bool value) { Instance()->_useNewWeaponUpgradeCosts = value; }
-    static bool SuperiorTierWeaponsOnlyBuyableWithHard() { return Instance()->_superiorTierWeaponsOnlyBuyableWithHard; }
-    static void SetSuperiorTierWeaponsOnlyBuyableWithHard(bool value) {
-        Instance()->_superiorTierWeaponsOnlyBuyableWithHard = value;
-    }
-    static bool UseNewRepetitionReward() { return Instance()->_useNewRepetitionReward; }
-    static void SetUseNewRepetitionReward(bool value) { Instance()->_useNewRepetitionReward = value; }
-    static bool UseRepetitionNoRequired() { return Instance()->_useNewRepetitionRequirement; }
-    static void SetUseRepetitionNoRequired(bool value) { Instance()->_useNewRepetitionRequirement = value; }
-    static bool MostWantedEnabled() { return Instance()->_mostWantedEnabled; }
-    static void SetMostWantedEnabled(bool value) { Instance()->_mostWantedEnabled = value; }
-    static bool MonthlyCardsEnabled() { return Instance()->_monthlyCardsEnabled; }
-    static void SetMonthlyCardsEnabled(bool value) { Instance()->_monthlyCardsEnabled = value; }
-    static bool KeepV1Store() { return Instance()->_keepV1Store; }
-    static void SetKeepV1Store(bool value) { Instance()->_keepV1Store = value; }
-    static bool BuyUpgradesWithHardCurrencyEnabled() { return Instance()->_buyUpgradesWithHard; }
-    static void SetBuyUpgradesWithHardCurrencyEnabled(bool value) { Instance()->_buyUpgradesWithHard = value; }
-    static ABTestHex IAPPricingGroup() { return Instance()->_iapPricingGroup; }
-    static void SetIAPPricingGroup(ABTestHex value) { Instance()->_iapPricingGroup = value; }
-    static int InterstitialConfigIndex() { return Instance()->_interstitialConfigIndex; }
-    static void SetInterstitialConfigIndex(int value) { Instance()->_interstitialConfigIndex = value; }
-
-    // What follows from the profile. A pack counts as owned whenever the store would refuse to sell it.
+    // What follows from the profile (App.cpp). A pack counts as owned whenever the store would refuse to sell it.
     static bool ShowVideoBonusOnMenu();
     static float WeaponUpgradeCostMultiplier();
     static float SoftCurrencyRewardsMultiplier();
@@ -302,43 +192,12 @@ public:
     static std::string GetIntNumberToString(int type, int num);
     static void GetRegionalInfo(std::string& locale, std::string& region, std::string& timeZone);
 
-    // Services (AppManagers.cpp).
+    // Services (App.cpp). The managers on the template are in `AppManagers`.
     static engine::Ref<Bundles> GetBundles() { return Instance()->_bundles; }
     static IToastPresenter& Toast() { return *Instance()->_toast; }
     static StorePresenter::IStorePresenter& GetStorePresenter();
     /// Null unless the platform has supplied one.
     static Social::ISocialInteractor* SocialInteractor() { return Instance()->SocialInteractorImpl.get(); }
-    static std::vector<engine::Ref<INotificationScheduler>> NotificationSchedulers();
-
-    // The managers on the template. One that the template lacks is none.
-    static engine::Ref<Store> GetStore();
-    static engine::Ref<RewardBoostInteractor> GetRewardBoostInteractor();
-    static engine::Ref<CloudSave> GetCloudSave();
-    static engine::Ref<Wanted::WantedControl> GetWantedControl();
-    static engine::Ref<Offers> GetOffers();
-    static engine::Ref<CrossPromo> GetCrossPromo();
-    static engine::Ref<Gifts> GetGifts();
-    static engine::Ref<DailyBonus> GetDailyBonus();
-    static engine::Ref<DailyMission> GetDailyMission();
-    static engine::Ref<StartupBannerControl> StartupBanner();
-    static engine::Ref<RemoteOffer> GetRemoteOffer();
-    static engine::Ref<Notifications> GetNotifications();
-    static engine::Ref<Social::AchievementManager> Achievements();
-    static engine::Ref<RemoteConfig> GetRemoteConfig();
-    static engine::Ref<FinishLevelRewardVideoInteractor> GetFinishLevelRewardVideoInteractor();
-    static engine::Ref<TurnOnNotificationsOfferInteractor> GetTurnOnNotificationsOfferInteractor();
-    static engine::Ref<TimeLimitedEventInteractor> GetTimeLimitedEventInteractor();
-    static engine::Ref<CloudSaveReminderScheduler> GetCloudSaveReminderScheduler();
-    static engine::Ref<Quality> GetQuality();
-    static engine::Ref<Parental> GetParental();
-    static engine::Ref<WantedPinTutorialInteractor> GetWantedPinTutorialInteractor();
-    static engine::Ref<HelpsToReachSecondCity> GetHelpsToReachSecondCity();
-    static engine::Ref<KillCamList> GetKillCamList();
-    static engine::Ref<DailyRewardBoostInterval> GetDailyRewardBoostInterval();
-    static engine::Ref<HeadshotRewardBoost> GetHeadshotRewardBoost();
-    static engine::Ref<RPG7AvailabilityChecker> GetRPG7AvailabilityChecker();
-    static engine::Ref<TournamentManager> GetTournamentManager();
-    static engine::Ref<PushTokenClient> GetPushTokenClient();
 
     std::shared_ptr<Social::ISocialInteractor> SocialInteractorImpl;
 
@@ -373,10 +232,6 @@ private:
     void NewGame();
     void CreateProfile();
 
-    void LoadSettings();
-    static void UpdateMusicEnabled();
-    static void TimeUpdateByDaily();
-
     void OnRemoteConfigChanged();
     void UpdateLevelsConfig();
     void CheckABTestOldUser();
@@ -393,36 +248,12 @@ private:
     std::vector<engine::SystemLanguage> _localizationLanguages;
     std::vector<HeadIconConfig> _headIcons;
     float _abTestUpgradeCostMultiplier = 1;
-    bool _disableBallistic = false;
-    bool _usePowerups = false;
-    bool _dynamicDifficulty = false;
-    bool _comebackGifts = false;
-    bool _newRegion1Ending = false;
-    bool _useNewWeaponCosts = false;
-    bool _useNewWeaponUpgradeCosts = false;
-    bool _superiorTierWeaponsOnlyBuyableWithHard = false;
-    bool _useNewRepetitionReward = false;
-    bool _useNewRepetitionRequirement = false;
-    bool _mostWantedEnabled = false;
-    bool _monthlyCardsEnabled = false;
-    bool _keepV1Store = false;
-    bool _buyUpgradesWithHard = false;
-    ABTestHex _iapPricingGroup = ABTestHex::LegacyOff;
-    int _interstitialConfigIndex = 0;
 
     std::unique_ptr<UserSelf::Profile> _userProfile;
     AppState _appState = AppState::None;
     bool _isFirstSession = false;
     double _sessionStartTime = 0;
     double _pauseTime = 0;
-    bool _audioEnabled = true;
-    bool _musicEnabled = true;
-    bool _invertedYaxis = false;
-    bool _notifyNewVersion = true;
-    bool _notifyEnergyRecharge = true;
-    bool _notifyStoreDeliver = true;
-    bool _notifyDailyBonus = true;
-    bool _useTouchControls = false;
     std::map<ABTest, int> _abTestsGroups;
     engine::Ref<Bundles> _bundles;
     std::shared_ptr<IToastPresenter> _toast;

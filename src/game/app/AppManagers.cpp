@@ -1,4 +1,4 @@
-// App: the managers on its object, and the other services.
+#include "game/app/AppManagers.h"
 
 #include "game/app/App.h"
 #include "game/app/config/RemoteConfig.h"
@@ -26,132 +26,125 @@
 #include "game/services/notifications/Notifications.h"
 #include "game/services/notifications/PushTokenClient.h"
 #include "game/services/notifications/TurnOnNotificationsOfferInteractor.h"
-#include "game/services/presenters/StorePresenterFactory.h"
 #include "game/services/promo/CrossPromo.h"
 #include "game/services/social/AchievementManager.h"
 #include "game/store/Store.h"
 
-StorePresenter::IStorePresenter& App::GetStorePresenter() {
-    auto& presenter = Instance()->_storePresenter;
-    if (!presenter) presenter = StorePresenter::StorePresenterFactory::CreateStorePresenter();
-    return *presenter;
-}
-
-std::vector<engine::Ref<INotificationScheduler>> App::NotificationSchedulers() {
+std::vector<engine::Ref<INotificationScheduler>> AppManagers::NotificationSchedulers() {
     std::vector<engine::Ref<INotificationScheduler>> schedulers{
         GetTimeLimitedEventInteractor(), GetCloudSaveReminderScheduler(), GetTournamentManager()};
     std::erase(schedulers, nullptr);
     return schedulers;
 }
 
-engine::Ref<Store> App::GetStore() {
-    return Instance()->GetComponent<Store>();
+engine::Ref<Store> AppManagers::GetStore() {
+    return App::Instance()->GetComponent<Store>();
 }
 
-engine::Ref<RewardBoostInteractor> App::GetRewardBoostInteractor() {
-    return Instance()->GetComponent<RewardBoostInteractor>();
+engine::Ref<RewardBoostInteractor> AppManagers::GetRewardBoostInteractor() {
+    return App::Instance()->GetComponent<RewardBoostInteractor>();
 }
 
-engine::Ref<CloudSave> App::GetCloudSave() {
-    return Instance()->GetComponent<CloudSave>();
+engine::Ref<CloudSave> AppManagers::GetCloudSave() {
+    return App::Instance()->GetComponent<CloudSave>();
 }
 
-engine::Ref<Wanted::WantedControl> App::GetWantedControl() {
-    return Instance()->GetComponent<Wanted::WantedControl>();
+engine::Ref<Wanted::WantedControl> AppManagers::GetWantedControl() {
+    return App::Instance()->GetComponent<Wanted::WantedControl>();
 }
 
-engine::Ref<Offers> App::GetOffers() {
-    return Instance()->GetComponent<Offers>();
+engine::Ref<Offers> AppManagers::GetOffers() {
+    return App::Instance()->GetComponent<Offers>();
 }
 
-engine::Ref<CrossPromo> App::GetCrossPromo() {
-    return Instance()->GetComponent<CrossPromo>();
+engine::Ref<CrossPromo> AppManagers::GetCrossPromo() {
+    return App::Instance()->GetComponent<CrossPromo>();
 }
 
-engine::Ref<Gifts> App::GetGifts() {
-    return Instance()->GetComponent<Gifts>();
+engine::Ref<Gifts> AppManagers::GetGifts() {
+    return App::Instance()->GetComponent<Gifts>();
 }
 
-engine::Ref<DailyBonus> App::GetDailyBonus() {
-    return Instance()->GetComponent<DailyBonus>();
+engine::Ref<DailyBonus> AppManagers::GetDailyBonus() {
+    return App::Instance()->GetComponent<DailyBonus>();
 }
 
-engine::Ref<DailyMission> App::GetDailyMission() {
-    return Instance()->GetComponent<DailyMission>();
+engine::Ref<DailyMission> AppManagers::GetDailyMission() {
+    return App::Instance()->GetComponent<DailyMission>();
 }
 
-engine::Ref<StartupBannerControl> App::StartupBanner() {
-    return Instance()->GetComponent<StartupBannerControl>();
+engine::Ref<StartupBannerControl> AppManagers::StartupBanner() {
+    return App::Instance()->GetComponent<StartupBannerControl>();
 }
 
-engine::Ref<RemoteOffer> App::GetRemoteOffer() {
-    return Instance()->GetComponent<RemoteOffer>();
+engine::Ref<RemoteOffer> AppManagers::GetRemoteOffer() {
+    return App::Instance()->GetComponent<RemoteOffer>();
 }
 
-engine::Ref<Notifications> App::GetNotifications() {
-    return Instance()->GetComponent<Notifications>();
+engine::Ref<Notifications> AppManagers::GetNotifications() {
+    return App::Instance()->GetComponent<Notifications>();
 }
 
-engine::Ref<Social::AchievementManager> App::Achievements() {
-    return Instance()->GetComponent<Social::AchievementManager>();
+engine::Ref<Social::AchievementManager> AppManagers::Achievements() {
+    return App::Instance()->GetComponent<Social::AchievementManager>();
 }
 
-engine::Ref<RemoteConfig> App::GetRemoteConfig() {
-    return Instance()->GetComponent<RemoteConfig>();
+engine::Ref<RemoteConfig> AppManagers::GetRemoteConfig() {
+    return App::Instance()->GetComponent<RemoteConfig>();
 }
 
-engine::Ref<FinishLevelRewardVideoInteractor> App::GetFinishLevelRewardVideoInteractor() {
-    return Instance()->GetComponent<FinishLevelRewardVideoInteractor>();
+engine::Ref<FinishLevelRewardVideoInteractor> AppManagers::GetFinishLevelRewardVideoInteractor() {
+    return App::Instance()->GetComponent<FinishLevelRewardVideoInteractor>();
 }
 
-engine::Ref<TurnOnNotificationsOfferInteractor> App::GetTurnOnNotificationsOfferInteractor() {
-    return Instance()->GetComponent<TurnOnNotificationsOfferInteractor>();
+engine::Ref<TurnOnNotificationsOfferInteractor> AppManagers::GetTurnOnNotificationsOfferInteractor() {
+    return App::Instance()->GetComponent<TurnOnNotificationsOfferInteractor>();
 }
 
-engine::Ref<TimeLimitedEventInteractor> App::GetTimeLimitedEventInteractor() {
-    return Instance()->GetComponent<TimeLimitedEventInteractor>();
+engine::Ref<TimeLimitedEventInteractor> AppManagers::GetTimeLimitedEventInteractor() {
+    return App::Instance()->GetComponent<TimeLimitedEventInteractor>();
 }
 
-engine::Ref<CloudSaveReminderScheduler> App::GetCloudSaveReminderScheduler() {
-    return Instance()->GetComponent<CloudSaveReminderScheduler>();
+engine::Ref<CloudSaveReminderScheduler> AppManagers::GetCloudSaveReminderScheduler() {
+    return App::Instance()->GetComponent<CloudSaveReminderScheduler>();
 }
 
-engine::Ref<Quality> App::GetQuality() {
-    return Instance()->GetComponent<Quality>();
+engine::Ref<Quality> AppManagers::GetQuality() {
+    return App::Instance()->GetComponent<Quality>();
 }
 
-engine::Ref<Parental> App::GetParental() {
-    return Instance()->GetComponent<Parental>();
+engine::Ref<Parental> AppManagers::GetParental() {
+    return App::Instance()->GetComponent<Parental>();
 }
 
-engine::Ref<WantedPinTutorialInteractor> App::GetWantedPinTutorialInteractor() {
-    return Instance()->GetComponent<WantedPinTutorialInteractor>();
+engine::Ref<WantedPinTutorialInteractor> AppManagers::GetWantedPinTutorialInteractor() {
+    return App::Instance()->GetComponent<WantedPinTutorialInteractor>();
 }
 
-engine::Ref<HelpsToReachSecondCity> App::GetHelpsToReachSecondCity() {
-    return Instance()->GetComponent<HelpsToReachSecondCity>();
+engine::Ref<HelpsToReachSecondCity> AppManagers::GetHelpsToReachSecondCity() {
+    return App::Instance()->GetComponent<HelpsToReachSecondCity>();
 }
 
-engine::Ref<KillCamList> App::GetKillCamList() {
-    return Instance()->GetComponent<KillCamList>();
+engine::Ref<KillCamList> AppManagers::GetKillCamList() {
+    return App::Instance()->GetComponent<KillCamList>();
 }
 
-engine::Ref<DailyRewardBoostInterval> App::GetDailyRewardBoostInterval() {
-    return Instance()->GetComponent<DailyRewardBoostInterval>();
+engine::Ref<DailyRewardBoostInterval> AppManagers::GetDailyRewardBoostInterval() {
+    return App::Instance()->GetComponent<DailyRewardBoostInterval>();
 }
 
-engine::Ref<HeadshotRewardBoost> App::GetHeadshotRewardBoost() {
-    return Instance()->GetComponent<HeadshotRewardBoost>();
+engine::Ref<HeadshotRewardBoost> AppManagers::GetHeadshotRewardBoost() {
+    return App::Instance()->GetComponent<HeadshotRewardBoost>();
 }
 
-engine::Ref<RPG7AvailabilityChecker> App::GetRPG7AvailabilityChecker() {
-    return Instance()->GetComponent<RPG7AvailabilityChecker>();
+engine::Ref<RPG7AvailabilityChecker> AppManagers::GetRPG7AvailabilityChecker() {
+    return App::Instance()->GetComponent<RPG7AvailabilityChecker>();
 }
 
-engine::Ref<TournamentManager> App::GetTournamentManager() {
-    return Instance()->GetComponent<TournamentManager>();
+engine::Ref<TournamentManager> AppManagers::GetTournamentManager() {
+    return App::Instance()->GetComponent<TournamentManager>();
 }
 
-engine::Ref<PushTokenClient> App::GetPushTokenClient() {
-    return Instance()->GetComponent<PushTokenClient>();
+engine::Ref<PushTokenClient> AppManagers::GetPushTokenClient() {
+    return App::Instance()->GetComponent<PushTokenClient>();
 }

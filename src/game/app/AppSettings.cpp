@@ -1,4 +1,4 @@
-// App: the player's settings, the one-time flags, and what follows from the profile.
+#include "game/app/AppSettings.h"
 
 #include "engine/audio/Audio.h"
 #include "engine/services/Device.h"
@@ -6,14 +6,10 @@
 #include "game/app/App.h"
 #include "game/app/prefs/CustomPrefs.h"
 #include "game/app/prefs/UPlayerUtils.h"
-#include "game/content/profile/Profile.h"
-#include "game/content/rewards/RewardBoostInteractor.h"
 #include "game/delivery/audio/AudioManager.h"
 #include "game/delivery/audio/Music.h"
 #include "game/mission/LevelController.h"
 #include "game/sdk/SDKInit.h"
-#include "game/store/Store.h"
-#include "game/store/packs/StoreItemPackData.h"
 
 namespace {
 
@@ -22,7 +18,6 @@ constexpr const char* kMusicKey = "MusicEnabled";
 constexpr const char* kInvertedAxisKey = "InvertedYaxis";
 constexpr const char* kKillEffectKey = "KillEffectEnabled";
 constexpr int kMegabytesForKillEffects = 1024;
-constexpr int kNormalLevelOpeningVideoBonus = 8;
 
 /// Earlier versions kept these settings in the plain preferences.
 bool LoadSetting(const char* key, bool defaultValue) {
@@ -34,21 +29,13 @@ void StoreSetting(const char* key, bool value) {
     App::SaveGame();
 }
 
-using PackGetter = UserSelf::Profile::Pack (UserSelf::Profile::*)() const;
-
-bool OwnsPack(PackGetter pack) {
-    if (!App::GetStore() || !App::User()) return false;
-    return App::GetStore()->CanBuy((App::User().Get()->*pack)(), Store::Currency::Iap, 1) < Store::BuyResult::Succeeded;
-}
-
-bool OwnsWeaponOf(const StoreItemPackData& pack) {
-    const auto weapon = pack.Items().at(0).Item().As<WeaponData>();
-    return weapon && weapon->Owned();
-}
-
 }  // namespace
 
-void App::LoadSettings() {
+AppSettings& AppSettings::OwnSettings() {
+    return *App::Instance();
+}
+
+void AppSettings::LoadSettings() {
     _audioEnabled = LoadSetting(kAudioKey, true);
     UpdateAudioListener();
     _musicEnabled = LoadSetting(kMusicKey, true);
@@ -56,23 +43,23 @@ void App::LoadSettings() {
     _invertedYaxis = LoadSetting(kInvertedAxisKey, false);
 }
 
-void App::UpdateAudioListener() {
-    engine::Audio::SetPaused(IsAudioMuted() || !AudioEnabled());
+void AppSettings::UpdateAudioListener() {
+    engine::Audio::SetPaused(App::IsAudioMuted() || !AudioEnabled());
 }
 
-void App::UpdateMusicEnabled() {
+void AppSettings::UpdateMusicEnabled() {
     Framework::Music::SetMute(!MusicEnabled());
 }
 
-void App::SetAudioEnabled(bool enabled) {
-    Instance()->_audioEnabled = enabled;
+void AppSettings::SetAudioEnabled(bool enabled) {
+    OwnSettings()._audioEnabled = enabled;
     StoreSetting(kAudioKey, enabled);
     UpdateAudioListener();
     if (!enabled) AudioManager::Instance()->StopAllAudio();
 }
 
-void App::SetMusicEnabled(bool enabled) {
-    Instance()->_musicEnabled = enabled;
+void AppSettings::SetMusicEnabled(bool enabled) {
+    OwnSettings()._musicEnabled = enabled;
     StoreSetting(kMusicKey, enabled);
     UpdateMusicEnabled();
     if (enabled) {
@@ -82,126 +69,79 @@ void App::SetMusicEnabled(bool enabled) {
     }
 }
 
-void App::SetInvertYAxis(bool inverted) {
-    Instance()->_invertedYaxis = inverted;
+void AppSettings::SetInvertYAxis(bool inverted) {
+    OwnSettings()._invertedYaxis = inverted;
     StoreSetting(kInvertedAxisKey, inverted);
 }
 
-bool App::KillEffectEnabled() {
+bool AppSettings::KillEffectEnabled() {
     if (!SDKInit::Instance() || !SDKInit::Instance()->KillEffectShowEnable()) return false;
     const bool hasTheMemory = engine::Device::Get().systemMemoryMegabytes >= kMegabytesForKillEffects;
     return UPlayerUtils::GetInt(kKillEffectKey, hasTheMemory) == 1;
 }
 
-void App::SetKillEffectEnabled(bool enabled) {
+void AppSettings::SetKillEffectEnabled(bool enabled) {
     UPlayerUtils::SaveFlag(kKillEffectKey, enabled);
     if (LevelController::Instance()) LevelController::Instance()->CheckKillCam();
 }
 
-bool App::IsGameing() {
+bool AppSettings::IsGameing() {
     return UPlayerUtils::GetFlag("APP_IsGameing");
 }
 
-void App::SetIsGameing(bool value) {
+void AppSettings::SetIsGameing(bool value) {
     UPlayerUtils::SaveFlag("APP_IsGameing", value);
 }
 
-bool App::HasMapPVPTutorials() {
+bool AppSettings::HasMapPVPTutorials() {
     return UPlayerUtils::GetFlag("HasMapPVPTutorials");
 }
 
-void App::SetHasMapPVPTutorials(bool value) {
+void AppSettings::SetHasMapPVPTutorials(bool value) {
     UPlayerUtils::SaveFlag("HasMapPVPTutorials", value);
 }
 
-bool App::BeTutorialHelpDisdance() {
+bool AppSettings::BeTutorialHelpDisdance() {
     return UPlayerUtils::GetFlag("BeTutorialHelpDisdance");
 }
 
-void App::SetBeTutorialHelpDisdance(bool value) {
+void AppSettings::SetBeTutorialHelpDisdance(bool value) {
     UPlayerUtils::SaveFlag("BeTutorialHelpDisdance", value);
 }
 
-bool App::BeTutorialHelpWind() {
+bool AppSettings::BeTutorialHelpWind() {
     return UPlayerUtils::GetFlag("BeTutorialHelpWind");
 }
 
-void App::SetBeTutorialHelpWind(bool value) {
+void AppSettings::SetBeTutorialHelpWind(bool value) {
     UPlayerUtils::SaveFlag("BeTutorialHelpWind", value);
 }
 
-bool App::BeTutorialRepetitionMissionWeapon() {
+bool AppSettings::BeTutorialRepetitionMissionWeapon() {
     return UPlayerUtils::GetFlag("BeTutorialRepetitionMissionWeapon");
 }
 
-void App::SetBeTutorialRepetitionMissionWeapon(bool value) {
+void AppSettings::SetBeTutorialRepetitionMissionWeapon(bool value) {
     UPlayerUtils::SaveFlag("BeTutorialRepetitionMissionWeapon", value);
 }
 
-bool App::HasDailyDiamondPackage() {
+bool AppSettings::HasDailyDiamondPackage() {
     return UPlayerUtils::GetFlag("HasDailyDiamondPackage");
 }
 
-void App::SetHasDailyDiamondPackage(bool value) {
+void AppSettings::SetHasDailyDiamondPackage(bool value) {
     UPlayerUtils::SaveFlag("HasDailyDiamondPackage", value);
 }
 
-bool App::HasDailyCoinPackage() {
+bool AppSettings::HasDailyCoinPackage() {
     return UPlayerUtils::GetFlag("HasDailyCoinPackage");
 }
 
-void App::SetHasDailyCoinPackage(bool value) {
+void AppSettings::SetHasDailyCoinPackage(bool value) {
     UPlayerUtils::SaveFlag("HasDailyCoinPackage", value);
 }
 
-void App::TimeUpdateByDaily() {
+void AppSettings::TimeUpdateByDaily() {
     SetHasDailyDiamondPackage(false);
     SetHasDailyCoinPackage(false);
-}
-
-bool App::ShowVideoBonusOnMenu() {
-    RegionData& firstRegion = *User()->Regions()[0];
-    return firstRegion.NormalLevels().IsLevelComplete(kNormalLevelOpeningVideoBonus) ||
-           firstRegion.SpecialLevels().IsLevelComplete(0);
-}
-
-float App::WeaponUpgradeCostMultiplier() {
-    return UseNewUpgradeCost() ? Instance()->_abTestUpgradeCostMultiplier : 1;
-}
-
-float App::SoftCurrencyRewardsMultiplier() {
-    const engine::Ref<RewardBoostInteractor> boost = GetRewardBoostInteractor();
-    return 1 + (boost ? boost->CurrentBonusMultiplier() : 0);
-}
-
-engine::Ref<WeaponData> App::TutorialRepetitionWeapon() {
-    return User()->TutorialRepetitionWeapon();
-}
-
-bool App::HasVIP() {
-    return OwnsPack(&UserSelf::Profile::VIP);
-}
-
-bool App::HasStartPack() {
-    return OwnsPack(&UserSelf::Profile::StartPack);
-}
-
-bool App::HasSniperPackage() {
-    return OwnsPack(&UserSelf::Profile::SniperPackage);
-}
-
-bool App::HasMidPackage() {
-    return OwnsPack(&UserSelf::Profile::MidPackage);
-}
-
-bool App::HasStartPackWeapon() {
-    return OwnsWeaponOf(*User()->StartPack());
-}
-
-bool App::HasSniperPackWeapon() {
-    return OwnsWeaponOf(*User()->SniperPackage());
-}
-
-bool App::HasMidPackWeapon() {
-    return OwnsWeaponOf(*User()->MidPackage());
 }

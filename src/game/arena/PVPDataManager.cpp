@@ -8,7 +8,6 @@
 #include "game/app/prefs/UPlayerUtils.h"
 #include "game/app/time/TimeDataManager.h"
 #include "game/arena/CountryManager.h"
-#include "game/arena/PVPVirtualData.h"
 #include "game/arena/lobby/PVPReady.h"
 #include "game/arena/match/PVPSettle.h"
 #include "game/arena/ranks/PVPRequestUrl.h"

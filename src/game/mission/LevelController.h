@@ -1,8 +1,9 @@
 #pragma once
 
-#include "engine/render/RenderSettings.h"
 #include "engine/scene/Component.h"
 #include "game/content/rewards/RewardsData.h"
+#include "game/mission/LevelFog.h"
+#include "game/mission/LevelRegistries.h"
 #include "game/mission/killcam/KillList.h"
 
 namespace engine {
@@ -22,20 +23,17 @@ class CharacterShooter;
 }  // namespace Player
 class KillCam;
 class LevelData;
-class LinkedWaypoint;
 class MissionPopups;
 class RegionData;
-class RunawayPoint;
 class SimpleGameObjectPool;
 class WeaponData;
 
 /// Runs the one mission of a level scene, from the briefing to the win or loss. Everything else in the mission reaches
 /// it through `Instance`. Its operations are defined by subject in the LevelController*.cpp files.
-class LevelController : public engine::Component {
+class LevelController : public engine::Component, public LevelRegistries, public LevelFog {
 public:
     NESTED_ENUM(LevelState, Briefing, Sniping, KillCam, Ended, Paused);
     NESTED_ENUM(MissionResultState, None, Win, Fail);
-    using Target = engine::Ref<engine::SceneObject>;
 
     static void Reflect(engine::Type<LevelController>& type);
     LevelController();
@@ -109,35 +107,13 @@ public:
     /// Chooses the kill camera again, unless it is too late for that.
     void CheckKillCam();
 
-    // What is in the scene. Components register on their first frame; the lists keep those that are destroyed later.
-    void RegisterTarget(Target target);
+    // What is in the scene, beside the lists of `LevelRegistries`.
+    /// Both take the target off the list and announce how many are left.
     virtual void OnTargetEliminated(Target target);
     virtual void OnTargetRemoved(Target target);
-    /// All that were ever registered.
-    int TargetCount() const { return _totalTargets; }
-    /// Those still to be dealt with.
-    std::vector<Target> TargetList() const { return _targets; }
-    bool IsLastTarget(Person::Person* person) const;
-    void RegisterPerson(engine::Ref<Person::Person> person) { _personList.push_back(person); }
-    const std::vector<engine::Ref<Person::Person>>& PersonList() const { return _personList; }
-    void RegisterHitable(engine::Ref<Hitable> hitable) { _hitableList.push_back(hitable); }
-    void RemoveHitable(const Hitable* hitable);
-    const std::vector<engine::Ref<Hitable>>& HitableList() const { return _hitableList; }
-    void RegisterRunawayPoint(engine::Ref<RunawayPoint> point) { _runawayPoints.push_back(point); }
-    const std::vector<engine::Ref<RunawayPoint>>& RunawayPoints() const { return _runawayPoints; }
-    void RegisterLinkedWaypoint(engine::Ref<LinkedWaypoint> point) { _linkedWaypoints.push_back(point); }
-    const std::vector<engine::Ref<LinkedWaypoint>>& LinkedWaypoints() const { return _linkedWaypoints; }
-    /// The time that the mission's scripted counters allow.
-    float TargetTime() const { return _targetTime; }
-    void SetTargetTime(float seconds) { _targetTime = seconds; }
     engine::Ref<SimpleGameObjectPool> WallFxPool();
     engine::Ref<SimpleGameObjectPool> KillHitPool();
     bool DisableWallBlood() const { return _disableWallBlood; }
-    /// 0 until a powerup enlarges everybody's hit zones.
-    float ScalePersonBodyColliders() const { return _scaleBodyColliders; }
-    float ScalePersonHeadColliders() const { return _scaleHeadColliders; }
-    void SetScalePersonBodyColliders(float scale);
-    void SetScalePersonHeadColliders(float scale);
 
     // Scoring. A kill is counted at the end of the next frame.
     void ComputeHeadshot();
@@ -188,17 +164,6 @@ public:
     /// Once in a mission, dissolves the person killed last from a point local to `target`.
     void StartKillModelChange(engine::SceneObject* target, engine::Vector3 hitPoint);
     engine::Ref<Person::Person> lastHitPerson;
-
-    // Fog.
-    bool Fog() const { return _fog; }
-    void SetFog(bool fog);
-    engine::FogMode FogMode() const { return _fogMode; }
-    void SetFogMode(engine::FogMode mode);
-    float FogStartDistance() const { return _fogStartDistance; }
-    void SetFogStartDistance(float distance);
-    float FogEndDistance() const { return _fogEndDistance; }
-    void SetFogEndDistance(float distance);
-    void ApplySettings();
 
 protected:
     void OnWake() override;
@@ -289,10 +254,6 @@ private:
     bool _disableWallBlood = false;
     bool _showKillCamOnEndLevel = true;
     bool _disablePowerups = false;
-    bool _fog = false;
-    engine::FogMode _fogMode = engine::FogMode::Linear;
-    float _fogStartDistance = 0;
-    float _fogEndDistance = 0;
 
     LevelState _state = LevelState::Briefing;
     LevelState _stateBeforePause = LevelState::Sniping;
@@ -325,16 +286,6 @@ private:
     std::unique_ptr<MissionPopups> _popups;
     std::vector<PausedSound> _pausedSounds;
     KillList _killPersonInfoList;
-
-    std::vector<Target> _targets;
-    int _totalTargets = 0;
-    std::vector<engine::Ref<Person::Person>> _personList;
-    std::vector<engine::Ref<Hitable>> _hitableList;
-    std::vector<engine::Ref<RunawayPoint>> _runawayPoints;
-    std::vector<engine::Ref<LinkedWaypoint>> _linkedWaypoints;
-    float _targetTime = 0;
-    float _scaleBodyColliders = 0;
-    float _scaleHeadColliders = 0;
     engine::Ref<SimpleGameObjectPool> _wallFxPool;
     engine::Ref<SimpleGameObjectPool> _killHitPool;
 };

@@ -1,23 +1,7 @@
-#include "engine/scene/Reflect.h"
+#include "game/app/App.h"
 #include "game/delivery/Quality.h"
-#include "game/level/events/Hitable.h"
 #include "game/level/props/SimpleGameObjectPool.h"
 #include "game/mission/LevelController.h"
-#include "game/people/Person.h"
-#include "game/people/PersonTarget.h"
-
-namespace {
-
-void UpdateEverybodysColliders() {
-    for (const auto& person : engine::FindComponents<Person::Person>()) person->UpdateColliders();
-}
-
-}  // namespace
-
-void LevelController::RegisterTarget(Target target) {
-    _targets.push_back(target);
-    ++_totalTargets;
-}
 
 void LevelController::OnTargetEliminated(Target target) {
     std::erase(_targets, target);
@@ -28,14 +12,6 @@ void LevelController::OnTargetEliminated(Target target) {
 void LevelController::OnTargetRemoved(Target target) {
     std::erase(_targets, target);
     TargetRemoved(target, static_cast<int>(_targets.size()));
-}
-
-bool LevelController::IsLastTarget(Person::Person* person) const {
-    return person && person->GetComponent<PersonTarget>() && _targets.empty();
-}
-
-void LevelController::RemoveHitable(const Hitable* hitable) {
-    std::erase(_hitableList, hitable);
 }
 
 engine::Ref<SimpleGameObjectPool> LevelController::WallFxPool() {
@@ -50,14 +26,4 @@ engine::Ref<SimpleGameObjectPool> LevelController::KillHitPool() {
 
 engine::Ref<SimpleGameObjectPool> LevelController::AddPool(int capacity) {
     return Object().AddComponent<SimpleGameObjectPool>()->WithMaxObjects(capacity);
-}
-
-void LevelController::SetScalePersonBodyColliders(float scale) {
-    _scaleBodyColliders = scale;
-    UpdateEverybodysColliders();
-}
-
-void LevelController::SetScalePersonHeadColliders(float scale) {
-    _scaleHeadColliders = scale;
-    UpdateEverybodysColliders();
 }

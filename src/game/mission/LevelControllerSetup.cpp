@@ -5,7 +5,6 @@
 #include "game/app/TestController.h"
 #include "game/app/utils/RandomUtils.h"
 #include "game/content/profile/Profile.h"
-#include "game/delivery/Quality.h"
 #include "game/events/daily/DailyMission.h"
 #include "game/mission/LevelController.h"
 #include "game/mission/aim/CameraMovement.h"
@@ -76,6 +75,8 @@ void LevelController::CreateKillCam() {
         rig = rigs.at(Utils::RandomIndex(rigs.size()));
     }
     _killCamInstance = engine::Instantiate(rig, &Object())->GetComponent<KillCam>();
+    _killCamInstance->Prepare();
+    if (App::KillEffectEnabled()) KillList::PrepareDoubles();
 }
 
 engine::Ref<engine::SceneObject> LevelController::CurrentCamera() const {
@@ -105,28 +106,4 @@ void LevelController::AddWeatherAndLight() {
     const engine::Ref<engine::SceneObject> light = InstantiateResource("Light/人物光_" + engine::EnumName(weather));
     light->SetParent(&_player->GetCameraMovement()->Object());
     light->SetLocalEulerAngles(CharacterLightAngles);
-}
-
-void LevelController::SetFog(bool fog) {
-    engine::RenderSettings::OverrideFog().enabled = _fog = fog;
-}
-
-void LevelController::SetFogMode(engine::FogMode mode) {
-    engine::RenderSettings::OverrideFog().mode = _fogMode = mode;
-}
-
-void LevelController::SetFogStartDistance(float distance) {
-    engine::RenderSettings::OverrideFog().start = _fogStartDistance = distance;
-}
-
-void LevelController::SetFogEndDistance(float distance) {
-    engine::RenderSettings::OverrideFog().end = _fogEndDistance = distance;
-}
-
-void LevelController::ApplySettings() {
-    auto& fog = engine::RenderSettings::OverrideFog();
-    fog.enabled = _fog && App::GetQuality()->LevelFog();
-    fog.mode = _fogMode;
-    fog.start = _fogStartDistance;
-    fog.end = _fogEndDistance;
 }

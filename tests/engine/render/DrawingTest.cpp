@@ -3,6 +3,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screen.h"
+#include "engine/render/effects/RadialBlurEffect.h"
 #include "engine/render/gl/GlObject.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "platform/desktop/OffscreenGl.h"
@@ -421,6 +422,66 @@ TEST_F(DrawingTest, ALoadedSceneHasItsInactivePicturesOnTheDeviceBeforeTheyAreDr
     LoadScene("Empty");
     Draw();
     EXPECT_EQ(LiveGlObjects(), empty);
+}
+
+TEST_F(DrawingTest, TheNextFrameTakesTheRequestedPicturesOfATemplateWhichLeaveWithTheirPeriod) {
+    AddFile("Plain.png", Image(4, 4, PackedColor(0, 255, 0)).EncodePng());
+    AddFile("Empty.scene", R"({"objects": []})");
+    AddFile("Shape.template", R"({"components": [{"$type": "MeshRenderer", "mesh": "Shapes/Quad",
+        "material": {"$type": "Material", "shader": "Shaders/Unlit", "values": {"_MainTex": "Plain"}}}]})");
+    const Ref<Camera> camera = AddCamera();
+    camera->Object().MakePersistent();
+    Draw();
+    const int empty = LiveGlObjects();
+
+    const Ref<SceneObject> shape = Resources::Load<SceneObject>("Shape");
+    Renderer::PreparePictures(*shape);
+    Renderer::PreparePictures(*shape);
+    EXPECT_EQ(LiveGlObjects(), empty) << "nothing is taken before a frame is drawn";
+    Draw();
+    EXPECT_EQ(LiveGlObjects(), empty + 1) << "the picture is taken once";
+
+    const Ref<SceneObject> shown = Instantiate(shape);
+    shown->MakePersistent();
+    Draw();
+    EXPECT_EQ(LiveGlObjects(), empty + 4) << "showing it adds only the quad's two buffers and layout";
+    EXPECT_THAT(SeenAt(*camera, {0, 0, 0}), Shows(Color::Green()));
+
+    Destroy(shown);
+    for (int load = 0; load < 2; ++load) {
+        LoadScene("Empty");
+        Draw();
+    }
+    EXPECT_EQ(LiveGlObjects(), empty) << "what was prepared and then not drawn goes as the rest does";
+}
+
+TEST_F(DrawingTest, APreparedEffectHasItsPicturesBeforeItIsFirstSeenAndLeavesTheFrameAlone) {
+    const Ref<Camera> camera = AddCamera(R"(}, {"$type": "RadialBlurEffect", "strength": 3, "$enabled": false)");
+    AddShape("Cube", {0, 2, 0}, Vector3(3), "Shaders/Unlit", Color::Green());
+    const Ref<RadialBlurEffect> effect = camera->Object().GetComponent<RadialBlurEffect>();
+    Draw();
+    const Image plain = picture;
+    const int drawing = LiveGlObjects();
+
+    GraphicsDevice::Prepare(*effect);
+    Draw();
+    EXPECT_TRUE(picture.pixels == plain.pixels) << "what the effect drew is drawn over";
+    EXPECT_GT(LiveGlObjects(), drawing) << "its pictures are made";
+    const int prepared = LiveGlObjects();
+    Draw();
+    EXPECT_TRUE(picture.pixels == plain.pixels) << "it runs once";
+
+    effect->SetEnabled(true);
+    Draw();
+    EXPECT_EQ(LiveGlObjects(), prepared) << "showing it makes no new pictures";
+    EXPECT_FALSE(picture.pixels == plain.pixels) << "and it streaks the picture";
+
+    // An effect that is gone before the next frame is let be.
+    effect->SetEnabled(false);
+    GraphicsDevice::Prepare(*effect);
+    Destroy(effect);
+    Draw();
+    EXPECT_TRUE(picture.pixels == plain.pixels);
 }
 
 TEST_F(DrawingTest, APictureFromAFileIsReadAndEditedAfterTheDeviceHasIt) {

@@ -97,6 +97,19 @@ TEST_F(ArenaMatch, APlayerWithoutAWeaponStillGetsTheWeakestTemplatesHealth) {
     EXPECT_GT(Match().GetPlayerHp(), 0);
 }
 
+// A save that lost its selected weapon, or a last weapon that expired, leaves the match with none.
+TEST_F(ArenaMatch, APlayerWithoutAWeaponComesBackAfterTheFreeRelive) {
+    User().SetSelectedWeapon(nullptr);
+    StartMatch();
+    ASSERT_FALSE(Match().PlayerWeapon());
+    PVPPlayer& player = *Match().pvpPlayer;
+    player.DeadTest();
+    ASSERT_TRUE(player.dead);
+    RunSeconds(6);
+    EXPECT_FALSE(player.dead);
+    EXPECT_FALSE(Match().IsPlayerWaitingToRelive());
+}
+
 // The purchase itself, with 49 and 50 diamonds, is played by the scenario arena-paid-relive.
 TEST_F(ArenaMatch, TheRelivePopupBuysNothingOnceTheFreeReliveHasCome) {
     StartMatch();

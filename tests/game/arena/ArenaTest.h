@@ -3,7 +3,6 @@
 #include "engine/core/Json.h"
 #include "game/app/prefs/UPlayerUtils.h"
 #include "game/arena/PVPDataManager.h"
-#include "game/arena/ranks/PVPRequestUrl.h"
 #include "platform/publisher/RankServerStandIn.h"
 #include "support/AppTest.h"
 #include "support/FakeWeb.h"

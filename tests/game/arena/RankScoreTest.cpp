@@ -3,7 +3,6 @@
 #include "game/app/time/TimeDataManager.h"
 #include "game/arena/ArenaTest.h"
 #include "game/arena/CountryManager.h"
-#include "game/arena/PVPVirtualData.h"
 #include "game/arena/match/PVPSettle.h"
 #include "game/arena/ranks/CommonRankData.h"
 

@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "engine/bundles/BundleCache.h"
+#include "engine/bundles/BundleRequest.h"
 #include "engine/core/Text.h"
 #include "engine/scene/Reflect.h"
 #include "engine/services/FileSystem.h"
@@ -14,6 +15,7 @@
 #include "game/content/weapons/WeaponData.h"
 #include "game/delivery/Bundles.h"
 #include "game/delivery/downloads/RegionDownloadStatus.h"
+#include "game/delivery/downloads/WWWDisposer.h"
 #include "game/delivery/downloads/WeaponDownloadStatus.h"
 #include "platform/desktop/services/CurlWeb.h"
 #include "support/EngineTest.h"
@@ -362,6 +364,32 @@ TEST_F(BundlesTest, ARealHostThatFailsStallsDropsAndCorruptsDeliversInTheEnd) {
     Request("A");
     EXPECT_TRUE(BecomesReady("A"));
     EXPECT_EQ(served, replies.size());
+}
+
+class WWWDisposerTest : public EngineTest {};
+
+TEST_F(WWWDisposerTest, EndsADownloadOnceItsBundleIsReadyAndOutlivesSceneLoads) {
+    MountContent();
+    services.web.Handle("stalled", [](const engine::WebQuery&, engine::WebResponse&) {});
+    const BundleManifest::Bundle entry{.Name = "Crates"};
+    BundleState state(entry);
+    const auto request = engine::BundleRequest::FromCacheOrDownload("http://host/stalled", "Crates", 1);
+    WWWDisposer::AddWWWToDispose(nullptr, state);
+    WWWDisposer::AddWWWToDispose(request, state);
+
+    RunFrames(3);
+    EXPECT_FALSE(request->IsDone()) << "a bundle that is not ready keeps its download";
+    LoadScene("EmptyScene");
+    // The same bundle, fetched whole by another request, makes its state ready.
+    services.web.Answer("whole", test::ZipBytes({{"Crates/Crate.template", "{}"}}));
+    const auto whole = engine::BundleRequest::FromCacheOrDownload("http://host/whole", "Crates", 1);
+    ASSERT_TRUE(RunUntil([&] { return whole->IsDone(); }));
+    EXPECT_FALSE(request->IsDone());
+    state.SetReady(whole->Bundle());
+    RunFrames();
+    EXPECT_TRUE(request->IsDone());
+    EXPECT_NE(request->Error(), "");
+    EXPECT_TRUE(engine::SceneObject::Find("WWWDisposer"));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "game/level/events/Hitable.h"
 #include "game/level/events/blasts/Explosion.h"
 #include "game/level/events/counters/GoalCounter.h"
-#include "game/level/events/spawners/TimedSpawner.h"
 #include "game/people/CastTest.h"
 #include "game/people/armed/Killer.h"
 #include "game/people/movement/FollowPath.h"

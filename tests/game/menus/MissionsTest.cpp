@@ -1,6 +1,14 @@
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Json.h"
+#include "engine/core/Text.h"
+#include "engine/scene/Time.h"
 #include "engine/widgets/core/SpriteFace.h"
 #include "engine/widgets/text/Localization.h"
 #include "engine/widgets/toolkit/Toggle.h"
+#include "game/delivery/Bundles.h"
+#include "game/delivery/downloads/RegionDownloadStatus.h"
 #include "game/menus/canvas/PanelMissionsMap.h"
 #include "game/menus/canvas/map/MissionInfo.h"
 #include "game/menus/canvas/map/RegionItemUI.h"
@@ -14,6 +22,7 @@
 #include "game/store/popups/NotEnoughEnergy.h"
 #include "game/ui/windows/DialogPopup.h"
 #include "support/MenusTest.h"
+#include "support/ZipBytes.h"
 
 namespace {
 
@@ -287,6 +296,48 @@ TEST_F(Missions, TheCanvasRequirementListFollowsTheWeaponButItsRowsKeepTheirLook
     RunFrames();
     EXPECT_EQ(requirements->SelectedWeapon(), other);
     for (const auto& row : rows.Children()) EXPECT_TRUE(row->IsActiveSelf());
+}
+
+/// The installed manifest, with one bundle left to download from the host.
+void LeaveToDownload(test::FakeServices& services, const std::string& name) {
+    const auto installed = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content/Bundles/Manifest";
+    std::ifstream file(installed);
+    const engine::Json manifest = engine::Json::Parse(std::string(std::istreambuf_iterator<char>(file), {}));
+    engine::Json bundles;
+    for (engine::Json bundle : manifest.At("Bundles").Items()) {
+        if (bundle.At("Name").AsString() == name) bundle.Set("Included", false);
+        bundles.Append(std::move(bundle));
+    }
+    services.preferences.SetInt("myVersion", Bundles::curVersion);
+    services.preferences.SetString(Bundles::PrefsKeyManifestCacheData, engine::Json().Set("Bundles", bundles).Dump());
+}
+
+TEST_F(Missions, ACityPageTriesAFailedDownloadAgainEveryTwoSecondsUntilItArrives) {
+    const std::string bundle = "RegionScenesDunmara_Missions";
+    LeaveToDownload(services, bundle);
+    // Mobile data keeps the menus' own background caching out of the count.
+    services.web.mobileData = true;
+    std::vector<double> tries;
+    services.web.Handle(engine::text::ToLower(bundle), [&](const engine::WebQuery&, engine::WebResponse& response) {
+        tries.push_back(engine::Time::RealNow());
+        response.Fail("No route to host");
+    });
+    OpenMap();
+    RegionData& city = *User().Regions()[1];
+    ASSERT_THAT(App::GetBundles()->GetRegionBundles(&city),
+                testing::Contains(testing::Field(&Bundles::Bundle::Name, bundle)));
+    const RegionDownloadStatus& status =
+        *At("Windows/Missions/Map/Regions/Content").Children().at(1)->GetComponentInChildren<RegionDownloadStatus>();
+    ASSERT_TRUE(RunUntil([&] { return status.ErrorShowing(); }));
+
+    tries.clear();
+    RunSeconds(9);
+    ASSERT_GE(tries.size(), 4u);
+    for (size_t i = 1; i < tries.size(); ++i) EXPECT_NEAR(tries[i] - tries[i - 1], 2, 0.2) << i;
+    EXPECT_TRUE(status.ErrorShowing());
+
+    services.web.Answer(engine::text::ToLower(bundle), test::ZipBytes({{bundle + "/Note.txt", "back"}}));
+    EXPECT_TRUE(RunUntil([&] { return city.IsCached() && !status.ErrorShowing(); }, 5));
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/Material.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/effects/BlurEffect.h"
+#include "engine/render/effects/RadialBlurEffect.h"
 #include "engine/scene/Time.h"
 #include "game/app/config/AppConfig.h"
 #include "game/app/config/RemoteConfig.h"
@@ -12,6 +16,38 @@
 #include "game/mission/killcam/KillModel.h"
 #include "game/store/packs/SniperCertificatePack.h"
 #include "game/store/packs/StoreItemPackData.h"
+
+/// Draws nothing, and notes what it is asked to have ready.
+class PreparingDevice final : public engine::GraphicsDevice {
+public:
+    std::string Name() const override { return "preparing"; }
+    void DrawCamera(engine::Camera&) override {}
+    engine::Image ReadTarget(const engine::Texture& renderTexture) override {
+        return {renderTexture.Width(), renderTexture.Height()};
+    }
+
+    std::set<const engine::Texture*> pictures;
+    std::vector<engine::Ref<engine::ImageEffect>> effects;
+
+protected:
+    void PreparePicture(const engine::Texture& picture) override { pictures.insert(&picture); }
+    void PrepareEffect(engine::ImageEffect& effect) override { effects.emplace_back(&effect); }
+};
+
+std::set<const engine::Texture*> PicturesOf(std::initializer_list<std::string_view> templates) {
+    std::set<const engine::Texture*> pictures;
+    for (const std::string_view path : templates) {
+        const auto tree = engine::Resources::Load<engine::SceneObject>(path);
+        EXPECT_TRUE(tree) << path;
+        if (tree)
+            engine::Renderer::ForEachPicture(*tree, [&](const engine::Texture& picture) { pictures.insert(&picture); });
+    }
+    return pictures;
+}
+
+bool IsBlur(const engine::Ref<engine::ImageEffect>& effect) {
+    return dynamic_cast<engine::BlurEffect*>(effect.Get()) || dynamic_cast<engine::RadialBlurEffect*>(effect.Get());
+}
 
 class MissionCourse : public GroundTest {
 protected:
@@ -251,6 +287,30 @@ TEST_F(MissionCourse, ADeathMissingFromTheKillListIsStillPlayed) {
     mission->ShowHeartShotAnim(4, &animator);
     EXPECT_TRUE(animator.GetBool("KillBody"));
     EXPECT_EQ(animator.GetInt("DeadType"), 4);
+}
+
+TEST_F(MissionCourse, TheMissionReadiesWhatTheScopeAndTheFirstKillCameraFirstDraw) {
+    PreparingDevice device;
+    Brief();
+    const std::set<const engine::Texture*> doubles =
+        PicturesOf({"骷髅/骷髅身体", "骷髅/SkullBurst", "骷髅/HeartBurst"});
+    ASSERT_FALSE(doubles.empty());
+    EXPECT_TRUE(std::ranges::includes(device.pictures, doubles)) << "the X-ray doubles and their organ effects";
+    for (const char* path : {"Interface/Scope", "Interface/ScopePosts"})
+        EXPECT_TRUE(device.pictures.contains(engine::Resources::Load<engine::Texture>(path).Get())) << path;
+    const auto rigEffects =
+        mission->GetKillCam()->Object().GetComponentsInChildren<engine::ImageEffect>(engine::Inactive::Include);
+    ASSERT_TRUE(std::ranges::any_of(rigEffects, IsBlur));
+    for (const auto& effect : rigEffects) EXPECT_TRUE(std::ranges::count(device.effects, effect) == 1);
+
+    // Without kill effects the blurs go at the rig's start, and there are no doubles.
+    device.pictures.clear();
+    device.effects.clear();
+    const engine::Ref<KillCam> sniperRig = mission->GetKillCam();
+    App::SetKillEffectEnabled(false);
+    ASSERT_NE(mission->GetKillCam(), sniperRig);
+    EXPECT_TRUE(std::ranges::none_of(device.effects, IsBlur));
+    for (const engine::Texture* picture : doubles) EXPECT_FALSE(device.pictures.contains(picture));
 }
 
 TEST_F(MissionCourse, ARetryRefusedForEnergyLeavesTheMissionAsItWas) {

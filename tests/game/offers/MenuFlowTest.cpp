@@ -2,7 +2,6 @@
 
 #include "engine/widgets/text/Localization.h"
 #include "game/app/config/RemoteConfig.h"
-#include "game/app/prefs/UPlayerUtils.h"
 #include "game/events/daily/DailyBonus.h"
 #include "game/events/daily/DailyBonusPopup.h"
 #include "game/events/special/SpecOpsCardList.h"

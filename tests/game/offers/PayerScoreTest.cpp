@@ -1,4 +1,3 @@
-#include "engine/scene/FieldOverrides.h"
 #include "game/app/prefs/UPlayerUtils.h"
 #include "game/offers/ADControl.h"
 #include "game/offers/UserAppraiseScoreManager.h"

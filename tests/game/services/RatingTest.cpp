@@ -1,4 +1,3 @@
-#include "engine/scene/FieldOverrides.h"
 #include "game/services/rating/AppRater.h"
 #include "support/AppTest.h"
 

@@ -14,6 +14,9 @@ public:
 
     /// Doing nothing leaves the picture as it is.
     virtual void Apply(EffectCanvas& canvas) = 0;
+    /// Draws what `Apply` draws at its most, on a picture that is drawn over afterwards, so that the pictures and
+    /// programs it needs are ready before it is first seen (`GraphicsDevice::Prepare`). By default `Apply` itself.
+    virtual void Prepare(EffectCanvas& canvas) { Apply(canvas); }
 
 protected:
     /// The effect's own material, with the authored `shader` or else the one at that path. None without a shader.

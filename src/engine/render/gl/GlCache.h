@@ -11,14 +11,16 @@ namespace engine {
 template <class Copy>
 class GlCache {
 public:
-    /// Calls `refresh` with the copy when it is new or stale.
+    /// Calls `refresh` with the copy when it is new or stale. A copy to `keep` stays for as long as its data lives,
+    /// for data that cannot be copied again.
     template <class Refresh>
-    Copy& Get(const Revision& revision, Refresh refresh) {
+    Copy& Get(const Revision& revision, Refresh refresh, bool keep = false) {
         Entry& entry = _entries[revision.Identity().get()];
         entry.usedIn = _frame;
         if (entry.count != revision.Count()) {
             entry.identity = revision.Identity();
             entry.count = revision.Count();
+            entry.kept = keep;
             refresh(entry.copy);
         }
         return entry.copy;
@@ -30,10 +32,11 @@ public:
         ++_frame;
     }
 
-    /// After a sweep, frees the copies of data that the frame it ended did not use: their data is still there, and
-    /// is copied again should it be drawn again.
+    /// After a sweep, frees the copies that are not kept and that the frame it ended did not use: their data is
+    /// still there, and is copied again should it be drawn again.
     void LeaveUnused() {
-        std::erase_if(_entries, [this](const auto& item) { return item.second.usedIn + 1 < _frame; });
+        std::erase_if(_entries,
+                      [this](const auto& item) { return !item.second.kept && item.second.usedIn + 1 < _frame; });
     }
 
 private:
@@ -41,6 +44,7 @@ private:
         std::weak_ptr<uint32_t> identity;
         uint32_t count = 0;
         int usedIn = 0;
+        bool kept = false;
         Copy copy;
     };
 

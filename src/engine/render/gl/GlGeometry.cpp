@@ -156,7 +156,7 @@ void GlGeometry::Upload(const Geometry& geometry, bool sortByFacing) {
                  GL_STATIC_DRAW);
     // The vertex light of one variant at a time, in a buffer of its own.
     glDisableVertexAttribArray(LightAt);
-    _lightVariant = AnyLight;
+    _lightVariant = _lightAskedFor = NotYet;
 
     constexpr size_t NarrowVertexCount = size_t{1} << 16;
     const bool narrow = _vertexCount <= NarrowVertexCount;
@@ -169,17 +169,19 @@ void GlGeometry::Upload(const Geometry& geometry, bool sortByFacing) {
 }
 
 void GlGeometry::SelectLight(const Geometry& geometry, int variant) {
-    if (variant == AnyLight && _lightVariant != AnyLight) return;
+    if (variant == _lightAskedFor) return;
+    _lightAskedFor = variant;
+    // Geometry that has let its data go reads it again, which only a change of variant asks for.
+    Geometry reread;
+    const Geometry& data = geometry.Readable(reread);
     // A variant that the geometry lacks falls back on the first.
-    const auto has = [&](int at) {
-        return at >= 0 && geometry.light.at(at).size() == _vertexCount && _vertexCount > 0;
-    };
+    const auto has = [&](int at) { return data.light.at(at).size() == _vertexCount && _vertexCount > 0; };
     const int chosen = has(variant) ? variant : has(0) ? 0 : NoLight;
     if (chosen == _lightVariant) return;
     _lightVariant = chosen;
     glBindVertexArray(_layout);
     if (chosen == NoLight) return glDisableVertexAttribArray(LightAt);
-    const std::vector<PackedColor>& light = geometry.light.at(chosen);
+    const std::vector<PackedColor>& light = data.light.at(chosen);
     if (!_light) _light.emplace();
     glBindBuffer(GL_ARRAY_BUFFER, *_light);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(light.size() * sizeof(PackedColor)), light.data(),

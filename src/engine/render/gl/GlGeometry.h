@@ -21,10 +21,8 @@ public:
 
     /// With `sortByFacing`, the order of the triangles within a section may change, which only blending would show.
     void Upload(const Geometry& geometry, bool sortByFacing);
-    /// For `SelectLight`: the variant that the device holds, if any.
-    static constexpr int AnyLight = -1;
-
-    /// Has the device hold the geometry's vertex light of that variant, or of the first when it lacks that one.
+    /// Has the device hold the geometry's vertex light of that variant, or of the first when it lacks that one. Only
+    /// a change of variant reads the geometry's data.
     void SelectLight(const Geometry& geometry, int variant);
     /// Whether a viewer would spare some of the section's triangles.
     bool Splits(Geometry::Section section) const { return _facing.Splits(section); }
@@ -32,6 +30,7 @@ public:
     DrawStatistics Draw(Geometry::Section section, const GlViewer* viewer = nullptr);
 
 private:
+    static constexpr int NotYet = -1;
     static constexpr int NoLight = -2;
 
     GlVertexArray _layout;
@@ -43,8 +42,9 @@ private:
     size_t _indexCount = 0;
     GLenum _indexType = GL_UNSIGNED_INT;
     size_t _indexSize = sizeof(uint32_t);
-    /// The variant whose light the device holds: `AnyLight` for none yet, `NoLight` for a geometry without any.
-    int _lightVariant = AnyLight;
+    /// The variant last asked for, and the one whose light the device holds: `NoLight` for a geometry without any.
+    int _lightAskedFor = NotYet;
+    int _lightVariant = NotYet;
     GlFacingRuns _facing;
     std::vector<Geometry::Section> _stretches;
 };

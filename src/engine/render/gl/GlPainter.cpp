@@ -13,6 +13,10 @@ namespace {
 
 using PropertyKind = ShaderSource::Property::Kind;
 
+/// About two milliseconds of this thread's work, a sixth of a city's view. The rasteriser's threads wait for one
+/// another at the end of every part, so that more parts cost more than they save.
+constexpr int TrianglesToHandOver = 8000;
+
 void SetUniform(GLint at, Vector3 value) {
     glUniform3fv(at, 1, glm::value_ptr(value));
 }
@@ -71,7 +75,7 @@ const Shader& CheapestForm(const Shader& shader, const DrawItem& item) {
 
 }  // namespace
 
-GlPainter::GlPainter(bool hardware) : _textures(hardware) {
+GlPainter::GlPainter(bool hardware) : _textures(hardware), _unsent(hardware ? std::nullopt : std::optional(0)) {
     GlGeometry::SetAttributeDefaults();
 }
 
@@ -111,16 +115,13 @@ void GlPainter::PrepareTextures() {
     // its decoding and upload; the loaded scene's are taken all at once. What outlives loads is drawn or let go as
     // before, and what the scene never draws leaves with its period like the rest.
     for (const Ref<SceneObject>& root : SceneObject::Roots()) {
-        if (root->IsPersistent()) continue;
-        for (const Ref<Renderer>& renderer : root->GetComponentsInChildren<Renderer>(Inactive::Include)) {
-            for (const Ref<Material>& material : renderer->SharedMaterials()) {
-                if (!material) continue;
-                for (const ShaderValue& value : material->Values().All()) {
-                    if (value.texture) _textures.NameOf(value.texture.Get());
-                }
-            }
-        }
+        if (!root->IsPersistent())
+            Renderer::ForEachPicture(*root, [this](const Texture& picture) { Prepare(picture); });
     }
+}
+
+void GlPainter::Prepare(const Texture& picture) {
+    _textures.NameOf(&picture);
 }
 
 void GlPainter::Paint(const DrawItem& item) {
@@ -143,17 +144,37 @@ void GlPainter::PaintPass(const DrawItem& item, const Shader& shader) {
     SetProperties(*program, source, item);
     Apply(source.state);
 
-    GlGeometry& copy = _geometry.Get(item.geometry->GetRevision(), [&](GlGeometry& fresh) {
-        fresh.Upload(*item.geometry, source.state.blend == DrawState::Blend::Off);
-    });
+    // Passes without lighting, such as the sun's shadow, take the scene's light too, so that none asks for another.
+    const Lighting& lighting = _pass.lighting ? *_pass.lighting : RenderSettings::Current();
+    const int lightVariant = Clamp(lighting.lightVariant, 0, Geometry::LightVariants - 1);
+    // Geometry that lets its data go once uploaded keeps its copy here, since the data is not at hand to upload again.
+    const Geometry& geometry = *item.geometry;
+    GlGeometry& copy = _geometry.Get(
+        geometry.GetRevision(),
+        [&](GlGeometry& fresh) {
+            Geometry reread;
+            const Geometry& data = geometry.Readable(reread);
+            fresh.Upload(data, source.state.blend == DrawState::Blend::Off);
+            fresh.SelectLight(data, lightVariant);
+            geometry.OnUploaded();
+        },
+        geometry.HasSource());
+    copy.SelectLight(geometry, lightVariant);
     const std::optional<GlViewer> viewer = ViewerOf(item, copy, source.state.cull);
-    // A pass without lighting, such as the sun's shadow, takes whatever light the device holds.
-    const int lightVariant =
-        _pass.lighting ? Clamp(_pass.lighting->lightVariant, 0, Geometry::LightVariants - 1) : GlGeometry::AnyLight;
-    copy.SelectLight(*item.geometry, lightVariant);
     const DrawStatistics drawn = copy.Draw(item.section, viewer ? &*viewer : nullptr);
     statistics.draws += drawn.draws;
     statistics.triangles += drawn.triangles;
+    HandOver(drawn.triangles);
+}
+
+void GlPainter::HandOver(int triangles) {
+    // A software rasteriser starts on the triangles only once they are handed over; handed over in parts, they are
+    // drawn while this thread shades the corners of the next. A tiled graphics card would pay for every part.
+    if (!_unsent) return;
+    *_unsent += triangles;
+    if (*_unsent < TrianglesToHandOver) return;
+    glFlush();
+    _unsent = 0;
 }
 
 std::optional<GlViewer> GlPainter::ViewerOf(const DrawItem& item, const GlGeometry& copy, DrawState::Cull cull) const {
@@ -168,7 +189,7 @@ unsigned GlPainter::FeaturesOf(const DrawItem& item, const ShaderSource& source)
     if (!item.bones.empty()) features |= GlProgram::Skinned;
     if (_pass.lighting && _pass.lighting->fog.enabled) features |= GlProgram::Fog;
     if (LightMapOf(item)) features |= GlProgram::LightMap;
-    if (!item.geometry->light[0].empty()) features |= GlProgram::VertexLight;
+    if (item.geometry->HasVertexLight()) features |= GlProgram::VertexLight;
     if (_pass.sunShadow) features |= GlProgram::SunShadow;
     unsigned textureBit = GlProgram::FirstTextureBit;
     for (const ShaderSource::Property& property : source.properties) {

@@ -47,6 +47,8 @@ public:
     /// textures of every renderer in the scene, inactive ones too, so that none is first uploaded in the middle of
     /// play.
     void Sweep();
+    /// Uploads a picture now, as drawing it would.
+    void Prepare(const Texture& picture);
 
     DrawStatistics statistics;
 
@@ -61,6 +63,7 @@ private:
     void SetProperties(const GlProgram& program, const ShaderSource& source, const DrawItem& item);
     void Apply(const DrawState& state);
     std::optional<GlViewer> ViewerOf(const DrawItem& item, const GlGeometry& copy, DrawState::Cull cull) const;
+    void HandOver(int triangles);
 
     GlPrograms _programs;
     GlTextures _textures;
@@ -69,6 +72,8 @@ private:
     GlPass _pass;
     unsigned _passSerial = 0;
     std::optional<DrawState> _state;
+    /// Triangles drawn since the device was last handed what was drawn; none on a graphics card.
+    std::optional<int> _unsent;
 };
 
 }  // namespace engine

@@ -78,6 +78,10 @@ public:
         }
     }
 
+    /// Until the next drawn frame; what is destroyed meanwhile goes from the list.
+    void PrepareEffect(ImageEffect& effect) { Enlist(_effectsToPrepare, Ref<ImageEffect>(effect)); }
+    void PreparePicture(const Texture& picture) { Enlist(_picturesToPrepare, Ref<const Texture>(picture)); }
+
     /// A software rasteriser's window waits for each frame before showing it; off-screen drawing does the same, so
     /// that it costs the time and memory that it would in a window. A graphics card may work a frame behind.
     void EndFrame() { _frameFence.EndFrame(); }
@@ -89,6 +93,10 @@ private:
 
     void DrawAll(const GlRegion& screen, bool multisampled) {
         painter.statistics = {};
+        for (const Ref<const Texture>& picture : std::exchange(_picturesToPrepare, {})) {
+            if (picture) painter.Prepare(*picture);
+        }
+        PrepareEffects(screen, multisampled);
         const std::vector<Ref<Camera>> cameras = Camera::AllByDepth();
         for (const Ref<Camera>& camera : cameras) {
             if (camera) DrawToTexture(*camera);
@@ -141,6 +149,25 @@ private:
         }
     }
 
+    template <class T>
+    static void Enlist(std::vector<Ref<T>>& list, Ref<T> entry) {
+        std::erase_if(list, [](const Ref<T>& listed) { return !listed; });
+        if (std::ranges::find(list, entry) == list.end()) list.push_back(std::move(entry));
+    }
+
+    /// On the screen, which is cleared next: an effect first drawn in play would cost that frame its pictures and the
+    /// driver's compiling of its programs for their first use.
+    void PrepareEffects(const GlRegion& screen, bool multisampled) {
+        for (const Ref<ImageEffect>& effect : std::exchange(_effectsToPrepare, {})) {
+            const Ref<Camera> camera = effect ? effect->GetComponent<Camera>() : nullptr;
+            if (!camera) continue;
+            const GlRegion viewport = ViewportIn(screen, *camera);
+            if (viewport.size.x <= 0 || viewport.size.y <= 0) continue;
+            _canvas.Open(viewport, multisampled);
+            Guarded(effect, [&] { effect->Prepare(_canvas); });
+        }
+    }
+
     void DrawImmediatePass(const GlRegion& screen) {
         ImmediatePass immediate;
         Guarded(nullptr, [&] { ImmediatePass::Drawing()(immediate); });
@@ -162,6 +189,8 @@ private:
     GlEffectCanvas _canvas{painter};
     GlTarget _plain;
     GlTarget _sampled;
+    std::vector<Ref<const Texture>> _picturesToPrepare;
+    std::vector<Ref<ImageEffect>> _effectsToPrepare;
 };
 
 GlRenderer::GlRenderer(Antialiasing antialiasing) : _pipeline(std::make_unique<Pipeline>(antialiasing)) {}
@@ -201,6 +230,14 @@ void GlRenderer::DrawCamera(Camera& camera) {
 
 Image GlRenderer::ReadTarget(const Texture& renderTexture) {
     return _pipeline->painter.Textures().TargetOf(renderTexture).Whole().Read();
+}
+
+void GlRenderer::PreparePicture(const Texture& picture) {
+    _pipeline->PreparePicture(picture);
+}
+
+void GlRenderer::PrepareEffect(ImageEffect& effect) {
+    _pipeline->PrepareEffect(effect);
 }
 
 }  // namespace engine

@@ -30,6 +30,10 @@ public:
     void DrawCamera(Camera& camera) override;
     Image ReadTarget(const Texture& renderTexture) override;
 
+protected:
+    void PreparePicture(const Texture& picture) override;
+    void PrepareEffect(ImageEffect& effect) override;
+
 private:
     class Pipeline;
 

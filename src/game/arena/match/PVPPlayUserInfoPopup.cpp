@@ -10,7 +10,6 @@
 #include "engine/widgets/toolkit/Label.h"
 #include "engine/widgets/toolkit/TextureWidget.h"
 #include "game/app/App.h"
-#include "game/app/utils/SceneUtils.h"
 #include "game/arena/match/PVPKiller.h"
 #include "game/arena/match/PVPLevelController.h"
 #include "game/arena/match/PVPPlayer.h"

@@ -7,7 +7,6 @@
 #include "engine/widgets/toolkit/Label.h"
 #include "engine/widgets/tweens/Tween.h"
 #include "game/app/App.h"
-#include "game/app/utils/Waits.h"
 #include "game/content/weapons/WeaponData.h"
 #include "game/events/daily/DailyMissionData.h"
 #include "game/menus/arsenal/stand/PopupShowcase.h"

@@ -3,7 +3,6 @@
 #include "engine/scene/Reflect.h"
 #include "game/app/App.h"
 #include "game/app/time/AppDateTime.h"
-#include "game/content/items/CurrencyItemData.h"
 #include "game/content/levels/LevelData.h"
 #include "game/content/levels/RegionData.h"
 #include "game/content/profile/Profile.h"

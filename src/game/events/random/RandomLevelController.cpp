@@ -10,7 +10,6 @@
 #include "engine/scene/Time.h"
 #include "engine/widgets/text/Localization.h"
 #include "game/app/App.h"
-#include "game/content/items/GenericItemData.h"
 #include "game/content/levels/RegionData.h"
 #include "game/content/profile/Profile.h"
 #include "game/events/daily/DailyMissionData.h"

@@ -4,7 +4,6 @@
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/text/Localization.h"
 #include "game/app/App.h"
-#include "game/app/Utils.h"
 #include "game/app/save/SaveDocument.h"
 #include "game/app/save/SaveValue.h"
 #include "game/app/time/AppDateTime.h"

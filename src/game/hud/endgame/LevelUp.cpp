@@ -2,7 +2,6 @@
 
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/text/Localization.h"
-#include "engine/widgets/toolkit/Label.h"
 #include "game/app/App.h"
 #include "game/content/items/ItemID.h"
 #include "game/content/items/LItemData.h"

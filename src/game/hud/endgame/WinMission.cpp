@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Reflect.h"
-#include "engine/widgets/toolkit/Button.h"
 #include "engine/widgets/toolkit/Label.h"
 #include "engine/widgets/toolkit/TextureWidget.h"
 #include "game/app/App.h"

@@ -1,12 +1,10 @@
 #include "game/hud/screens/HUD.h"
 
 #include "engine/assets/Material.h"
-#include "engine/core/Format.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/canvas/CanvasRawImage.h"
 #include "engine/widgets/canvas/CanvasSlider.h"
 #include "engine/widgets/canvas/CanvasText.h"
-#include "engine/widgets/text/Localization.h"
 #include "engine/widgets/toolkit/Label.h"
 #include "engine/widgets/toolkit/ScreenAnchor.h"
 #include "engine/widgets/toolkit/Slider.h"

@@ -2,7 +2,6 @@
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/scene/Reflect.h"
-#include "game/app/Utils.h"
 #include "game/app/utils/SceneUtils.h"
 
 void FlyingCoin::Reflect(engine::Type<FlyingCoin>& type) {

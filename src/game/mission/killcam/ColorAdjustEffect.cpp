@@ -14,8 +14,16 @@ void ColorAdjustEffect::Reflect(engine::Type<ColorAdjustEffect>& type) {
 }
 
 void ColorAdjustEffect::Apply(engine::EffectCanvas& canvas) {
+    if (brightness != 1 || saturation != 1 || contrast != 1) Adjust(canvas);
+}
+
+void ColorAdjustEffect::Prepare(engine::EffectCanvas& canvas) {
+    Adjust(canvas);
+}
+
+void ColorAdjustEffect::Adjust(engine::EffectCanvas& canvas) {
     const engine::Ref<engine::Material> material = EffectMaterial();
-    if (!material || (brightness == 1 && saturation == 1 && contrast == 1)) return;
+    if (!material) return;
     material->SetFloat("_Brightness", brightness);
     material->SetFloat("_Saturation", saturation);
     material->SetFloat("_Contrast", contrast);

@@ -8,8 +8,13 @@ public:
     static void Reflect(engine::Type<ColorAdjustEffect>& type);
 
     void Apply(engine::EffectCanvas& canvas) override;
+    /// Draws even at rest, when `Apply` draws nothing.
+    void Prepare(engine::EffectCanvas& canvas) override;
 
     float brightness = 1;
     float saturation = 1;
     float contrast = 1;
+
+private:
+    void Adjust(engine::EffectCanvas& canvas);
 };

@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/effects/BlurEffect.h"
 #include "engine/render/effects/RadialBlurEffect.h"
 #include "engine/scene/Reflect.h"
@@ -85,12 +87,29 @@ void KillCam::OnFirstFrame() {
     _baseCamera->SetActive(false);
     _blur = _baseCamera->GetComponentsInChildren<engine::BlurEffect>(engine::Inactive::Include);
     _radialBlur = _baseCamera->GetComponentsInChildren<engine::RadialBlurEffect>(engine::Inactive::Include);
-    if (App::GetQuality()->DisableKillCamEffects() || !App::KillEffectEnabled()) {
+    if (EffectsOff()) {
         for (const auto& effect : std::exchange(_blur, {})) engine::Destroy(effect);
         for (const auto& effect : std::exchange(_radialBlur, {})) engine::Destroy(effect);
     }
     if (!_bullet) StartRoutine(CreateBullet());
     isDissolve = false;
+}
+
+bool KillCam::EffectsOff() {
+    return App::GetQuality()->DisableKillCamEffects() || !App::KillEffectEnabled();
+}
+
+void KillCam::Prepare() {
+    for (const auto& effect : Object().GetComponentsInChildren<engine::ImageEffect>(engine::Inactive::Include)) {
+        const bool isBlur = dynamic_cast<engine::BlurEffect*>(effect.Get()) != nullptr ||
+                            dynamic_cast<engine::RadialBlurEffect*>(effect.Get()) != nullptr;
+        if (!isBlur || !EffectsOff()) engine::GraphicsDevice::Prepare(*effect);
+    }
+    const engine::Ref<LevelController> mission = LevelController::Instance();
+    const engine::Ref<WeaponData> weapon = mission ? mission->PlayerWeapon() : nullptr;
+    if (!weapon || !weapon->IsReady()) return;
+    const engine::Ref<Player::Weapon> model = weapon->Prefab()->GetComponent<Player::Weapon>();
+    if (model && model->KillCamBullet()) engine::Renderer::PreparePictures(*model->KillCamBullet());
 }
 
 engine::Routine KillCam::CreateBullet() {

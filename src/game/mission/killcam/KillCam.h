@@ -25,6 +25,9 @@ public:
     /// It has a bullet to follow.
     bool CanShow() const { return _bullet; }
     void ResetCameraCullMask();
+    /// While the mission loads: readies the pictures and programs that the replay's first frames would otherwise pay
+    /// for, those of its effects and of the bullet.
+    void Prepare();
 
     /// Flight progress: below 0 inside the barrel, 1 at the hit point.
     float NormalPosition() const { return _process; }
@@ -43,6 +46,8 @@ protected:
     void OnApplicationPause(bool) override { _clock.Restart(); }
 
 private:
+    /// By quality or option: the blur effects go at start.
+    static bool EffectsOff();
     engine::Routine CreateBullet();
     void SplitLayersBetweenCameras();
     engine::Vector3 WorldHitPoint();

@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr std::string_view DoublePath = "骷髅/骷髅身体";
+
 void Mirror(engine::Animator& twin, engine::Animator& original) {
     twin.SetController(original.Controller());
     for (const engine::Animator::Parameter& parameter : original.Parameters()) {
@@ -39,13 +41,18 @@ void KillList::ShowKIllModel() {
     for (KillPersonInfo& kill : _entries) {
         if (!kill._hitInfo.person) continue;
         const engine::SceneObject& model = kill._hitInfo.person->Model()->Object();
-        kill.killModel = engine::Instantiate(engine::Resources::Load<engine::SceneObject>("骷髅/骷髅身体"),
-                                             model.Position(), model.Rotation(), &kill._hitInfo.person->Object());
+        kill.killModel = engine::Instantiate(engine::Resources::Load<engine::SceneObject>(DoublePath), model.Position(),
+                                             model.Rotation(), &kill._hitInfo.person->Object());
         kill.killModel->SetLocalScale(model.LocalScale());
         kill.killModel->GetComponent<KillModel>()->Hide();
         kill.killAnimator = kill.killModel->AddComponent<engine::Animator>();
         Mirror(*kill.killAnimator, *kill.targetAnimator);
     }
+}
+
+void KillList::PrepareDoubles() {
+    if (const engine::Ref<KillModel> skeleton = engine::Resources::Load<KillModel>(DoublePath))
+        skeleton->PreparePictures();
 }
 
 void KillList::SetSpeed(float speed, const Person::Person* person) {

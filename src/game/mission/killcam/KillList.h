@@ -27,6 +27,8 @@ public:
 
     /// Puts a double over each person, in the same pose and moving with them.
     void ShowKIllModel();
+    /// While the mission loads, so that the first doubles cost no frame their loading and pictures.
+    static void PrepareDoubles();
     void SetSpeed(float speed, const Person::Person* person);
     /// Each person with a double dissolves from where the bullet hit.
     void StartDissolve();

@@ -1,6 +1,7 @@
 #include "game/mission/killcam/KillModel.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Reflect.h"
 
 namespace {
@@ -26,6 +27,13 @@ void KillModel::Reflect(engine::Type<KillModel>& type) {
         .Field("heartTra", &KillModel::heartTra)
         .Field("heartEffect", &KillModel::heartEffect)
         .Field("heartObj", &KillModel::heartObj);
+}
+
+void KillModel::PreparePictures() const {
+    engine::Renderer::PreparePictures(Object());
+    for (const engine::Ref<engine::SceneObject>& effect : {headEffect, heartEffect}) {
+        if (effect) engine::Renderer::PreparePictures(*effect);
+    }
 }
 
 void HeadEffect::Reflect(engine::Type<HeadEffect>& type) {

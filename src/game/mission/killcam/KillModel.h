@@ -14,6 +14,8 @@ public:
 
     void Hide();
     void Show(KillType type);
+    /// Takes the pictures of the skeleton and of its organ effects onto the device ahead of the first kill.
+    void PreparePictures() const;
 
 private:
     engine::Routine DisableHeart();

@@ -17,6 +17,8 @@ public:
     /// The cross-hair of the hip view.
     engine::Ref<engine::SceneObject> CrossHairView() const { return _crossHairView; }
     engine::Ref<engine::SceneObject> FocusMask() const { return _focusMask; }
+    /// The scope's pictures are large: taken onto the device while the mission loads, they cost raising it nothing.
+    void PreparePictures() const;
 
 private:
     engine::Ref<engine::Camera> _scopeCam;

@@ -86,6 +86,7 @@ void CharacterShooter::ReplaceCrossHairPlaceholder() {
     if (!place) return;
     _crossHair = engine::Instantiate(engine::Resources::Load<CrossHair>("Prefab/Crosshair"), place->Parent());
     _crossHair->Object().SetLocalPose(place->LocalPosition(), place->LocalRotation(), place->LocalScale());
+    _crossHair->PreparePictures();
     place->SetActive(false);
 }
 
@@ -284,6 +285,8 @@ void CharacterShooter::ReloadFromButton() {
 }
 
 void CharacterShooter::ResetAmmo() {
+    // Without a weapon the shooter stays inert, and an arena relive still has to go through.
+    if (!_weaponData) return;
     _currentAmmo = _weaponData->UpgradedParams().ClipSize();
     CurrentAmmoChanged(_currentAmmo);
     _reloading = false;

@@ -135,7 +135,6 @@ private:
     void ShowNotice(const std::string& key);
     engine::Routine NoticeOnMissions(std::string key);
     engine::Routine CollectMonthlyCard();
-    void PlayTutorialMission();
     void OnItemUpgradeChanged(engine::Ref<ItemData> item, const std::string& part, int oldValue, int newValue);
     static void Show(const engine::Ref<engine::SceneObject>& object, bool shown);
     static void Show(const engine::Ref<HintDisplay>& hint, bool shown);

@@ -5,7 +5,6 @@
 #include "engine/widgets/text/Localization.h"
 #include "engine/widgets/toolkit/Label.h"
 #include "game/app/App.h"
-#include "game/app/utils/Waits.h"
 #include "game/content/levels/LevelData.h"
 #include "game/content/profile/Profile.h"
 #include "game/content/weapons/WeaponData.h"

@@ -3,7 +3,6 @@
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/controls/ButtonBase.h"
 #include "engine/widgets/text/Localization.h"
-#include "engine/widgets/toolkit/Label.h"
 #include "game/app/App.h"
 #include "game/app/config/RemoteConfig.h"
 #include "game/content/items/ItemData.h"

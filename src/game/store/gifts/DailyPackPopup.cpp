@@ -2,7 +2,6 @@
 
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/text/Localization.h"
-#include "engine/widgets/toolkit/Label.h"
 #include "game/store/packs/StoreItemPackData.h"
 #include "game/ui/windows/GetRewardPopup.h"
 #include "game/ui/windows/PanelControl.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/assets/Texture.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/text/Localization.h"
 #include "game/app/App.h"

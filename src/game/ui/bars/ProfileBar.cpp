@@ -1,6 +1,5 @@
 #include "game/ui/bars/ProfileBar.h"
 
-#include "engine/assets/Texture.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/text/Localization.h"
 #include "game/app/App.h"

@@ -1,6 +1,5 @@
 #include "game/level/props/materials/CityMaterial.h"
 
-#include "engine/assets/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Reflect.h"
 

@@ -1,6 +1,5 @@
 #include "game/level/props/materials/MaterialChanger.h"
 
-#include "engine/assets/Texture.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Reflect.h"
 

@@ -1,6 +1,5 @@
 #include "game/level/props/setup/BuildingAids.h"
 
-#include "engine/assets/Mesh.h"
 #include "engine/core/Log.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Reflect.h"

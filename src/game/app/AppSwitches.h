@@ -1,0 +1,81 @@
+#pragma once
+
+#include "game/app/config/ABTest.h"
+
+/// The feature switches, reached through `App`. Some are fixed; the others are fields that only the application
+/// object's template sets. Their setters are offered but nothing calls them.
+class AppSwitches {
+public:
+    // Fixed.
+    static bool UseZoomSlider() { return true; }
+    static bool UseTouchControl() { return true; }
+    /// Saved, but read by nothing.
+    static void SetUseTouchControl(bool value) { OwnSwitches()._useTouchControls = value; }
+    static bool BlockUseWeaponTiers() { return true; }
+    static bool BlockBuyWeaponTiers() { return true; }
+    static bool NewWeaponEvolution() { return false; }
+    static bool HasSniperCertificatePackage() { return false; }
+    static bool IsIPad() { return false; }
+
+    // Set on the template.
+    static bool DisableBallistics() { return OwnSwitches()._disableBallistic; }
+    static void SetDisableBallistics(bool value) { OwnSwitches()._disableBallistic = value; }
+    static bool UsePowerups() { return OwnSwitches()._usePowerups; }
+    static void SetUsePowerups(bool value) { OwnSwitches()._usePowerups = value; }
+    static bool DynamicDifficultyEnabled() { return OwnSwitches()._dynamicDifficulty; }
+    static void SetDynamicDifficultyEnabled(bool value) { OwnSwitches()._dynamicDifficulty = value; }
+    static bool ComebackGiftsEnabled() { return OwnSwitches()._comebackGifts; }
+    static void SetComebackGiftsEnabled(bool value) { OwnSwitches()._comebackGifts = value; }
+    static bool NewRegion1Ending() { return OwnSwitches()._newRegion1Ending; }
+    static void SetNewRegion1Ending(bool value) { OwnSwitches()._newRegion1Ending = value; }
+    static bool UseNewWeaponCost() { return OwnSwitches()._useNewWeaponCosts; }
+    static void SetUseNewWeaponCost(bool value) { OwnSwitches()._useNewWeaponCosts = value; }
+    static bool UseNewUpgradeCost() { return OwnSwitches()._useNewWeaponUpgradeCosts; }
+    static void SetUseNewUpgradeCost(bool value) { OwnSwitches()._useNewWeaponUpgradeCosts = value; }
+    static bool SuperiorTierWeaponsOnlyBuyableWithHard() {
+        return OwnSwitches()._superiorTierWeaponsOnlyBuyableWithHard;
+    }
+    static void SetSuperiorTierWeaponsOnlyBuyableWithHard(bool value) {
+        OwnSwitches()._superiorTierWeaponsOnlyBuyableWithHard = value;
+    }
+    static bool UseNewRepetitionReward() { return OwnSwitches()._useNewRepetitionReward; }
+    static void SetUseNewRepetitionReward(bool value) { OwnSwitches()._useNewRepetitionReward = value; }
+    static bool UseRepetitionNoRequired() { return OwnSwitches()._useNewRepetitionRequirement; }
+    static void SetUseRepetitionNoRequired(bool value) { OwnSwitches()._useNewRepetitionRequirement = value; }
+    static bool MostWantedEnabled() { return OwnSwitches()._mostWantedEnabled; }
+    static void SetMostWantedEnabled(bool value) { OwnSwitches()._mostWantedEnabled = value; }
+    static bool MonthlyCardsEnabled() { return OwnSwitches()._monthlyCardsEnabled; }
+    static void SetMonthlyCardsEnabled(bool value) { OwnSwitches()._monthlyCardsEnabled = value; }
+    static bool KeepV1Store() { return OwnSwitches()._keepV1Store; }
+    static void SetKeepV1Store(bool value) { OwnSwitches()._keepV1Store = value; }
+    static bool BuyUpgradesWithHardCurrencyEnabled() { return OwnSwitches()._buyUpgradesWithHard; }
+    static void SetBuyUpgradesWithHardCurrencyEnabled(bool value) { OwnSwitches()._buyUpgradesWithHard = value; }
+    static ABTestHex IAPPricingGroup() { return OwnSwitches()._iapPricingGroup; }
+    static void SetIAPPricingGroup(ABTestHex value) { OwnSwitches()._iapPricingGroup = value; }
+    static int InterstitialConfigIndex() { return OwnSwitches()._interstitialConfigIndex; }
+    static void SetInterstitialConfigIndex(int value) { OwnSwitches()._interstitialConfigIndex = value; }
+
+protected:
+    bool _disableBallistic = false;
+    bool _usePowerups = false;
+    bool _dynamicDifficulty = false;
+    bool _comebackGifts = false;
+    bool _newRegion1Ending = false;
+    bool _useNewWeaponCosts = false;
+    bool _useNewWeaponUpgradeCosts = false;
+    bool _superiorTierWeaponsOnlyBuyableWithHard = false;
+    bool _useNewRepetitionReward = false;
+    bool _useNewRepetitionRequirement = false;
+    bool _mostWantedEnabled = false;
+    bool _monthlyCardsEnabled = false;
+    bool _keepV1Store = false;
+    bool _buyUpgradesWithHard = false;
+    ABTestHex _iapPricingGroup = ABTestHex::LegacyOff;
+    int _interstitialConfigIndex = 0;
+    /// Written by the save, the levels configuration and the setter.
+    bool _useTouchControls = false;
+
+private:
+    /// Those of the application object, which must exist.
+    static AppSwitches& OwnSwitches();
+};

@@ -1,0 +1,36 @@
+#include "game/mission/LevelRegistries.h"
+
+#include "game/level/events/Hitable.h"
+#include "game/people/Person.h"
+#include "game/people/PersonTarget.h"
+
+namespace {
+
+void UpdateEverybodysColliders() {
+    for (const auto& person : engine::FindComponents<Person::Person>()) person->UpdateColliders();
+}
+
+}  // namespace
+
+void LevelRegistries::RegisterTarget(Target target) {
+    _targets.push_back(target);
+    ++_totalTargets;
+}
+
+bool LevelRegistries::IsLastTarget(Person::Person* person) const {
+    return person && person->GetComponent<PersonTarget>() && _targets.empty();
+}
+
+void LevelRegistries::RemoveHitable(const Hitable* hitable) {
+    std::erase(_hitableList, hitable);
+}
+
+void LevelRegistries::SetScalePersonBodyColliders(float scale) {
+    _scaleBodyColliders = scale;
+    UpdateEverybodysColliders();
+}
+
+void LevelRegistries::SetScalePersonHeadColliders(float scale) {
+    _scaleHeadColliders = scale;
+    UpdateEverybodysColliders();
+}
