@@ -247,6 +247,75 @@ TEST_F(DrawingTest, WhatALargeMeshTurnsAwayIsLeftOutWithoutChangingThePicture) {
     }
 }
 
+/// A square of four corners facing the camera, after `lead` vertices that nothing draws.
+Geometry SquareAfter(size_t lead, Vector2 uv) {
+    Geometry square;
+    square.positions.assign(lead, Vector3(0, 0, -100));
+    for (const Vector3& corner : {Vector3(-2, -2, 0), Vector3(-2, 2, 0), Vector3(2, 2, 0), Vector3(2, -2, 0)}) {
+        square.positions.push_back(corner);
+    }
+    square.uvs.assign(square.positions.size(), uv);
+    square.CloseQuad();
+    square.MarkChanged();
+    return square;
+}
+
+TEST_F(DrawingTest, MeshesKeepOnTheDeviceWhatTheirCoordinatesAndIndicesSay) {
+    const Ref<Camera> camera = AddCamera();
+    // Columns of red and green, read between two of them: a coordinate that lost its last bits would move the blend.
+    Image columns(1024, 1);
+    for (int x = 0; x < columns.width; ++x)
+        columns.At(x, 0) = x % 2 == 0 ? PackedColor(255, 0, 0) : PackedColor(0, 255, 0);
+    const Ref<Texture> striped = Texture::Create(columns, Texture::Sampling::Flat);
+    // Red, green, blue and white, repeated: scenery's tiled coordinates run far past 1.
+    Image four(4, 1);
+    four.At(0, 0) = PackedColor(255, 0, 0);
+    four.At(1, 0) = PackedColor(0, 255, 0);
+    four.At(2, 0) = PackedColor(0, 0, 255);
+    four.At(3, 0) = PackedColor(255, 255, 255);
+    const Ref<Texture> tiled = Texture::Create(four, Texture::Sampling::Repeat);
+
+    struct Case {
+        const char* what;
+        size_t lead;
+        Vector2 uv;
+        const Ref<Texture>& texture;
+        Color seen;
+    };
+    const Case cases[] = {
+        {"a coordinate between two texels", 0, {600.8f / 1024, 0.5f}, striped, Color{0.7f, 0.3f, 0}},
+        {"a tiled coordinate", 0, {9.375f, 0.5f}, tiled, Color::Green()},
+        {"corners numbered past what two bytes hold", 70000, {600.8f / 1024, 0.5f}, striped, Color{0.7f, 0.3f, 0}},
+    };
+    for (const Case& test : cases) {
+        const Ref<MeshRenderer> shape = AddShape("Quad", {}, Vector3(1), "Shaders/Unlit", Color::White());
+        shape->SetMesh(Mesh::Create("Square", SquareAfter(test.lead, test.uv)));
+        shape->SharedMaterial()->SetMainTexture(test.texture);
+        Draw();
+        EXPECT_THAT(SeenAt(*camera, {0, 0, 0}), Shows(test.seen)) << test.what;
+        Destroy(&shape->Object());
+        RunFrames();
+    }
+}
+
+TEST_F(DrawingTest, VertexLightFollowsTheScenesVariantOrFallsBackOnTheFirst) {
+    const Ref<Camera> camera = AddCamera();
+    RenderSettings::Current().sunColor = Color::Black();
+    Geometry square = SquareAfter(0, {});
+    square.colors.assign(4, PackedColor(255, 255, 255));
+    square.light[0].assign(4, PackedColor(128, 0, 0));
+    square.light[2].assign(4, PackedColor(0, 0, 128));
+    square.MarkChanged();
+    const Ref<MeshRenderer> shape = AddShape("Quad", {}, Vector3(1), "Shaders/Lit", Color::White());
+    shape->SetMesh(Mesh::Create("Lit", std::move(square)));
+    for (const auto& [variant, seen] : {std::pair(0, Color::Red()), std::pair(2, Color::Blue()),
+                                        std::pair(1, Color::Red()), std::pair(2, Color::Blue())}) {
+        RenderSettings::Current().lightVariant = variant;
+        Draw();
+        EXPECT_THAT(SeenAt(*camera, {0, 0, 0}), Shows(seen)) << "variant " << variant;
+    }
+}
+
 TEST_F(DrawingTest, ARendererHearsOfEachCameraAndOfLeavingTheView) {
     AddCamera();
     AddCamera(R"(, "cullingMask": 2)");
@@ -297,7 +366,7 @@ TEST_F(DrawingTest, AnUnloadedPictureIsReadAgainWhenNextDrawn) {
     EXPECT_FALSE(Texture::CreateRenderTarget(2, 2)->Unload());
 }
 
-TEST_F(DrawingTest, WhatTwoSceneLoadsInARowDidNotDrawLeavesTheDeviceAndComesBackWhenDrawn) {
+TEST_F(DrawingTest, WhatTheFirstFrameAfterASceneLoadDoesNotDrawLeavesTheDeviceAndComesBackWhenDrawn) {
     AddFile("Plain.png", Image(4, 4, PackedColor(0, 255, 0)).EncodePng());
     AddFile("Empty.scene", R"({"objects": []})");
     const Ref<Camera> camera = AddCamera();
@@ -305,17 +374,20 @@ TEST_F(DrawingTest, WhatTwoSceneLoadsInARowDidNotDrawLeavesTheDeviceAndComesBack
     const Ref<MeshRenderer> shape = AddShape("Quad", {0, 0, 0}, Vector3(4), "Shaders/Unlit", Color::White());
     shape->Object().MakePersistent();
     shape->SharedMaterial()->SetMainTexture(Resources::Load<Texture>("Plain"));
+    const Ref<MeshRenderer> still = AddShape("Cube", {0, 3, 0}, Vector3(1), "Shaders/Unlit", Color::Red());
+    still->Object().MakePersistent();
     Draw();
     const int drawing = LiveGlObjects();
     EXPECT_THAT(SeenAt(*camera, {0, 0, 0}), Shows(Color::Green()));
 
     shape->Object().SetActive(false);
-    LoadScene("Empty");
     Draw();
-    EXPECT_EQ(LiveGlObjects(), drawing) << "what the scene before drew stays";
+    Draw();
+    EXPECT_EQ(LiveGlObjects(), drawing) << "between loads, what is hidden stays";
     LoadScene("Empty");
     Draw();
     EXPECT_EQ(LiveGlObjects(), drawing - 4) << "the quad's two buffers and layout, and the picture, have gone";
+    EXPECT_THAT(SeenAt(*camera, {0, 3, 0}), Shows(Color::Red())) << "what is still drawn stays";
 
     shape->Object().SetActive(true);
     Draw();
@@ -424,6 +496,42 @@ TEST_F(DrawingTest, APictureFromAFileIsReadAndEditedAfterTheDeviceHasIt) {
     EXPECT_THAT(SeenAt(*camera, {0, 0, 0}), Shows(Color::Blue()));
     EXPECT_THAT(plain->PixelAt(2, 2), Shows(Color::Blue())) << "the edits outlive the upload";
     EXPECT_FALSE(plain->Unload()) << "and are in memory alone";
+}
+
+TEST_F(DrawingTest, APictureDrawsItsOwnColoursWhateverChannelsTheDeviceKeepsOfIt) {
+    const Color behind{0, 0, 0.6f};
+    const Ref<Camera> camera = AddCamera(R"(, "clearMode": "Color", "backgroundColor": [0, 0, 0.6, 1])");
+    struct Case {
+        const char* what;
+        PackedColor left, right;
+    };
+    // Blended by their coverage over a colour: white glyphs, grey shading with and without coverage, and colours.
+    const Case cases[] = {
+        {"white with coverage", {255, 255, 255, 64}, {255, 255, 255, 255}},
+        {"grey with coverage", {200, 200, 200, 128}, {40, 40, 40, 255}},
+        {"opaque grey", {90, 90, 90, 255}, {250, 250, 250, 255}},
+        {"colours", {200, 60, 20, 255}, {10, 120, 240, 128}},
+    };
+    for (const Case& test : cases) {
+        Image pixels(2, 1);
+        pixels.At(0, 0) = test.left;
+        pixels.At(1, 0) = test.right;
+        const Ref<MeshRenderer> shape = AddShape("Quad", {}, Vector3(8), "Shaders/UnlitTransparent", Color::White());
+        shape->SharedMaterial()->SetMainTexture(Texture::Create(pixels, Texture::Sampling::Flat));
+        Draw();
+        // Each half of the square shows its own pixel, as it is, away from where the two blend.
+        for (const auto& [x, pixel] : {std::pair(-3.5f, test.left), std::pair(3.5f, test.right)}) {
+            const Color color = pixel.Unpacked();
+            const auto over = [&](float value, float background) {
+                return value * color.a + background * (1 - color.a);
+            };
+            EXPECT_THAT(SeenAt(*camera, {x, 0, 0}),
+                        Shows(Color{over(color.r, behind.r), over(color.g, behind.g), over(color.b, behind.b)}))
+                << test.what;
+        }
+        Destroy(&shape->Object());
+        RunFrames();
+    }
 }
 
 TEST_F(DrawingTest, APictureDamagedPastItsHeaderIsMagentaWithAnError) {

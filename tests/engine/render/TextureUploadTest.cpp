@@ -129,4 +129,25 @@ TEST_F(TextureUpload, AnEditedPartKeepsTheMipLevelsRight) {
     EXPECT_EQ(Row(half, 1), "rr");
 }
 
+TEST_F(TextureUpload, AnEditedPartKeepsTheChannelsThatTheDeviceHoldsOrSendsTheWholeInFour) {
+    constexpr PackedColor Clear{255, 255, 255, 0};
+    const Ref<Texture> glyphs = Texture::Create(Image(4, 2, Clear), Texture::Sampling::Flat);
+    const GLuint name = textures.NameOf(glyphs.Get());
+    textures.Sweep(false);
+
+    glyphs->EditPixels({1, 0, 1, 1}).At(1, 0) = PackedColor{255, 255, 255, 200};
+    EXPECT_EQ(textures.NameOf(glyphs.Get()), name);
+    // Read back without the swizzle, the one channel kept is the first.
+    const Image kept = OnDevice(name, {4, 2});
+    EXPECT_EQ(kept.At(1, 0).r, 200) << "white glyphs keep their coverage alone";
+    EXPECT_EQ(kept.At(0, 0).r, 0);
+    EXPECT_EQ(kept.At(1, 1).r, 0);
+
+    textures.Sweep(false);
+    Paint(*glyphs, {2, 1, 1, 1}, Green);
+    const Image shown = OnDevice(textures.NameOf(glyphs.Get()), {4, 2});
+    EXPECT_EQ(shown.At(2, 1), Green) << "a colour that the kept channel cannot hold sends the whole, in four channels";
+    EXPECT_EQ(shown.At(3, 1), Blue);
+}
+
 }  // namespace

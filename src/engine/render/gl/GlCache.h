@@ -16,7 +16,7 @@ public:
     template <class Refresh>
     Copy& Get(const Revision& revision, Refresh refresh, bool keep = false) {
         Entry& entry = _entries[revision.Identity().get()];
-        entry.usedIn = _period;
+        entry.usedIn = _frame;
         if (entry.count != revision.Count()) {
             entry.identity = revision.Identity();
             entry.count = revision.Count();
@@ -37,17 +37,17 @@ public:
         refresh(entry.copy);
     }
 
-    /// Frees the copies of data that is gone.
+    /// Ends a frame, and frees the copies of data that is gone.
     void Sweep() {
         std::erase_if(_entries, [](const auto& item) { return item.second.identity.expired(); });
+        ++_frame;
     }
 
-    /// Begins a new period, and frees the copies of data that neither it nor the one before used and that are not
-    /// kept: their data is still there, and is copied again should it be drawn again.
-    void BeginPeriod() {
-        ++_period;
+    /// After a sweep, frees the copies that are not kept and that the frame it ended did not use: their data is
+    /// still there, and is copied again should it be drawn again.
+    void LeaveUnused() {
         std::erase_if(_entries,
-                      [this](const auto& item) { return !item.second.kept && item.second.usedIn + 1 < _period; });
+                      [this](const auto& item) { return !item.second.kept && item.second.usedIn + 1 < _frame; });
     }
 
 private:
@@ -60,7 +60,7 @@ private:
     };
 
     std::unordered_map<const void*, Entry> _entries;
-    int _period = 0;
+    int _frame = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/gl/GlGeometry.h"
 
 #include <algorithm>
+#include <glm/gtc/packing.hpp>
 
 namespace engine {
 namespace {
@@ -12,30 +13,99 @@ const void* BufferOffset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
 }
 
+/// One attribute as the device reads it: a shader sees the same floats, from fewer bytes where that loses nothing
+/// that shows.
+struct DeviceAttribute {
+    std::vector<char> bytes;
+    GLint components = 0;
+    GLenum type = GL_FLOAT;
+    bool normalized = false;
+};
+
+template <class T>
+DeviceAttribute AsIs(const std::vector<T>& values, GLint components, GLenum type, bool normalized = false) {
+    const auto* first = reinterpret_cast<const char*>(values.data());
+    return {{first, first + values.size() * sizeof(T)}, components, type, normalized};
+}
+
+template <class T>
+void AppendValue(std::vector<char>& bytes, T value) {
+    const auto* first = reinterpret_cast<const char*>(&value);
+    bytes.insert(bytes.end(), first, first + sizeof(T));
+}
+
+/// Sixteen bits a component: the shaders normalise them again, and light them as they would the floats.
+DeviceAttribute PackedDirections(const std::vector<Vector3>& directions) {
+    DeviceAttribute packed{{}, 3, GL_SHORT, true};
+    packed.bytes.reserve(directions.size() * 3 * sizeof(int16_t));
+    for (const Vector3& direction : directions) {
+        const float length = Length(direction);
+        const Vector3 unit = length > 0 ? direction / length : direction;
+        for (int i = 0; i < 3; ++i) AppendValue(packed.bytes, glm::packSnorm1x16(unit[i]));
+    }
+    return packed;
+}
+
+/// Half floats when every value is one exactly, as the tiled coordinates of scenery are; otherwise floats.
+DeviceAttribute ExactCoordinates(const std::vector<Vector2>& coordinates) {
+    DeviceAttribute halves{{}, 2, GL_HALF_FLOAT};
+    halves.bytes.reserve(coordinates.size() * 2 * sizeof(uint16_t));
+    for (const Vector2& uv : coordinates) {
+        for (const float value : {uv.x, uv.y}) {
+            const uint16_t half = glm::packHalf1x16(value);
+            if (glm::unpackHalf1x16(half) != value) return AsIs(coordinates, 2, GL_FLOAT);
+            AppendValue(halves.bytes, half);
+        }
+    }
+    return halves;
+}
+
+/// Weights in 65535ths that add up to what the weights did, rounded: a vertex stays where its bones put it.
+DeviceAttribute PackedWeights(const std::vector<Vector4>& weights) {
+    constexpr int Whole = 65535;
+    DeviceAttribute packed{{}, 4, GL_UNSIGNED_SHORT, true};
+    packed.bytes.reserve(weights.size() * 4 * sizeof(uint16_t));
+    for (const Vector4& weight : weights) {
+        std::array<float, 4> scaled{};
+        std::array<int, 4> parts{};
+        int total = 0;
+        for (int i = 0; i < 4; ++i) {
+            scaled.at(i) = Clamp01(weight[i]) * Whole;
+            parts.at(i) = static_cast<int>(scaled.at(i));
+            total += parts.at(i);
+        }
+        const int wanted = std::min(RoundToInt(scaled[0] + scaled[1] + scaled[2] + scaled[3]), Whole);
+        // The largest remainders take the parts that truncating left out.
+        for (; total < wanted; ++total) {
+            int most = 0;
+            for (int i = 1; i < 4; ++i) {
+                if (scaled.at(i) - parts.at(i) > scaled.at(most) - parts.at(most)) most = i;
+            }
+            parts.at(most) += 1;
+        }
+        for (const int part : parts) AppendValue(packed.bytes, static_cast<uint16_t>(part));
+    }
+    return packed;
+}
+
 /// Lays whole attributes one after another.
 class AttributePacker {
 public:
     explicit AttributePacker(size_t vertexCount) : _vertexCount(vertexCount) {
-        constexpr size_t MostBytesInVertex = 80;
+        constexpr size_t MostBytesInVertex = 52;
         _bytes.reserve(vertexCount * MostBytesInVertex);
     }
 
-    /// Answers where the values start, or nothing when they do not cover every vertex.
-    template <class T>
-    std::optional<size_t> Append(const std::vector<T>& values) {
-        if (values.size() != _vertexCount) return std::nullopt;
+    /// Leaves the attribute out when it does not cover every vertex.
+    void Bind(Location location, const DeviceAttribute& attribute, size_t valueCount) {
+        if (valueCount != _vertexCount || valueCount == 0) return glDisableVertexAttribArray(location);
+        // Each attribute starts on four bytes, as a device reads them fastest, whatever the size of the one before.
+        _bytes.resize((_bytes.size() + 3) / 4 * 4);
         const size_t offset = _bytes.size();
-        const auto* first = reinterpret_cast<const char*>(values.data());
-        _bytes.insert(_bytes.end(), first, first + values.size() * sizeof(T));
-        return offset;
-    }
-
-    template <class T>
-    void Bind(Location location, const std::vector<T>& values, GLint components, GLenum type, bool normalized = false) {
-        const std::optional<size_t> offset = Append(values);
-        if (!offset) return glDisableVertexAttribArray(location);
+        _bytes.insert(_bytes.end(), attribute.bytes.begin(), attribute.bytes.end());
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, components, type, normalized, 0, BufferOffset(*offset));
+        glVertexAttribPointer(location, attribute.components, attribute.type, attribute.normalized, 0,
+                              BufferOffset(offset));
     }
 
     const std::vector<char>& Bytes() const { return _bytes; }
@@ -44,6 +114,15 @@ private:
     size_t _vertexCount;
     std::vector<char> _bytes;
 };
+
+/// Two bytes an index where every vertex can be told apart so.
+std::vector<char> PackedIndices(const std::vector<uint32_t>& indices, bool narrow) {
+    if (!narrow) return AsIs(indices, 1, GL_UNSIGNED_INT).bytes;
+    std::vector<char> bytes;
+    bytes.reserve(indices.size() * sizeof(uint16_t));
+    for (const uint32_t index : indices) AppendValue(bytes, static_cast<uint16_t>(index));
+    return bytes;
+}
 
 }  // namespace
 
@@ -66,44 +145,64 @@ void GlGeometry::Upload(const Geometry& geometry, bool sortByFacing) {
     glBindVertexArray(_layout);
     glBindBuffer(GL_ARRAY_BUFFER, _vertices);
     AttributePacker packer(_vertexCount);
-    packer.Bind(PositionAt, geometry.positions, 3, GL_FLOAT);
-    packer.Bind(NormalAt, geometry.normals, 3, GL_FLOAT);
-    packer.Bind(ColorAt, geometry.colors, 4, GL_UNSIGNED_BYTE, true);
-    packer.Bind(UvAt, geometry.uvs, 2, GL_FLOAT);
-    packer.Bind(LightMapUvAt, geometry.lightMapUvs, 2, GL_FLOAT);
-    packer.Bind(JointsAt, geometry.joints, 4, GL_UNSIGNED_BYTE);
-    packer.Bind(WeightsAt, geometry.weights, 4, GL_FLOAT);
-    for (size_t i = 0; i < _lightOffsets.size(); ++i) _lightOffsets[i] = packer.Append(geometry.light[i]).value_or(0);
-    _lightVariant = -1;
+    packer.Bind(PositionAt, AsIs(geometry.positions, 3, GL_FLOAT), geometry.positions.size());
+    packer.Bind(NormalAt, PackedDirections(geometry.normals), geometry.normals.size());
+    packer.Bind(ColorAt, AsIs(geometry.colors, 4, GL_UNSIGNED_BYTE, true), geometry.colors.size());
+    packer.Bind(UvAt, ExactCoordinates(geometry.uvs), geometry.uvs.size());
+    packer.Bind(LightMapUvAt, ExactCoordinates(geometry.lightMapUvs), geometry.lightMapUvs.size());
+    packer.Bind(JointsAt, AsIs(geometry.joints, 4, GL_UNSIGNED_BYTE), geometry.joints.size());
+    packer.Bind(WeightsAt, PackedWeights(geometry.weights), geometry.weights.size());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packer.Bytes().size()), packer.Bytes().data(),
+                 GL_STATIC_DRAW);
+    // The vertex light of one variant at a time, in a buffer of its own.
+    glDisableVertexAttribArray(LightAt);
+    _lightVariant = _lightAskedFor = NotYet;
 
-    glBufferData(GL_ARRAY_BUFFER, packer.Bytes().size(), packer.Bytes().data(), GL_STATIC_DRAW);
+    constexpr size_t NarrowVertexCount = size_t{1} << 16;
+    const bool narrow = _vertexCount <= NarrowVertexCount;
+    _indexType = narrow ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+    _indexSize = narrow ? sizeof(uint16_t) : sizeof(uint32_t);
+    const std::vector<char> indexBytes = PackedIndices(valid ? indices : std::vector<uint32_t>(), narrow);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, _indexCount * sizeof(uint32_t), indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexBytes.size()), indexBytes.data(),
+                 GL_STATIC_DRAW);
 }
 
-DrawStatistics GlGeometry::Draw(Geometry::Section section, int lightVariant, const GlViewer* viewer) {
+void GlGeometry::SelectLight(const Geometry& geometry, int variant) {
+    if (variant == _lightAskedFor) return;
+    _lightAskedFor = variant;
+    // Geometry that has let its data go reads it again, which only a change of variant asks for.
+    Geometry reread;
+    const Geometry& data = geometry.Readable(reread);
+    // A variant that the geometry lacks falls back on the first.
+    const auto has = [&](int at) { return data.light.at(at).size() == _vertexCount && _vertexCount > 0; };
+    const int chosen = has(variant) ? variant : has(0) ? 0 : NoLight;
+    if (chosen == _lightVariant) return;
+    _lightVariant = chosen;
+    glBindVertexArray(_layout);
+    if (chosen == NoLight) return glDisableVertexAttribArray(LightAt);
+    const std::vector<PackedColor>& light = data.light.at(chosen);
+    if (!_light) _light.emplace();
+    glBindBuffer(GL_ARRAY_BUFFER, *_light);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(light.size() * sizeof(PackedColor)), light.data(),
+                 GL_STATIC_DRAW);
+    glEnableVertexAttribArray(LightAt);
+    glVertexAttribPointer(LightAt, 4, GL_UNSIGNED_BYTE, GL_TRUE, 0, BufferOffset(0));
+}
+
+DrawStatistics GlGeometry::Draw(Geometry::Section section, const GlViewer* viewer) {
     if (section.indexCount == 0 || size_t{section.firstIndex} + section.indexCount > _indexCount) return {};
     glBindVertexArray(_layout);
-    if (lightVariant != _lightVariant) SelectLight(lightVariant);
     _stretches.assign(1, section);
     if (viewer) _facing.Visible(section, *viewer, _stretches);
     DrawStatistics drawn;
     for (const Geometry::Section& stretch : _stretches) {
-        glDrawRangeElements(GL_TRIANGLES, 0, _vertexCount - 1, stretch.indexCount, GL_UNSIGNED_INT,
-                            BufferOffset(stretch.firstIndex * sizeof(uint32_t)));
+        glDrawRangeElements(GL_TRIANGLES, 0, _vertexCount - 1, stretch.indexCount, _indexType,
+                            BufferOffset(stretch.firstIndex * _indexSize));
         drawn.draws += 1;
         drawn.triangles += static_cast<int>(stretch.indexCount / 3);
     }
     return drawn;
-}
-
-void GlGeometry::SelectLight(int variant) {
-    _lightVariant = variant;
-    const size_t offset = _lightOffsets.at(variant) != 0 ? _lightOffsets[variant] : _lightOffsets[0];
-    if (offset == 0) return glDisableVertexAttribArray(LightAt);
-    glBindBuffer(GL_ARRAY_BUFFER, _vertices);
-    glEnableVertexAttribArray(LightAt);
-    glVertexAttribPointer(LightAt, 4, GL_UNSIGNED_BYTE, GL_TRUE, 0, BufferOffset(offset));
 }
 
 }  // namespace engine

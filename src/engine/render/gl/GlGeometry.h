@@ -4,6 +4,8 @@
 #include "engine/render/gl/GlFacing.h"
 #include "engine/render/gl/GlObject.h"
 
+#include <optional>
+
 namespace engine {
 
 struct DrawStatistics {
@@ -19,22 +21,30 @@ public:
 
     /// With `sortByFacing`, the order of the triangles within a section may change, which only blending would show.
     void Upload(const Geometry& geometry, bool sortByFacing);
+    /// Has the device hold the geometry's vertex light of that variant, or of the first when it lacks that one. Only
+    /// a change of variant reads the geometry's data.
+    void SelectLight(const Geometry& geometry, int variant);
     /// Whether a viewer would spare some of the section's triangles.
     bool Splits(Geometry::Section section) const { return _facing.Splits(section); }
     /// With a viewer, leaves out the parts of the section that it sees only from their culled side, or not at all.
-    DrawStatistics Draw(Geometry::Section section, int lightVariant, const GlViewer* viewer = nullptr);
+    DrawStatistics Draw(Geometry::Section section, const GlViewer* viewer = nullptr);
 
 private:
-    void SelectLight(int variant);
+    static constexpr int NotYet = -1;
+    static constexpr int NoLight = -2;
 
     GlVertexArray _layout;
     GlBuffer _vertices;
     GlBuffer _indices;
+    /// Made for the first geometry that has vertex light.
+    std::optional<GlBuffer> _light;
     size_t _vertexCount = 0;
     size_t _indexCount = 0;
-    /// Where each variant's light starts in the buffer; 0 for none.
-    std::array<size_t, Geometry::LightVariants> _lightOffsets{};
-    int _lightVariant = -1;
+    GLenum _indexType = GL_UNSIGNED_INT;
+    size_t _indexSize = sizeof(uint32_t);
+    /// The variant last asked for, and the one whose light the device holds: `NoLight` for a geometry without any.
+    int _lightAskedFor = NotYet;
+    int _lightVariant = NotYet;
     GlFacingRuns _facing;
     std::vector<Geometry::Section> _stretches;
 };

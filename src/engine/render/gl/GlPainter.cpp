@@ -98,14 +98,15 @@ void GlPainter::Clear(std::optional<Color> color) {
 }
 
 void GlPainter::Sweep() {
-    // A period lasts from one single scene load to the next: what neither the present scene nor the one before it
-    // drew leaves the device, such as a city that is no longer shown.
-    const bool newPeriod = std::exchange(_sceneLoads, Scenes::SingleLoadCount()) != _sceneLoads;
+    // The first frame drawn after a single scene load shows what the new scene and the objects that outlive loads
+    // draw: what it did not draw leaves the device, such as the scene before's pictures and meshes, and is copied
+    // again should it be drawn again.
+    const bool loaded = std::exchange(_sceneLoads, Scenes::SingleLoadCount()) != _sceneLoads;
     _programs.Sweep();
-    _textures.Sweep(newPeriod);
+    _textures.Sweep(loaded);
     _geometry.Sweep();
-    if (!newPeriod) return;
-    _geometry.BeginPeriod();
+    if (!loaded) return;
+    _geometry.LeaveUnused();
     PrepareTextures();
 }
 
@@ -143,19 +144,24 @@ void GlPainter::PaintPass(const DrawItem& item, const Shader& shader) {
     SetProperties(*program, source, item);
     Apply(source.state);
 
+    // Passes without lighting, such as the sun's shadow, take the scene's light too, so that none asks for another.
+    const Lighting& lighting = _pass.lighting ? *_pass.lighting : RenderSettings::Current();
+    const int lightVariant = Clamp(lighting.lightVariant, 0, Geometry::LightVariants - 1);
     // Geometry that lets its data go once uploaded keeps its copy here, since the data is not at hand to upload again.
     const Geometry& geometry = *item.geometry;
     GlGeometry& copy = _geometry.Get(
         geometry.GetRevision(),
         [&](GlGeometry& fresh) {
             Geometry reread;
-            fresh.Upload(geometry.Readable(reread), source.state.blend == DrawState::Blend::Off);
+            const Geometry& data = geometry.Readable(reread);
+            fresh.Upload(data, source.state.blend == DrawState::Blend::Off);
+            fresh.SelectLight(data, lightVariant);
             geometry.OnUploaded();
         },
         geometry.HasSource());
+    copy.SelectLight(geometry, lightVariant);
     const std::optional<GlViewer> viewer = ViewerOf(item, copy, source.state.cull);
-    const int lightVariant = _pass.lighting ? Clamp(_pass.lighting->lightVariant, 0, Geometry::LightVariants - 1) : 0;
-    const DrawStatistics drawn = copy.Draw(item.section, lightVariant, viewer ? &*viewer : nullptr);
+    const DrawStatistics drawn = copy.Draw(item.section, viewer ? &*viewer : nullptr);
     statistics.draws += drawn.draws;
     statistics.triangles += drawn.triangles;
     HandOver(drawn.triangles);

@@ -43,8 +43,9 @@ public:
     void Clear(std::optional<Color> color);
 
     GlTextures& Textures() { return _textures; }
-    /// After a frame. The first after a single load also uploads the textures of every renderer in the scene,
-    /// inactive ones too, so that none is first uploaded in the middle of play.
+    /// After a frame. The first after a single load lets go of the copies that it did not draw, and uploads the
+    /// textures of every renderer in the scene, inactive ones too, so that none is first uploaded in the middle of
+    /// play.
     void Sweep();
     /// Uploads a picture now, as drawing it would.
     void Prepare(const Texture& picture);

@@ -1,12 +1,71 @@
 #include "engine/render/gl/GlTexture.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 namespace engine {
 namespace {
 
 bool IsMipMapped(Texture::Sampling sampling) {
     return sampling != Texture::Sampling::Flat;
+}
+
+bool Fits(GlPictureLayout layout, PackedColor pixel) {
+    const bool grey = pixel.r == pixel.g && pixel.g == pixel.b;
+    switch (layout) {
+        case GlPictureLayout::Colored: return true;
+        case GlPictureLayout::Grey: return grey;
+        case GlPictureLayout::OpaqueGrey: return grey && pixel.a == 255;
+        case GlPictureLayout::White: return grey && pixel.r == 255;
+    }
+    return false;
+}
+
+GlPictureLayout LayoutOf(const Image& image) {
+    bool opaque = true, grey = true, white = true;
+    for (const PackedColor& pixel : image.pixels) {
+        opaque = opaque && pixel.a == 255;
+        grey = grey && pixel.r == pixel.g && pixel.g == pixel.b;
+        white = white && grey && pixel.r == 255;
+        if (!grey && !opaque) break;
+    }
+    if (white) return GlPictureLayout::White;
+    if (grey && opaque) return GlPictureLayout::OpaqueGrey;
+    if (grey) return GlPictureLayout::Grey;
+    return GlPictureLayout::Colored;
+}
+
+/// The device's formats of a layout, and the swizzle that gives shaders four channels.
+struct DeviceFormat {
+    static DeviceFormat Of(GlPictureLayout layout) {
+        switch (layout) {
+            case GlPictureLayout::White: return {GL_R8, GL_RED, {GL_ONE, GL_ONE, GL_ONE, GL_RED}};
+            case GlPictureLayout::OpaqueGrey: return {GL_R8, GL_RED, {GL_RED, GL_RED, GL_RED, GL_ONE}};
+            case GlPictureLayout::Grey: return {GL_RG8, GL_RG, {GL_RED, GL_RED, GL_RED, GL_GREEN}};
+            case GlPictureLayout::Colored: break;
+        }
+        return {GL_RGBA8, GL_RGBA, {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA}};
+    }
+
+    GLint internalFormat;
+    GLenum format;
+    std::array<GLint, 4> swizzle;
+};
+
+/// The channels that the device keeps of an area, one row after another; none when it keeps all four.
+std::vector<uint8_t> ChannelsOf(GlPictureLayout layout, const Image& image, const Image::Area& area) {
+    std::vector<uint8_t> channels;
+    if (layout == GlPictureLayout::Colored) return channels;
+    channels.reserve(static_cast<size_t>(area.width) * area.height * (layout == GlPictureLayout::Grey ? 2 : 1));
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        for (int x = area.x; x < area.x + area.width; ++x) {
+            const PackedColor pixel = image.pixels[static_cast<size_t>(y) * image.width + x];
+            channels.push_back(layout == GlPictureLayout::White ? pixel.a : pixel.r);
+            if (layout == GlPictureLayout::Grey) channels.push_back(pixel.a);
+        }
+    }
+    return channels;
 }
 
 }  // namespace
@@ -52,13 +111,13 @@ void GlTextures::TakeEdits() {
     }
 }
 
-void GlTextures::Sweep(bool newPeriod) {
+void GlTextures::Sweep(bool leaveUnused) {
     ++_pass;
     _pictures.Sweep();
     _targets.Sweep();
     std::erase_if(_madeInCode, [](const Ref<const Texture>& made) { return !made; });
     // A render texture's pixels exist on the device alone, so only pictures may go.
-    if (newPeriod) _pictures.BeginPeriod();
+    if (leaveUnused) _pictures.LeaveUnused();
 }
 
 GlPicture& GlTextures::PictureOf(const Texture& texture) {
@@ -79,33 +138,58 @@ void GlTextures::Refresh(GlPicture& picture, const Texture& texture) {
     const bool drawnWith = picture.drawnIn == _pass;
     const std::optional<Image::Area> edited =
         picture.name && picture.size == size && !drawnWith ? texture.EditedSince(picture.revision) : std::nullopt;
-    if (edited) {
-        if (!edited->IsEmpty()) UploadPart(*picture.name, image, *edited, texture.GetSampling());
-    } else {
+    if (!edited || (!edited->IsEmpty() && !UploadPart(picture, image, *edited, texture.GetSampling()))) {
         if (!picture.name || drawnWith) picture.name = std::make_unique<GlTextureName>();
-        UploadWhole(*picture.name, image, texture.GetSampling());
+        picture.layout = UploadWhole(*picture.name, image, texture.GetSampling());
     }
     picture.size = size;
     picture.revision = texture.GetRevision().Count();
 }
 
-void GlTextures::UploadWhole(GLuint name, const Image& image, Texture::Sampling sampling) const {
+GlPictureLayout GlTextures::UploadWhole(GLuint name, const Image& image, Texture::Sampling sampling) const {
     glBindTexture(GL_TEXTURE_2D, name);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.pixels.data());
+    const GlPictureLayout layout = LayoutOf(image);
+    const DeviceFormat format = DeviceFormat::Of(layout);
+    const std::vector<uint8_t> channels = ChannelsOf(layout, image, image.Whole());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, format.internalFormat, image.width, image.height, 0, format.format, GL_UNSIGNED_BYTE,
+                 channels.empty() ? static_cast<const void*>(image.pixels.data()) : channels.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    constexpr std::array<GLenum, 4> Swizzles{GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B,
+                                             GL_TEXTURE_SWIZZLE_A};
+    for (size_t i = 0; i < Swizzles.size(); ++i) glTexParameteri(GL_TEXTURE_2D, Swizzles.at(i), format.swizzle.at(i));
     SetGlSampling(sampling == Texture::Sampling::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE,
                   IsMipMapped(sampling) ? _mipFilter : GL_LINEAR);
     if (IsMipMapped(sampling)) glGenerateMipmap(GL_TEXTURE_2D);
+    return layout;
 }
 
-void GlTextures::UploadPart(GLuint name, const Image& image, const Image::Area& area, Texture::Sampling sampling) {
-    glBindTexture(GL_TEXTURE_2D, name);
-    // Rows of four-byte pixels meet any alignment; only their length differs from the area's width.
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, image.width);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    &image.pixels.at(static_cast<size_t>(area.y) * image.width + area.x));
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+bool GlTextures::UploadPart(const GlPicture& picture, const Image& image, const Image::Area& area,
+                            Texture::Sampling sampling) {
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        const auto row = image.pixels.begin() + static_cast<ptrdiff_t>(y) * image.width;
+        if (!std::all_of(row + area.x, row + area.x + area.width,
+                         [&](PackedColor pixel) { return Fits(picture.layout, pixel); })) {
+            return false;
+        }
+    }
+    glBindTexture(GL_TEXTURE_2D, *picture.name);
+    const DeviceFormat format = DeviceFormat::Of(picture.layout);
+    const std::vector<uint8_t> channels = ChannelsOf(picture.layout, image, area);
+    if (channels.empty()) {
+        // Rows of four-byte pixels meet any alignment; only their length differs from the area's width.
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, image.width);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        &image.pixels.at(static_cast<size_t>(area.y) * image.width + area.x));
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    } else {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, format.format, GL_UNSIGNED_BYTE,
+                        channels.data());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    }
     if (IsMipMapped(sampling)) glGenerateMipmap(GL_TEXTURE_2D);
+    return true;
 }
 
 }  // namespace engine

@@ -12,10 +12,15 @@ namespace engine {
 /// Sets how the bound texture is read.
 void SetGlSampling(GLint wrap, GLint minifyFilter);
 
+/// How the device holds a picture: in the fewest channels that keep every pixel as it is, which a swizzle turns back
+/// into the four that shaders read. Glyphs are white with coverage, shadings grey.
+enum class GlPictureLayout { Colored, Grey, OpaqueGrey, White };
+
 /// The device's copy of a picture.
 struct GlPicture {
     std::unique_ptr<GlTextureName> name;
     glm::ivec2 size{0, 0};
+    GlPictureLayout layout = GlPictureLayout::Colored;
     /// The count of the picture's revision that the copy holds.
     uint32_t revision = 0;
     /// The drawing pass that last drew with it.
@@ -35,15 +40,18 @@ public:
     /// Takes what was edited of the pictures made in code that the device holds. Called before a pass draws
     /// anything, it costs no waiting for drawing that uses them.
     void TakeEdits();
-    /// Ends a drawing pass. Frees the copies of textures that are gone, and with a new period those of pictures unused
-    /// for a period.
-    void Sweep(bool newPeriod);
+    /// After a frame: frees the copies of textures that are gone, and with `leaveUnused` those of the pictures that
+    /// the frame did not draw.
+    void Sweep(bool leaveUnused);
 
 private:
     GlPicture& PictureOf(const Texture& texture);
     void Refresh(GlPicture& picture, const Texture& texture);
-    void UploadWhole(GLuint name, const Image& image, Texture::Sampling sampling) const;
-    static void UploadPart(GLuint name, const Image& image, const Image::Area& area, Texture::Sampling sampling);
+    /// Returns how the device holds it.
+    GlPictureLayout UploadWhole(GLuint name, const Image& image, Texture::Sampling sampling) const;
+    /// False, sending nothing, when the area holds pixels that the layout of the device's copy cannot keep.
+    static bool UploadPart(const GlPicture& picture, const Image& image, const Image::Area& area,
+                           Texture::Sampling sampling);
 
     GLint _mipFilter;
     GlTextureName _white;
