@@ -1,5 +1,9 @@
 #include "engine/assets/Texture.h"
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 #include "engine/core/Log.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/scene/Reflect.h"
@@ -34,8 +38,41 @@ struct TextureFile {
         try {
             return Image::Decode(texture._encoded);
         } catch (const std::runtime_error& error) {
-            Log::Error("{} is damaged: {}", texture._file, error.what());
-            return Image(texture._image.width, texture._image.height, PackedColor(255, 0, 255));
+            return Damaged(texture, error.what());
+        }
+    }
+
+    static Image Damaged(const Texture& texture, std::string_view why) {
+        Log::Error("{} is damaged: {}", texture._file, why);
+        return Image(texture._image.width, texture._image.height, PackedColor(255, 0, 255));
+    }
+
+    /// The workers only read the bytes and write their own result; the pictures and the log are touched here alone.
+    static void DecodeAll(const std::vector<const Texture*>& pictures) {
+        struct Result {
+            Image image;
+            std::string error;
+        };
+        std::vector<Result> results(pictures.size());
+        std::atomic<size_t> next = 0;
+        const auto work = [&] {
+            for (size_t i = next++; i < pictures.size(); i = next++) {
+                try {
+                    results[i].image = Image::Decode(pictures[i]->_encoded);
+                } catch (const std::exception& error) {
+                    results[i].error = error.what();
+                }
+            }
+        };
+        {
+            std::vector<std::jthread> workers;
+            for (size_t i = 1; i < std::min<size_t>(pictures.size(), std::thread::hardware_concurrency()); ++i)
+                workers.emplace_back(work);
+            work();
+        }
+        for (size_t i = 0; i < pictures.size(); ++i) {
+            pictures[i]->_image =
+                results[i].error.empty() ? std::move(results[i].image) : Damaged(*pictures[i], results[i].error);
         }
     }
 
@@ -133,6 +170,18 @@ bool Texture::Unload() {
     return true;
 }
 
+void Texture::DecodeAhead(std::span<const Texture* const> pictures) {
+    std::vector<const Texture*> waiting;
+    for (const Texture* picture : pictures) {
+        if (picture && picture->WaitsToBeDecoded()) waiting.push_back(picture);
+    }
+    std::ranges::sort(waiting);
+    waiting.erase(std::ranges::unique(waiting).begin(), waiting.end());
+    // One alone gains nothing from a thread.
+    if (waiting.size() == 1) waiting.front()->Loaded();
+    if (waiting.size() > 1) TextureFile::DecodeAll(waiting);
+}
+
 void Texture::OnUploaded() const {
     if (!_encoded.empty()) std::vector<PackedColor>().swap(_image.pixels);
 }
@@ -141,7 +190,7 @@ const Image& Texture::Loaded() const {
     if (_unloaded) {
         _image = TextureFile::Reload(*this);
         _unloaded = false;
-    } else if (_image.pixels.empty() && !_encoded.empty()) {
+    } else if (WaitsToBeDecoded()) {
         _image = TextureFile::Decode(*this);
     }
     return _image;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/assets/Image.h"
 #include "engine/assets/Revision.h"
 #include "engine/scene/Asset.h"
@@ -45,6 +47,10 @@ public:
     /// A picture read from a file and not edited since; the device's copy goes with it.
     bool IsReloadable() const override { return !_file.empty() && !_renderTarget; }
 
+    /// Decodes, on several threads at once, the pixels of those pictures that wait to be decoded from their file's
+    /// bytes, as asking each for its pixels would; the others are left as they are.
+    static void DecodeAhead(std::span<const Texture* const> pictures);
+
     /// Told by the device once it holds the picture. A picture read from a content file then frees its pixels, and
     /// decodes them again from the file's bytes when they are next asked for.
     void OnUploaded() const;
@@ -53,6 +59,7 @@ private:
     friend struct TextureFile;
 
     const Image& Loaded() const;
+    bool WaitsToBeDecoded() const { return !_unloaded && _image.pixels.empty() && !_encoded.empty(); }
 
     /// Its content file, when it came from one and its pixels were not edited since.
     std::string _file;

@@ -24,6 +24,12 @@ public:
         return entry.copy;
     }
 
+    /// Whether `Get` would find the copy current.
+    bool Holds(const Revision& revision) const {
+        const auto found = _entries.find(revision.Identity().get());
+        return found != _entries.end() && found->second.count == revision.Count();
+    }
+
     /// Frees the copies of data that is gone.
     void Sweep() {
         std::erase_if(_entries, [](const auto& item) { return item.second.identity.expired(); });

@@ -1,5 +1,7 @@
 #include "engine/render/gl/GlTexture.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void SetGlSampling(GLint wrap, GLint minifyFilter) {
@@ -21,6 +23,15 @@ GLuint GlTextures::NameOf(const Texture* texture) {
         Upload(name, texture->Pixels(), texture->GetSampling());
         texture->OnUploaded();
     });
+}
+
+void GlTextures::DecodeAhead(std::vector<const Texture*> pictures) const {
+    std::ranges::sort(pictures);
+    pictures.erase(std::ranges::unique(pictures).begin(), pictures.end());
+    std::erase_if(pictures, [this](const Texture* picture) {
+        return !picture || picture->IsRenderTarget() || _pictures.Holds(picture->GetRevision());
+    });
+    Texture::DecodeAhead(pictures);
 }
 
 GlTarget& GlTextures::TargetOf(const Texture& renderTexture) {

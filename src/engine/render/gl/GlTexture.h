@@ -17,6 +17,9 @@ public:
     /// White for none.
     GLuint NameOf(const Texture* texture);
     GlTarget& TargetOf(const Texture& renderTexture);
+    /// Decodes together the pixels of those pictures that the device does not hold, so that their first draw need
+    /// not decode them one by one.
+    void DecodeAhead(std::vector<const Texture*> pictures) const;
     /// Frees the copies of textures that are gone, and with a new period those of pictures unused for a period.
     void Sweep(bool newPeriod);
 
