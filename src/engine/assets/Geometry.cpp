@@ -26,6 +26,7 @@ void Geometry::Clear() {
     weights.clear();
     indices.clear();
     sections.clear();
+    _released.reset();
     MarkChanged();
 }
 
@@ -56,7 +57,33 @@ void Geometry::CloseQuad() {
 }
 
 Geometry::Section Geometry::SectionAt(size_t index) const {
-    return sections.empty() ? Section{0, static_cast<uint32_t>(indices.size())} : sections.at(index);
+    return sections.empty() ? Section{0, static_cast<uint32_t>(IndexCount())} : sections.at(index);
+}
+
+void Geometry::OnUploaded() const {
+    // The data is this geometry's own state only while no device holds it; what stays describes it alike. A geometry
+    // is never made const itself, so letting go of its arrays here is sound.
+    if (_source && !IsReleased())
+        const_cast<Geometry&>(*this).Release();  // NOLINT(cppcoreguidelines-pro-type-const-cast)
+}
+
+void Geometry::Release() {
+    _released = Released{positions.size(), indices.size(), !light[0].empty()};
+    std::vector<Vector3>().swap(positions);
+    std::vector<Vector3>().swap(normals);
+    std::vector<PackedColor>().swap(colors);
+    std::vector<Vector2>().swap(uvs);
+    std::vector<Vector2>().swap(lightMapUvs);
+    for (auto& variant : light) std::vector<PackedColor>().swap(variant);
+    std::vector<std::array<uint8_t, 4>>().swap(joints);
+    std::vector<Vector4>().swap(weights);
+    std::vector<uint32_t>().swap(indices);
+}
+
+const Geometry& Geometry::Readable(Geometry& reread) const {
+    if (!IsReleased()) return *this;
+    reread = _source();
+    return reread;
 }
 
 Geometry MakeCube() {

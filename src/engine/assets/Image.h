@@ -39,6 +39,17 @@ struct Image {
         int height = 0;
     };
 
+    /// A rectangle of pixels, from its bottom left corner.
+    struct Area {
+        int x = 0, y = 0, width = 0, height = 0;
+
+        bool IsEmpty() const { return width <= 0 || height <= 0; }
+        /// The smallest that holds both.
+        Area United(const Area& other) const;
+        Area Intersected(const Area& other) const;
+        bool operator==(const Area&) const = default;
+    };
+
     /// Reads the bytes of a PNG or JPEG file. Throws when they are neither.
     static Image Decode(std::string_view bytes);
     /// Reads only the header of a PNG or JPEG file. Throws when they are neither.
@@ -47,6 +58,7 @@ struct Image {
     /// Throws when the file cannot be written.
     void SavePng(const std::string& path) const;
 
+    Area Whole() const { return {0, 0, width, height}; }
     PackedColor& At(int x, int y) { return pixels.at(static_cast<size_t>(y) * width + x); }
     PackedColor At(int x, int y) const { return pixels.at(static_cast<size_t>(y) * width + x); }
 

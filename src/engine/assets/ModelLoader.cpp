@@ -6,6 +6,7 @@
 #include "engine/assets/Mesh.h"
 #include "engine/core/Log.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/ContentSource.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/internal/ContentReader.h"
 
@@ -27,6 +28,18 @@ Json::Object MembersOf(const Json* object) {
 
 Json::Array ItemsOf(const Json* list) {
     return list ? list->Items() : Json::Array();
+}
+
+/// A mesh's data from its file again, for once the device holds it and it has let go of its own copy.
+Geometry::Source ReadAgain(const ResourceFile& file, size_t index) {
+    return [source = file.source, path = file.file, index] {
+        try {
+            return std::move(ModelFile::Decode(source->Read(path)).meshes.at(index).geometry);
+        } catch (const std::exception& error) {
+            Log::Error("{} cannot be read again: {}", path, error.what());
+            return Geometry();
+        }
+    };
 }
 
 /// Makes a model's assets, and describes its nodes as a template file would.
@@ -81,6 +94,7 @@ private:
 
     void AddMesh(size_t index) {
         ModelFile::Shape& shape = _model.meshes[index];
+        if (_file.source) shape.geometry.SetSource(ReadAgain(_file, index));
         _meshes.push_back(Mesh::Create(shape.name, std::move(shape.geometry)));
         _meshPaths.push_back(Publish(*_meshes.back(), shape.name, "Mesh", index));
     }

@@ -2,17 +2,19 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/render/GraphicsDevice.h"
+#include "engine/scene/ContentSource.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Resources.h"
 
 namespace engine {
 
 struct TextureFile {
-    /// Reads only the picture's size: its pixels are decoded when something first draws or reads them.
+    /// Reads only the picture's size: its pixels are read from the file when something first draws or reads them.
     static Ref<Authored> Load(const ResourceFile& file) {
         try {
             const Texture::Sampling sampling = file.name.ends_with(".flat")    ? Texture::Sampling::Flat
@@ -22,7 +24,7 @@ struct TextureFile {
             const Ref<Texture> texture = Texture::Create(Image(1, 1), sampling);
             texture->SetAssetName(file.name);
             texture->_file = file.file;
-            texture->_encoded = file.bytes;
+            texture->_source = file.source;
             texture->_image = Image();
             texture->_image.width = size.width;
             texture->_image.height = size.height;
@@ -33,34 +35,60 @@ struct TextureFile {
         }
     }
 
-    /// Bytes that prove damaged past their header leave a magenta picture of the same size, as a stand-in would.
-    static Image Decode(const Texture& texture) {
+    /// Bytes that prove damaged past their header leave a magenta picture of the same size, as a stand-in would; a
+    /// file that went away or changed its size since leaves a clear picture, so that no layout moves.
+    static Image Read(const Texture& texture) {
+        const std::optional<std::string> bytes = ReadBytes(texture);
+        if (!bytes) return Image(texture._image.width, texture._image.height);
+        return Decoded(texture, [&] { return Image::Decode(*bytes); });
+    }
+
+    /// None, with the reason logged, when the file cannot be read.
+    static std::optional<std::string> ReadBytes(const Texture& texture) {
+        std::optional<std::string> bytes;
         try {
-            return Image::Decode(texture._encoded);
+            bytes = texture._source ? texture._source->Read(texture._file) : Resources::ReadFile(texture._file);
         } catch (const std::runtime_error& error) {
-            return Damaged(texture, error.what());
+            Log::Error("{} cannot be read again: {}", texture._file, error.what());
+            return std::nullopt;
+        }
+        if (!bytes) Log::Error("{} went away since it was loaded", texture._file);
+        return bytes;
+    }
+
+    template <class Decode>
+    static Image Decoded(const Texture& texture, Decode decode) {
+        const int width = texture._image.width;
+        const int height = texture._image.height;
+        try {
+            Image image = decode();
+            if (image.width == width && image.height == height) return image;
+            Log::Error("{} changed its size since it was loaded", texture._file);
+            return Image(width, height);
+        } catch (const std::runtime_error& error) {
+            Log::Error("{} is damaged: {}", texture._file, error.what());
+            return Image(width, height, PackedColor(255, 0, 255));
         }
     }
 
-    static Image Damaged(const Texture& texture, std::string_view why) {
-        Log::Error("{} is damaged: {}", texture._file, why);
-        return Image(texture._image.width, texture._image.height, PackedColor(255, 0, 255));
-    }
-
-    /// The workers only read the bytes and write their own result; the pictures and the log are touched here alone.
-    static void DecodeAll(const std::vector<const Texture*>& pictures) {
-        struct Result {
+    /// The files are read here, and their bytes decoded by workers that touch nothing else; the pictures and the log
+    /// are then changed here alone.
+    static void ReadAll(const std::vector<const Texture*>& pictures) {
+        struct Reading {
+            std::optional<std::string> bytes;
             Image image;
-            std::string error;
+            std::exception_ptr error;
         };
-        std::vector<Result> results(pictures.size());
+        std::vector<Reading> readings(pictures.size());
+        for (size_t i = 0; i < pictures.size(); ++i) readings[i].bytes = ReadBytes(*pictures[i]);
         std::atomic<size_t> next = 0;
         const auto work = [&] {
-            for (size_t i = next++; i < pictures.size(); i = next++) {
+            for (size_t i = next++; i < readings.size(); i = next++) {
+                if (!readings[i].bytes) continue;
                 try {
-                    results[i].image = Image::Decode(pictures[i]->_encoded);
-                } catch (const std::exception& error) {
-                    results[i].error = error.what();
+                    readings[i].image = Image::Decode(*readings[i].bytes);
+                } catch (...) {
+                    readings[i].error = std::current_exception();
                 }
             }
         };
@@ -71,28 +99,15 @@ struct TextureFile {
             work();
         }
         for (size_t i = 0; i < pictures.size(); ++i) {
-            pictures[i]->_image =
-                results[i].error.empty() ? std::move(results[i].image) : Damaged(*pictures[i], results[i].error);
+            const Texture& picture = *pictures[i];
+            Reading& reading = readings[i];
+            picture._image =
+                !reading.bytes ? Image(picture._image.width, picture._image.height) : Decoded(picture, [&] {
+                    if (reading.error) std::rethrow_exception(reading.error);
+                    return std::move(reading.image);
+                });
+            picture._unloaded = false;
         }
-    }
-
-    /// A file that went away or went bad since leaves a clear picture of the same size, so that no layout moves.
-    static Image Reload(const Texture& texture) {
-        try {
-            if (std::optional<std::string> bytes = Resources::ReadFile(texture._file)) {
-                Image image = Image::Decode(*bytes);
-                if (image.width == texture._image.width && image.height == texture._image.height) {
-                    texture._encoded = std::move(*bytes);
-                    return image;
-                }
-                Log::Error("{} changed its size while it was unloaded", texture._file);
-            } else {
-                Log::Error("{} went away while it was unloaded", texture._file);
-            }
-        } catch (const std::runtime_error& error) {
-            Log::Error("{} is damaged: {}", texture._file, error.what());
-        }
-        return Image(texture._image.width, texture._image.height);
     }
 };
 
@@ -134,16 +149,25 @@ Ref<Texture> Texture::StandIn(const std::string& path) {
 }
 
 void Texture::SetSampling(Sampling sampling) {
-    if (std::exchange(_sampling, sampling) != sampling) _revision.Advance();
+    if (std::exchange(_sampling, sampling) == sampling) return;
+    _editsFrom = 0;
+    _revision.Advance();
 }
 
 Image& Texture::EditPixels() {
-    Loaded();
-    // The edits live in memory only, so the pixels are no longer the file's.
-    _file.clear();
-    std::string().swap(_encoded);
-    _revision.Advance();
-    return _image;
+    _editsFrom = 0;
+    return Edit();
+}
+
+Image& Texture::EditPixels(const Image::Area& area) {
+    Image& image = Edit();
+    _edited = _edited.United(area.Intersected(image.Whole()));
+    return image;
+}
+
+std::optional<Image::Area> Texture::EditedSince(uint32_t revisionCount) const {
+    if (_editsFrom == 0 || revisionCount != _editsFrom) return std::nullopt;
+    return _edited;
 }
 
 Color Texture::PixelAt(int x, int y) const {
@@ -163,8 +187,8 @@ bool Texture::Unload() {
     if (_file.empty() || IsRenderTarget()) return false;
     if (!_unloaded) {
         _unloaded = true;
+        _editsFrom = 0;
         std::vector<PackedColor>().swap(_image.pixels);
-        std::string().swap(_encoded);
         _revision.Renew();
     }
     return true;
@@ -173,25 +197,34 @@ bool Texture::Unload() {
 void Texture::DecodeAhead(std::span<const Texture* const> pictures) {
     std::vector<const Texture*> waiting;
     for (const Texture* picture : pictures) {
-        if (picture && picture->WaitsToBeDecoded()) waiting.push_back(picture);
+        if (picture && picture->WaitsToBeRead()) waiting.push_back(picture);
     }
     std::ranges::sort(waiting);
     waiting.erase(std::ranges::unique(waiting).begin(), waiting.end());
     // One alone gains nothing from a thread.
     if (waiting.size() == 1) waiting.front()->Loaded();
-    if (waiting.size() > 1) TextureFile::DecodeAll(waiting);
+    if (waiting.size() > 1) TextureFile::ReadAll(waiting);
 }
 
 void Texture::OnUploaded() const {
-    if (!_encoded.empty()) std::vector<PackedColor>().swap(_image.pixels);
+    _editsFrom = _revision.Count();
+    _edited = {};
+    if (IsReloadable()) std::vector<PackedColor>().swap(_image.pixels);
+}
+
+Image& Texture::Edit() {
+    Loaded();
+    // The edits live in memory only, so the pixels are no longer the file's.
+    _file.clear();
+    _source.reset();
+    _revision.Advance();
+    return _image;
 }
 
 const Image& Texture::Loaded() const {
-    if (_unloaded) {
-        _image = TextureFile::Reload(*this);
+    if (WaitsToBeRead()) {
+        _image = TextureFile::Read(*this);
         _unloaded = false;
-    } else if (WaitsToBeDecoded()) {
-        _image = TextureFile::Decode(*this);
     }
     return _image;
 }

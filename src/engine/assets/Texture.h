@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <span>
 
 #include "engine/assets/Image.h"
@@ -7,6 +9,8 @@
 #include "engine/scene/Asset.h"
 
 namespace engine {
+
+class ContentSource;
 
 /// A picture for materials and widgets, or a surface that a camera draws to. Its origin is the bottom left.
 class Texture : public Asset {
@@ -33,6 +37,12 @@ public:
     const Image& Pixels() const { return Loaded(); }
     /// The device takes the whole picture again when it next draws it.
     Image& EditPixels();
+    /// For edits within that area alone, which may be empty: the device then takes again only the part that such
+    /// edits changed since it last took the picture, unless it needs the whole.
+    Image& EditPixels(const Image::Area& area);
+    /// The part edited since the device took the picture at that count of its revision; none when the device must
+    /// take the whole.
+    std::optional<Image::Area> EditedSince(uint32_t revisionCount) const;
     /// Outside the picture it repeats or clamps, as drawing does.
     Color PixelAt(int x, int y) const;
     /// Also what was drawn to a render texture; clear pixels when nothing draws.
@@ -47,30 +57,35 @@ public:
     /// A picture read from a file and not edited since; the device's copy goes with it.
     bool IsReloadable() const override { return !_file.empty() && !_renderTarget; }
 
-    /// Decodes, on several threads at once, the pixels of those pictures that wait to be decoded from their file's
-    /// bytes, as asking each for its pixels would; the others are left as they are.
+    /// Reads the pixels of those pictures that wait to be read from their files, as asking each for its pixels would,
+    /// decoding them on several threads at once; the others are left as they are.
     static void DecodeAhead(std::span<const Texture* const> pictures);
 
     /// Told by the device once it holds the picture. A picture read from a content file then frees its pixels, and
-    /// decodes them again from the file's bytes when they are next asked for.
+    /// reads them again from the file when they are next asked for.
     void OnUploaded() const;
 
 private:
     friend struct TextureFile;
 
     const Image& Loaded() const;
-    bool WaitsToBeDecoded() const { return !_unloaded && _image.pixels.empty() && !_encoded.empty(); }
+    Image& Edit();
+    bool WaitsToBeRead() const { return _image.pixels.empty() && IsReloadable(); }
 
     /// Its content file, when it came from one and its pixels were not edited since.
     std::string _file;
-    /// The file's bytes, while they are the picture: its pixels are decoded from them on demand.
-    mutable std::string _encoded;
+    /// Where the file is read from again; none for a picture made in code.
+    std::shared_ptr<const ContentSource> _source;
     mutable bool _unloaded = false;
     /// Its size, and its pixels unless they are freed.
     mutable Image _image;
     bool _renderTarget = false;
     Sampling _sampling = Sampling::Flat;
     Revision _revision;
+    /// The revision count at which the device last took the picture, and what was edited since; zero when the
+    /// device must take the whole.
+    mutable uint32_t _editsFrom = 0;
+    mutable Image::Area _edited;
 };
 
 }  // namespace engine

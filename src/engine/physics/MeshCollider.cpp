@@ -18,7 +18,11 @@ public:
     std::shared_ptr<TriangleSet> Of(const Mesh& mesh) {
         std::weak_ptr<TriangleSet>& known = _sets[mesh.InstanceId()];
         std::shared_ptr<TriangleSet> triangles = known.lock();
-        if (!triangles) known = triangles = std::make_shared<TriangleSet>(mesh.positions, mesh.indices);
+        if (triangles) return triangles;
+        Geometry reread;
+        const Geometry& data = mesh.Readable(reread);
+        if (data.indices.size() < 3 || data.positions.empty()) return nullptr;
+        known = triangles = std::make_shared<TriangleSet>(data.positions, data.indices);
         return triangles;
     }
 
@@ -42,7 +46,7 @@ Shape MeshCollider::WorldShape() const {
     if (!_triangles) {
         const Ref<MeshRenderer> renderer = GetComponent<MeshRenderer>();
         const Ref<Mesh> mesh = _mesh || !renderer ? _mesh : renderer->GetMesh();
-        if (mesh && mesh->indices.size() >= 3) _triangles = SystemOf<TriangleSetCache>().Of(*mesh);
+        if (mesh && mesh->IndexCount() >= 3) _triangles = SystemOf<TriangleSetCache>().Of(*mesh);
     }
     // Without triangles it is a point, which no ray finds.
     if (!_triangles) return {Shape::Form::Sphere, Object().Position()};

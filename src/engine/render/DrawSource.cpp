@@ -28,6 +28,10 @@ SourceList& Sources() {
 
 }  // namespace
 
+void DrawSource::PrepareAll(const View& view) {
+    Sources().ForEach([&](DrawSource& source) { source.Prepare(view); });
+}
+
 void DrawSource::SubmitAll(DrawList& list, const View& view) {
     Sources().ForEach([&](DrawSource& source) { source.Submit(list, view); });
 }

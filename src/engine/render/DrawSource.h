@@ -15,12 +15,17 @@ public:
     DrawSource& operator=(const DrawSource&) = delete;
     virtual ~DrawSource() { SetDrawn(false); }
 
+    /// Before any camera of a frame draws, for each of them.
+    static void PrepareAll(const View& view);
     static void SubmitAll(DrawList& list, const View& view);
     static void FinishFrame();
 
 protected:
     void SetDrawn(bool drawn);
 
+    /// Makes ready what submitting for the view would otherwise change in the middle of the frame, such as the
+    /// textures it draws with.
+    virtual void Prepare(const View& /*view*/) {}
     /// Adds what the view sees of this source; testing its layer is up to the source.
     virtual void Submit(DrawList& list, const View& view) = 0;
     /// Called once all cameras of a frame are done.

@@ -26,8 +26,7 @@ unsigned AttributesOf(const Geometry& geometry) {
     return present;
 }
 
-void AppendPlaced(Geometry& batch, const MeshRenderer& renderer) {
-    const Geometry& part = *renderer.GetMesh();
+void AppendPlaced(Geometry& batch, const MeshRenderer& renderer, const Geometry& part) {
     const Matrix4& toWorld = renderer.Object().LocalToWorld();
     const Vector4 tiling = renderer.LightMapScaleOffset();
     const auto first = static_cast<uint32_t>(batch.positions.size());
@@ -75,21 +74,27 @@ std::vector<DrawItem> StaticScenery::ShadowCasters() const {
 bool StaticScenery::CanMerge(const MeshRenderer& renderer) {
     const Mesh* mesh = renderer._mesh;
     const Material* material = renderer.SharedMaterial();
-    return mesh && mesh->SectionCount() == 1 && !mesh->HasLevels() && mesh->positions.size() <= MaxMergedVertices &&
+    return mesh && mesh->SectionCount() == 1 && !mesh->HasLevels() && mesh->VertexCount() <= MaxMergedVertices &&
            material && material->Queue() <= RenderQueue::LastOpaque;
 }
 
 void StaticScenery::Merge() {
     using Key = std::tuple<int, int, int, unsigned, int, int>;
     std::map<Key, Batch> batches;
+    // Parts that share a mesh whose data has gone read it again once.
+    std::map<const Mesh*, Geometry> rereads;
     for (const auto& [id, renderer] : _renderers) {
         renderer->_merged = CanMerge(*renderer);
         if (!renderer->_merged) continue;
         const glm::ivec3 cell = glm::floor(renderer->WorldBounds().center / BatchCellSize);
         const Batch like{{}, renderer->SharedMaterial(), renderer->Object().Layer(), renderer->LightMapIndex()};
-        const Key key(like.material->InstanceId(), like.layer, like.lightMapIndex, AttributesOf(*renderer->_mesh),
-                      cell.x, cell.z);
-        AppendPlaced(batches.try_emplace(key, like).first->second.geometry, *renderer);
+        const Mesh* mesh = renderer->_mesh;
+        const auto known = rereads.find(mesh);
+        const Geometry& part = !mesh->IsReleased()      ? *mesh
+                               : known != rereads.end() ? known->second
+                                                        : mesh->Readable(rereads[mesh]);
+        const Key key(like.material->InstanceId(), like.layer, like.lightMapIndex, AttributesOf(part), cell.x, cell.z);
+        AppendPlaced(batches.try_emplace(key, like).first->second.geometry, *renderer, part);
     }
     _batches.clear();
     for (auto& [key, batch] : batches) _batches.emplace_back(std::move(batch)).geometry.MarkChanged();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -17,6 +18,8 @@ struct ResourceFile {
     /// The last segment of its path, without the extension.
     std::string name;
     std::string bytes;
+    /// Where it was read from, to read it again; it stays readable after it is unmounted.
+    std::shared_ptr<const ContentSource> source;
 
     /// Makes a part of the file loadable as "path#part". With no part it announces the result before the loader
     /// returns, so that references may run in a circle.

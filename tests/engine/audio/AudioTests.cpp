@@ -2,6 +2,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioReverb.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/ContentSource.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -125,4 +126,42 @@ TEST_F(AudioTest, DamagedFileGivesOneLineAndAStandIn) {
     AddFile("Cut.wav", ToneFile().substr(0, 500));
     EXPECT_GT(Resources::Load<AudioClip>("Cut")->Length(), 0);
     EXPECT_THAT(errors, testing::ElementsAre("Cut.wav: the WAV file is cut short"));
+}
+
+TEST_F(AudioTest, ALongSoundIsReadFromItsFileWhenItPlaysAndLetGoWhenNothingPlaysIt) {
+    /// Files in memory that count how often each is read.
+    class Counted : public MemoryContent {
+    public:
+        using MemoryContent::MemoryContent;
+        std::string Read(const std::string& file) const override {
+            ++reads;
+            return MemoryContent::Read(file);
+        }
+        mutable int reads = 0;
+    };
+    // The tone's half second, 24 times over.
+    const std::string tone = ToneFile();
+    std::string samples;
+    for (int i = 0; i < 24; ++i) samples += tone.substr(44);
+    std::string file = tone.substr(0, 40);
+    for (const uint32_t byte : {0u, 8u, 16u, 24u}) file += static_cast<char>(samples.size() >> byte & 0xff);
+    const auto files = std::make_shared<Counted>(std::map<std::string, std::string>{{"Music.wav", file + samples}});
+    Resources::Mount(files);
+
+    const Ref<AudioClip> music = Resources::Load<AudioClip>("Music");
+    EXPECT_EQ(files->reads, 1);
+    EXPECT_FLOAT_EQ(music->Length(), 12);
+    source->SetClip(music);
+    source->Play();
+    RunSeconds(0.5);
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_EQ(files->reads, 2) << "read when it started";
+    EXPECT_EQ(music->Sound()->samples.size(), 12u * 44100) << "and held while it plays";
+    EXPECT_EQ(files->reads, 2);
+
+    source->Stop();
+    RunFrames();
+    EXPECT_EQ(music->Sound()->samples.size(), 12u * 44100);
+    EXPECT_EQ(files->reads, 3) << "let go once stopped";
+    EXPECT_THAT(errors, testing::IsEmpty());
 }

@@ -108,6 +108,17 @@ TEST_F(PhysicsTest, BodyFallsRestsAndReportsItsContact) {
     EXPECT_LT(ball->Object().Position().y, -1);
 }
 
+TEST_F(PhysicsTest, MoreBodiesTouchingThanThePoolsHoldAllRest) {
+    Floor();
+    std::vector<Ref<RigidBody>> balls;
+    // Each touches the floor and the balls beside it: far more contacts than the pools set aside.
+    for (int x = 0; x < 24; ++x) {
+        for (int z = 0; z < 24; ++z) balls.push_back(Ball({x * 0.99f - 12, 0.5f, z * 0.99f - 12}, true));
+    }
+    RunSeconds(2);
+    for (const Ref<RigidBody>& ball : balls) EXPECT_NEAR(ball->Object().Position().y, 0.5, 0.05);
+}
+
 TEST_F(PhysicsTest, ConstraintsHoldAndMotionIsShownEvenlyBetweenSteps) {
     const Ref<RigidBody> ball = Ball({}, true);
     ball->SetConstraints({false, true, false}, {true, false, true});

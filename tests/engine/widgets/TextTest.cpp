@@ -1,4 +1,6 @@
 #include "engine/core/Text.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawSource.h"
 #include "engine/widgets/canvas/CanvasText.h"
 #include "engine/widgets/text/Font.h"
 #include "engine/widgets/text/GlyphAtlas.h"
@@ -70,6 +72,37 @@ TEST_F(Texts, LabelsAreRedrawnWhenTheGlyphAtlasStartsAgain) {
     for (char32_t code = U'一'; atlas.Generation() == 0; ++code)
         atlas.Place(Font::Named("Body"), {code, false, 200}, {});
     EXPECT_NE(Get<Label>("Label").Mesh(1).vertices.at(2).uv, before);
+}
+
+TEST_F(Texts, AFramesGlyphsAreInTheAtlasBeforeItDrawsAndEachLayerIsPaintedOnce) {
+    MountContent();
+    Build(R"({"name": "Label", "components": [{"$type": "Label", "text": "a"}]})");
+    const View view(Get<Camera>("Camera"));
+    const Texture& atlas = *SystemOf<GlyphAtlas>().GetTexture();
+    const UiPainter& painter = SystemOf<UiSystem>().Painter();
+    // New letters, then a growing label, whose text keeps its size while the scale changes and is drawn for its
+    // exact scale once that stands still.
+    const struct {
+        std::string text;
+        float scale;
+        bool newGlyphs;
+    } frames[] = {{"bc", 1, true}, {"bc", 1.5f, false}, {"bc", 1.5f, true}, {"de", 1.5f, true}};
+    for (const auto& [text, scale, newGlyphs] : frames) {
+        Get<Label>("Label").SetText(text);
+        Named("Label").SetLocalScale(Vector3(scale));
+        RunFrames();
+        const uint32_t revision = atlas.GetRevision().Count();
+        DrawSource::PrepareAll(view);
+        EXPECT_EQ(atlas.GetRevision().Count() != revision, newGlyphs) << text << " at " << scale;
+        const uint32_t prepared = atlas.GetRevision().Count();
+        const uint64_t rebuilds = painter.RebuildCount();
+        DrawList list;
+        DrawSource::SubmitAll(list, view);
+        DrawSource::FinishFrame();
+        EXPECT_EQ(atlas.GetRevision().Count(), prepared) << text << " at " << scale;
+        EXPECT_EQ(painter.RebuildCount(), rebuilds);
+        EXPECT_FALSE(list.Sorted().empty());
+    }
 }
 
 TEST_F(Texts, FilesMergeAndLabelsFollowTheLanguage) {

@@ -21,6 +21,14 @@ Role RoleOf(const Collider& collider, const BodyProxy* body) {
 
 }  // namespace
 
+btDefaultCollisionConstructionInfo PhysicsSystem::SmallPools() {
+    constexpr int PooledEntries = 256;
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = PooledEntries;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = PooledEntries;
+    return info;
+}
+
 PhysicsSystem::PhysicsSystem() {
     _world.setForceUpdateAllAabbs(false);
 }

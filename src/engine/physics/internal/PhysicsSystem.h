@@ -54,8 +54,12 @@ private:
     void Simulate(ColliderProxy& collider);
     std::optional<float> FindGround(const BodyProxy& body, Vector3 from, float distance);
 
+    /// Bullet sets aside room for thousands of contacts and pairs up front; a mission has a few dozen, and a pool
+    /// that runs out takes more from the heap.
+    static btDefaultCollisionConstructionInfo SmallPools();
+
     CollisionRules _rules;
-    btDefaultCollisionConfiguration _configuration;
+    btDefaultCollisionConfiguration _configuration{SmallPools()};
     Dispatcher _dispatcher{_configuration, _rules};
     btDbvtBroadphase _broadphase;
     btSequentialImpulseConstraintSolver _solver;

@@ -11,14 +11,16 @@ namespace engine {
 template <class Copy>
 class GlCache {
 public:
-    /// Calls `refresh` with the copy when it is new or stale.
+    /// Calls `refresh` with the copy when it is new or stale. A copy to `keep` stays for as long as its data lives,
+    /// for data that cannot be copied again.
     template <class Refresh>
-    Copy& Get(const Revision& revision, Refresh refresh) {
+    Copy& Get(const Revision& revision, Refresh refresh, bool keep = false) {
         Entry& entry = _entries[revision.Identity().get()];
         entry.usedIn = _period;
         if (entry.count != revision.Count()) {
             entry.identity = revision.Identity();
             entry.count = revision.Count();
+            entry.kept = keep;
             refresh(entry.copy);
         }
         return entry.copy;
@@ -30,16 +32,28 @@ public:
         return found != _entries.end() && found->second.count == revision.Count();
     }
 
+    /// Calls `refresh` with the copy when there is one and it is stale, without counting the data as used.
+    template <class Refresh>
+    void RefreshIfHeld(const Revision& revision, Refresh refresh) {
+        const auto found = _entries.find(revision.Identity().get());
+        if (found == _entries.end() || found->second.identity.lock() != revision.Identity()) return;
+        Entry& entry = found->second;
+        if (entry.count == revision.Count()) return;
+        entry.count = revision.Count();
+        refresh(entry.copy);
+    }
+
     /// Frees the copies of data that is gone.
     void Sweep() {
         std::erase_if(_entries, [](const auto& item) { return item.second.identity.expired(); });
     }
 
-    /// Begins a new period, and frees the copies of data that neither it nor the one before used: their data is
-    /// still there, and is copied again should it be drawn again.
+    /// Begins a new period, and frees the copies of data that neither it nor the one before used and that are not
+    /// kept: their data is still there, and is copied again should it be drawn again.
     void BeginPeriod() {
         ++_period;
-        std::erase_if(_entries, [this](const auto& item) { return item.second.usedIn + 1 < _period; });
+        std::erase_if(_entries,
+                      [this](const auto& item) { return !item.second.kept && item.second.usedIn + 1 < _period; });
     }
 
 private:
@@ -47,6 +61,7 @@ private:
         std::weak_ptr<uint32_t> identity;
         uint32_t count = 0;
         int usedIn = 0;
+        bool kept = false;
         Copy copy;
     };
 

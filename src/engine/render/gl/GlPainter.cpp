@@ -123,7 +123,7 @@ void GlPainter::PrepareTextures() {
 }
 
 void GlPainter::Prepare(const Texture& picture) {
-    _textures.NameOf(&picture);
+    _textures.Prepare(picture);
 }
 
 void GlPainter::DecodePicturesOf(std::span<const DrawItem* const> items) {
@@ -169,9 +169,16 @@ void GlPainter::PaintPass(const DrawItem& item, const Shader& shader) {
     SetProperties(*program, source, item);
     Apply(source.state);
 
-    GlGeometry& copy = _geometry.Get(item.geometry->GetRevision(), [&](GlGeometry& fresh) {
-        fresh.Upload(*item.geometry, source.state.blend == DrawState::Blend::Off);
-    });
+    // Geometry that lets its data go once uploaded keeps its copy here, since the data is not at hand to upload again.
+    const Geometry& geometry = *item.geometry;
+    GlGeometry& copy = _geometry.Get(
+        geometry.GetRevision(),
+        [&](GlGeometry& fresh) {
+            Geometry reread;
+            fresh.Upload(geometry.Readable(reread), source.state.blend == DrawState::Blend::Off);
+            geometry.OnUploaded();
+        },
+        geometry.HasSource());
     const std::optional<GlViewer> viewer = ViewerOf(item, copy, source.state.cull);
     const int lightVariant = _pass.lighting ? Clamp(_pass.lighting->lightVariant, 0, Geometry::LightVariants - 1) : 0;
     const DrawStatistics drawn = copy.Draw(item.section, lightVariant, viewer ? &*viewer : nullptr);
@@ -202,7 +209,7 @@ unsigned GlPainter::FeaturesOf(const DrawItem& item, const ShaderSource& source)
     if (!item.bones.empty()) features |= GlProgram::Skinned;
     if (_pass.lighting && _pass.lighting->fog.enabled) features |= GlProgram::Fog;
     if (LightMapOf(item)) features |= GlProgram::LightMap;
-    if (!item.geometry->light[0].empty()) features |= GlProgram::VertexLight;
+    if (item.geometry->HasVertexLight()) features |= GlProgram::VertexLight;
     if (_pass.sunShadow) features |= GlProgram::SunShadow;
     unsigned textureBit = GlProgram::FirstTextureBit;
     for (const ShaderSource::Property& property : source.properties) {

@@ -93,6 +93,7 @@ private:
 
     void DrawAll(const GlRegion& screen, bool multisampled) {
         painter.statistics = {};
+        Prepare(Camera::AllByDepth());
         std::vector<const Texture*> pictures;
         for (const Ref<const Texture>& picture : std::exchange(_picturesToPrepare, {})) {
             if (picture) pictures.push_back(picture.Get());
@@ -112,6 +113,17 @@ private:
         DrawImmediatePass(screen);
         DrawSource::FinishFrame();
         painter.Sweep();
+    }
+
+    /// A texture that the frame has drawn with cannot change without waiting for that drawing, so what the cameras
+    /// would add to textures, such as new glyphs, goes to the device before anything is drawn.
+    void Prepare(const std::vector<Ref<Camera>>& cameras) {
+        for (const Ref<Camera>& camera : cameras) {
+            if (!camera) continue;
+            const Vector2 pixels = camera->PixelRect().Size();
+            if (pixels.x > 0 && pixels.y > 0) DrawSource::PrepareAll(View(*camera));
+        }
+        painter.Textures().TakeEdits();
     }
 
     void Draw(Camera& camera, const GlRegion& surface, bool multisampled) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "engine/assets/Texture.h"
 #include "engine/render/gl/GlCache.h"
 #include "engine/render/gl/GlTarget.h"
@@ -9,27 +12,49 @@ namespace engine {
 /// Sets how the bound texture is read.
 void SetGlSampling(GLint wrap, GLint minifyFilter);
 
+/// The device's copy of a picture.
+struct GlPicture {
+    std::unique_ptr<GlTextureName> name;
+    glm::ivec2 size{0, 0};
+    /// The count of the picture's revision that the copy holds.
+    uint32_t revision = 0;
+    /// The drawing pass that last drew with it.
+    uint64_t drawnIn = 0;
+};
+
 /// The textures on the device. Asking for one may change what the active texture unit has bound.
 class GlTextures {
 public:
     explicit GlTextures(bool blendMipLevels);
 
-    /// White for none.
+    /// White for none. A picture's name changes when it is edited after this pass has drawn with it.
     GLuint NameOf(const Texture* texture);
+    /// Puts a picture on the device before anything draws with it.
+    void Prepare(const Texture& texture);
     GlTarget& TargetOf(const Texture& renderTexture);
     /// Decodes together the pixels of those pictures that the device does not hold, so that their first draw need
     /// not decode them one by one.
     void DecodeAhead(std::vector<const Texture*> pictures) const;
-    /// Frees the copies of textures that are gone, and with a new period those of pictures unused for a period.
+    /// Takes what was edited of the pictures made in code that the device holds. Called before a pass draws
+    /// anything, it costs no waiting for drawing that uses them.
+    void TakeEdits();
+    /// Ends a drawing pass. Frees the copies of textures that are gone, and with a new period those of pictures unused
+    /// for a period.
     void Sweep(bool newPeriod);
 
 private:
-    void Upload(GLuint name, const Image& image, Texture::Sampling sampling) const;
+    GlPicture& PictureOf(const Texture& texture);
+    void Refresh(GlPicture& picture, const Texture& texture);
+    void UploadWhole(GLuint name, const Image& image, Texture::Sampling sampling) const;
+    static void UploadPart(GLuint name, const Image& image, const Image::Area& area, Texture::Sampling sampling);
 
     GLint _mipFilter;
     GlTextureName _white;
-    GlCache<GlTextureName> _pictures;
+    GlCache<GlPicture> _pictures;
     GlCache<GlTarget> _targets;
+    /// The pictures made or edited in code that have been on the device.
+    std::vector<Ref<const Texture>> _madeInCode;
+    uint64_t _pass = 1;
 };
 
 }  // namespace engine

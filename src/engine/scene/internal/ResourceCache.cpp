@@ -158,7 +158,9 @@ Authored* ResourceCache::LoadFile(const std::string& file) {
     if (Authored* loaded = Loaded(file)) return loaded;
     if (std::ranges::count(_beingRead, file) > 0) throw ContentError(file + " contains itself");
     Reading(file, [&] {
-        const ResourceFile source{file, std::filesystem::path(file).stem(), _files.at(file)->Read(file)};
+        const ContentSource* from = _files.at(file);
+        const auto owner = std::ranges::find_if(_sources, [&](const auto& source) { return source.get() == from; });
+        const ResourceFile source{file, std::filesystem::path(file).stem(), from->Read(file), *owner};
         const Ref<Authored> resource = Loaders().find(ExtensionOf(file))->second(source);
         if (const auto asset = resource.As<Asset>(); asset && asset->AssetName().empty())
             asset->SetAssetName(source.name);

@@ -85,18 +85,22 @@ const UiPainter::Picture& UiPainter::Paint(const ShownLayer& layer) {
     return painted.picture;
 }
 
-void UiPainter::Submit(DrawList& list, const View& view) {
-    std::vector<std::pair<int, const Picture*>> pictures;
-    const auto paintAll = [&] {
-        pictures.clear();
-        for (const ShownLayer& layer : _tree.Layers()) {
-            if (layer.camera == &view.camera) pictures.emplace_back(layer.sortingOrder, &Paint(layer));
-        }
-    };
-    const uint32_t generation = SystemOf<GlyphAtlas>().Generation();
-    paintAll();
-    if (SystemOf<GlyphAtlas>().Generation() != generation) paintAll();
+void UiPainter::Prepare(const View& view) {
+    Pictures pictures = PaintLayersOf(view.camera);
+    _prepared.insert_or_assign(&view.camera, Prepared{std::move(pictures), SystemOf<GlyphAtlas>().Generation()});
+}
 
+void UiPainter::Submit(DrawList& list, const View& view) {
+    // A layer is painted once a frame, since how its text is drawn depends on how it was painted before. What was
+    // painted for an atlas that has started again since must be painted anew.
+    Pictures pictures;
+    const auto prepared = _prepared.find(&view.camera);
+    if (prepared != _prepared.end() && prepared->second.glyphGeneration == SystemOf<GlyphAtlas>().Generation()) {
+        pictures = std::move(prepared->second.pictures);
+    } else {
+        pictures = PaintLayersOf(view.camera);
+    }
+    if (prepared != _prepared.end()) _prepared.erase(prepared);
     const Matrix4 pixelsToClip = ComposeMatrix({-1, -1, 0}, {}, {2.0f / Screen::Size(), 1});
     for (const auto& [sortingOrder, picture] : pictures) {
         for (size_t i = 0; i < picture->textures.size(); ++i) {
@@ -112,7 +116,22 @@ void UiPainter::Submit(DrawList& list, const View& view) {
     }
 }
 
+UiPainter::Pictures UiPainter::PaintLayersOf(const Camera& camera) {
+    Pictures pictures;
+    const auto paintAll = [&] {
+        pictures.clear();
+        for (const ShownLayer& layer : _tree.Layers()) {
+            if (layer.camera == &camera) pictures.emplace_back(layer.sortingOrder, &Paint(layer));
+        }
+    };
+    const uint32_t generation = SystemOf<GlyphAtlas>().Generation();
+    paintAll();
+    if (SystemOf<GlyphAtlas>().Generation() != generation) paintAll();
+    return pictures;
+}
+
 void UiPainter::OnFrameDrawn() {
+    _prepared.clear();
     std::erase_if(_layers, [](const auto& entry) { return entry.second.lastFrame != Time::FrameCount(); });
 }
 

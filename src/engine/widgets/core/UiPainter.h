@@ -23,6 +23,8 @@ public:
     uint64_t RebuildCount() const { return _rebuildCount; }
 
 protected:
+    /// Paints the view's layers, so that the glyphs they need are in the atlas before the frame draws anything.
+    void Prepare(const View& view) override;
     void Submit(DrawList& list, const View& view) override;
     void OnFrameDrawn() override;
 
@@ -45,12 +47,22 @@ private:
         int lastFrame = 0;
     };
 
+    /// The pictures of a camera's layers, with their sorting orders.
+    using Pictures = std::vector<std::pair<int, const Picture*>>;
+    /// Painted before the frame drew anything, for the glyph atlas of that generation.
+    struct Prepared {
+        Pictures pictures;
+        uint32_t glyphGeneration = 0;
+    };
+
+    Pictures PaintLayersOf(const Camera& camera);
     static std::vector<Stroke> StrokesOf(const ShownLayer& layer, const std::vector<Stroke>& before);
     static std::vector<UiVertex> Place(const Stroke& stroke);
     static void Rebuild(PaintedLayer& painted);
 
     const UiTree& _tree;
     std::map<int, PaintedLayer> _layers;
+    std::map<const Camera*, Prepared> _prepared;
     uint64_t _rebuildCount = 0;
 };
 

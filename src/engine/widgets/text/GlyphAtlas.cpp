@@ -50,7 +50,7 @@ PlacedGlyph GlyphAtlas::Add(const GlyphBitmap& bitmap) {
     // The quad takes in the gap, so that a glyph that is scaled or turned keeps its soft edge.
     const glm::ivec2 size = glm::ivec2(bitmap.width, bitmap.height) + 2 * GlyphGap;
     const glm::ivec2 corner = Reserve(size);
-    Image& image = _texture->EditPixels();
+    Image& image = _texture->EditPixels({corner.x, corner.y, size.x, size.y});
     for (int row = 0; row < bitmap.height; ++row) {
         for (int column = 0; column < bitmap.width; ++column) {
             image.At(corner.x + GlyphGap + column, corner.y + GlyphGap + bitmap.height - 1 - row).a =
