@@ -166,9 +166,9 @@ void MissionFrames(benchmark::State& state) {
 }
 BENCHMARK(MissionFrames)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-/// Loading a mission from the menus to its briefing, undrawn, so that the fades and waits of the game itself cost
-/// only their frames; and then, drawn, the longest frame from the raised scope through the first shot and the first
-/// kill camera to the end.
+/// Loading a mission from the menus until its briefing shows and one more frame is drawn, every frame drawn as the
+/// game draws them, less what the fades and waits of the game itself cost as frames at rest; and then the longest
+/// frame from the raised scope through the first shot and the first kill camera to the end.
 void LoadAndFirstKill(benchmark::State& state) {
     const UserFolder folder;
     drive::Session session(GameOptions(folder.path, true));
@@ -177,9 +177,12 @@ void LoadAndFirstKill(benchmark::State& state) {
     double loadSeconds = 0, fadeSeconds = 0;
     std::vector<double> shotFrames;
     for ([[maybe_unused]] auto _ : state) {
+        session.SetDrawEveryFrame(true);
         std::vector<double> loadFrames;
         session.TimeFrames([&](double seconds) { loadFrames.push_back(seconds); });
         drive::StartLevel(session, level);
+        session.RunUntil([] { return drive::FindVisible("Briefing/Start") != nullptr; }, "the briefing did not show");
+        session.RunFrames();
         session.TimeFrames(nullptr);
         // Frames that only wait cost about what a frame at rest costs; what the load itself took is the rest.
         const double rest = Percentile(loadFrames, 0.5);
@@ -187,7 +190,8 @@ void LoadAndFirstKill(benchmark::State& state) {
             loadSeconds += frame;
             fadeSeconds += std::min(frame, rest);
         }
-        session.SetDrawEveryFrame(true);
+        state.counters["load_frames"] = static_cast<double>(loadFrames.size());
+        state.counters["load_longest_frame_s"] = Percentile(loadFrames, 1);
         drive::BeginSniping(session);
         session.TimeFrames([&](double seconds) { shotFrames.push_back(seconds); });
         drive::WinMission(session);

@@ -1,5 +1,10 @@
 #include "engine/assets/Texture.h"
 
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <thread>
+
 #include "engine/core/Log.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/scene/ContentSource.h"
@@ -33,27 +38,75 @@ struct TextureFile {
     /// Bytes that prove damaged past their header leave a magenta picture of the same size, as a stand-in would; a
     /// file that went away or changed its size since leaves a clear picture, so that no layout moves.
     static Image Read(const Texture& texture) {
-        const int width = texture._image.width;
-        const int height = texture._image.height;
+        const std::optional<std::string> bytes = ReadBytes(texture);
+        if (!bytes) return Image(texture._image.width, texture._image.height);
+        return Decoded(texture, [&] { return Image::Decode(*bytes); });
+    }
+
+    /// None, with the reason logged, when the file cannot be read.
+    static std::optional<std::string> ReadBytes(const Texture& texture) {
         std::optional<std::string> bytes;
         try {
             bytes = texture._source ? texture._source->Read(texture._file) : Resources::ReadFile(texture._file);
         } catch (const std::runtime_error& error) {
             Log::Error("{} cannot be read again: {}", texture._file, error.what());
-            return Image(width, height);
+            return std::nullopt;
         }
-        if (!bytes) {
-            Log::Error("{} went away since it was loaded", texture._file);
-            return Image(width, height);
-        }
+        if (!bytes) Log::Error("{} went away since it was loaded", texture._file);
+        return bytes;
+    }
+
+    template <class Decode>
+    static Image Decoded(const Texture& texture, Decode decode) {
+        const int width = texture._image.width;
+        const int height = texture._image.height;
         try {
-            Image image = Image::Decode(*bytes);
+            Image image = decode();
             if (image.width == width && image.height == height) return image;
             Log::Error("{} changed its size since it was loaded", texture._file);
             return Image(width, height);
         } catch (const std::runtime_error& error) {
             Log::Error("{} is damaged: {}", texture._file, error.what());
             return Image(width, height, PackedColor(255, 0, 255));
+        }
+    }
+
+    /// The files are read here, and their bytes decoded by workers that touch nothing else; the pictures and the log
+    /// are then changed here alone.
+    static void ReadAll(const std::vector<const Texture*>& pictures) {
+        struct Reading {
+            std::optional<std::string> bytes;
+            Image image;
+            std::exception_ptr error;
+        };
+        std::vector<Reading> readings(pictures.size());
+        for (size_t i = 0; i < pictures.size(); ++i) readings[i].bytes = ReadBytes(*pictures[i]);
+        std::atomic<size_t> next = 0;
+        const auto work = [&] {
+            for (size_t i = next++; i < readings.size(); i = next++) {
+                if (!readings[i].bytes) continue;
+                try {
+                    readings[i].image = Image::Decode(*readings[i].bytes);
+                } catch (...) {
+                    readings[i].error = std::current_exception();
+                }
+            }
+        };
+        {
+            std::vector<std::jthread> workers;
+            for (size_t i = 1; i < std::min<size_t>(pictures.size(), std::thread::hardware_concurrency()); ++i)
+                workers.emplace_back(work);
+            work();
+        }
+        for (size_t i = 0; i < pictures.size(); ++i) {
+            const Texture& picture = *pictures[i];
+            Reading& reading = readings[i];
+            picture._image =
+                !reading.bytes ? Image(picture._image.width, picture._image.height) : Decoded(picture, [&] {
+                    if (reading.error) std::rethrow_exception(reading.error);
+                    return std::move(reading.image);
+                });
+            picture._unloaded = false;
         }
     }
 };
@@ -141,6 +194,18 @@ bool Texture::Unload() {
     return true;
 }
 
+void Texture::DecodeAhead(std::span<const Texture* const> pictures) {
+    std::vector<const Texture*> waiting;
+    for (const Texture* picture : pictures) {
+        if (picture && picture->WaitsToBeRead()) waiting.push_back(picture);
+    }
+    std::ranges::sort(waiting);
+    waiting.erase(std::ranges::unique(waiting).begin(), waiting.end());
+    // One alone gains nothing from a thread.
+    if (waiting.size() == 1) waiting.front()->Loaded();
+    if (waiting.size() > 1) TextureFile::ReadAll(waiting);
+}
+
 void Texture::OnUploaded() const {
     _editsFrom = _revision.Count();
     _edited = {};
@@ -157,7 +222,7 @@ Image& Texture::Edit() {
 }
 
 const Image& Texture::Loaded() const {
-    if (_image.pixels.empty() && IsReloadable()) {
+    if (WaitsToBeRead()) {
         _image = TextureFile::Read(*this);
         _unloaded = false;
     }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "engine/assets/Image.h"
 #include "engine/assets/Revision.h"
@@ -56,6 +57,10 @@ public:
     /// A picture read from a file and not edited since; the device's copy goes with it.
     bool IsReloadable() const override { return !_file.empty() && !_renderTarget; }
 
+    /// Reads the pixels of those pictures that wait to be read from their files, as asking each for its pixels would,
+    /// decoding them on several threads at once; the others are left as they are.
+    static void DecodeAhead(std::span<const Texture* const> pictures);
+
     /// Told by the device once it holds the picture. A picture read from a content file then frees its pixels, and
     /// reads them again from the file when they are next asked for.
     void OnUploaded() const;
@@ -65,6 +70,7 @@ private:
 
     const Image& Loaded() const;
     Image& Edit();
+    bool WaitsToBeRead() const { return _image.pixels.empty() && IsReloadable(); }
 
     /// Its content file, when it came from one and its pixels were not edited since.
     std::string _file;

@@ -546,6 +546,55 @@ TEST_F(DrawingTest, APictureDamagedPastItsHeaderIsMagentaWithAnError) {
     errors.clear();
 }
 
+TEST_F(DrawingTest, PicturesDecodedTogetherHoldWhatEachDecodedAloneWould) {
+    // Sizes and pixels of their own, so that one picture's result given to another shows.
+    std::vector<Image> images;
+    std::vector<Ref<Texture>> files;
+    for (int i = 0; i < 6; ++i) {
+        Image image(3 + i, 2 + i);
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) image.At(x, y) = PackedColor(40 * i, 20 * x, 30 * y);
+        }
+        const std::string name = fmt::format("Picture{}", i);
+        AddFile(name + ".png", image.EncodePng());
+        files.push_back(Resources::Load<Texture>(name));
+        images.push_back(std::move(image));
+    }
+    std::string cutBytes = Image(64, 64, PackedColor(0, 255, 0)).EncodePng();
+    cutBytes.resize(40);
+    AddFile("Cut.png", cutBytes);
+    const Ref<Texture> cut = Resources::Load<Texture>("Cut");
+    const Ref<Texture> made = Texture::Create(Image(2, 2, PackedColor(0, 0, 255)));
+
+    std::vector<const Texture*> asked{nullptr, cut.Get(), made.Get(), cut.Get()};
+    for (const Ref<Texture>& file : files) asked.push_back(file.Get());
+    Texture::DecodeAhead(asked);
+    EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("Cut.png is damaged"))) << "once, though asked twice";
+    errors.clear();
+    for (size_t i = 0; i < files.size(); ++i) {
+        EXPECT_TRUE(files[i]->Pixels().pixels == images[i].pixels) << files[i]->AssetName();
+    }
+    EXPECT_THAT(cut->PixelAt(3, 3), Shows(Magenta));
+    EXPECT_THAT(made->PixelAt(1, 1), Shows(Color::Blue()));
+    EXPECT_TRUE(errors.empty()) << "nothing is decoded a second time";
+}
+
+TEST_F(DrawingTest, PicturesFirstDrawnInOneFrameShowAsTheirFilesDo) {
+    const Ref<Camera> camera = AddCamera();
+    const PackedColor colors[] = {PackedColor(0, 255, 0), PackedColor(0, 0, 255), PackedColor(255, 0, 0)};
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = fmt::format("Plain{}", i);
+        AddFile(name + ".png", Image(4, 4, colors[i]).EncodePng());
+        AddShape("Quad", {static_cast<float>(i - 1) * 3, 0, 0}, Vector3(2), "Shaders/Unlit", Color::White())
+            ->SharedMaterial()
+            ->SetMainTexture(Resources::Load<Texture>(name));
+    }
+    Draw();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_THAT(SeenAt(*camera, {static_cast<float>(i - 1) * 3, 0, 0}), Shows(colors[i].Unpacked()));
+    }
+}
+
 TEST_F(DrawingTest, EffectsAndViewportsSurviveMultisamplingAndResizing) {
     GlRenderer sampled(GlRenderer::Antialiasing::Always);
     const Ref<Camera> camera =

@@ -26,6 +26,12 @@ public:
         return entry.copy;
     }
 
+    /// Whether `Get` would find the copy current.
+    bool Holds(const Revision& revision) const {
+        const auto found = _entries.find(revision.Identity().get());
+        return found != _entries.end() && found->second.count == revision.Count();
+    }
+
     /// Calls `refresh` with the copy when there is one and it is stale, without counting the data as used.
     template <class Refresh>
     void RefreshIfHeld(const Revision& revision, Refresh refresh) {

@@ -114,14 +114,40 @@ void GlPainter::PrepareTextures() {
     // A picture first drawn in the middle of play (a hit's particles, a model not shown yet) would cost that frame
     // its decoding and upload; the loaded scene's are taken all at once. What outlives loads is drawn or let go as
     // before, and what the scene never draws leaves with its period like the rest.
+    std::vector<const Texture*> pictures;
     for (const Ref<SceneObject>& root : SceneObject::Roots()) {
         if (!root->IsPersistent())
-            Renderer::ForEachPicture(*root, [this](const Texture& picture) { Prepare(picture); });
+            Renderer::ForEachPicture(*root, [&](const Texture& picture) { pictures.push_back(&picture); });
     }
+    _textures.DecodeAhead(pictures);
+    for (const Texture* picture : pictures) Prepare(*picture);
 }
 
 void GlPainter::Prepare(const Texture& picture) {
     _textures.Prepare(picture);
+}
+
+void GlPainter::DecodePicturesOf(std::span<const DrawItem* const> items) {
+    std::vector<const Texture*> pictures;
+    const auto addPass = [&](const DrawItem& item, const Shader& shader) {
+        for (const ShaderSource::Property& property : shader.Source().properties) {
+            if (property.kind == PropertyKind::Texture) pictures.push_back(TextureOf(item, property.name));
+        }
+    };
+    const DrawItem* previous = nullptr;
+    for (const DrawItem* item : items) {
+        if (!item->geometry || item->section.indexCount == 0) continue;
+        // Neighbours in a sorted list mostly share a material, whose pictures are then listed once.
+        if (previous && item->material == previous->material && item->mainTexture == previous->mainTexture &&
+            item->overrides == previous->overrides && item->lightMapIndex == previous->lightMapIndex)
+            continue;
+        previous = item;
+        const Shader& shader = *(item->material ? item->material->GetShader() : Shader::Magenta());
+        addPass(*item, CheapestForm(shader, *item));
+        if (const Shader* next = shader.NextPass()) addPass(*item, CheapestForm(*next, *item));
+        pictures.push_back(LightMapOf(*item));
+    }
+    _textures.DecodeAhead(std::move(pictures));
 }
 
 void GlPainter::Paint(const DrawItem& item) {

@@ -49,6 +49,8 @@ public:
     void Sweep();
     /// Uploads a picture now, as drawing it would.
     void Prepare(const Texture& picture);
+    /// Decodes together the pictures that painting these items in this pass would decode one by one.
+    void DecodePicturesOf(std::span<const DrawItem* const> items);
 
     DrawStatistics statistics;
 

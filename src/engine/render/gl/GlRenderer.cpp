@@ -94,9 +94,12 @@ private:
     void DrawAll(const GlRegion& screen, bool multisampled) {
         painter.statistics = {};
         Prepare(Camera::AllByDepth());
+        std::vector<const Texture*> pictures;
         for (const Ref<const Texture>& picture : std::exchange(_picturesToPrepare, {})) {
-            if (picture) painter.Prepare(*picture);
+            if (picture) pictures.push_back(picture.Get());
         }
+        painter.Textures().DecodeAhead(pictures);
+        for (const Texture* picture : pictures) painter.Prepare(*picture);
         PrepareEffects(screen, multisampled);
         const std::vector<Ref<Camera>> cameras = Camera::AllByDepth();
         for (const Ref<Camera>& camera : cameras) {
@@ -143,7 +146,9 @@ private:
         viewport.Use();
         Clear(camera);
         painter.Begin(std::move(pass));
-        for (const DrawItem* item : list.Sorted()) painter.Paint(*item);
+        const std::vector<const DrawItem*> sorted = list.Sorted();
+        painter.DecodePicturesOf(sorted);
+        for (const DrawItem* item : sorted) painter.Paint(*item);
         ApplyEffects(camera, viewport, multisampled);
     }
 

@@ -94,6 +94,15 @@ void GlTextures::Prepare(const Texture& texture) {
     if (!texture.IsRenderTarget()) PictureOf(texture);
 }
 
+void GlTextures::DecodeAhead(std::vector<const Texture*> pictures) const {
+    std::ranges::sort(pictures);
+    pictures.erase(std::ranges::unique(pictures).begin(), pictures.end());
+    std::erase_if(pictures, [this](const Texture* picture) {
+        return !picture || picture->IsRenderTarget() || _pictures.Holds(picture->GetRevision());
+    });
+    Texture::DecodeAhead(pictures);
+}
+
 GlTarget& GlTextures::TargetOf(const Texture& renderTexture) {
     return _targets.Get(renderTexture.GetRevision(), [&](GlTarget& target) {
         target.Allocate({renderTexture.Width(), renderTexture.Height()}, true);

@@ -37,6 +37,9 @@ public:
     /// Puts a picture on the device before anything draws with it.
     void Prepare(const Texture& texture);
     GlTarget& TargetOf(const Texture& renderTexture);
+    /// Decodes together the pixels of those pictures that the device does not hold, so that their first draw need
+    /// not decode them one by one.
+    void DecodeAhead(std::vector<const Texture*> pictures) const;
     /// Takes what was edited of the pictures made in code that the device holds. Called before a pass draws
     /// anything, it costs no waiting for drawing that uses them.
     void TakeEdits();
