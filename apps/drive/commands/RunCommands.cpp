@@ -8,6 +8,7 @@
 #include "apps/play/Session.h"
 #include "engine/core/Entity.h"
 #include "engine/render/gl/GlObject.h"
+#include "engine/render/gl/GlProgram.h"
 
 namespace drive {
 namespace {
@@ -38,6 +39,19 @@ double StatusMiB(const std::string& field) {
     return 0;
 }
 
+/// Where the allocated memory lies: small blocks in the heaps, large ones mapped one by one, so that a growth can be
+/// told apart from a cache of large pictures or buffers; and the compiled shader variants, which the device keeps
+/// working memory for.
+void PrintHeap() {
+    const struct mallinfo2 info = mallinfo2();
+    constexpr double MiB = 1 << 20;
+    fmt::print(
+        "heap: {:.0f} MiB in use in the heaps and {:.0f} MiB free there, {:.0f} MiB in {} mapped blocks, {} "
+        "shader variants\n",
+        static_cast<double>(info.uordblks) / MiB, static_cast<double>(info.fordblks) / MiB,
+        static_cast<double>(info.hblkhd) / MiB, info.hblks, engine::GlProgram::Live);
+}
+
 const Command MemoryCommand("memory", "Print the memory in use, its peak, the live GL objects and the engine's objects",
                             [](Session&, const Arguments&) {
                                 fmt::print(
@@ -48,6 +62,7 @@ const Command MemoryCommand("memory", "Print the memory in use, its peak, the li
                                     engine::GlBuffer::Live, engine::GlVertexArray::Live, engine::GlTextureName::Live,
                                     engine::GlFramebuffer::Live, engine::GlRenderbuffer::Live, AllocatedMiB(),
                                     engine::Entity::LiveCount());
+                                PrintHeap();
                                 std::fflush(stdout);
                             });
 
