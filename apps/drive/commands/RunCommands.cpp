@@ -6,9 +6,12 @@
 
 #include "apps/drive/Command.h"
 #include "apps/play/Session.h"
+#include "engine/assets/Texture.h"
 #include "engine/core/Entity.h"
 #include "engine/render/gl/GlObject.h"
 #include "engine/render/gl/GlProgram.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/text/GlyphAtlas.h"
 
 namespace drive {
 namespace {
@@ -40,16 +43,18 @@ double StatusMiB(const std::string& field) {
 }
 
 /// Where the allocated memory lies: small blocks in the heaps, large ones mapped one by one, so that a growth can be
-/// told apart from a cache of large pictures or buffers; and the compiled shader variants, which the device keeps
-/// working memory for.
+/// told apart from a cache of large pictures or buffers; the compiled shader variants, which the device keeps working
+/// memory for; and the side of the glyph atlas, which grows once when it is full.
 void PrintHeap() {
     const struct mallinfo2 info = mallinfo2();
     constexpr double MiB = 1 << 20;
+    engine::GlyphAtlas& atlas = engine::SystemOf<engine::GlyphAtlas>();
     fmt::print(
         "heap: {:.0f} MiB in use in the heaps and {:.0f} MiB free there, {:.0f} MiB in {} mapped blocks, {} "
-        "shader variants\n",
+        "shader variants, a glyph atlas of {} pixels square started {} times\n",
         static_cast<double>(info.uordblks) / MiB, static_cast<double>(info.fordblks) / MiB,
-        static_cast<double>(info.hblkhd) / MiB, info.hblks, engine::GlProgram::Live);
+        static_cast<double>(info.hblkhd) / MiB, info.hblks, engine::GlProgram::Live, atlas.GetTexture()->Width(),
+        atlas.Generation() + 1);
 }
 
 const Command MemoryCommand("memory", "Print the memory in use, its peak, the live GL objects and the engine's objects",
