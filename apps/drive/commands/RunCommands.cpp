@@ -51,10 +51,10 @@ void PrintHeap() {
     engine::GlyphAtlas& atlas = engine::SystemOf<engine::GlyphAtlas>();
     fmt::print(
         "heap: {:.0f} MiB in use in the heaps and {:.0f} MiB free there, {:.0f} MiB in {} mapped blocks, {} "
-        "shader variants, a glyph atlas of {} pixels square started {} times\n",
+        "shader variants, a glyph atlas of {} pixels square started {} times and {:.0f} % full\n",
         static_cast<double>(info.uordblks) / MiB, static_cast<double>(info.fordblks) / MiB,
         static_cast<double>(info.hblkhd) / MiB, info.hblks, engine::GlProgram::Live, atlas.GetTexture()->Width(),
-        atlas.Generation() + 1);
+        atlas.Generation() + 1, atlas.Filled() * 100);
 }
 
 const Command MemoryCommand("memory", "Print the memory in use, its peak, the live GL objects and the engine's objects",
