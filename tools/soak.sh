@@ -8,15 +8,16 @@ cd "$(dirname "$(readlink -f "$0")")/../build/${PRESET:-release}"
 missions=${1:-100}
 levels=(Avelin_Normal_6 Dunmara_Normal_3 Lumen_Normal_2 Norvask_Normal_4 Avelin_Normal_29)
 script=$(mktemp)
-trap 'rm -f "$script"' EXIT
+output=$(mktemp)
+trap 'rm -f "$script" "$output"' EXIT
 for ((mission = 0; mission < missions; ++mission)); do
     level=${levels[mission % ${#levels[@]}]}
     printf 'arm %s\nplay %s\nwin\nmemory\n' "$level" "$level" >>"$script"
 done
 pattern='^memory: \([0-9]*\) MiB, peak \([0-9]*\) MiB, \([0-9]*\) GL objects.*, \([0-9]*\) MiB of it allocated, '
 pattern+='\([0-9]*\) engine objects$'
-readings=$(./kelvora-drive --mount fixtures --draw-all --set TestController.beCancleGuide=true "$script" |
-    sed -n "s/$pattern/\1 \2 \3 \4 \5/p")
+./kelvora-drive --mount fixtures --draw-all --set TestController.beCancleGuide=true "$script" >"$output"
+readings=$(sed -n "s/$pattern/\1 \2 \3 \4 \5/p" "$output")
 awk -v round=${#levels[@]} 'NR % round == 0 {
     printf "  after %d missions: %s MiB (%s MiB allocated), %s GL objects, %s engine objects\n", NR, $1, $4, $3, $5
 }' <<<"$readings"
@@ -26,4 +27,9 @@ echo "$missions missions: after the first round $first_mib MiB, $first_gl GL obj
     "objects, at the end $last_mib MiB, $last_gl GL objects and $last_objects engine objects, peak $peak_mib MiB"
 ((last_gl * 100 <= first_gl * 105)) || { echo "the GL objects keep growing" >&2; exit 1; }
 ((last_objects * 100 <= first_objects * 105)) || { echo "the engine objects keep growing" >&2; exit 1; }
-((last_mib * 100 <= first_mib * 105)) || { echo "the memory keeps growing" >&2; exit 1; }
+# Where the allocated memory lay after each mission, to find the mission after which it grew and what grew.
+((last_mib * 100 <= first_mib * 105)) || {
+    echo "the memory keeps growing; after each mission:" >&2
+    awk '/^heap: / { print "  " ++mission ": " substr($0, 7) }' "$output" >&2
+    exit 1
+}

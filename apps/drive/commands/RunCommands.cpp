@@ -6,8 +6,12 @@
 
 #include "apps/drive/Command.h"
 #include "apps/play/Session.h"
+#include "engine/assets/Texture.h"
 #include "engine/core/Entity.h"
 #include "engine/render/gl/GlObject.h"
+#include "engine/render/gl/GlProgram.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/text/GlyphAtlas.h"
 
 namespace drive {
 namespace {
@@ -38,6 +42,21 @@ double StatusMiB(const std::string& field) {
     return 0;
 }
 
+/// Where the allocated memory lies: small blocks in the heaps, large ones mapped one by one, so that a growth can be
+/// told apart from a cache of large pictures or buffers; the compiled shader variants, which the device keeps working
+/// memory for; and the side of the glyph atlas, which grows once when it is full.
+void PrintHeap() {
+    const struct mallinfo2 info = mallinfo2();
+    constexpr double MiB = 1 << 20;
+    engine::GlyphAtlas& atlas = engine::SystemOf<engine::GlyphAtlas>();
+    fmt::print(
+        "heap: {:.0f} MiB in use in the heaps and {:.0f} MiB free there, {:.0f} MiB in {} mapped blocks, {} "
+        "shader variants, a glyph atlas of {} pixels square started {} times and {:.0f} % full\n",
+        static_cast<double>(info.uordblks) / MiB, static_cast<double>(info.fordblks) / MiB,
+        static_cast<double>(info.hblkhd) / MiB, info.hblks, engine::GlProgram::Live, atlas.GetTexture()->Width(),
+        atlas.Generation() + 1, atlas.Filled() * 100);
+}
+
 const Command MemoryCommand("memory", "Print the memory in use, its peak, the live GL objects and the engine's objects",
                             [](Session&, const Arguments&) {
                                 fmt::print(
@@ -48,6 +67,7 @@ const Command MemoryCommand("memory", "Print the memory in use, its peak, the li
                                     engine::GlBuffer::Live, engine::GlVertexArray::Live, engine::GlTextureName::Live,
                                     engine::GlFramebuffer::Live, engine::GlRenderbuffer::Live, AllocatedMiB(),
                                     engine::Entity::LiveCount());
+                                PrintHeap();
                                 std::fflush(stdout);
                             });
 

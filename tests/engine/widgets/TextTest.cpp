@@ -1,3 +1,4 @@
+#include "engine/assets/Texture.h"
 #include "engine/core/Text.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawSource.h"
@@ -103,6 +104,27 @@ TEST_F(Texts, AFramesGlyphsAreInTheAtlasBeforeItDrawsAndEachLayerIsPaintedOnce) 
         EXPECT_EQ(painter.RebuildCount(), rebuilds);
         EXPECT_FALSE(list.Sorted().empty());
     }
+}
+
+// The atlas grows once and then starts again at the same size, so that what it holds stays bounded.
+TEST_F(Texts, TheGlyphAtlasGrowsOnceAndFillsUp) {
+    MountContent();
+    GlyphAtlas& atlas = SystemOf<GlyphAtlas>();
+    const int first = atlas.GetTexture()->Width();
+    std::vector<int> sides;
+    float filled = 0;
+    for (char32_t code = U'一'; atlas.Generation() < 3; ++code) {
+        const uint32_t generation = atlas.Generation();
+        atlas.Place(Font::Named("Body"), {code, false, 200}, {});
+        if (atlas.Generation() != generation) {
+            sides.push_back(atlas.GetTexture()->Width());
+            EXPECT_LT(atlas.Filled(), filled) << "a fresh start empties it";
+        } else {
+            EXPECT_GE(atlas.Filled(), filled);
+        }
+        filled = atlas.Filled();
+    }
+    EXPECT_EQ(sides, std::vector<int>(3, 2 * first));
 }
 
 TEST_F(Texts, FilesMergeAndLabelsFollowTheLanguage) {

@@ -62,6 +62,7 @@ GlProgram::GlProgram(const ShaderSource& source, unsigned features, int maximumL
         throw std::runtime_error(complaint);
     }
     Locate(source);
+    ++Live;
 }
 
 void GlProgram::Locate(const ShaderSource& source) {

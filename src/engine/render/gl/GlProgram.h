@@ -33,7 +33,10 @@ public:
 
     /// Throws with the compiler's complaint.
     GlProgram(const ShaderSource& source, unsigned features, int maximumLod);
-    ~GlProgram() { glDeleteProgram(_name); }
+    ~GlProgram() {
+        glDeleteProgram(_name);
+        --Live;
+    }
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
 
@@ -42,6 +45,8 @@ public:
     /// For a texture, where its scale and offset go.
     GLint PropertyLocation(size_t index) const { return _propertyLocations[index]; }
 
+    /// How many variants are alive.
+    static inline int Live = 0;
     /// Which pass's uniforms it holds.
     unsigned passSerial = 0;
 

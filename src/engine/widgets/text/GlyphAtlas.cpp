@@ -45,6 +45,10 @@ Ref<Texture> GlyphAtlas::GetTexture() {
     return _texture;
 }
 
+float GlyphAtlas::Filled() const {
+    return _texture ? static_cast<float>(_cursor.y + _shelfHeight) / static_cast<float>(_texture->Height()) : 0;
+}
+
 PlacedGlyph GlyphAtlas::Add(const GlyphBitmap& bitmap) {
     if (bitmap.coverage.empty()) return {};
     // The quad takes in the gap, so that a glyph that is scaled or turned keeps its soft edge.

@@ -24,6 +24,8 @@ public:
     Ref<Texture> GetTexture();
     /// Counts the fresh starts.
     uint32_t Generation() const { return _generation; }
+    /// How far down its texture the shelves of glyphs reach, from 0 to 1.
+    float Filled() const;
 
 private:
     PlacedGlyph Add(const GlyphBitmap& bitmap);
