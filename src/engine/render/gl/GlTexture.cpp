@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <vector>
+
+#include "engine/render/gl/GlMipLevels.h"
 
 namespace engine {
 namespace {
@@ -40,16 +43,17 @@ GlPictureLayout LayoutOf(const Image& image) {
 struct DeviceFormat {
     static DeviceFormat Of(GlPictureLayout layout) {
         switch (layout) {
-            case GlPictureLayout::White: return {GL_R8, GL_RED, {GL_ONE, GL_ONE, GL_ONE, GL_RED}};
-            case GlPictureLayout::OpaqueGrey: return {GL_R8, GL_RED, {GL_RED, GL_RED, GL_RED, GL_ONE}};
-            case GlPictureLayout::Grey: return {GL_RG8, GL_RG, {GL_RED, GL_RED, GL_RED, GL_GREEN}};
+            case GlPictureLayout::White: return {GL_R8, GL_RED, 1, {GL_ONE, GL_ONE, GL_ONE, GL_RED}};
+            case GlPictureLayout::OpaqueGrey: return {GL_R8, GL_RED, 1, {GL_RED, GL_RED, GL_RED, GL_ONE}};
+            case GlPictureLayout::Grey: return {GL_RG8, GL_RG, 2, {GL_RED, GL_RED, GL_RED, GL_GREEN}};
             case GlPictureLayout::Colored: break;
         }
-        return {GL_RGBA8, GL_RGBA, {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA}};
+        return {GL_RGBA8, GL_RGBA, 4, {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA}};
     }
 
     GLint internalFormat;
     GLenum format;
+    int channels;
     std::array<GLint, 4> swizzle;
 };
 
@@ -66,6 +70,26 @@ std::vector<uint8_t> ChannelsOf(GlPictureLayout layout, const Image& image, cons
         }
     }
     return channels;
+}
+
+/// The channels that the device keeps of a whole picture, one row after another.
+std::span<const uint8_t> WholeChannels(const Image& image, const std::vector<uint8_t>& channels) {
+    if (!channels.empty()) return channels;
+    return {reinterpret_cast<const uint8_t*>(image.pixels.data()), image.pixels.size() * sizeof(PackedColor)};
+}
+
+/// Gives the bound texture the smaller levels of its whole first level. Asked to make them itself, a software
+/// rasteriser builds a program of its own for every format and kind of size, and waits for each level to be drawn.
+void UploadMipLevels(std::span<const uint8_t> whole, glm::ivec2 size, const DeviceFormat& format) {
+    std::vector<uint8_t> level;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (GLint at = 1; size.x > 1 || size.y > 1; ++at) {
+        level = NextMipLevel(at == 1 ? whole : level, size, format.channels);
+        size = glm::max(size / 2, glm::ivec2(1));
+        glTexImage2D(GL_TEXTURE_2D, at, format.internalFormat, size.x, size.y, 0, format.format, GL_UNSIGNED_BYTE,
+                     level.data());
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
 }  // namespace
@@ -160,16 +184,17 @@ GlPictureLayout GlTextures::UploadWhole(GLuint name, const Image& image, Texture
     const GlPictureLayout layout = LayoutOf(image);
     const DeviceFormat format = DeviceFormat::Of(layout);
     const std::vector<uint8_t> channels = ChannelsOf(layout, image, image.Whole());
+    const std::span<const uint8_t> whole = WholeChannels(image, channels);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, format.internalFormat, image.width, image.height, 0, format.format, GL_UNSIGNED_BYTE,
-                 channels.empty() ? static_cast<const void*>(image.pixels.data()) : channels.data());
+                 whole.data());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     constexpr std::array<GLenum, 4> Swizzles{GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B,
                                              GL_TEXTURE_SWIZZLE_A};
     for (size_t i = 0; i < Swizzles.size(); ++i) glTexParameteri(GL_TEXTURE_2D, Swizzles.at(i), format.swizzle.at(i));
     SetGlSampling(sampling == Texture::Sampling::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE,
                   IsMipMapped(sampling) ? _mipFilter : GL_LINEAR);
-    if (IsMipMapped(sampling)) glGenerateMipmap(GL_TEXTURE_2D);
+    if (IsMipMapped(sampling)) UploadMipLevels(whole, {image.width, image.height}, format);
     return layout;
 }
 
@@ -197,6 +222,7 @@ bool GlTextures::UploadPart(const GlPicture& picture, const Image& image, const 
                         channels.data());
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     }
+    // From what the device holds: the rest of the picture need not be as it was sent.
     if (IsMipMapped(sampling)) glGenerateMipmap(GL_TEXTURE_2D);
     return true;
 }
