@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <span>
 #include <vector>
 
@@ -78,18 +79,20 @@ std::span<const uint8_t> WholeChannels(const Image& image, const std::vector<uin
     return {reinterpret_cast<const uint8_t*>(image.pixels.data()), image.pixels.size() * sizeof(PackedColor)};
 }
 
-/// Gives the bound texture the smaller levels of its whole first level. Asked to make them itself, a software
-/// rasteriser builds a program of its own for every format and kind of size, and waits for each level to be drawn.
-void UploadMipLevels(std::span<const uint8_t> whole, glm::ivec2 size, const DeviceFormat& format) {
+/// Gives the bound texture storage for all its levels at once, then the whole first level and the smaller ones made
+/// from it. Asked to make them itself, a software rasteriser builds a program of its own for every format and kind
+/// of size, and waits for each level to be drawn; given the levels one at a time, it keeps each apart until the
+/// texture is first drawn.
+void UploadMipMapped(std::span<const uint8_t> whole, glm::ivec2 size, const DeviceFormat& format) {
+    const auto levels = static_cast<GLsizei>(std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))));
+    glTexStorage2D(GL_TEXTURE_2D, levels, format.internalFormat, size.x, size.y);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, format.format, GL_UNSIGNED_BYTE, whole.data());
     std::vector<uint8_t> level;
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    for (GLint at = 1; size.x > 1 || size.y > 1; ++at) {
+    for (GLint at = 1; at < levels; ++at) {
         level = NextMipLevel(at == 1 ? whole : level, size, format.channels);
         size = glm::max(size / 2, glm::ivec2(1));
-        glTexImage2D(GL_TEXTURE_2D, at, format.internalFormat, size.x, size.y, 0, format.format, GL_UNSIGNED_BYTE,
-                     level.data());
+        glTexSubImage2D(GL_TEXTURE_2D, at, 0, 0, size.x, size.y, format.format, GL_UNSIGNED_BYTE, level.data());
     }
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
 }  // namespace
@@ -172,7 +175,8 @@ void GlTextures::Refresh(GlPicture& picture, const Texture& texture) {
     const std::optional<Image::Area> edited =
         picture.name && picture.size == size && !drawnWith ? texture.EditedSince(picture.revision) : std::nullopt;
     if (!edited || (!edited->IsEmpty() && !UploadPart(picture, image, *edited, texture.GetSampling()))) {
-        if (!picture.name || drawnWith) picture.name = std::make_unique<GlTextureName>();
+        // Fresh storage too for one whose levels were fixed at once, which cannot take others.
+        picture.name = std::make_unique<GlTextureName>();
         picture.layout = UploadWhole(*picture.name, image, texture.GetSampling());
     }
     picture.size = size;
@@ -186,15 +190,18 @@ GlPictureLayout GlTextures::UploadWhole(GLuint name, const Image& image, Texture
     const std::vector<uint8_t> channels = ChannelsOf(layout, image, image.Whole());
     const std::span<const uint8_t> whole = WholeChannels(image, channels);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, format.internalFormat, image.width, image.height, 0, format.format, GL_UNSIGNED_BYTE,
-                 whole.data());
+    if (IsMipMapped(sampling)) {
+        UploadMipMapped(whole, {image.width, image.height}, format);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, format.internalFormat, image.width, image.height, 0, format.format,
+                     GL_UNSIGNED_BYTE, whole.data());
+    }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     constexpr std::array<GLenum, 4> Swizzles{GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B,
                                              GL_TEXTURE_SWIZZLE_A};
     for (size_t i = 0; i < Swizzles.size(); ++i) glTexParameteri(GL_TEXTURE_2D, Swizzles.at(i), format.swizzle.at(i));
     SetGlSampling(sampling == Texture::Sampling::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE,
                   IsMipMapped(sampling) ? _mipFilter : GL_LINEAR);
-    if (IsMipMapped(sampling)) UploadMipLevels(whole, {image.width, image.height}, format);
     return layout;
 }
 
