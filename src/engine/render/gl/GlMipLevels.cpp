@@ -105,7 +105,7 @@ void HalveLevel(std::span<const uint8_t> level, glm::ivec2 size, uint8_t* out) {
     const auto rowBytes = static_cast<size_t>(size.x) * Channels;
     const size_t halfBytes = rowBytes / 2;
     for (int y = 0; y < size.y / 2; ++y, out += halfBytes) {
-        const uint8_t* upper = &level[2 * y * rowBytes];
+        const uint8_t* upper = &level[rowBytes * 2 * static_cast<size_t>(y)];
         const uint8_t* lower = upper + rowBytes;
         size_t at = 0;
 #if defined(__SSE2__)
