@@ -15,6 +15,9 @@
 namespace engine {
 namespace {
 
+/// Files from this size on read their meshes on several threads.
+constexpr size_t BytesWorthThreads = 256 << 10;
+
 // glTF is right-handed; negating x brings it into the engine's space.
 Vector3 Mirrored(Vector3 vector) {
     return {-vector.x, vector.y, vector.z};
@@ -284,9 +287,15 @@ ModelFile ModelFile::Decode(std::string_view bytes) {
     ModelFile file;
     file.roots = ReadRoots(model);
     for (const auto& node : model.nodes) file.nodes.push_back(ReadNode(model, node));
-    // The meshes are the bulk of a large model, and each reads its own accessors.
+    // The meshes are the bulk of a large model, and each reads its own accessors. A small one reads faster than
+    // threads start.
     file.meshes.resize(model.meshes.size());
-    ParallelFor(model.meshes.size(), [&](size_t mesh) { file.meshes[mesh] = ReadShape(model, model.meshes[mesh]); });
+    const auto read = [&](size_t mesh) { file.meshes[mesh] = ReadShape(model, model.meshes[mesh]); };
+    if (bytes.size() >= BytesWorthThreads) {
+        ParallelFor(model.meshes.size(), read);
+    } else {
+        for (size_t mesh = 0; mesh < model.meshes.size(); ++mesh) read(mesh);
+    }
     for (const auto& material : model.materials) file.materials.push_back(ReadSurface(model, material));
     for (const auto& skin : model.skins) file.skins.push_back(ReadSkin(model, skin));
     for (const auto& animation : model.animations) file.clips.push_back(ReadClip(model, animation));

@@ -162,8 +162,9 @@ TEST_F(ModelTest, ReadsEachComponentTypeAsTheFormatDefinesIt) {
     }
 }
 
-/// Meshes numbered by their first vertex's height, the first far larger than the rest. Each of `broken` names a vertex
-/// it lacks in its last corner: the vertex after its last.
+/// Meshes numbered by their first vertex's height, the first far larger than the rest, and all together large enough
+/// to be read on several threads. Each of `broken` names a vertex it lacks in its last corner: the vertex after its
+/// last.
 std::string ManyMeshes(size_t count, const std::vector<size_t>& broken = {}) {
     GlbBuilder builder;
     Json meshes;
