@@ -17,6 +17,11 @@ double ReadComponent(const unsigned char* element, int component, bool normalize
     return normalized ? std::max(static_cast<double>(value) / std::numeric_limits<T>::max(), -1.0) : value;
 }
 
+template <class T, class Read>
+void ReadAs(Read& read, bool normalized) {
+    read(T(), normalized);
+}
+
 }  // namespace
 
 GltfAccessor::GltfAccessor(const tinygltf::Model& model, int index) {
@@ -88,12 +93,12 @@ void GltfAccessor::IndicesAt(size_t first, std::span<uint32_t> indices) const {
 template <class Read>
 void GltfAccessor::WithComponentType(Read read) const {
     switch (_componentType) {
-        case TINYGLTF_COMPONENT_TYPE_BYTE: return read(int8_t(), _normalized);
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return read(uint8_t(), _normalized);
-        case TINYGLTF_COMPONENT_TYPE_SHORT: return read(int16_t(), _normalized);
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return read(uint16_t(), _normalized);
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return read(uint32_t(), false);
-        case TINYGLTF_COMPONENT_TYPE_FLOAT: return read(float(), false);
+        case TINYGLTF_COMPONENT_TYPE_BYTE: return ReadAs<int8_t>(read, _normalized);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return ReadAs<uint8_t>(read, _normalized);
+        case TINYGLTF_COMPONENT_TYPE_SHORT: return ReadAs<int16_t>(read, _normalized);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return ReadAs<uint16_t>(read, _normalized);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return ReadAs<uint32_t>(read, false);
+        case TINYGLTF_COMPONENT_TYPE_FLOAT: return ReadAs<float>(read, false);
         default: throw std::runtime_error("an accessor has an unknown component type");
     }
 }
