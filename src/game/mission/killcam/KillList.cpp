@@ -1,6 +1,7 @@
 #include "game/mission/killcam/KillList.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/render/GraphicsDevice.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Resources.h"
 #include "game/mission/killcam/KillModel.h"
@@ -52,7 +53,15 @@ void KillList::ShowKIllModel() {
 
 void KillList::PrepareDoubles() {
     if (const engine::Ref<KillModel> skeleton = engine::Resources::Load<KillModel>(DoublePath))
-        skeleton->PreparePictures();
+        skeleton->PrepareDraws();
+}
+
+void KillList::PrepareDissolves() {
+    // Whoever the kill camera shows dissolves in a form of the skin's shader that nothing drew before.
+    for (const engine::Ref<engine::SceneObject>& root : engine::SceneObject::Roots()) {
+        for (const auto& model : root->GetComponentsInChildren<PersonModel>(engine::Inactive::Include))
+            engine::GraphicsDevice::PrepareDraws(model->Object());
+    }
 }
 
 void KillList::SetSpeed(float speed, const Person::Person* person) {
