@@ -187,12 +187,14 @@ private:
         }
         const Lighting& lighting = RenderSettings::Current();
         const DrawStatistics counted = painter.statistics;
+        // The sun's shadow may be drawn first, into a target of its own.
+        GlPass pass{.viewProjection = Matrix4(1),
+                    .perspective = false,
+                    .lighting = &lighting,
+                    .sunShadow = _sunShadow.Update(lighting, painter),
+                    .beams = Light::BeamsByLayer()};
         screen.Use();
-        painter.Begin({.viewProjection = Matrix4(1),
-                       .perspective = false,
-                       .lighting = &lighting,
-                       .sunShadow = _sunShadow.Update(lighting, painter),
-                       .beams = Light::BeamsByLayer()});
+        painter.Begin(std::move(pass));
         const std::vector<const DrawItem*> sorted = list.Sorted();
         painter.DecodePicturesOf(sorted);
         for (const DrawItem* item : sorted) painter.PaintEveryForm(*item);
