@@ -301,6 +301,7 @@ TEST_F(MissionCourse, TheMissionReadiesWhatTheScopeTheFirstShotAndTheFirstKillCa
 
     // Without kill effects the blurs go at the rig's start, and there are no doubles or dissolves.
     const auto target = PlacePerson("Target", 40);
+    const auto bystander = PlacePerson("Bystander", 40, 3);
     device.pictures.clear();
     device.effects.clear();
     device.trees.clear();
@@ -312,10 +313,11 @@ TEST_F(MissionCourse, TheMissionReadiesWhatTheScopeTheFirstShotAndTheFirstKillCa
     EXPECT_FALSE(device.trees.contains(templateAt("骷髅/骷髅身体")));
     EXPECT_FALSE(device.trees.contains(&target->Model()->Object()));
 
-    // With them, the rig's first frame readies the dissolve of whoever it may show.
+    // With them, the rig's first frame readies the dissolve of the targets, whom the winning shot kills.
     App::SetKillEffectEnabled(true);
     RunFrames(2);
     EXPECT_TRUE(device.trees.contains(&target->Model()->Object()));
+    EXPECT_FALSE(device.trees.contains(&bystander->Model()->Object()));
 }
 
 TEST_F(MissionCourse, ARetryRefusedForEnergyLeavesTheMissionAsItWas) {

@@ -7,6 +7,7 @@
 #include "game/mission/killcam/KillModel.h"
 #include "game/people/Person.h"
 #include "game/people/PersonModel.h"
+#include "game/people/PersonTarget.h"
 
 namespace {
 
@@ -57,10 +58,13 @@ void KillList::PrepareDoubles() {
 }
 
 void KillList::PrepareDissolves() {
-    // Whoever the kill camera shows dissolves in a form of the skin's shader that nothing drew before.
+    // The winning shot kills a target, who dissolves in a form of the skin's shader that nothing drew before. Readying
+    // everyone would cost the load a tenth of a second in a crowded mission, for bystanders it seldom shows.
     for (const engine::Ref<engine::SceneObject>& root : engine::SceneObject::Roots()) {
-        for (const auto& model : root->GetComponentsInChildren<PersonModel>(engine::Inactive::Include))
-            engine::GraphicsDevice::PrepareDraws(model->Object());
+        for (const auto& target : root->GetComponentsInChildren<PersonTarget>(engine::Inactive::Include)) {
+            const engine::Ref<Person::Person> person = target->GetComponent<Person::Person>();
+            if (person && person->Model()) engine::GraphicsDevice::PrepareDraws(person->Model()->Object());
+        }
     }
 }
 
