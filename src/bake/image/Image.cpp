@@ -1,9 +1,9 @@
 #include "bake/image/Image.h"
 
 #include "bake/frame/Recipe.h"
+#include "bake/image/PngFile.h"
 
 #include <stb/stb_image.h>
-#include <stb/stb_image_write.h>
 #include <glm/common.hpp>
 #include <glm/gtc/type_precision.hpp>
 
@@ -49,14 +49,7 @@ std::string Image::ToPng() const {
     std::vector<glm::u8vec4> bytes;
     bytes.reserve(_pixels.size());
     for (const glm::vec4& pixel : _pixels) bytes.emplace_back(glm::clamp(pixel, 0.0f, 1.0f) * 255.0f + 0.5f);
-
-    std::string png;
-    const auto append = [](void* target, void* data, int size) {
-        static_cast<std::string*>(target)->append(static_cast<const char*>(data), static_cast<size_t>(size));
-    };
-    if (bytes.empty() || !stbi_write_png_to_func(append, &png, _width, _height, ImageChannels, bytes.data(), 0))
-        throw BakeError("the picture cannot be encoded");
-    return png;
+    return EncodePng(_width, _height, bytes);
 }
 
 void Image::Blend(int x, int y, glm::vec4 color) {
