@@ -1,11 +1,14 @@
 // The whole game at 1280 x 720 and the top quality level, played on a virtual clock through real input: frame times in
 // the busiest mission of each city, from the hip and through the scope, beside the floor of a clear and one quad
 // drawn in the same run; a frame without drawing; the start to the title; loading a mission; the longest frame of the
-// first shot and the first kill camera; and the peak memory. Times are of the wall clock, drawing finished.
+// first shot and the first kill camera; and the peak memory. Times are of the wall clock, drawing finished. With
+// KELVORA_BENCH_SHOT_FRAMES set, each frame of the first shot and kill camera is listed with what it showed; the
+// most time that the game's thread spent on one of them is less at the mercy of a busy machine.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
@@ -24,6 +27,7 @@
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/scene/World.h"
 #include "game/mission/LevelController.h"
+#include "game/mission/killcam/KillCam.h"
 #include "platform/desktop/OffscreenGl.h"
 
 namespace game_bench {
@@ -47,6 +51,14 @@ double Percentile(std::vector<double> values, double fraction) {
     if (values.empty()) return 0;
     std::ranges::sort(values);
     return values[std::min(values.size() - 1, static_cast<size_t>(fraction * static_cast<double>(values.size())))];
+}
+
+/// Of this thread alone, which runs the game and hands the rasteriser's threads their work: what a frame pays for
+/// something first used (compiling, decoding, uploading) shows here, however busy the machine is.
+double ThreadCpuSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
 }
 
 double PeakMiB() {
@@ -166,6 +178,18 @@ void MissionFrames(benchmark::State& state) {
 }
 BENCHMARK(MissionFrames)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+/// The mission's state, the kill camera's progress and the draws, for telling a long frame's cause.
+std::string WhatTheFrameShowed(drive::Session& session) {
+    const engine::Ref<LevelController> mission = LevelController::Instance();
+    if (!mission) return "no mission";
+    std::string what = fmt::format("{}, {} listed kills", mission->State(), mission->GetKillList().Entries().size());
+    if (const engine::Ref<KillCam> camera = mission->GetKillCam(); camera && (camera->Running() || camera->Death()))
+        what += camera->Death() ? ", kill camera after the hit"
+                                : fmt::format(", kill camera at {:.3f}", camera->NormalPosition());
+    if (session.Renderer()) what += fmt::format(", {} draws", session.Renderer()->DrawCount());
+    return what;
+}
+
 /// Loading a mission from the menus until its briefing shows and one more frame is drawn, every frame drawn as the
 /// game draws them, less what the fades and waits of the game itself cost as frames at rest; and then the longest
 /// frame from the raised scope through the first shot and the first kill camera to the end.
@@ -175,7 +199,7 @@ void LoadAndFirstKill(benchmark::State& state) {
     LevelData& level = drive::RequireLevel(session, BusiestMissions[0]);
     drive::ArmFor(level);
     double loadSeconds = 0, fadeSeconds = 0;
-    std::vector<double> shotFrames;
+    std::vector<double> shotFrames, shotCpu;
     for ([[maybe_unused]] auto _ : state) {
         session.SetDrawEveryFrame(true);
         std::vector<double> loadFrames;
@@ -193,7 +217,17 @@ void LoadAndFirstKill(benchmark::State& state) {
         state.counters["load_frames"] = static_cast<double>(loadFrames.size());
         state.counters["load_longest_frame_s"] = Percentile(loadFrames, 1);
         drive::BeginSniping(session);
-        session.TimeFrames([&](double seconds) { shotFrames.push_back(seconds); });
+        const bool listFrames = std::getenv("KELVORA_BENCH_SHOT_FRAMES") != nullptr;
+        double cpuBefore = ThreadCpuSeconds();
+        session.TimeFrames([&](double seconds) {
+            const double cpu = ThreadCpuSeconds();
+            if (listFrames) {
+                fmt::print(stderr, "shot frame {:3}: {:6.1f} ms, {:6.1f} ms of this thread's time, {}\n",
+                           shotFrames.size(), seconds * 1000, (cpu - cpuBefore) * 1000, WhatTheFrameShowed(session));
+            }
+            shotFrames.push_back(seconds);
+            shotCpu.push_back(cpu - std::exchange(cpuBefore, cpu));
+        });
         drive::WinMission(session);
         session.TimeFrames(nullptr);
         session.SetDrawEveryFrame(false);
@@ -201,6 +235,7 @@ void LoadAndFirstKill(benchmark::State& state) {
     state.counters["load_s"] = loadSeconds - fadeSeconds;
     state.counters["load_with_waits_s"] = loadSeconds;
     state.counters["shot_max_ms"] = Percentile(shotFrames, 1) * 1000;
+    state.counters["shot_max_thread_cpu_ms"] = Percentile(shotCpu, 1) * 1000;
     state.counters["peak_MiB"] = PeakMiB();
 }
 BENCHMARK(LoadAndFirstKill)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -4,9 +4,12 @@
 #include <cstdint>
 #include <map>
 
+#include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_precision.hpp>
 #include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/Digest.h"
 
 namespace bake {
 
@@ -86,16 +89,27 @@ private:
         return static_cast<int>(items.size()) - 1;
     }
 
+    /// Equal data is written once: the tracks of a clip share most of their key times and many of their values, and
+    /// every accessor costs the reader time.
     template <class T>
     int AddAccessor(const std::vector<T>& values, const char* type, Component component, Json accessor = {}) {
-        const size_t size = values.size() * sizeof(T);
+        const std::string_view bytes(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(T));
+        std::string key = fmt::format("{} {} {} {}", engine::ToHex(engine::Sha1(bytes)), type,
+                                      static_cast<int>(component), accessor.Dump());
+        if (const auto written = _written.find(key);
+            written != _written.end() && _binary.compare(written->second.offset, bytes.size(), bytes) == 0) {
+            return written->second.accessor;
+        }
+        const size_t offset = _binary.size();
         const int view =
-            Add("bufferViews", Json::Object{{"buffer", 0}, {"byteOffset", _binary.size()}, {"byteLength", size}});
-        _binary.append(reinterpret_cast<const char*>(values.data()), size);
+            Add("bufferViews", Json::Object{{"buffer", 0}, {"byteOffset", offset}, {"byteLength", bytes.size()}});
+        _binary.append(bytes);
         PadToWord(_binary, '\0');
         accessor.Set("bufferView", view).Set("count", values.size()).Set("type", type);
         accessor.Set("componentType", static_cast<int>(component));
-        return Add("accessors", std::move(accessor));
+        const int index = Add("accessors", std::move(accessor));
+        _written.insert_or_assign(std::move(key), Written{index, offset});
+        return index;
     }
 
     int AddUnitBytes(const std::vector<glm::vec4>& values) {
@@ -272,9 +286,16 @@ private:
         return file + chunks;
     }
 
+    struct Written {
+        int accessor = 0;
+        size_t offset = 0;
+    };
+
     const Model& _model;
     std::map<std::string, Json::Array> _lists;
     std::string _binary;
+    /// By a digest of their data and their description.
+    std::map<std::string, Written> _written;
 };
 
 }  // namespace

@@ -17,6 +17,11 @@ double ReadComponent(const unsigned char* element, int component, bool normalize
     return normalized ? std::max(static_cast<double>(value) / std::numeric_limits<T>::max(), -1.0) : value;
 }
 
+template <class T, class Read>
+void ReadAs(Read& read, bool normalized) {
+    read(T(), normalized);
+}
+
 }  // namespace
 
 GltfAccessor::GltfAccessor(const tinygltf::Model& model, int index) {
@@ -47,33 +52,60 @@ GltfAccessor::GltfAccessor(const tinygltf::Model& model, int index) {
 }
 
 Vector4 GltfAccessor::VectorAt(size_t element) const {
-    Vector4 vector(0, 0, 0, 1);
-    for (int i = 0; i < std::min(_components, 4); ++i) vector[i] = static_cast<float>(Component(element, i));
+    Vector4 vector;
+    VectorsAt(element, {&vector, 1});
     return vector;
 }
 
+void GltfAccessor::VectorsAt(size_t first, std::span<Vector4> vectors) const {
+    const unsigned char* element = ElementsFrom(first, vectors.size());
+    const int components = std::min(_components, 4);
+    WithComponentType([&]<class T>(T, bool normalized) {
+        for (Vector4& vector : vectors) {
+            vector = Vector4(0, 0, 0, 1);
+            for (int i = 0; i < components; ++i)
+                vector[i] = static_cast<float>(ReadComponent<T>(element, i, normalized));
+            element += _stride;
+        }
+    });
+}
+
 Matrix4 GltfAccessor::MatrixAt(size_t element) const {
+    const unsigned char* at = ElementsFrom(element, 1);
     Matrix4 matrix(1);
-    for (int i = 0; i < _components; ++i) matrix[i / 4][i % 4] = static_cast<float>(Component(element, i));
+    WithComponentType([&]<class T>(T, bool normalized) {
+        for (int i = 0; i < _components; ++i)
+            matrix[i / 4][i % 4] = static_cast<float>(ReadComponent<T>(at, i, normalized));
+    });
     return matrix;
 }
 
-uint32_t GltfAccessor::IndexAt(size_t element) const {
-    return static_cast<uint32_t>(TruncateToInt(Component(element, 0)));
+void GltfAccessor::IndicesAt(size_t first, std::span<uint32_t> indices) const {
+    const unsigned char* element = ElementsFrom(first, indices.size());
+    WithComponentType([&]<class T>(T, bool normalized) {
+        for (uint32_t& index : indices) {
+            index = static_cast<uint32_t>(TruncateToInt(ReadComponent<T>(element, 0, normalized)));
+            element += _stride;
+        }
+    });
 }
 
-double GltfAccessor::Component(size_t element, int component) const {
-    if (element >= _count) throw std::runtime_error("an accessor is shorter than its use needs");
-    const unsigned char* at = _data + element * _stride;
+template <class Read>
+void GltfAccessor::WithComponentType(Read read) const {
     switch (_componentType) {
-        case TINYGLTF_COMPONENT_TYPE_BYTE: return ReadComponent<int8_t>(at, component, _normalized);
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return ReadComponent<uint8_t>(at, component, _normalized);
-        case TINYGLTF_COMPONENT_TYPE_SHORT: return ReadComponent<int16_t>(at, component, _normalized);
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return ReadComponent<uint16_t>(at, component, _normalized);
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return ReadComponent<uint32_t>(at, component, false);
-        case TINYGLTF_COMPONENT_TYPE_FLOAT: return ReadComponent<float>(at, component, false);
+        case TINYGLTF_COMPONENT_TYPE_BYTE: return ReadAs<int8_t>(read, _normalized);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return ReadAs<uint8_t>(read, _normalized);
+        case TINYGLTF_COMPONENT_TYPE_SHORT: return ReadAs<int16_t>(read, _normalized);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return ReadAs<uint16_t>(read, _normalized);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return ReadAs<uint32_t>(read, false);
+        case TINYGLTF_COMPONENT_TYPE_FLOAT: return ReadAs<float>(read, false);
         default: throw std::runtime_error("an accessor has an unknown component type");
     }
+}
+
+const unsigned char* GltfAccessor::ElementsFrom(size_t first, size_t count) const {
+    if (first > _count || count > _count - first) throw std::runtime_error("an accessor is shorter than its use needs");
+    return _data + first * _stride;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "engine/core/Math.h"
 
@@ -19,11 +20,17 @@ public:
     size_t Count() const { return _count; }
     /// Components that the element lacks are 0, 0, 0, 1.
     Vector4 VectorAt(size_t element) const;
+    /// The elements from `first` on, one for each place in `vectors`, as `VectorAt` gives them.
+    void VectorsAt(size_t first, std::span<Vector4> vectors) const;
     Matrix4 MatrixAt(size_t element) const;
-    uint32_t IndexAt(size_t element) const;
+    /// The elements from `first` on, one for each place in `indices`, as whole numbers.
+    void IndicesAt(size_t first, std::span<uint32_t> indices) const;
 
 private:
-    double Component(size_t element, int component) const;
+    /// Calls `read` with a value of the component type, and whether the components are normalised.
+    template <class Read>
+    void WithComponentType(Read read) const;
+    const unsigned char* ElementsFrom(size_t first, size_t count) const;
 
     const unsigned char* _data = nullptr;
     size_t _count = 0;

@@ -6,12 +6,17 @@
 #include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
+#include <numeric>
 #include <stdexcept>
 
 #include "engine/assets/GltfAccessor.h"
+#include "engine/core/Parallel.h"
 
 namespace engine {
 namespace {
+
+/// Files from this size on read their meshes on several threads.
+constexpr size_t BytesWorthThreads = 256 << 10;
 
 // glTF is right-handed; negating x brings it into the engine's space.
 Vector3 Mirrored(Vector3 vector) {
@@ -87,7 +92,12 @@ private:
         }
         const GltfAccessor accessor(_model, found->second);
         values.resize(_first + _count, absent);
-        for (size_t i = 0; i < _count; ++i) values[_first + i] = convert(accessor.VectorAt(i));
+        std::array<Vector4, ElementsAtOnce> read;
+        for (size_t start = 0; start < _count; start += read.size()) {
+            const std::span<Vector4> elements = std::span(read).first(std::min(read.size(), _count - start));
+            accessor.VectorsAt(start, elements);
+            std::ranges::transform(elements, values.begin() + static_cast<ptrdiff_t>(_first + start), convert);
+        }
     }
 
     void AppendIndices() {
@@ -95,13 +105,25 @@ private:
         if (_primitive.indices != -1) listed.emplace(_model, _primitive.indices);
         const size_t count = (listed ? listed->Count() : _count) / 3 * 3;
         _geometry.sections.push_back({static_cast<uint32_t>(_geometry.indices.size()), static_cast<uint32_t>(count)});
-        for (size_t triangle = 0; triangle < count; triangle += 3) {
-            for (const size_t corner : {triangle, triangle + 2, triangle + 1}) {
-                const auto vertex = static_cast<int>(listed ? listed->IndexAt(corner) : corner);
-                _geometry.indices.push_back(_first + CheckedIndex(vertex, _count, "vertex"));
+        std::array<uint32_t, ElementsAtOnce / 3 * 3> read;
+        for (size_t start = 0; start < count; start += read.size()) {
+            const std::span<uint32_t> corners = std::span(read).first(std::min(read.size(), count - start));
+            if (listed) {
+                listed->IndicesAt(start, corners);
+            } else {
+                std::iota(corners.begin(), corners.end(), static_cast<uint32_t>(start));
+            }
+            for (size_t triangle = 0; triangle < corners.size(); triangle += 3) {
+                for (const size_t corner : {triangle, triangle + 2, triangle + 1}) {
+                    const auto vertex = static_cast<int>(corners[corner]);
+                    _geometry.indices.push_back(_first + CheckedIndex(vertex, _count, "vertex"));
+                }
             }
         }
     }
+
+    /// Elements are read in runs of this many, which stay in the fastest cache.
+    static constexpr size_t ElementsAtOnce = 256;
 
     const tinygltf::Model& _model;
     const tinygltf::Primitive& _primitive;
@@ -265,8 +287,15 @@ ModelFile ModelFile::Decode(std::string_view bytes) {
     ModelFile file;
     file.roots = ReadRoots(model);
     for (const auto& node : model.nodes) file.nodes.push_back(ReadNode(model, node));
-    file.meshes.reserve(model.meshes.size());
-    for (const auto& mesh : model.meshes) file.meshes.push_back(ReadShape(model, mesh));
+    // The meshes are the bulk of a large model, and each reads its own accessors. A small one reads faster than
+    // threads start.
+    file.meshes.resize(model.meshes.size());
+    const auto read = [&](size_t mesh) { file.meshes[mesh] = ReadShape(model, model.meshes[mesh]); };
+    if (bytes.size() >= BytesWorthThreads) {
+        ParallelFor(model.meshes.size(), read);
+    } else {
+        for (size_t mesh = 0; mesh < model.meshes.size(); ++mesh) read(mesh);
+    }
     for (const auto& material : model.materials) file.materials.push_back(ReadSurface(model, material));
     for (const auto& skin : model.skins) file.skins.push_back(ReadSkin(model, skin));
     for (const auto& animation : model.animations) file.clips.push_back(ReadClip(model, animation));

@@ -8,6 +8,7 @@ namespace engine {
 
 class Camera;
 class ImageEffect;
+class SceneObject;
 class Texture;
 
 /// What the scene may ask of whatever draws it.
@@ -35,6 +36,13 @@ public:
     static void Prepare(ImageEffect& effect) {
         if (_current) _current->PrepareEffect(effect);
     }
+    /// Draws the renderers of a tree, inactive ones and a template's too, once at the start of the next drawn frame
+    /// where nothing shows, in every form that their shaders take: the programs, and the code that a software
+    /// rasteriser makes for each way of drawing, are then ready before the tree is first seen, as are its geometry
+    /// and pictures. Nothing while nothing draws.
+    static void PrepareDraws(const SceneObject& tree) {
+        if (_current) _current->PrepareDrawsOf(tree);
+    }
 
 protected:
     GraphicsDevice() { _current = this; }
@@ -44,6 +52,7 @@ protected:
 
     virtual void PreparePicture(const Texture& picture) = 0;
     virtual void PrepareEffect(ImageEffect& effect) = 0;
+    virtual void PrepareDrawsOf(const SceneObject& tree) = 0;
 
 private:
     static inline GraphicsDevice* _current = nullptr;

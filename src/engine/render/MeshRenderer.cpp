@@ -53,4 +53,18 @@ void MeshRenderer::AddMesh(DrawList& list, const View& view, const Bounds& bound
     }
 }
 
+void MeshRenderer::AddSampleDraws(DrawList& list) {
+    if (!_merged) AddSampleMesh(list, {});
+}
+
+void MeshRenderer::AddSampleMesh(DrawList& list, std::span<const Vector4> bones) const {
+    if (!_mesh) return;
+    for (size_t section = 0; section < _mesh->SectionCount(); ++section) {
+        DrawItem item = ItemFor(*_mesh, section, 0);
+        item.model = ToOneSpot();
+        item.bones = bones;
+        list.Add(item);
+    }
+}
+
 }  // namespace engine

@@ -16,6 +16,8 @@ public:
     bool IsStatic() const { return _static; }
 
     Bounds WorldBounds() const override;
+    /// Of its full detail; none once merged, as the scenery draws it then.
+    void AddSampleDraws(DrawList& list) override;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -23,6 +25,7 @@ public:
 protected:
     void AddDraws(DrawList& list, const View& view, const Bounds& bounds) override;
     void OnLookChanged() override;
+    void AddSampleMesh(DrawList& list, std::span<const Vector4> bones) const;
 
     /// Adds the level of detail that suits the view.
     void AddMesh(DrawList& list, const View& view, const Bounds& bounds, std::span<const Vector4> bones) const;

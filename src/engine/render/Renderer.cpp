@@ -90,6 +90,12 @@ void Renderer::PreparePictures(const SceneObject& tree) {
     ForEachPicture(tree, [](const Texture& picture) { GraphicsDevice::Prepare(picture); });
 }
 
+Matrix4 Renderer::ToOneSpot() {
+    Matrix4 collapse(0);
+    collapse[3][3] = 1;
+    return collapse;
+}
+
 DrawItem Renderer::ItemFor(const Geometry& geometry, size_t section, float distance) const {
     return {.geometry = &geometry,
             .section = geometry.SectionAt(section),

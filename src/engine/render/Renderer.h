@@ -47,6 +47,10 @@ public:
     /// Takes those pictures onto the device ahead of their first draw (`GraphicsDevice::Prepare`).
     static void PreparePictures(const SceneObject& tree);
 
+    /// Draws like its first ones, of the same geometry layout, materials and pictures, but drawing nothing: every
+    /// point of them falls on one spot. For readying the device (`GraphicsDevice::PrepareDraws`); none by default.
+    virtual void AddSampleDraws(DrawList& /*list*/) {}
+
 protected:
     /// Adds its draws, once it is known to be in view.
     virtual void AddDraws(DrawList& list, const View& view, const Bounds& bounds) = 0;
@@ -56,6 +60,8 @@ protected:
 
     /// A draw of one section, with the material of the same slot (or the last), in world space.
     DrawItem ItemFor(const Geometry& geometry, size_t section, float distance) const;
+    /// Takes every point to the origin: a sample draw covers no pixel.
+    static Matrix4 ToOneSpot();
 
     void OnRead() override;
     void OnCopied(const Authored& original) override;

@@ -36,4 +36,10 @@ void SkinnedMeshRenderer::AddDraws(DrawList& list, const View& view, const Bound
     AddMesh(list, view, bounds, _boneRows);
 }
 
+void SkinnedMeshRenderer::AddSampleDraws(DrawList& list) {
+    // Three rows of a joint's matrix each, all zero; a frame's draws set them again before they are used.
+    _boneRows.assign(GetMesh() ? std::max<size_t>(GetMesh()->Skin().size(), 1) * 3 : 0, Vector4(0));
+    AddSampleMesh(list, _boneRows);
+}
+
 }  // namespace engine

@@ -15,6 +15,8 @@ public:
 
     /// Follows the pose.
     Bounds WorldBounds() const override;
+    /// With bones that take every point to the origin.
+    void AddSampleDraws(DrawList& list) override;
 
 protected:
     void AddDraws(DrawList& list, const View& view, const Bounds& bounds) override;

@@ -11,12 +11,28 @@ class GlbBuilder {
 public:
     /// Adds an accessor of floats; they are numbered from 0 in the order of these calls.
     GlbBuilder& Floats(const char* type, size_t count, const std::vector<float>& values) {
-        const size_t bytes = values.size() * sizeof(float);
-        _accessors.Append(engine::Json::Object{
-            {"bufferView", _views.Size()}, {"componentType", 5126}, {"count", count}, {"type", type}});
-        _views.Append(engine::Json::Object{{"buffer", 0}, {"byteOffset", _buffer.size()}, {"byteLength", bytes}});
-        _buffer.append(reinterpret_cast<const char*>(values.data()), bytes);
+        return Elements(5126, type, count, Bytes(values));
+    }
+
+    /// Adds an accessor of any component type over `bytes`, whose elements lie `stride` bytes apart (0: packed).
+    GlbBuilder& Elements(int componentType, const char* type, size_t count, const std::string& bytes,
+                         bool normalized = false, size_t stride = 0) {
+        engine::Json accessor = engine::Json::Object{
+            {"bufferView", _views.Size()}, {"componentType", componentType}, {"count", count}, {"type", type}};
+        if (normalized) accessor.Set("normalized", true);
+        _accessors.Append(accessor);
+        engine::Json view =
+            engine::Json::Object{{"buffer", 0}, {"byteOffset", _buffer.size()}, {"byteLength", bytes.size()}};
+        if (stride != 0) view.Set("byteStride", stride);
+        _views.Append(view);
+        _buffer += bytes;
+        _buffer.resize((_buffer.size() + 3) / 4 * 4, '\0');
         return *this;
+    }
+
+    template <class T>
+    static std::string Bytes(const std::vector<T>& values) {
+        return {reinterpret_cast<const char*>(values.data()), values.size() * sizeof(T)};
     }
 
     /// `document` holds the scenes, nodes, meshes and so on.

@@ -90,6 +90,125 @@ TEST_F(ModelTest, NoChangedByteCrashesTheDecoder) {
     }
 }
 
+/// Vertices of every component type the format allows, more than are read at once, and two sections.
+struct EveryComponentType {
+    static constexpr size_t Vertices = 600;
+
+    static std::string Build(int indexType) {
+        std::vector<float> positions;
+        std::vector<uint8_t> colors, joints;
+        std::vector<uint16_t> light;
+        std::vector<int8_t> uvs;
+        std::vector<int16_t> lightMapUvs;
+        for (size_t i = 0; i < Vertices; ++i) {
+            // Each position is followed by a float that belongs to no attribute.
+            positions.insert(positions.end(), {static_cast<float>(i), 0.5f * static_cast<float>(i), 2, 99});
+            const auto byte = static_cast<uint8_t>(i % 256);
+            colors.insert(colors.end(), {byte, static_cast<uint8_t>(255 - byte), 7, 200});
+            light.insert(light.end(), {static_cast<uint16_t>(byte * 257), 0, 65535});
+            uvs.insert(uvs.end(), {static_cast<int8_t>(i % 2 == 0 ? -128 : 127), 0});
+            lightMapUvs.insert(lightMapUvs.end(), {static_cast<int16_t>(i), 3});
+            joints.insert(joints.end(), {static_cast<uint8_t>(i % ModelFile::MaxJoints), 0, 1, 2});
+        }
+        std::string indices;
+        for (size_t corner = 0; corner < Vertices; ++corner) {
+            const auto index = static_cast<uint32_t>(Vertices - 1 - corner);
+            indices += indexType == 5123 ? GlbBuilder::Bytes(std::vector{static_cast<uint16_t>(index)})
+                                         : GlbBuilder::Bytes(std::vector{index});
+        }
+        return GlbBuilder()
+            .Elements(5126, "VEC3", Vertices, GlbBuilder::Bytes(positions), false, 16)
+            .Elements(5121, "VEC4", Vertices, GlbBuilder::Bytes(colors), true)
+            .Elements(5123, "VEC3", Vertices, GlbBuilder::Bytes(light), true)
+            .Elements(5120, "VEC2", Vertices, GlbBuilder::Bytes(uvs), true)
+            .Elements(5122, "VEC2", Vertices, GlbBuilder::Bytes(lightMapUvs))
+            .Elements(5121, "VEC4", Vertices, GlbBuilder::Bytes(joints))
+            .Elements(indexType, "SCALAR", Vertices, indices)
+            .Floats("VEC3", 3, {0, 0, 0, 1, 0, 0, 0, 1, 0})
+            .Elements(5121, "SCALAR", 3, GlbBuilder::Bytes(std::vector<uint8_t>{2, 1, 0}))
+            .Build(R"({"meshes": [{"primitives": [
+                {"attributes": {"POSITION": 0, "COLOR_0": 1, "_LIGHT0": 2, "TEXCOORD_0": 3, "TEXCOORD_1": 4,
+                                "JOINTS_0": 5}, "indices": 6},
+                {"attributes": {"POSITION": 7}, "indices": 8}]}]})");
+    }
+};
+
+TEST_F(ModelTest, ReadsEachComponentTypeAsTheFormatDefinesIt) {
+    for (const int indexType : {5123, 5125}) {
+        const Geometry geometry = ModelFile::Decode(EveryComponentType::Build(indexType)).meshes.at(0).geometry;
+        const size_t count = EveryComponentType::Vertices;
+        ASSERT_EQ(geometry.VertexCount(), count + 3);
+        for (size_t i = 0; i < count; ++i) {
+            const auto at = static_cast<float>(i);
+            const auto byte = static_cast<uint8_t>(i % 256);
+            SCOPED_TRACE(fmt::format("vertex {} with indices of type {}", i, indexType));
+            ASSERT_EQ(geometry.positions[i], Vector3(-at, 0.5f * at, 2));
+            ASSERT_EQ(geometry.colors[i], PackedColor(byte, 255 - byte, 7, 200));
+            ASSERT_EQ(geometry.light[0][i], PackedColor(byte, 0, 255, 255));
+            ASSERT_EQ(geometry.uvs[i], Vector2(i % 2 == 0 ? -1 : 1, 1));
+            ASSERT_EQ(geometry.lightMapUvs[i], Vector2(at, -2));
+            ASSERT_EQ(geometry.joints[i], (std::array<uint8_t, 4>{static_cast<uint8_t>(i % 48), 0, 1, 2}));
+        }
+        // The second section lacks what the first has, and counts its vertices from its own first.
+        EXPECT_EQ(geometry.colors.back(), PackedColor(Color::White()));
+        EXPECT_EQ(geometry.positions.back(), Vector3(0, 1, 0));
+        ASSERT_EQ(geometry.sections.size(), 2);
+        EXPECT_EQ(geometry.sections[1].firstIndex, count);
+        // Corners are listed the other way round, and the first section's list runs backwards.
+        EXPECT_THAT(std::vector(geometry.indices.begin(), geometry.indices.begin() + 3),
+                    testing::ElementsAre(count - 1, count - 3, count - 2));
+        EXPECT_THAT(std::vector(geometry.indices.end() - 3, geometry.indices.end()),
+                    testing::ElementsAre(count + 2, count, count + 1));
+    }
+}
+
+/// Meshes numbered by their first vertex's height, the first far larger than the rest, and all together large enough
+/// to be read on several threads. Each of `broken` names a vertex it lacks in its last corner: the vertex after its
+/// last.
+std::string ManyMeshes(size_t count, const std::vector<size_t>& broken = {}) {
+    GlbBuilder builder;
+    Json meshes;
+    for (size_t mesh = 0; mesh < count; ++mesh) {
+        const size_t vertices = mesh == 0 ? 30000 : 3;
+        const auto height = static_cast<float>(mesh);
+        std::vector<float> positions;
+        std::vector<uint16_t> corners;
+        for (size_t vertex = 0; vertex < vertices; ++vertex) {
+            positions.insert(positions.end(), {static_cast<float>(vertex % 3 == 1), height + (vertex % 3 == 2), 0});
+            corners.push_back(static_cast<uint16_t>(vertex));
+        }
+        if (std::ranges::count(broken, mesh) > 0) corners.back() = static_cast<uint16_t>(vertices);
+        builder.Floats("VEC3", vertices, positions).Elements(5123, "SCALAR", vertices, GlbBuilder::Bytes(corners));
+        const Json attributes = Json::Object{{"POSITION", mesh * 2}};
+        meshes.Append(Json::Object{
+            {"name", fmt::format("Mesh{}", mesh)},
+            {"primitives", Json::Array{Json::Object{{"attributes", attributes}, {"indices", mesh * 2 + 1}}}}});
+    }
+    return builder.Build(Json().Set("meshes", meshes).Dump());
+}
+
+TEST_F(ModelTest, ManyMeshesEachKeepTheirOwnPlaceAndTheFirstFaultIsTheOneTold) {
+    const ModelFile model = ModelFile::Decode(ManyMeshes(100));
+    ASSERT_EQ(model.meshes.size(), 100);
+    for (size_t mesh = 0; mesh < model.meshes.size(); ++mesh) {
+        EXPECT_EQ(model.meshes[mesh].name, fmt::format("Mesh{}", mesh));
+        EXPECT_EQ(model.meshes[mesh].geometry.positions.at(0).y, static_cast<float>(mesh));
+        EXPECT_EQ(model.meshes[mesh].geometry.GetBounds().Min().y, static_cast<float>(mesh));
+    }
+
+    // However the meshes are shared out, the fault met first in the file's order is the one reported, though the
+    // large first mesh is found faulty last.
+    const std::string damaged = ManyMeshes(100, {97, 0, 60});
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        try {
+            ModelFile::Decode(damaged);
+            FAIL() << "a mesh names a vertex it lacks";
+        } catch (const std::runtime_error& error) {
+            ASSERT_STREQ(error.what(), "there is no vertex 30000");
+        }
+    }
+}
+
 TEST_F(ModelTest, ARenderersOwnMaterialLeavesTheSharedOneAloneAndGoesWithIt) {
     AddFile("Flag.glb", SkinnedFlag());
     const Ref<SceneObject> flag = Instantiate(Resources::Load<SceneObject>("Flag"));

@@ -1,10 +1,14 @@
+#include <set>
+
 #include "engine/render/Camera.h"
 #include "engine/render/ImmediatePass.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screen.h"
 #include "engine/render/effects/RadialBlurEffect.h"
+#include "engine/render/gl/GlGeometry.h"
 #include "engine/render/gl/GlObject.h"
+#include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "platform/desktop/OffscreenGl.h"
 #include "support/EngineTest.h"
@@ -20,6 +24,8 @@ MATCHER_P(Shows, color, "") {
 }
 
 constexpr Color Magenta{1, 0, 1};
+/// A quad's layout on the device, and the buffers of its indices and of its three attributes.
+constexpr int QuadObjects = 5;
 
 class DrawingTest : public EngineTest {
 protected:
@@ -386,7 +392,8 @@ TEST_F(DrawingTest, WhatTheFirstFrameAfterASceneLoadDoesNotDrawLeavesTheDeviceAn
     EXPECT_EQ(LiveGlObjects(), drawing) << "between loads, what is hidden stays";
     LoadScene("Empty");
     Draw();
-    EXPECT_EQ(LiveGlObjects(), drawing - 4) << "the quad's two buffers and layout, and the picture, have gone";
+    EXPECT_EQ(LiveGlObjects(), drawing - QuadObjects - 1)
+        << "the quad's buffers and layout, and the picture, have gone";
     EXPECT_THAT(SeenAt(*camera, {0, 3, 0}), Shows(Color::Red())) << "what is still drawn stays";
 
     shape->Object().SetActive(true);
@@ -414,7 +421,7 @@ TEST_F(DrawingTest, ALoadedSceneHasItsInactivePicturesOnTheDeviceBeforeTheyAreDr
 
     hidden->SetActive(true);
     Draw();
-    EXPECT_EQ(LiveGlObjects(), empty + 4) << "showing it adds only the quad's two buffers and layout";
+    EXPECT_EQ(LiveGlObjects(), empty + 1 + QuadObjects) << "showing it adds only the quad's buffers and layout";
     EXPECT_THAT(SeenAt(*camera, {0, 0, 0}), Shows(Color::Green()));
 
     LoadScene("Empty");
@@ -444,7 +451,7 @@ TEST_F(DrawingTest, TheNextFrameTakesTheRequestedPicturesOfATemplateWhichLeaveWi
     const Ref<SceneObject> shown = Instantiate(shape);
     shown->MakePersistent();
     Draw();
-    EXPECT_EQ(LiveGlObjects(), empty + 4) << "showing it adds only the quad's two buffers and layout";
+    EXPECT_EQ(LiveGlObjects(), empty + 1 + QuadObjects) << "showing it adds only the quad's buffers and layout";
     EXPECT_THAT(SeenAt(*camera, {0, 0, 0}), Shows(Color::Green()));
 
     Destroy(shown);
@@ -482,6 +489,72 @@ TEST_F(DrawingTest, APreparedEffectHasItsPicturesBeforeItIsFirstSeenAndLeavesThe
     Destroy(effect);
     Draw();
     EXPECT_TRUE(picture.pixels == plain.pixels);
+}
+
+TEST_F(DrawingTest, PreparedDrawsReadyATemplateInEveryFormOfItsShadersAndLeaveTheFrameAlone) {
+    AddFile("Plain.png", Image(4, 4, PackedColor(0, 255, 0)).EncodePng());
+    AddFile("Shape.template", R"({"components": [{"$type": "MeshRenderer", "mesh": "Shapes/Cube",
+        "material": {"$type": "Material", "shader": "Shaders/Dissolve", "values": {"_MainTex": "Plain"}}}],
+        "children": [{"name": "Sparks", "components": [{"$type": "ParticleSystem", "sheet": [4, 4], "frames": [6, 7],
+            "material": "Effect/Materials/Light"}]}]})");
+    const Ref<Camera> camera = AddCamera();
+    AddShape("Quad", {0, 0, 0}, Vector3(6), "Shaders/Unlit", Color::Blue());
+    Draw();
+    const Image plain = picture;
+    const int objects = LiveGlObjects();
+    const int programs = GlProgram::Live;
+
+    const Ref<SceneObject> shape = Resources::Load<SceneObject>("Shape");
+    GraphicsDevice::PrepareDraws(*shape);
+    GraphicsDevice::PrepareDraws(*shape);
+    EXPECT_EQ(LiveGlObjects(), objects) << "nothing is done before a frame is drawn";
+    Draw();
+    EXPECT_TRUE(picture.pixels == plain.pixels) << "nothing of it shows";
+    EXPECT_EQ(GlProgram::Live, programs + 3) << "the dissolve at rest and open, and the sparks";
+    EXPECT_GT(LiveGlObjects(), objects) << "its picture and geometry are taken";
+    const int prepared = LiveGlObjects();
+    Draw();
+    EXPECT_EQ(LiveGlObjects(), prepared) << "once";
+
+    const Ref<SceneObject> shown = Instantiate(shape);
+    shown->SetPosition({0, 0, -4});
+    Draw();
+    EXPECT_FALSE(picture.pixels == plain.pixels) << "it shows once drawn";
+    shown->GetComponent<MeshRenderer>()->SharedMaterial()->SetFloat("_Threshold", 0.3f);
+    Draw();
+    EXPECT_EQ(GlProgram::Live, programs + 3) << "showing it, dissolving or not, compiles nothing";
+    EXPECT_EQ(LiveGlObjects(), prepared) << "nor takes its picture or geometry again";
+}
+
+TEST_F(DrawingTest, EachAttributeIsReadFromTheStartOfABufferOfItsOwnWhateverTheNumberOfVertices) {
+    // Laid one after another in one buffer, attributes would start at offsets that follow the number of vertices, and
+    // a software rasteriser compiles its reading of vertices anew for each such layout: a particle system would pay
+    // for that on the frames that first show each number of particles.
+    for (const int quads : {1, 7, 60}) {
+        Geometry geometry;
+        for (int quad = 0; quad < quads; ++quad) {
+            for (const Vector2& corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
+                geometry.positions.emplace_back(corner, quad);
+                geometry.uvs.push_back(corner / 4.0f);
+                geometry.colors.emplace_back(Color::White());
+            }
+            geometry.CloseQuad();
+        }
+        GlGeometry copy;
+        copy.Upload(geometry, false);
+        std::set<GLint> buffers;
+        for (const GLuint location : {0u, 2u, 3u}) {
+            GLint enabled = 0, buffer = 0;
+            void* offset = nullptr;
+            glGetVertexAttribiv(location, GL_VERTEX_ATTRIB_ARRAY_ENABLED, &enabled);
+            glGetVertexAttribiv(location, GL_VERTEX_ATTRIB_ARRAY_BUFFER_BINDING, &buffer);
+            glGetVertexAttribPointerv(location, GL_VERTEX_ATTRIB_ARRAY_POINTER, &offset);
+            EXPECT_TRUE(enabled) << location;
+            EXPECT_EQ(offset, nullptr) << location << " of " << quads << " quads";
+            buffers.insert(buffer);
+        }
+        EXPECT_EQ(buffers.size(), 3u) << quads << " quads";
+    }
 }
 
 TEST_F(DrawingTest, APictureFromAFileIsReadAndEditedAfterTheDeviceHasIt) {

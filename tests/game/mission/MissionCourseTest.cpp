@@ -28,22 +28,13 @@ public:
 
     std::set<const engine::Texture*> pictures;
     std::vector<engine::Ref<engine::ImageEffect>> effects;
+    std::set<const engine::SceneObject*> trees;
 
 protected:
     void PreparePicture(const engine::Texture& picture) override { pictures.insert(&picture); }
     void PrepareEffect(engine::ImageEffect& effect) override { effects.emplace_back(&effect); }
+    void PrepareDrawsOf(const engine::SceneObject& tree) override { trees.insert(&tree); }
 };
-
-std::set<const engine::Texture*> PicturesOf(std::initializer_list<std::string_view> templates) {
-    std::set<const engine::Texture*> pictures;
-    for (const std::string_view path : templates) {
-        const auto tree = engine::Resources::Load<engine::SceneObject>(path);
-        EXPECT_TRUE(tree) << path;
-        if (tree)
-            engine::Renderer::ForEachPicture(*tree, [&](const engine::Texture& picture) { pictures.insert(&picture); });
-    }
-    return pictures;
-}
 
 bool IsBlur(const engine::Ref<engine::ImageEffect>& effect) {
     return dynamic_cast<engine::BlurEffect*>(effect.Get()) || dynamic_cast<engine::RadialBlurEffect*>(effect.Get());
@@ -289,28 +280,44 @@ TEST_F(MissionCourse, ADeathMissingFromTheKillListIsStillPlayed) {
     EXPECT_EQ(animator.GetInt("DeadType"), 4);
 }
 
-TEST_F(MissionCourse, TheMissionReadiesWhatTheScopeAndTheFirstKillCameraFirstDraw) {
+TEST_F(MissionCourse, TheMissionReadiesWhatTheScopeTheFirstShotAndTheFirstKillCameraFirstDraw) {
     PreparingDevice device;
     Brief();
-    const std::set<const engine::Texture*> doubles =
-        PicturesOf({"骷髅/骷髅身体", "骷髅/SkullBurst", "骷髅/HeartBurst"});
-    ASSERT_FALSE(doubles.empty());
-    EXPECT_TRUE(std::ranges::includes(device.pictures, doubles)) << "the X-ray doubles and their organ effects";
+    const auto templateAt = [](std::string_view path) {
+        return engine::Resources::Load<engine::SceneObject>(path).Get();
+    };
+    for (const char* path : {"骷髅/骷髅身体", "骷髅/SkullBurst", "骷髅/HeartBurst"})
+        EXPECT_TRUE(device.trees.contains(templateAt(path))) << "the X-ray doubles and their organ effects: " << path;
     for (const char* path : {"Interface/Scope", "Interface/ScopePosts"})
         EXPECT_TRUE(device.pictures.contains(engine::Resources::Load<engine::Texture>(path).Get())) << path;
     const auto rigEffects =
         mission->GetKillCam()->Object().GetComponentsInChildren<engine::ImageEffect>(engine::Inactive::Include);
     ASSERT_TRUE(std::ranges::any_of(rigEffects, IsBlur));
     for (const auto& effect : rigEffects) EXPECT_TRUE(std::ranges::count(device.effects, effect) == 1);
+    const auto isMuzzleFlash = [](const engine::SceneObject* tree) {
+        return tree->Name().starts_with("MuzzleFlash") && tree->Parent() && tree->Parent()->Name() == "Muzzle";
+    };
+    EXPECT_TRUE(std::ranges::any_of(device.trees, isMuzzleFlash)) << "the first shot's flash, as the weapon holds it";
 
-    // Without kill effects the blurs go at the rig's start, and there are no doubles.
+    // Without kill effects the blurs go at the rig's start, and there are no doubles or dissolves.
+    const auto target = PlacePerson("Target", 40);
+    const auto bystander = PlacePerson("Bystander", 40, 3);
     device.pictures.clear();
     device.effects.clear();
+    device.trees.clear();
     const engine::Ref<KillCam> sniperRig = mission->GetKillCam();
     App::SetKillEffectEnabled(false);
     ASSERT_NE(mission->GetKillCam(), sniperRig);
+    RunFrames(2);
     EXPECT_TRUE(std::ranges::none_of(device.effects, IsBlur));
-    for (const engine::Texture* picture : doubles) EXPECT_FALSE(device.pictures.contains(picture));
+    EXPECT_FALSE(device.trees.contains(templateAt("骷髅/骷髅身体")));
+    EXPECT_FALSE(device.trees.contains(&target->Model()->Object()));
+
+    // With them, the rig's first frame readies the dissolve of the targets, whom the winning shot kills.
+    App::SetKillEffectEnabled(true);
+    RunFrames(2);
+    EXPECT_TRUE(device.trees.contains(&target->Model()->Object()));
+    EXPECT_FALSE(device.trees.contains(&bystander->Model()->Object()));
 }
 
 TEST_F(MissionCourse, ARetryRefusedForEnergyLeavesTheMissionAsItWas) {

@@ -7,6 +7,7 @@ namespace engine {
 namespace {
 
 enum Location : GLuint { PositionAt, NormalAt, ColorAt, UvAt, LightMapUvAt, LightAt, JointsAt, WeightsAt };
+static_assert(WeightsAt + 1 == GlGeometry::AttributeCount);
 
 /// GL takes an offset into the bound buffer as a pointer.
 const void* BufferOffset(size_t bytes) {
@@ -88,31 +89,33 @@ DeviceAttribute PackedWeights(const std::vector<Vector4>& weights) {
     return packed;
 }
 
-/// Lays whole attributes one after another.
-class AttributePacker {
+/// Each attribute in a buffer of its own. Laid one after another in a single buffer, attributes of the same size
+/// would be read by the device as one array at offsets that follow the number of vertices, and a software
+/// rasteriser compiles its vertex fetching anew for every such layout: a particle system or a run of text whose
+/// vertices change in number would then cost a compile on the frames that first see each count.
+class AttributeBuffers {
 public:
-    explicit AttributePacker(size_t vertexCount) : _vertexCount(vertexCount) {
-        constexpr size_t MostBytesInVertex = 52;
-        _bytes.reserve(vertexCount * MostBytesInVertex);
-    }
+    AttributeBuffers(std::array<std::optional<GlBuffer>, GlGeometry::AttributeCount>& buffers, size_t vertexCount)
+        : _buffers(buffers), _vertexCount(vertexCount) {}
 
     /// Leaves the attribute out when it does not cover every vertex.
     void Bind(Location location, const DeviceAttribute& attribute, size_t valueCount) {
-        if (valueCount != _vertexCount || valueCount == 0) return glDisableVertexAttribArray(location);
-        // Each attribute starts on four bytes, as a device reads them fastest, whatever the size of the one before.
-        _bytes.resize((_bytes.size() + 3) / 4 * 4);
-        const size_t offset = _bytes.size();
-        _bytes.insert(_bytes.end(), attribute.bytes.begin(), attribute.bytes.end());
+        std::optional<GlBuffer>& buffer = _buffers.at(location);
+        if (valueCount != _vertexCount || valueCount == 0) {
+            buffer.reset();
+            return glDisableVertexAttribArray(location);
+        }
+        if (!buffer) buffer.emplace();
+        glBindBuffer(GL_ARRAY_BUFFER, *buffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(attribute.bytes.size()), attribute.bytes.data(),
+                     GL_STATIC_DRAW);
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, attribute.components, attribute.type, attribute.normalized, 0,
-                              BufferOffset(offset));
+        glVertexAttribPointer(location, attribute.components, attribute.type, attribute.normalized, 0, BufferOffset(0));
     }
 
-    const std::vector<char>& Bytes() const { return _bytes; }
-
 private:
+    std::array<std::optional<GlBuffer>, GlGeometry::AttributeCount>& _buffers;
     size_t _vertexCount;
-    std::vector<char> _bytes;
 };
 
 /// Two bytes an index where every vertex can be told apart so.
@@ -143,17 +146,14 @@ void GlGeometry::Upload(const Geometry& geometry, bool sortByFacing) {
     const std::vector<uint32_t>& indices = sorted.empty() ? geometry.indices : sorted;
 
     glBindVertexArray(_layout);
-    glBindBuffer(GL_ARRAY_BUFFER, _vertices);
-    AttributePacker packer(_vertexCount);
-    packer.Bind(PositionAt, AsIs(geometry.positions, 3, GL_FLOAT), geometry.positions.size());
-    packer.Bind(NormalAt, PackedDirections(geometry.normals), geometry.normals.size());
-    packer.Bind(ColorAt, AsIs(geometry.colors, 4, GL_UNSIGNED_BYTE, true), geometry.colors.size());
-    packer.Bind(UvAt, ExactCoordinates(geometry.uvs), geometry.uvs.size());
-    packer.Bind(LightMapUvAt, ExactCoordinates(geometry.lightMapUvs), geometry.lightMapUvs.size());
-    packer.Bind(JointsAt, AsIs(geometry.joints, 4, GL_UNSIGNED_BYTE), geometry.joints.size());
-    packer.Bind(WeightsAt, PackedWeights(geometry.weights), geometry.weights.size());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packer.Bytes().size()), packer.Bytes().data(),
-                 GL_STATIC_DRAW);
+    AttributeBuffers buffers(_attributes, _vertexCount);
+    buffers.Bind(PositionAt, AsIs(geometry.positions, 3, GL_FLOAT), geometry.positions.size());
+    buffers.Bind(NormalAt, PackedDirections(geometry.normals), geometry.normals.size());
+    buffers.Bind(ColorAt, AsIs(geometry.colors, 4, GL_UNSIGNED_BYTE, true), geometry.colors.size());
+    buffers.Bind(UvAt, ExactCoordinates(geometry.uvs), geometry.uvs.size());
+    buffers.Bind(LightMapUvAt, ExactCoordinates(geometry.lightMapUvs), geometry.lightMapUvs.size());
+    buffers.Bind(JointsAt, AsIs(geometry.joints, 4, GL_UNSIGNED_BYTE), geometry.joints.size());
+    buffers.Bind(WeightsAt, PackedWeights(geometry.weights), geometry.weights.size());
     // The vertex light of one variant at a time, in a buffer of its own.
     glDisableVertexAttribArray(LightAt);
     _lightVariant = _lightAskedFor = NotYet;

@@ -4,6 +4,7 @@
 #include "engine/render/gl/GlFacing.h"
 #include "engine/render/gl/GlObject.h"
 
+#include <array>
 #include <optional>
 
 namespace engine {
@@ -16,6 +17,9 @@ struct DrawStatistics {
 /// Geometry on the device, at the attribute locations that Common.glsl declares.
 class GlGeometry {
 public:
+    /// Attribute locations, the vertex light's among them.
+    static constexpr size_t AttributeCount = 8;
+
     /// Sets what a shader reads from an attribute that the geometry lacks.
     static void SetAttributeDefaults();
 
@@ -34,7 +38,8 @@ private:
     static constexpr int NoLight = -2;
 
     GlVertexArray _layout;
-    GlBuffer _vertices;
+    /// One buffer for each attribute that the geometry has; the vertex light's is `_light`.
+    std::array<std::optional<GlBuffer>, AttributeCount> _attributes;
     GlBuffer _indices;
     /// Made for the first geometry that has vertex light.
     std::optional<GlBuffer> _light;

@@ -157,6 +157,16 @@ void GlPainter::Paint(const DrawItem& item) {
     if (const Shader* next = shader.NextPass()) PaintPass(item, CheapestForm(*next, item));
 }
 
+void GlPainter::PaintEveryForm(const DrawItem& item) {
+    if (!item.geometry || item.section.indexCount == 0) return;
+    const Shader& shader = *(item.material ? item.material->GetShader() : Shader::Magenta());
+    for (const Shader* pass : {&shader, shader.NextPass()}) {
+        if (!pass) continue;
+        PaintPass(item, *pass);
+        if (pass->AtRest()) PaintPass(item, *pass->AtRest());
+    }
+}
+
 void GlPainter::PaintPass(const DrawItem& item, const Shader& shader) {
     const ShaderSource& source = shader.Source();
     GlProgram* program = _programs.Get(shader, FeaturesOf(item, source));

@@ -39,6 +39,8 @@ public:
 
     void Begin(GlPass pass);
     void Paint(const DrawItem& item);
+    /// In each form that its shaders take, resting or not, as its material's values may later ask for.
+    void PaintEveryForm(const DrawItem& item);
     /// With no colour, only the depth.
     void Clear(std::optional<Color> color);
 

@@ -8,6 +8,7 @@
 #include "engine/render/DrawSource.h"
 #include "engine/render/ImmediatePass.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/effects/ImageEffect.h"
 #include "engine/render/gl/GlEffectCanvas.h"
@@ -94,6 +95,7 @@ public:
     /// Until the next drawn frame; what is destroyed meanwhile goes from the list.
     void PrepareEffect(ImageEffect& effect) { Enlist(_effectsToPrepare, Ref<ImageEffect>(effect)); }
     void PreparePicture(const Texture& picture) { Enlist(_picturesToPrepare, Ref<const Texture>(picture)); }
+    void PrepareDrawsOf(const SceneObject& tree) { Enlist(_drawsToPrepare, Ref<const SceneObject>(tree)); }
 
     /// A software rasteriser's window waits for each frame before showing it; off-screen drawing does the same, so
     /// that it costs the time and memory that it would in a window. A graphics card may work a frame behind.
@@ -113,6 +115,7 @@ private:
         }
         painter.Textures().DecodeAhead(pictures);
         for (const Texture* picture : pictures) painter.Prepare(*picture);
+        PrepareDraws(screen);
         PrepareEffects(screen, multisampled);
         const std::vector<Ref<Camera>> cameras = Camera::AllByDepth();
         for (const Ref<Camera>& camera : cameras) {
@@ -254,6 +257,32 @@ private:
         if (std::ranges::find(list, entry) == list.end()) list.push_back(std::move(entry));
     }
 
+    /// On the screen, which is cleared next, in the pass that cameras give their draws, so that the programs take the
+    /// same features; each draw covers no pixel anyway.
+    void PrepareDraws(const GlRegion& screen) {
+        if (_drawsToPrepare.empty()) return;
+        DrawList list;
+        for (const Ref<const SceneObject>& tree : std::exchange(_drawsToPrepare, {})) {
+            if (!tree) continue;
+            for (const Ref<Renderer>& renderer : tree->GetComponentsInChildren<Renderer>(Inactive::Include))
+                Guarded(renderer, [&] { renderer->AddSampleDraws(list); });
+        }
+        const Lighting& lighting = RenderSettings::Current();
+        const DrawStatistics counted = painter.statistics;
+        // The sun's shadow may be drawn first, into a target of its own.
+        GlPass pass{.viewProjection = Matrix4(1),
+                    .perspective = false,
+                    .lighting = &lighting,
+                    .sunShadow = _sunShadow.Update(lighting, painter),
+                    .beams = Light::BeamsByLayer()};
+        screen.Use();
+        painter.Begin(std::move(pass));
+        const std::vector<const DrawItem*> sorted = list.Sorted();
+        painter.DecodePicturesOf(sorted);
+        for (const DrawItem* item : sorted) painter.PaintEveryForm(*item);
+        painter.statistics = counted;
+    }
+
     /// On the screen, which is cleared next: an effect first drawn in play would cost that frame its pictures and the
     /// driver's compiling of its programs for their first use.
     void PrepareEffects(const GlRegion& screen, bool multisampled) {
@@ -290,6 +319,7 @@ private:
     GlTarget _sampled;
     std::vector<Ref<const Texture>> _picturesToPrepare;
     std::vector<Ref<ImageEffect>> _effectsToPrepare;
+    std::vector<Ref<const SceneObject>> _drawsToPrepare;
 };
 
 GlRenderer::GlRenderer(Antialiasing antialiasing) : _pipeline(std::make_unique<Pipeline>(antialiasing)) {}
@@ -337,6 +367,10 @@ void GlRenderer::PreparePicture(const Texture& picture) {
 
 void GlRenderer::PrepareEffect(ImageEffect& effect) {
     _pipeline->PrepareEffect(effect);
+}
+
+void GlRenderer::PrepareDrawsOf(const SceneObject& tree) {
+    _pipeline->PrepareDrawsOf(tree);
 }
 
 }  // namespace engine

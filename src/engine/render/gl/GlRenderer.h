@@ -33,6 +33,7 @@ public:
 protected:
     void PreparePicture(const Texture& picture) override;
     void PrepareEffect(ImageEffect& effect) override;
+    void PrepareDrawsOf(const SceneObject& tree) override;
 
 private:
     class Pipeline;

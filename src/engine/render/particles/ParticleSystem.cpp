@@ -191,6 +191,24 @@ void ParticleSystem::AddDraws(DrawList& list, const View& view, const Bounds& bo
     list.Add(ItemFor(_quads, 0, aroundCamera ? 0 : view.DepthOf(bounds.center)));
 }
 
+void ParticleSystem::AddSampleDraws(DrawList& list) {
+    if (_sample.positions.empty()) {
+        const int columns = std::max(sheet[0], 1);
+        const int first = frames ? (*frames)[0] : 0;
+        const Vector2 cells(columns, std::max(sheet[1], 1));
+        const Vector2 cell(first % columns, first / columns);
+        for (const Vector2& corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
+            _sample.positions.emplace_back(0);
+            _sample.uvs.push_back((cell + corner) / cells);
+            _sample.colors.emplace_back(Color::White());
+        }
+        _sample.CloseQuad();
+    }
+    DrawItem item = ItemFor(_sample, 0, 0);
+    item.model = ToOneSpot();
+    list.Add(item);
+}
+
 void ParticleSystem::AddQuad(const Particle& particle, const View& view) {
     Vector3 center = WorldPointOf(particle, view);
     float width = std::max(WorldSizeOf(particle), minScreenSize * view.HeightAt(center));

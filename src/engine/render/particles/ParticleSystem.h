@@ -26,6 +26,8 @@ public:
     void SetStartSpeed(float startSpeed) { speed = Span(startSpeed); }
 
     Bounds WorldBounds() const override { return _bounds; }
+    /// One particle of its first frame, as the quads it draws are laid out.
+    void AddSampleDraws(DrawList& list) override;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -75,6 +77,7 @@ private:
     bool _steppedByHand = false;
     Bounds _bounds;
     Geometry _quads;
+    Geometry _sample;
 };
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsDevice.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/effects/BlurEffect.h"
 #include "engine/render/effects/RadialBlurEffect.h"
 #include "engine/scene/Reflect.h"
@@ -18,6 +17,7 @@
 #include "game/mission/LevelController.h"
 #include "game/mission/aim/CameraMovement.h"
 #include "game/mission/killcam/ColorAdjustEffect.h"
+#include "game/mission/killcam/KillList.h"
 #include "game/mission/killcam/Pellets.h"
 #include "game/mission/weapon/CharacterShooter.h"
 #include "game/mission/weapon/Weapon.h"
@@ -93,6 +93,7 @@ void KillCam::OnFirstFrame() {
     }
     if (!_bullet) StartRoutine(CreateBullet());
     isDissolve = false;
+    if (!EffectsOff()) KillList::PrepareDissolves();
 }
 
 bool KillCam::EffectsOff() {
@@ -109,7 +110,7 @@ void KillCam::Prepare() {
     const engine::Ref<WeaponData> weapon = mission ? mission->PlayerWeapon() : nullptr;
     if (!weapon || !weapon->IsReady()) return;
     const engine::Ref<Player::Weapon> model = weapon->Prefab()->GetComponent<Player::Weapon>();
-    if (model && model->KillCamBullet()) engine::Renderer::PreparePictures(*model->KillCamBullet());
+    if (model && model->KillCamBullet()) engine::GraphicsDevice::PrepareDraws(*model->KillCamBullet());
 }
 
 engine::Routine KillCam::CreateBullet() {

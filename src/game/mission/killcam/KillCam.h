@@ -26,7 +26,7 @@ public:
     bool CanShow() const { return _bullet; }
     void ResetCameraCullMask();
     /// While the mission loads: readies the pictures and programs that the replay's first frames would otherwise pay
-    /// for, those of its effects and of the bullet.
+    /// for, those of its effects and of the bullet. The people's dissolve is readied at the rig's first frame.
     void Prepare();
 
     /// Flight progress: below 0 inside the barrel, 1 at the hit point.

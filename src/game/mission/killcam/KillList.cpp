@@ -1,11 +1,13 @@
 #include "game/mission/killcam/KillList.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/render/GraphicsDevice.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Resources.h"
 #include "game/mission/killcam/KillModel.h"
 #include "game/people/Person.h"
 #include "game/people/PersonModel.h"
+#include "game/people/PersonTarget.h"
 
 namespace {
 
@@ -52,7 +54,18 @@ void KillList::ShowKIllModel() {
 
 void KillList::PrepareDoubles() {
     if (const engine::Ref<KillModel> skeleton = engine::Resources::Load<KillModel>(DoublePath))
-        skeleton->PreparePictures();
+        skeleton->PrepareDraws();
+}
+
+void KillList::PrepareDissolves() {
+    // The winning shot kills a target, who dissolves in a form of the skin's shader that nothing drew before. Readying
+    // everyone would cost the load a tenth of a second in a crowded mission, for bystanders it seldom shows.
+    for (const engine::Ref<engine::SceneObject>& root : engine::SceneObject::Roots()) {
+        for (const auto& target : root->GetComponentsInChildren<PersonTarget>(engine::Inactive::Include)) {
+            const engine::Ref<Person::Person> person = target->GetComponent<Person::Person>();
+            if (person && person->Model()) engine::GraphicsDevice::PrepareDraws(person->Model()->Object());
+        }
+    }
 }
 
 void KillList::SetSpeed(float speed, const Person::Person* person) {

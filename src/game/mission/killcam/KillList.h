@@ -29,6 +29,8 @@ public:
     void ShowKIllModel();
     /// While the mission loads, so that the first doubles cost no frame their loading and pictures.
     static void PrepareDoubles();
+    /// Once the people are in the scene: so that the targets' models cost the first dissolve no compiling.
+    static void PrepareDissolves();
     void SetSpeed(float speed, const Person::Person* person);
     /// Each person with a double dissolves from where the bullet hit.
     void StartDissolve();

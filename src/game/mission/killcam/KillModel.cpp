@@ -1,7 +1,7 @@
 #include "game/mission/killcam/KillModel.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/GraphicsDevice.h"
 #include "engine/scene/Reflect.h"
 
 namespace {
@@ -29,10 +29,10 @@ void KillModel::Reflect(engine::Type<KillModel>& type) {
         .Field("heartObj", &KillModel::heartObj);
 }
 
-void KillModel::PreparePictures() const {
-    engine::Renderer::PreparePictures(Object());
+void KillModel::PrepareDraws() const {
+    engine::GraphicsDevice::PrepareDraws(Object());
     for (const engine::Ref<engine::SceneObject>& effect : {headEffect, heartEffect}) {
-        if (effect) engine::Renderer::PreparePictures(*effect);
+        if (effect) engine::GraphicsDevice::PrepareDraws(*effect);
     }
 }
 

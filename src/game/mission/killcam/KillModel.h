@@ -14,8 +14,8 @@ public:
 
     void Hide();
     void Show(KillType type);
-    /// Takes the pictures of the skeleton and of its organ effects onto the device ahead of the first kill.
-    void PreparePictures() const;
+    /// Has the device ready to draw the skeleton and its organ effects, pictures and all, ahead of the first kill.
+    void PrepareDraws() const;
 
 private:
     engine::Routine DisableHeart();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/GraphicsDevice.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Resources.h"
 #include "engine/widgets/tweens/Tweens.h"
@@ -59,6 +60,8 @@ void Weapon::OnFirstFrame() {
     _muzzleFire->SetParent(_muzzleTarget);
     _muzzleFire->SetLocalPosition({});
     _muzzleFire->SetLocalRotation({});
+    // The first shot shows it, as does the kill camera's first frame.
+    engine::GraphicsDevice::PrepareDraws(*_muzzleFire);
     Object().SetActive(false);
 }
 

@@ -1,4 +1,4 @@
-#include "bake/frame/Parallel.h"
+#include "engine/core/Parallel.h"
 
 #include <algorithm>
 #include <atomic>
@@ -7,18 +7,24 @@
 #include <thread>
 #include <vector>
 
-namespace bake {
+namespace engine {
 
 void ParallelFor(size_t count, const std::function<void(size_t)>& work) {
     std::atomic<size_t> next = 0;
-    std::once_flag failed;
+    std::mutex failing;
+    size_t failedAt = count;
     std::exception_ptr failure;
     const auto drain = [&] {
-        try {
-            for (size_t index = next++; index < count; index = next++) work(index);
-        } catch (...) {
-            next = count;
-            std::call_once(failed, [&] { failure = std::current_exception(); });
+        for (size_t index = next++; index < count; index = next++) {
+            try {
+                work(index);
+            } catch (...) {
+                const std::scoped_lock lock(failing);
+                if (index < failedAt) {
+                    failedAt = index;
+                    failure = std::current_exception();
+                }
+            }
         }
     };
     {
@@ -30,4 +36,4 @@ void ParallelFor(size_t count, const std::function<void(size_t)>& work) {
     if (failure) std::rethrow_exception(failure);
 }
 
-}  // namespace bake
+}  // namespace engine
