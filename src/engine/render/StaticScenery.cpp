@@ -44,8 +44,8 @@ void AppendPlaced(Geometry& batch, const MeshRenderer& renderer, const Geometry&
 }  // namespace
 
 void StaticScenery::Add(MeshRenderer& renderer) {
-    _renderers[renderer.InstanceId()] = &renderer;
-    Invalidate();
+    _stale = true;
+    _renderers[renderer.InstanceId()] = {&renderer, ++_changes};
 }
 
 void StaticScenery::Remove(MeshRenderer& renderer) {
@@ -56,12 +56,14 @@ void StaticScenery::Remove(MeshRenderer& renderer) {
 
 void StaticScenery::Invalidate() {
     _stale = true;
-    ++_changes;
+    _lastLoss = ++_changes;
 }
 
-std::vector<DrawItem> StaticScenery::ShadowCasters() const {
+std::vector<DrawItem> StaticScenery::ShadowCasters(uint32_t addedAfter) const {
     std::vector<DrawItem> casters;
-    for (const auto& [id, renderer] : _renderers) {
+    for (const auto& [id, entry] : _renderers) {
+        const Ref<MeshRenderer>& renderer = entry.renderer;
+        if (entry.addedIn <= addedAfter) continue;
         for (size_t section = 0; renderer->_mesh && section < renderer->_mesh->SectionCount(); ++section) {
             DrawItem item = renderer->ItemFor(*renderer->_mesh, section, 0);
             item.model = renderer->Object().LocalToWorld();
@@ -83,7 +85,8 @@ void StaticScenery::Merge() {
     std::map<Key, Batch> batches;
     // Parts that share a mesh whose data has gone read it again once.
     std::map<const Mesh*, Geometry> rereads;
-    for (const auto& [id, renderer] : _renderers) {
+    for (const auto& [id, entry] : _renderers) {
+        const Ref<MeshRenderer>& renderer = entry.renderer;
         renderer->_merged = CanMerge(*renderer);
         if (!renderer->_merged) continue;
         const glm::ivec3 cell = glm::floor(renderer->WorldBounds().center / BatchCellSize);

@@ -10,7 +10,7 @@ namespace engine {
 /// The enabled static renderers. Small opaque ones that share a material and a neighbourhood are drawn as one.
 class StaticScenery : public System, private DrawSource {
 public:
-    StaticScenery() { SetDrawn(true); }
+    StaticScenery() : _lastLoss(++_changes) { SetDrawn(true); }
     static StaticScenery& Instance() { return SystemOf<StaticScenery>(); }
 
     void Add(MeshRenderer& renderer);
@@ -19,10 +19,17 @@ public:
 
     /// Differs after every change, also from one world to the next.
     uint32_t Changes() const { return _changes; }
-    /// The opaque draws, at full detail.
-    std::vector<DrawItem> ShadowCasters() const;
+    /// Whether every change since `Changes` gave that count, in this world, added a renderer and altered none.
+    bool OnlyAddedSince(uint32_t changes) const { return _lastLoss <= changes; }
+    /// The opaque draws, at full detail, of the renderers added after `Changes` gave that count.
+    std::vector<DrawItem> ShadowCasters(uint32_t addedAfter = 0) const;
 
 private:
+    struct Entry {
+        Ref<MeshRenderer> renderer;
+        uint32_t addedIn = 0;
+    };
+
     struct Batch {
         Geometry geometry;
         Ref<Material> material;
@@ -35,7 +42,9 @@ private:
     void Merge();
 
     static inline uint32_t _changes = 0;
-    std::map<int, Ref<MeshRenderer>> _renderers;
+    /// The last change that took a renderer away or altered one.
+    uint32_t _lastLoss;
+    std::map<int, Entry> _renderers;
     std::vector<Batch> _batches;
     bool _stale = false;
 };

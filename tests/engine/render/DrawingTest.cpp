@@ -194,6 +194,44 @@ TEST_F(DrawingTest, StaticSceneryIsMergedAndFollowsItsParts) {
     EXPECT_THAT(SeenAt(*camera, {5, 0, 1}), Shows(Color::Red()));
 }
 
+TEST_F(DrawingTest, TheSunsShadowFollowsWhatTheSceneryGainsAndLoses) {
+    const Ref<Camera> camera = AddCamera();
+    Lighting& lighting = RenderSettings::Current();
+    lighting.shadowArea = Bounds{{}, Vector3(12)};
+    lighting.sunDirection = {1, 0, -1};
+    AddFile("Wall.asset", R"({"$type": "Material", "shader": "Shaders/Lit"})");
+    const auto addStatic = [&](Vector3 place, float size, const char* shape) {
+        return Spawn(fmt::format(R"({{"position": [{}, {}, {}], "scale": [{}, {}, {}], "components": [
+            {{"$type": "MeshRenderer", "mesh": "Shapes/{}", "material": "Wall", "static": true}}]}})",
+                                 place.x, place.y, place.z, size, size, size, shape));
+    };
+    addStatic({0, 0, 2}, 12, "Quad");
+    // The sun from behind on the left puts each crate's shadow two units to its left on the wall.
+    const Ref<SceneObject> left = addStatic({1, 0, 0}, 1, "Cube");
+    const Ref<SceneObject> unseen = addStatic({0, 5, -5}, 1, "Cube");
+    const auto shaded = [&](float x) { return SeenAt(*camera, {x, 0, 2}).r < SeenAt(*camera, {-3.5f, 0, 2}).r - 0.1f; };
+    Draw();
+    EXPECT_TRUE(shaded(-1));
+    EXPECT_FALSE(shaded(2));
+
+    addStatic({4, 0, 0}, 1, "Cube");
+    Draw();
+    const Image grown = picture;
+    EXPECT_TRUE(shaded(-1)) << "what was there keeps its shadow";
+    EXPECT_TRUE(shaded(2)) << "and what came casts one";
+
+    // Taking something away, and back, has the sun draw the whole again.
+    unseen->SetActive(false);
+    unseen->SetActive(true);
+    Draw();
+    EXPECT_EQ(picture.pixels, grown.pixels) << "drawn whole, the shadow is what the added parts made of it";
+
+    left->SetActive(false);
+    Draw();
+    EXPECT_FALSE(shaded(-1));
+    EXPECT_TRUE(shaded(2));
+}
+
 /// Boxes turned every way, coloured by the way each face points, placed in world space: all in one mesh, or one
 /// mesh each. A large mesh's draw leaves out what the camera sees from behind; small ones are drawn whole.
 std::vector<Geometry> Crates(bool inOne) {

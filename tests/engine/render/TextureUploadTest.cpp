@@ -1,4 +1,7 @@
 #include "engine/render/gl/GlTexture.h"
+
+#include <random>
+
 #include "platform/desktop/OffscreenGl.h"
 #include "support/EngineTest.h"
 
@@ -127,6 +130,49 @@ TEST_F(TextureUpload, AnEditedPartKeepsTheMipLevelsRight) {
     const Image half = OnDevice(textures.NameOf(picture.Get()), {2, 2}, 1);
     EXPECT_EQ(Row(half, 0), "gr");
     EXPECT_EQ(Row(half, 1), "rr");
+}
+
+/// Random pixels of a kind that the device keeps in four channels, two or one.
+enum class Noise { Colours, GreyWithCoverage, OpaqueGrey, WhiteWithCoverage };
+
+Image NoiseOf(Noise kind, glm::ivec2 size, std::mt19937& random) {
+    Image image(size.x, size.y);
+    for (PackedColor& pixel : image.pixels) {
+        const auto byte = [&] { return static_cast<uint8_t>(random()); };
+        const uint8_t red = byte();
+        switch (kind) {
+            case Noise::Colours: pixel = {red, byte(), byte(), byte()}; break;
+            case Noise::GreyWithCoverage: pixel = {red, red, red, byte()}; break;
+            case Noise::OpaqueGrey: pixel = {red, red, red}; break;
+            case Noise::WhiteWithCoverage: pixel = {255, 255, 255, red}; break;
+        }
+    }
+    return image;
+}
+
+TEST_F(TextureUpload, TheSmallerLevelsAreThoseThatTheDeviceMakesItself) {
+    // Halves, with rows of whole and broken sixteens of bytes; odd sizes; and a side of a single texel.
+    const std::vector<glm::ivec2> sizes{{64, 32}, {100, 6}, {240, 300}, {45, 45}, {7, 5}, {1, 9}, {130, 3}, {96, 1}};
+    std::mt19937 random(17);
+    for (const glm::ivec2& size : sizes) {
+        for (const Noise kind :
+             {Noise::Colours, Noise::GreyWithCoverage, Noise::OpaqueGrey, Noise::WhiteWithCoverage}) {
+            const Ref<Texture> picture = Texture::Create(NoiseOf(kind, size, random), Texture::Sampling::Repeat);
+            const GLuint name = textures.NameOf(picture.Get());
+            // The device's own levels of the same channels, held in four.
+            const GlTextureName own;
+            glBindTexture(GL_TEXTURE_2D, own);
+            const Image kept = OnDevice(name, size);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, kept.pixels.data());
+            glGenerateMipmap(GL_TEXTURE_2D);
+            glm::ivec2 levelSize = size;
+            for (int level = 1; levelSize.x > 1 || levelSize.y > 1; ++level) {
+                levelSize = glm::max(levelSize / 2, glm::ivec2(1));
+                EXPECT_EQ(OnDevice(name, levelSize, level).pixels, OnDevice(own, levelSize, level).pixels)
+                    << size.x << " x " << size.y << ", noise " << static_cast<int>(kind) << ", level " << level;
+            }
+        }
+    }
 }
 
 TEST_F(TextureUpload, AnEditedPartKeepsTheChannelsThatTheDeviceHoldsOrSendsTheWholeInFour) {

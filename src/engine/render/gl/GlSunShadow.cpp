@@ -12,7 +12,11 @@ std::optional<GlPass::SunShadow> GlSunShadow::Update(const Lighting& lighting, G
     const Inputs inputs{lighting.sunDirection, lighting.shadowArea->center, lighting.shadowArea->Size(),
                         QualitySettings::Current().sunShadowSize, StaticScenery::Instance().Changes()};
     if (inputs.pixels != _drawn.pixels) Allocate(inputs.pixels);
-    if (std::exchange(_drawn, inputs) != inputs) Draw(painter);
+    const Inputs drawn = std::exchange(_drawn, inputs);
+    if (drawn == inputs) return _shadow;
+    // Depth keeps the nearest of whatever is drawn, in any order: what was only added may be drawn over the rest.
+    const bool grown = drawn.SeesAs(inputs) && StaticScenery::Instance().OnlyAddedSince(drawn.scenery);
+    Draw(painter, !grown, grown ? drawn.scenery : 0);
     return _shadow;
 }
 
@@ -26,20 +30,22 @@ void GlSunShadow::Allocate(int pixels) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _depth, 0);
 }
 
-void GlSunShadow::Draw(GlPainter& painter) {
-    const Matrix4 worldToSun = glm::mat4_cast(Inverse(LookRotation(-_drawn.sunDirection)));
-    const Bounds seen = Bounds{_drawn.center, _drawn.size * 0.5f}.Transformed(worldToSun);
-    const Matrix4 worldToClip = glm::translate(glm::scale(Matrix4(1), 1.0f / seen.extents), -seen.center) * worldToSun;
-    const Matrix4 clipToTexture = glm::scale(glm::translate(Matrix4(1), Vector3(0.5f)), Vector3(0.5f));
-    _shadow = {_depth, clipToTexture * worldToClip, 2 * std::max(seen.extents.x, seen.extents.y) / _drawn.pixels};
+void GlSunShadow::Draw(GlPainter& painter, bool whole, uint32_t addedAfter) {
+    if (whole) {
+        const Matrix4 worldToSun = glm::mat4_cast(Inverse(LookRotation(-_drawn.sunDirection)));
+        const Bounds seen = Bounds{_drawn.center, _drawn.size * 0.5f}.Transformed(worldToSun);
+        _worldToClip = glm::translate(glm::scale(Matrix4(1), 1.0f / seen.extents), -seen.center) * worldToSun;
+        const Matrix4 clipToTexture = glm::scale(glm::translate(Matrix4(1), Vector3(0.5f)), Vector3(0.5f));
+        _shadow = {_depth, clipToTexture * _worldToClip, 2 * std::max(seen.extents.x, seen.extents.y) / _drawn.pixels};
+    }
 
     GlRegion{_framebuffer, {}, glm::ivec2(_drawn.pixels)}.Use();
-    painter.Begin({.viewProjection = worldToClip});
-    painter.Clear(std::nullopt);
+    painter.Begin({.viewProjection = _worldToClip});
+    if (whole) painter.Clear(std::nullopt);
     // The rim stays empty, so that whatever lies beyond the area is sunlit.
     glScissor(1, 1, _drawn.pixels - 2, _drawn.pixels - 2);
     const DrawStatistics uncounted = painter.statistics;
-    for (DrawItem item : StaticScenery::Instance().ShadowCasters()) {
+    for (DrawItem item : StaticScenery::Instance().ShadowCasters(addedAfter)) {
         item.material = &Material::BuiltIn("Shaders/SunShadow");
         painter.Paint(item);
     }

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-/// The static scenery's depth as the sun sees it. It is drawn again only when the scenery or the sun changes.
+/// The static scenery's depth as the sun sees it. It is drawn again only when the scenery or the sun changes, and
+/// only the new parts of scenery that has only grown.
 class GlSunShadow {
 public:
     /// None when the lighting has no shadow area. May change the region in use.
@@ -20,14 +21,20 @@ private:
         uint32_t scenery = 0;
 
         bool operator==(const Inputs&) const = default;
+        /// Whether the sun sees the same area at the same size.
+        bool SeesAs(const Inputs& other) const {
+            return sunDirection == other.sunDirection && center == other.center && size == other.size &&
+                   pixels == other.pixels;
+        }
     };
 
     void Allocate(int pixels);
-    void Draw(GlPainter& painter);
+    void Draw(GlPainter& painter, bool whole, uint32_t addedAfter);
 
     GlFramebuffer _framebuffer;
     GlTextureName _depth;
     Inputs _drawn;
+    Matrix4 _worldToClip{1};
     GlPass::SunShadow _shadow;
 };
 

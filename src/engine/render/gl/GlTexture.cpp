@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <span>
 #include <vector>
+
+#include "engine/render/gl/GlMipLevels.h"
 
 namespace engine {
 namespace {
@@ -40,16 +44,17 @@ GlPictureLayout LayoutOf(const Image& image) {
 struct DeviceFormat {
     static DeviceFormat Of(GlPictureLayout layout) {
         switch (layout) {
-            case GlPictureLayout::White: return {GL_R8, GL_RED, {GL_ONE, GL_ONE, GL_ONE, GL_RED}};
-            case GlPictureLayout::OpaqueGrey: return {GL_R8, GL_RED, {GL_RED, GL_RED, GL_RED, GL_ONE}};
-            case GlPictureLayout::Grey: return {GL_RG8, GL_RG, {GL_RED, GL_RED, GL_RED, GL_GREEN}};
+            case GlPictureLayout::White: return {GL_R8, GL_RED, 1, {GL_ONE, GL_ONE, GL_ONE, GL_RED}};
+            case GlPictureLayout::OpaqueGrey: return {GL_R8, GL_RED, 1, {GL_RED, GL_RED, GL_RED, GL_ONE}};
+            case GlPictureLayout::Grey: return {GL_RG8, GL_RG, 2, {GL_RED, GL_RED, GL_RED, GL_GREEN}};
             case GlPictureLayout::Colored: break;
         }
-        return {GL_RGBA8, GL_RGBA, {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA}};
+        return {GL_RGBA8, GL_RGBA, 4, {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA}};
     }
 
     GLint internalFormat;
     GLenum format;
+    int channels;
     std::array<GLint, 4> swizzle;
 };
 
@@ -66,6 +71,28 @@ std::vector<uint8_t> ChannelsOf(GlPictureLayout layout, const Image& image, cons
         }
     }
     return channels;
+}
+
+/// The channels that the device keeps of a whole picture, one row after another.
+std::span<const uint8_t> WholeChannels(const Image& image, const std::vector<uint8_t>& channels) {
+    if (!channels.empty()) return channels;
+    return {reinterpret_cast<const uint8_t*>(image.pixels.data()), image.pixels.size() * sizeof(PackedColor)};
+}
+
+/// Gives the bound texture storage for all its levels at once, then the whole first level and the smaller ones made
+/// from it. Asked to make them itself, a software rasteriser builds a program of its own for every format and kind
+/// of size, and waits for each level to be drawn; given the levels one at a time, it keeps each apart until the
+/// texture is first drawn.
+void UploadMipMapped(std::span<const uint8_t> whole, glm::ivec2 size, const DeviceFormat& format) {
+    const auto levels = static_cast<GLsizei>(std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))));
+    glTexStorage2D(GL_TEXTURE_2D, levels, format.internalFormat, size.x, size.y);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, format.format, GL_UNSIGNED_BYTE, whole.data());
+    std::vector<uint8_t> level;
+    for (GLint at = 1; at < levels; ++at) {
+        level = NextMipLevel(at == 1 ? whole : level, size, format.channels);
+        size = glm::max(size / 2, glm::ivec2(1));
+        glTexSubImage2D(GL_TEXTURE_2D, at, 0, 0, size.x, size.y, format.format, GL_UNSIGNED_BYTE, level.data());
+    }
 }
 
 }  // namespace
@@ -148,7 +175,8 @@ void GlTextures::Refresh(GlPicture& picture, const Texture& texture) {
     const std::optional<Image::Area> edited =
         picture.name && picture.size == size && !drawnWith ? texture.EditedSince(picture.revision) : std::nullopt;
     if (!edited || (!edited->IsEmpty() && !UploadPart(picture, image, *edited, texture.GetSampling()))) {
-        if (!picture.name || drawnWith) picture.name = std::make_unique<GlTextureName>();
+        // Fresh storage too for one whose levels were fixed at once, which cannot take others.
+        picture.name = std::make_unique<GlTextureName>();
         picture.layout = UploadWhole(*picture.name, image, texture.GetSampling());
     }
     picture.size = size;
@@ -160,16 +188,20 @@ GlPictureLayout GlTextures::UploadWhole(GLuint name, const Image& image, Texture
     const GlPictureLayout layout = LayoutOf(image);
     const DeviceFormat format = DeviceFormat::Of(layout);
     const std::vector<uint8_t> channels = ChannelsOf(layout, image, image.Whole());
+    const std::span<const uint8_t> whole = WholeChannels(image, channels);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, format.internalFormat, image.width, image.height, 0, format.format, GL_UNSIGNED_BYTE,
-                 channels.empty() ? static_cast<const void*>(image.pixels.data()) : channels.data());
+    if (IsMipMapped(sampling)) {
+        UploadMipMapped(whole, {image.width, image.height}, format);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, format.internalFormat, image.width, image.height, 0, format.format,
+                     GL_UNSIGNED_BYTE, whole.data());
+    }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     constexpr std::array<GLenum, 4> Swizzles{GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B,
                                              GL_TEXTURE_SWIZZLE_A};
     for (size_t i = 0; i < Swizzles.size(); ++i) glTexParameteri(GL_TEXTURE_2D, Swizzles.at(i), format.swizzle.at(i));
     SetGlSampling(sampling == Texture::Sampling::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE,
                   IsMipMapped(sampling) ? _mipFilter : GL_LINEAR);
-    if (IsMipMapped(sampling)) glGenerateMipmap(GL_TEXTURE_2D);
     return layout;
 }
 
@@ -197,6 +229,7 @@ bool GlTextures::UploadPart(const GlPicture& picture, const Image& image, const 
                         channels.data());
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     }
+    // From what the device holds: the rest of the picture need not be as it was sent.
     if (IsMipMapped(sampling)) glGenerateMipmap(GL_TEXTURE_2D);
     return true;
 }
