@@ -16,7 +16,7 @@ local high = {
   _maxWallFx: 12,
   _maxKillHits: 24,
 
-  shadersAt(lod):: [{ _shader: 'Shaders/' + shader, _lod: lod } for shader in ['Sky', 'Water']],
+  shadersAt(lod):: [{ _shader: 'Shaders/' + shader, _lod: lod } for shader in ['Sky', 'SkyByDay', 'Water']],
 };
 local medium = high { _audioDsp: false, _carShowPercent: 70, _extraCharactersPercent: 70, _maxWallFx: 6, _maxKillHits: 12 };
 local low = medium {

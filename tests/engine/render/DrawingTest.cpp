@@ -706,6 +706,37 @@ TEST_F(DrawingTest, PicturesFirstDrawnInOneFrameShowAsTheirFilesDo) {
     }
 }
 
+TEST_F(DrawingTest, AnOverlayThatClearsDepthHidesTheWorldWhateverLiesNearerAndLeavesTheRestAsDrawn) {
+    constexpr int OverlayLayer = 8;
+    const Ref<Camera> world = AddCamera(R"(, "cullingMask": 255)");
+    const Ref<Camera> overlay = AddCamera(R"(, "depth": 1, "clearMode": "Depth", "cullingMask": 256)");
+    // Nearer to the eye than anything the overlay draws, and behind it a plane that shows where the overlay is not.
+    AddShape("Quad", {0, 0, -9}, Vector3(0.5f), "Shaders/Unlit", Color::Red());
+    AddShape("Quad", {0, 0, 5}, Vector3(40), "Shaders/Unlit", Color::Blue());
+    const Ref<MeshRenderer> held = AddShape("Quad", {0, 0, 0}, Vector3(4), "Shaders/Unlit", Color::Green());
+    held->Object().SetLayer(OverlayLayer);
+    const Ref<MeshRenderer> glass =
+        AddShape("Quad", {3, 0, 0}, Vector3(2), "Shaders/UnlitTransparent", Color(1, 1, 1, 0.5f));
+    glass->Object().SetLayer(OverlayLayer);
+    glass->SetEnabled(false);
+
+    // Drawn only opaque, the overlay goes first; with a blended draw, after the world as authored.
+    for (const bool blended : {false, true}) {
+        glass->SetEnabled(blended);
+        Draw();
+        EXPECT_THAT(SeenAt(*world, {0, 0, -9}), Shows(Color::Green()));
+        EXPECT_THAT(SeenAt(*world, {1.5f, 1.5f, 0}), Shows(Color::Green()));
+        EXPECT_THAT(SeenAt(*world, {-5, 3, 5}), Shows(Color::Blue()));
+        EXPECT_THAT(SeenAt(*overlay, {3.8f, 0, 0}), Shows(blended ? Color(0.5f, 0.5f, 1) : Color::Blue()));
+    }
+    // A second frame draws the same, the stencil cleared with the depth.
+    glass->SetEnabled(false);
+    Draw();
+    const Image first = picture;
+    Draw();
+    EXPECT_EQ(picture.pixels, first.pixels);
+}
+
 TEST_F(DrawingTest, EffectsAndViewportsSurviveMultisamplingAndResizing) {
     GlRenderer sampled(GlRenderer::Antialiasing::Always);
     const Ref<Camera> camera =

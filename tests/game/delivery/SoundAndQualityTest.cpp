@@ -95,7 +95,7 @@ TEST_F(SoundAndQualityTest, ALowerLevelIsAppliedWithinAFrameAndRemembered) {
     EXPECT_FALSE(street->GetComponent("AudioSource")->IsEnabled() ||
                  street->GetComponent("AudioReverbZone")->IsEnabled());
     EXPECT_EQ(engine::Time::TargetFrameRate(), 30);
-    EXPECT_EQ(engine::Shader::Find("Shaders/Sky")->MaximumLod(), 100);
+    for (const char* sky : {"Shaders/Sky", "Shaders/SkyByDay"}) EXPECT_EQ(engine::Shader::Find(sky)->MaximumLod(), 100);
     RunFrames(3);
     EXPECT_EQ(changes, 1);
 

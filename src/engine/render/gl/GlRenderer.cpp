@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/assets/Material.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawSource.h"
 #include "engine/render/ImmediatePass.h"
@@ -27,6 +28,18 @@ bool IsHardwareDevice() {
     return std::ranges::none_of(std::array{"llvmpipe", "softpipe", "SwiftShader"}, [](const char* software) {
         return GlDeviceName().find(software) != std::string::npos;
     });
+}
+
+/// Whether the draw hides, wherever it is drawn, whatever lies farther away: its shader, in every form, writes depth
+/// and colour without blending, in one pass.
+bool Covers(const DrawItem* item) {
+    const Shader& shader = *(item->material ? item->material->GetShader() : Shader::Magenta());
+    const auto covering = [](const Shader& form) {
+        const DrawState& state = form.Source().state;
+        return state.blend == DrawState::Blend::Off && state.depthWrite &&
+               state.depthTest == DrawState::DepthTest::LessEqual && !form.NextPass();
+    };
+    return DrawList::IsOpaque(*item) && covering(shader) && (!shader.AtRest() || covering(*shader.AtRest()));
 }
 
 /// The part of the surface that the camera's viewport covers.
@@ -110,8 +123,16 @@ private:
         }
         screen.Use();
         painter.Clear(Color::Black());
+        std::vector<Camera*> onScreen;
         for (const Ref<Camera>& camera : cameras) {
-            if (camera && !camera->TargetTexture()) Draw(*camera, screen, multisampled);
+            if (camera && !camera->TargetTexture()) onScreen.push_back(camera.Get());
+        }
+        for (size_t i = 0; i < onScreen.size(); ++i) {
+            if (i + 1 < onScreen.size() && DrawWithOverlayFirst(*onScreen[i], *onScreen[i + 1], screen)) {
+                ++i;
+            } else {
+                Draw(*onScreen[i], screen, multisampled);
+            }
         }
         DrawImmediatePass(screen);
         DrawSource::FinishFrame();
@@ -129,30 +150,91 @@ private:
         painter.Textures().TakeEdits();
     }
 
+    /// What one camera draws, gathered before any of it is painted.
+    struct CameraDraw {
+        DrawList list;
+        GlPass pass;
+    };
+
+    CameraDraw Gather(Camera& camera) {
+        const View view(camera);
+        CameraDraw draw;
+        DrawSource::SubmitAll(draw.list, view);
+        const Lighting& lighting = RenderSettings::Current();
+        const bool drawsSky = camera.GetClearMode() == ClearMode::Sky && lighting.sky && !camera.IsOrthographic();
+        if (drawsSky) draw.list.Add({&_skyBox, _skyBox.SectionAt(0), lighting.sky.Get()});
+        draw.pass = {.viewProjection = view.viewProjection,
+                     .cameraPosition = view.position,
+                     .perspective = !camera.IsOrthographic(),
+                     .lighting = &lighting,
+                     .sunShadow = _sunShadow.Update(lighting, painter),
+                     .beams = Light::BeamsByLayer()};
+        return draw;
+    }
+
+    void Paint(CameraDraw& draw, const std::vector<const DrawItem*>& sorted) {
+        painter.Begin(std::move(draw.pass));
+        painter.DecodePicturesOf(sorted);
+        for (const DrawItem* item : sorted) painter.Paint(*item);
+    }
+
     void Draw(Camera& camera, const GlRegion& surface, bool multisampled) {
         const GlRegion viewport = ViewportIn(surface, camera);
         if (viewport.size.x <= 0 || viewport.size.y <= 0) return;
-        const View view(camera);
-        DrawList list;
-        DrawSource::SubmitAll(list, view);
-
-        const Lighting& lighting = RenderSettings::Current();
-        const bool drawsSky = camera.GetClearMode() == ClearMode::Sky && lighting.sky && !camera.IsOrthographic();
-        if (drawsSky) list.Add({&_skyBox, _skyBox.SectionAt(0), lighting.sky.Get()});
-        GlPass pass{.viewProjection = view.viewProjection,
-                    .cameraPosition = view.position,
-                    .perspective = !camera.IsOrthographic(),
-                    .lighting = &lighting,
-                    .sunShadow = _sunShadow.Update(lighting, painter),
-                    .beams = Light::BeamsByLayer()};
-
+        CameraDraw draw = Gather(camera);
         viewport.Use();
         Clear(camera);
-        painter.Begin(std::move(pass));
-        const std::vector<const DrawItem*> sorted = list.Sorted();
-        painter.DecodePicturesOf(sorted);
-        for (const DrawItem* item : sorted) painter.Paint(*item);
+        Paint(draw, draw.list.Sorted());
         ApplyEffects(camera, viewport, multisampled);
+    }
+
+    /// A camera that clears only depth and draws only opaque things over another, such as a held weapon over the
+    /// world, hides what it covers whatever lies there. Drawn first, marking what it covers in the stencil, it spares
+    /// the shading of what it covers, and a software rasteriser works on its pixels while the world's corners are
+    /// still being shaded rather than after them. The picture is the same; whether this can be done is up to the
+    /// two cameras.
+    bool DrawWithOverlayFirst(Camera& beneath, Camera& overlay, const GlRegion& surface) {
+        const GlRegion viewport = ViewportIn(surface, beneath);
+        const bool stacked =
+            overlay.GetClearMode() == ClearMode::Depth && beneath.GetClearMode() != ClearMode::Nothing &&
+            (beneath.CullingMask() & overlay.CullingMask()) == 0 && overlay.PixelRect() == beneath.PixelRect() &&
+            viewport.size.x > 0 && viewport.size.y > 0 && !HasEffects(beneath) && !HasEffects(overlay);
+        if (!stacked) return false;
+        viewport.Use();
+        if (!HasStencil()) return false;
+        CameraDraw under = Gather(beneath);
+        CameraDraw over = Gather(overlay);
+        const std::vector<const DrawItem*> overSorted = over.list.Sorted();
+        viewport.Use();
+        Clear(beneath);
+        if (overSorted.empty() || !std::ranges::all_of(overSorted, Covers)) {
+            Paint(under, under.list.Sorted());
+            Clear(overlay);
+            Paint(over, overSorted);
+            return true;
+        }
+        // The depth that the overlay leaves is that of the cleared buffer wherever it draws nothing, so the camera
+        // beneath sees a buffer as cleared outside the marked pixels.
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_ALWAYS, 1, 1);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        Paint(over, overSorted);
+        glStencilFunc(GL_NOTEQUAL, 1, 1);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        Paint(under, under.list.Sorted());
+        glDisable(GL_STENCIL_TEST);
+        return true;
+    }
+
+    static bool HasStencil() {
+        GLint bits = 0;
+        glGetIntegerv(GL_STENCIL_BITS, &bits);
+        return bits > 0;
+    }
+
+    static bool HasEffects(Camera& camera) {
+        return std::ranges::any_of(camera.Object().GetComponents<ImageEffect>(),
+                                   [](const Ref<ImageEffect>& effect) { return effect->IsEnabled(); });
     }
 
     void Clear(const Camera& camera) {

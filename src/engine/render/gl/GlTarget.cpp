@@ -37,8 +37,9 @@ void GlTarget::Allocate(glm::ivec2 size, bool withDepth, int samples) {
     AttachColor();
     if (withDepth) {
         glBindRenderbuffer(GL_RENDERBUFFER, _depth);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, size.x, size.y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth);
+        // A stencil costs no more room than the eight bits that the depth's word would leave unused.
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _depth);
     }
     constexpr GLfloat Nothing[4] = {};
     glDisable(GL_SCISSOR_TEST);

@@ -1,0 +1,2 @@
+// The sky while no stars show.
+#include "Sky.glsl"
