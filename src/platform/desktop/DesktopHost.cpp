@@ -57,11 +57,13 @@ struct FreedMemoryReturn : engine::System {
 /// A software rasteriser frees and takes large blocks on every frame; handing them back to the system each time can
 /// double the frame time, so that happens only after a scene load. Its threads and those that decode pictures would
 /// each be given a heap of their own, which keeps what they freed: four heaps took 40 MiB off a mission's peak with
-/// no frame time measurably lost, where one cost about a millisecond a frame.
+/// no frame time measurably lost, where one cost about a millisecond a frame. A heap that grows by more than it is
+/// asked for serves large blocks from that spare room rather than from mappings of their own, and a thread's heap
+/// never hands back what it took that way. So the heaps grow by the system's default, and a large block, such as a
+/// decoded picture or the device's copy of one, is given back whole when it is freed: 50 MiB off a mission's peak.
 void KeepFreedMemory() {
     mallopt(M_ARENA_MAX, 4);
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
-    mallopt(M_TOP_PAD, 64 << 20);
     engine::SystemOf<FreedMemoryReturn>();
 }
 
