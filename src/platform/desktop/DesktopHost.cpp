@@ -36,32 +36,40 @@
 namespace platform {
 namespace {
 
-/// Hands what was freed back to the system once after each single scene load, when the scene before has gone and the
-/// device has let go of what it no longer draws. Kept otherwise, freed blocks pile up across missions.
+/// Hands what was freed back to the system once the scene loads have settled: when the last of a chain of loads (a
+/// mission's scenery, details and screens come one after another) has been drawn, the scene before has gone, the
+/// device has let go of what it no longer draws and has taken what the new scenes show. Kept otherwise, what the
+/// loads and that first drawing freed would stay with the process for as long as it plays.
 struct FreedMemoryReturn : engine::System {
-    /// The load's own frame draws and destroys; the next one may still free what those left.
+    /// The last load's own frame draws and destroys; the next one may still free what those left.
     static constexpr int FramesToSettle = 2;
 
-    void EndFrame() override {
-        if (engine::Scenes::SingleLoadCount() == loads) return;
-        if (++framesSinceLoad < FramesToSettle) return;
-        loads = engine::Scenes::SingleLoadCount();
-        framesSinceLoad = 0;
-        malloc_trim(0);
+    FreedMemoryReturn() {
+        engine::Scenes::Loaded().Add(this, [this](const std::string&, engine::Scenes::Mode) { framesSinceLoad = 0; });
     }
 
-    int loads = 0;
-    int framesSinceLoad = 0;
+    void EndFrame() override {
+        if (!framesSinceLoad || ++*framesSinceLoad < FramesToSettle) return;
+        framesSinceLoad.reset();
+        malloc_trim(0);
+        ++returns;
+    }
+
+    /// None once the memory has been handed back.
+    std::optional<int> framesSinceLoad;
+    int returns = 0;
 };
 
 /// A software rasteriser frees and takes large blocks on every frame; handing them back to the system each time can
-/// double the frame time, so that happens only after a scene load. Its threads and those that decode pictures would
+/// double the frame time, so that happens only after scene loads. Its threads and those that decode pictures would
 /// each be given a heap of their own, which keeps what they freed: four heaps took 40 MiB off a mission's peak with
-/// no frame time measurably lost, where one cost about a millisecond a frame.
+/// no frame time measurably lost, where one cost about a millisecond a frame. A heap that grows by more than it is
+/// asked for serves large blocks from that spare room rather than from mappings of their own, and a thread's heap
+/// never hands back what it took that way. So the heaps grow by the system's default, and a large block, such as a
+/// decoded picture or the device's copy of one, is given back whole when it is freed: 50 MiB off a mission's peak.
 void KeepFreedMemory() {
     mallopt(M_ARENA_MAX, 4);
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
-    mallopt(M_TOP_PAD, 64 << 20);
     engine::SystemOf<FreedMemoryReturn>();
 }
 
@@ -136,6 +144,10 @@ DesktopHost::~DesktopHost() {
     engine::Preferences::Get().Commit();
     engine::JavaBridge::Uninstall();
     engine::Web::Uninstall();
+}
+
+int DesktopHost::MemoryReturns() const {
+    return engine::SystemOf<FreedMemoryReturn>().returns;
 }
 
 void DesktopHost::MountContent(const LaunchOptions& options) {

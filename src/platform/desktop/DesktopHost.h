@@ -38,6 +38,8 @@ public:
     GameWindow* Window() { return _window.get(); }
     engine::GlRenderer* Renderer() { return _renderer.get(); }
     const UserFolders& Folders() const { return _folders; }
+    /// How often freed memory has been handed back to the system: once after each chain of scene loads has settled.
+    int MemoryReturns() const;
 
 private:
     void MountContent(const LaunchOptions& options);

@@ -61,6 +61,28 @@ TEST_F(DesktopHostTest, DropsTheCachedBundlesOnlyWhenTheContentHasChanged) {
     }
 }
 
+TEST_F(DesktopHostTest, HandsFreedMemoryBackOnceAChainOfSceneLoadsHasSettled) {
+    Write("content/Scenery.scene", R"({"objects": []})");
+    Write("content/Screens.scene", R"({"objects": []})");
+    DesktopHost host(Options({}));
+    host.Start();
+    host.Frame(0.1, false);
+    host.Frame(0.1, false);
+    const int returns = host.MemoryReturns();
+    EXPECT_EQ(returns, 1) << "after the first scene";
+
+    // A mission: its scenery replaces the scene, and its screens are added to it on the next frame.
+    engine::Scenes::Load("Scenery");
+    host.Frame(0.1, false);
+    engine::Scenes::Load("Screens", engine::Scenes::Mode::Additive);
+    host.Frame(0.1, false);
+    EXPECT_EQ(host.MemoryReturns(), returns) << "not while the loads go on, nor in the frame of the last";
+    host.Frame(0.1, false);
+    EXPECT_EQ(host.MemoryReturns(), returns + 1) << "once the frame after the last has ended";
+    for (int frame = 0; frame < 5; ++frame) host.Frame(0.1, false);
+    EXPECT_EQ(host.MemoryReturns(), returns + 1) << "and not again while nothing loads";
+}
+
 TEST_F(DesktopHostTest, StoresWhatTheFlagsSayAndRemembersTheQuality) {
     Write("remote.json", R"({"App": {}})");
     {
