@@ -11,10 +11,13 @@ target_include_directories(test-support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(test-support PUBLIC platform engine GTest::gmock PRIVATE PkgConfig::httplib PkgConfig::zlib)
 
 # The leak checker stops every thread at exit, which the GL driver's threads make a gamble: the software rasteriser's
-# workers and the shader cache's writer. The tests draw the same pictures without either.
+# workers and the shader cache's writer. The tests draw the same pictures without either. The checker's own tracer can
+# still die now and then after every test has passed; tools/sanitized-test.sh runs such a program once more.
 set(test_environment)
+set(test_launcher)
 if(KELVORA_SANITIZE)
     set(test_environment ENVIRONMENT "LP_NUM_THREADS=0;MESA_SHADER_CACHE_DISABLE=true")
+    set(test_launcher ${CMAKE_SOURCE_DIR}/tools/sanitized-test.sh)
 endif()
 
 function(kelvora_tests layer)
@@ -23,6 +26,9 @@ function(kelvora_tests layer)
                     LIBRARIES test-support GTest::gtest_main ${ARG_LIBRARIES})
     target_precompile_headers(${layer}-tests PRIVATE ${KELVORA_PRECOMPILED_HEADERS} <gmock/gmock.h>)
     add_dependencies(${layer}-tests fixtures)
+    if(test_launcher)
+        set_target_properties(${layer}-tests PROPERTIES CROSSCOMPILING_EMULATOR ${test_launcher})
+    endif()
     gtest_discover_tests(${layer}-tests TEST_PREFIX ${layer}. DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
                          DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 300 ${test_environment})
 endfunction()
