@@ -303,4 +303,18 @@ ModelFile ModelFile::Decode(std::string_view bytes) {
     return file;
 }
 
+ModelMeshes::ModelMeshes(std::string_view bytes) : _model(std::make_unique<tinygltf::Model>(ParseGltf(bytes))) {}
+
+ModelMeshes::~ModelMeshes() = default;
+ModelMeshes::ModelMeshes(ModelMeshes&&) noexcept = default;
+ModelMeshes& ModelMeshes::operator=(ModelMeshes&&) noexcept = default;
+
+size_t ModelMeshes::Count() const {
+    return _model->meshes.size();
+}
+
+Geometry ModelMeshes::Read(size_t index) const {
+    return std::move(ReadShape(*_model, _model->meshes.at(index)).geometry);
+}
+
 }  // namespace engine

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/assets/Geometry.h"
 #include "engine/core/Json.h"
+
+namespace tinygltf {
+class Model;
+}
 
 namespace engine {
 
@@ -80,6 +85,24 @@ struct ModelFile {
     std::vector<Picture> images;
     std::vector<Skin> skins;
     std::vector<Clip> clips;
+};
+
+/// A binary glTF file parsed once, whose meshes are read one at a time: reading some of them costs the rest of the
+/// file only its parsing.
+class ModelMeshes {
+public:
+    /// Throws, saying what is wrong.
+    explicit ModelMeshes(std::string_view bytes);
+    ~ModelMeshes();
+    ModelMeshes(ModelMeshes&&) noexcept;
+    ModelMeshes& operator=(ModelMeshes&&) noexcept;
+
+    size_t Count() const;
+    /// As `ModelFile::Decode` reads it. Throws for a damaged mesh, or one that is not there.
+    Geometry Read(size_t index) const;
+
+private:
+    std::unique_ptr<const tinygltf::Model> _model;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/assets/ModelLoader.h"
 
 #include <filesystem>
+#include <map>
 
 #include "engine/assets/Material.h"
 #include "engine/assets/Mesh.h"
@@ -8,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/ContentSource.h"
 #include "engine/scene/Reflect.h"
+#include "engine/scene/World.h"
 #include "engine/scene/internal/ContentReader.h"
 
 namespace engine {
@@ -30,11 +32,41 @@ Json::Array ItemsOf(const Json* list) {
     return list ? list->Items() : Json::Array();
 }
 
+/// Model files that meshes read again, each read and parsed once for all its meshes that ask together, as every mesh
+/// of a city does when the light changes. A file is let go once a frame ends in which none of its meshes asked.
+class ModelRereads : public System {
+public:
+    Geometry Read(const std::shared_ptr<const ContentSource>& source, const std::string& path, size_t index) {
+        const Key key(source.get(), path);
+        auto open = _open.find(key);
+        if (open == _open.end()) open = _open.emplace(key, Open{source, ModelMeshes(source->Read(path))}).first;
+        open->second.asked = true;
+        return open->second.meshes.Read(index);
+    }
+
+    void EndFrame() override {
+        for (auto open = _open.begin(); open != _open.end();)
+            open = std::exchange(open->second.asked, false) ? std::next(open) : _open.erase(open);
+    }
+
+private:
+    struct Open {
+        /// Keeps the key's source from being reused.
+        std::shared_ptr<const ContentSource> source;
+        ModelMeshes meshes;
+        bool asked = false;
+    };
+    using Key = std::pair<const ContentSource*, std::string>;
+
+    std::map<Key, Open> _open;
+};
+
 /// A mesh's data from its file again, for once the device holds it and it has let go of its own copy.
 Geometry::Source ReadAgain(const ResourceFile& file, size_t index) {
     return [source = file.source, path = file.file, index] {
         try {
-            return std::move(ModelFile::Decode(source->Read(path)).meshes.at(index).geometry);
+            if (!World::Exists()) return ModelMeshes(source->Read(path)).Read(index);
+            return SystemOf<ModelRereads>().Read(source, path, index);
         } catch (const std::exception& error) {
             Log::Error("{} cannot be read again: {}", path, error.what());
             return Geometry();

@@ -209,6 +209,21 @@ TEST_F(ModelTest, ManyMeshesEachKeepTheirOwnPlaceAndTheFirstFaultIsTheOneTold) {
     }
 }
 
+TEST_F(ModelTest, AParsedFileReadsAnyOneMeshAsTheWholeFileDoesAndRefusesOneItLacks) {
+    const std::string bytes = ManyMeshes(12);
+    const ModelFile model = ModelFile::Decode(bytes);
+    const ModelMeshes meshes(bytes);
+    ASSERT_EQ(meshes.Count(), 12);
+    for (const size_t mesh : {11, 0, 5}) {
+        const Geometry geometry = meshes.Read(mesh);
+        EXPECT_EQ(geometry.positions, model.meshes[mesh].geometry.positions) << mesh;
+        EXPECT_EQ(geometry.indices, model.meshes[mesh].geometry.indices) << mesh;
+        EXPECT_EQ(geometry.normals, model.meshes[mesh].geometry.normals) << mesh;
+    }
+    EXPECT_THROW(meshes.Read(12), std::out_of_range);
+    EXPECT_THROW(ModelMeshes(bytes.substr(0, 100)), std::runtime_error);
+}
+
 TEST_F(ModelTest, ARenderersOwnMaterialLeavesTheSharedOneAloneAndGoesWithIt) {
     AddFile("Flag.glb", SkinnedFlag());
     const Ref<SceneObject> flag = Instantiate(Resources::Load<SceneObject>("Flag"));

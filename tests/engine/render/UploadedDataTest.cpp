@@ -4,6 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/GlObject.h"
 #include "engine/render/gl/GlRenderer.h"
@@ -54,6 +55,47 @@ std::string LitWall() {
             "meshes": [{"name": "Wall", "primitives": [{"attributes": {"POSITION": 0, "_LIGHT0": 1}, "material": 0}]}]})");
 }
 
+/// Shows the vertex light as it is, and red where there is none.
+constexpr const char* LightColourShader = R"(#include "Common.glsl"
+VARYING vec4 vLight;
+#ifdef VERTEX
+void main() {
+    vec3 position, normal;
+    Place(position, normal);
+#ifdef VERTEX_LIGHT
+    vLight = aLight;
+#else
+    vLight = vec4(1.0, 0.0, 0.0, 1.0);
+#endif
+}
+#else
+void main() {
+    oColor = vec4(vLight.rgb, 1.0);
+}
+#endif
+)";
+
+/// Three walls like the lit one, each its own mesh, at x = -5, 0 and 5: green in the first light variant and blue in
+/// the second.
+std::string LitStreet() {
+    const std::vector<float> positions{-2, -2, 0, 2, 2, 0, 2, -2, 0, -2, -2, 0, -2, 2, 0, 2, 2, 0};
+    std::vector<float> green;
+    std::vector<float> blue;
+    for (int corner = 0; corner < 6; ++corner) {
+        green.insert(green.end(), {0, 1, 0, 1});
+        blue.insert(blue.end(), {0, 0, 1, 1});
+    }
+    return GlbBuilder().Floats("VEC3", 6, positions).Floats("VEC4", 6, green).Floats("VEC4", 6, blue).Build(R"({
+        "scenes": [{"nodes": [0]}],
+        "nodes": [{"name": "Street", "children": [1, 2, 3]}, {"name": "West", "mesh": 0, "translation": [5, 0, 0]},
+                  {"name": "Middle", "mesh": 1}, {"name": "East", "mesh": 2, "translation": [-5, 0, 0]}],
+        "materials": [{"name": "Paint", "extras": {"shader": "Shaders/LightColour"}}],
+        "meshes": [
+            {"name": "West", "primitives": [{"attributes": {"POSITION": 0, "_LIGHT0": 1, "_LIGHT1": 2}, "material": 0}]},
+            {"name": "Middle", "primitives": [{"attributes": {"POSITION": 0, "_LIGHT0": 1, "_LIGHT1": 2}, "material": 0}]},
+            {"name": "East", "primitives": [{"attributes": {"POSITION": 0, "_LIGHT0": 1, "_LIGHT1": 2}, "material": 0}]}]})");
+}
+
 MATCHER_P(ShowsNearly, color, "") {
     *result_listener << fmt::format("which is ({}, {}, {})", arg.r, arg.g, arg.b);
     return Distance(Vector3(arg.ToVector()), Vector3(color.ToVector())) < 0.08f;
@@ -76,7 +118,9 @@ protected:
     std::shared_ptr<CountedContent> files = std::make_shared<CountedContent>(
         std::map<std::string, std::string>{{"Plain.png", Image(4, 4, PackedColor(0, 255, 0)).EncodePng()},
                                            {"Wall.glb", LitWall()},
+                                           {"Street.glb", LitStreet()},
                                            {"Shaders/LightShowing.shader", LightShowingShader},
+                                           {"Shaders/LightColour.shader", LightColourShader},
                                            {"Empty.scene", R"({"objects": []})"}});
     Ref<Camera> camera;
 };
@@ -152,6 +196,28 @@ TEST_F(UploadedData, ADeviceKeepsAMeshThatLetItsDataGoThroughSceneLoadsAndAnothe
     GlRenderer another;
     EXPECT_THAT(Middle(another), ShowsNearly(Color::Green()));
     EXPECT_EQ(files->reads["Wall.glb"], 2);
+}
+
+TEST_F(UploadedData, MeshesOfOneFileThatAskForTheirDataTogetherShareOneReadingWhichGoesAfterAFrameWithoutThem) {
+    Instantiate(Resources::Load<SceneObject>("Street"));
+    const auto walls = [&] {
+        const Image screen = renderer.ReadScreen();
+        return std::vector{screen.At(82, 90).Unpacked(), screen.At(160, 90).Unpacked(), screen.At(238, 90).Unpacked()};
+    };
+    EXPECT_THAT(walls(), testing::Each(ShowsNearly(Color::Green())));
+    ASSERT_TRUE(Resources::Load<Mesh>("Street#East")->IsReleased());
+    EXPECT_EQ(files->reads["Street.glb"], 1);
+
+    // A change of light has each wall read its data again for the other variant.
+    RenderSettings::Current().lightVariant = 1;
+    EXPECT_THAT(walls(), testing::Each(ShowsNearly(Color::Blue())));
+    EXPECT_EQ(files->reads["Street.glb"], 2) << "the three walls took their data from one reading";
+
+    RunFrames(2);
+    RenderSettings::Current().lightVariant = 0;
+    EXPECT_THAT(walls(), testing::Each(ShowsNearly(Color::Green())));
+    EXPECT_EQ(files->reads["Street.glb"], 3) << "the reading was not held once frames had passed without it";
+    EXPECT_THAT(errors, testing::IsEmpty());
 }
 
 TEST_F(UploadedData, StaticPartsWhoseMeshLetItsDataGoAreMergedFromOneReadingOfTheFile) {
