@@ -1,4 +1,5 @@
 #include "engine/assets/Image.h"
+#include "engine/assets/PlainPng.h"
 
 #include <fmt/format.h>
 #include <stb_image.h>
@@ -31,6 +32,7 @@ Image::Area Image::Area::Intersected(const Area& other) const {
 }
 
 Image Image::Decode(std::string_view bytes) {
+    if (std::optional<Image> plain = DecodePlainPng(bytes)) return std::move(*plain);
     int columns = 0;
     int rows = 0;
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> topDown(
