@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view Signature("\x89PNG\r\n\x1a\n", 8);
+constexpr std::string_view PngSignature("\x89PNG\r\n\x1a\n", 8);
 constexpr size_t ChunkFrame = 12;
 /// Deflate makes no more than this many bytes of one, so a header that claims more pixels than that lies.
 constexpr size_t MostInflatedPerByte = 1032;
@@ -20,7 +20,7 @@ constexpr uint32_t MostSide = 1 << 24;
 /// About what is inflated at once.
 constexpr size_t RunBytes = 64 << 10;
 
-enum class Filter : uint8_t { None, Sub, Up, Average, Paeth };
+enum class PngFilter : uint8_t { None, Sub, Up, Average, Paeth };
 
 uint32_t BigEndianAt(std::string_view bytes, size_t at) {
     const auto byte = [&](size_t i) { return static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + i])); };
@@ -48,16 +48,16 @@ int ChannelsOfColorType(uint8_t colorType) {
 }
 
 /// None for a file of any other kind, or one cut short.
-std::optional<PlainLayout> LayoutOf(std::string_view bytes) {
-    if (!bytes.starts_with(Signature)) return std::nullopt;
+std::optional<PlainLayout> PlainLayoutOf(std::string_view bytes) {
+    if (!bytes.starts_with(PngSignature)) return std::nullopt;
     PlainLayout layout;
     size_t compressed = 0;
-    for (size_t at = Signature.size(); bytes.size() - at >= ChunkFrame;) {
+    for (size_t at = PngSignature.size(); bytes.size() - at >= ChunkFrame;) {
         const uint32_t length = BigEndianAt(bytes, at);
         if (length > bytes.size() - at - ChunkFrame) return std::nullopt;
         const std::string_view type = bytes.substr(at + 4, 4);
         const std::string_view body = bytes.substr(at + 8, length);
-        const bool first = at == Signature.size();
+        const bool first = at == PngSignature.size();
         at += ChunkFrame + length;
         if (first != (type == "IHDR")) return std::nullopt;
         if (type == "IHDR") {
@@ -84,7 +84,7 @@ std::optional<PlainLayout> LayoutOf(std::string_view bytes) {
     return std::nullopt;
 }
 
-uint8_t Paeth(int left, int up, int upLeft) {
+uint8_t PaethOf(int left, int up, int upLeft) {
     const int estimate = left + up - upLeft;
     const int toLeft = std::abs(estimate - left);
     const int toUp = std::abs(estimate - up);
@@ -130,28 +130,28 @@ void AddAbove(uint8_t* row, const uint8_t* above, size_t length) {
 
 /// Undoes a row's filter in place, from the row above; false for a filter that does not exist.
 bool Unfilter(uint8_t filter, uint8_t* row, const uint8_t* above, size_t length, size_t step) {
-    switch (static_cast<Filter>(filter)) {
-        case Filter::None: return true;
-        case Filter::Sub: AddLeft(row, length, step); return true;
-        case Filter::Up: AddAbove(row, above, length); return true;
-        case Filter::Average:
+    switch (static_cast<PngFilter>(filter)) {
+        case PngFilter::None: return true;
+        case PngFilter::Sub: AddLeft(row, length, step); return true;
+        case PngFilter::Up: AddAbove(row, above, length); return true;
+        case PngFilter::Average:
             for (size_t i = 0; i < length; ++i) {
                 const int left = i >= step ? row[i - step] : 0;
                 row[i] = static_cast<uint8_t>(row[i] + (left + above[i]) / 2);
             }
             return true;
-        case Filter::Paeth:
+        case PngFilter::Paeth:
             for (size_t i = 0; i < length; ++i) {
                 const int left = i >= step ? row[i - step] : 0;
                 const int upLeft = i >= step ? above[i - step] : 0;
-                row[i] = static_cast<uint8_t>(row[i] + Paeth(left, above[i], upLeft));
+                row[i] = static_cast<uint8_t>(row[i] + PaethOf(left, above[i], upLeft));
             }
             return true;
     }
     return false;
 }
 
-void Expand(const uint8_t* row, int channels, PackedColor* to, int width) {
+void ExpandToRgba(const uint8_t* row, int channels, PackedColor* to, int width) {
     if (channels == 4) {
         std::memcpy(to, row, static_cast<size_t>(width) * sizeof(PackedColor));
         return;
@@ -167,14 +167,14 @@ void Expand(const uint8_t* row, int channels, PackedColor* to, int width) {
 
 /// The compressed pixels, inflated a run of rows at a time. The stream's own header and checksum are passed over,
 /// as the file's pixels prove themselves by their count.
-class Inflater {
+class PngInflater {
 public:
-    explicit Inflater(const std::vector<std::string_view>& data) : _data(data) {
+    explicit PngInflater(const std::vector<std::string_view>& data) : _data(data) {
         _ready = inflateInit2(&_stream, -MAX_WBITS) == Z_OK;
     }
-    Inflater(const Inflater&) = delete;
-    Inflater& operator=(const Inflater&) = delete;
-    ~Inflater() {
+    PngInflater(const PngInflater&) = delete;
+    PngInflater& operator=(const PngInflater&) = delete;
+    ~PngInflater() {
         if (_ready) inflateEnd(&_stream);
     }
 
@@ -220,7 +220,7 @@ private:
 }  // namespace
 
 std::optional<Image> DecodePlainPng(std::string_view bytes) {
-    const std::optional<PlainLayout> layout = LayoutOf(bytes);
+    const std::optional<PlainLayout> layout = PlainLayoutOf(bytes);
     if (!layout) return std::nullopt;
     const size_t length = layout->RowBytes();
     const size_t stride = length + 1;
@@ -228,7 +228,7 @@ std::optional<Image> DecodePlainPng(std::string_view bytes) {
     // once lets the inflater work in its fast stride.
     const int runRows = static_cast<int>(std::clamp<size_t>(RunBytes / stride, 1, static_cast<size_t>(layout->height)));
     std::vector<uint8_t> rows((static_cast<size_t>(runRows) + 1) * stride);
-    Inflater inflater(layout->data);
+    PngInflater inflater(layout->data);
     Image image;
     image.width = layout->width;
     image.height = layout->height;
@@ -244,7 +244,7 @@ std::optional<Image> DecodePlainPng(std::string_view bytes) {
             }
             // The file's rows go from the top down.
             const size_t to = static_cast<size_t>(layout->height - 1 - (first + i)) * layout->width;
-            Expand(row + 1, layout->channels, &image.pixels[to], layout->width);
+            ExpandToRgba(row + 1, layout->channels, &image.pixels[to], layout->width);
         }
         std::memcpy(rows.data(), rows.data() + static_cast<size_t>(count) * stride, stride);
     }
