@@ -219,6 +219,18 @@ private:
 
 }  // namespace
 
+bool IsPngCutShort(std::string_view bytes) {
+    if (!bytes.starts_with(PngSignature)) return false;
+    for (size_t at = PngSignature.size(); at < bytes.size();) {
+        if (bytes.size() - at < ChunkFrame) return true;
+        const uint32_t length = BigEndianAt(bytes, at);
+        if (length > bytes.size() - at - ChunkFrame) return true;
+        if (bytes.substr(at + 4, 4) == "IEND") return false;
+        at += ChunkFrame + length;
+    }
+    return true;
+}
+
 std::optional<Image> DecodePlainPng(std::string_view bytes) {
     const std::optional<PlainLayout> layout = PlainLayoutOf(bytes);
     if (!layout) return std::nullopt;

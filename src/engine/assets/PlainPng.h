@@ -13,4 +13,7 @@ namespace engine {
 /// for one that proves damaged, which a general decoder then reads or refuses with its own reason.
 std::optional<Image> DecodePlainPng(std::string_view bytes);
 
+/// Whether the file is a PNG file that says it holds more than it does, which a general decoder would believe.
+bool IsPngCutShort(std::string_view bytes);
+
 }  // namespace engine

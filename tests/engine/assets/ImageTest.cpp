@@ -171,6 +171,28 @@ TEST(ImageTest, ADamagedFileIsRefusedWithoutHoldingWhatItsHeaderClaims) {
         EXPECT_FALSE(engine::DecodePlainPng(damaged));
         EXPECT_THROW(Image::Decode(damaged), std::runtime_error);
     }
+    // A part that claims far more than the file holds, after one that is whole.
+    std::string claiming = file.substr(0, file.size() - 12);
+    claiming += std::string("\x69\x4c\xab\x16IDAT", 8) + std::string(40, '\x5a');
+    EXPECT_TRUE(engine::IsPngCutShort(claiming));
+    EXPECT_FALSE(engine::IsPngCutShort(file));
+    try {
+        Image::Decode(claiming);
+        ADD_FAILURE() << "decoded";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "not a picture (it is cut short)") << "refused before the general decoder tries";
+    }
+    // Eighteen bytes that a decoder guessing at other kinds of file took for a picture of two gigabytes.
+    const std::string guessed("\x89\x00\x02\x75\x49\x44\xd7\xd4\x41\x78\xda\xed\x46\x7e\xc3\x40\x10\x00", 18);
+    for (const auto& read : {+[](std::string_view bytes) { Image::Decode(bytes); },
+                             +[](std::string_view bytes) { Image::SizeOf(bytes); }}) {
+        try {
+            read(guessed);
+            ADD_FAILURE() << "read";
+        } catch (const std::runtime_error& error) {
+            EXPECT_STREQ(error.what(), "not a picture (neither PNG nor JPEG)");
+        }
+    }
     // A header of 16 million pixels square over a few bytes of data.
     std::string lying = recipe.File();
     lying.replace(16, 8, std::string("\x01\0\0\0\x01\0\0\0", 8));
