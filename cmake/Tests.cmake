@@ -84,4 +84,5 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     kelvora_fuzzer(bundle BundleReaderFuzzer.cpp COVERS src/engine/bundles/ZipContent.cpp
                    src/engine/services/FileSystem.cpp)
     kelvora_fuzzer(rank-answer RankAnswerFuzzer.cpp COVERS src/game/arena/ranks/CommonRankData.cpp)
+    kelvora_fuzzer(picture PictureReaderFuzzer.cpp COVERS src/engine/assets/Image.cpp src/engine/assets/PlainPng.cpp)
 endif()
