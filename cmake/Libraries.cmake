@@ -34,7 +34,8 @@ kelvora_find_library(embree embree3/rtcore.h NAMES embree3)
 
 set(KELVORA_ENGINE_LIBRARIES
     spdlog::spdlog nlohmann_json::nlohmann_json OpenSSL::Crypto detour PkgConfig::glesv2 PkgConfig::bullet
-    PkgConfig::openal PkgConfig::freetype2 PkgConfig::tinygltf PkgConfig::stb PkgConfig::liblzma PkgConfig::libzip)
+    PkgConfig::openal PkgConfig::freetype2 PkgConfig::tinygltf PkgConfig::stb PkgConfig::liblzma PkgConfig::libzip
+    PkgConfig::zlib)
 set(KELVORA_PLATFORM_LIBRARIES SDL2::SDL2 CLI11::CLI11 PkgConfig::libcurl PkgConfig::egl PkgConfig::glesv2 Threads::Threads)
 set(KELVORA_BAKE_LIBRARIES
     jsonnet recast detour meshoptimizer embree PkgConfig::librsvg-2.0 PkgConfig::cairo PkgConfig::tinygltf

@@ -88,6 +88,7 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
                           src/engine/services/FileSystem.cpp)
     kelvora_fuzzer(manifest ManifestReaderFuzzer.cpp COVERS src/game/delivery/bundles/BundleManifest.cpp LIBRARIES engine)
     kelvora_fuzzer(bundle BundleReaderFuzzer.cpp COVERS src/engine/bundles/ZipContent.cpp
-                   src/engine/services/FileSystem.cpp)
+                   src/engine/scene/ContentSource.cpp src/engine/services/FileSystem.cpp)
     kelvora_fuzzer(rank-answer RankAnswerFuzzer.cpp COVERS src/game/arena/ranks/CommonRankData.cpp)
+    kelvora_fuzzer(picture PictureReaderFuzzer.cpp COVERS src/engine/assets/Image.cpp src/engine/assets/PlainPng.cpp)
 endif()

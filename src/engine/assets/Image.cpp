@@ -1,4 +1,5 @@
 #include "engine/assets/Image.h"
+#include "engine/assets/PlainPng.h"
 
 #include <fmt/format.h>
 #include <stb_image.h>
@@ -30,7 +31,24 @@ Image::Area Image::Area::Intersected(const Area& other) const {
     return {left, bottom, right - left, top - bottom};
 }
 
+namespace {
+
+/// The general decoder takes a guess at other kinds of file too, and finds a picture of gigabytes in a few bytes
+/// of anything.
+void RequirePngOrJpeg(std::string_view bytes) {
+    constexpr std::string_view Png("\x89PNG", 4);
+    constexpr std::string_view Jpeg("\xff\xd8\xff", 3);
+    if (!bytes.starts_with(Png) && !bytes.starts_with(Jpeg))
+        throw std::runtime_error("not a picture (neither PNG nor JPEG)");
+}
+
+}  // namespace
+
 Image Image::Decode(std::string_view bytes) {
+    RequirePngOrJpeg(bytes);
+    if (std::optional<Image> plain = DecodePlainPng(bytes)) return std::move(*plain);
+    // Else the general decoder would make room for all that the file's parts claim, gigabytes if they lie.
+    if (IsPngCutShort(bytes)) throw std::runtime_error("not a picture (it is cut short)");
     int columns = 0;
     int rows = 0;
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> topDown(
@@ -46,6 +64,7 @@ Image Image::Decode(std::string_view bytes) {
 }
 
 Image::Size Image::SizeOf(std::string_view bytes) {
+    RequirePngOrJpeg(bytes);
     Size size;
     int channels = 0;
     if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),

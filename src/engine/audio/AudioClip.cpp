@@ -19,20 +19,23 @@ Waveform Beep() {
     return beep;
 }
 
-Waveform DecodeOrBeep(const std::string& file, std::string_view bytes) {
+Ref<AudioClip> ClipOf(const ResourceFile& file) {
+    const std::span<const std::byte> bytes = std::as_bytes(std::span(file.bytes));
     try {
-        return Waveform::FromWav(std::as_bytes(std::span(bytes)));
+        const WavLayout layout = WavLayout::Of(bytes);
+        if (layout.Seconds() >= AudioClip::LongSeconds && file.source) {
+            return CreateAsset<AudioClip>(std::make_shared<const StreamedSound>(layout, file.file, file.source));
+        }
+        return CreateAsset<AudioClip>(
+            layout.Decode(bytes.subspan(layout.dataOffset, layout.frames * layout.FrameBytes())));
     } catch (const std::runtime_error& error) {
-        Log::Error("{}: {}", file, error.what());
-        return Beep();
+        Log::Error("{}: {}", file.file, error.what());
+        return CreateAsset<AudioClip>(Beep());
     }
 }
 
 Ref<Authored> LoadAudioClip(const ResourceFile& file) {
-    Waveform sound = DecodeOrBeep(file.file, file.bytes);
-    const Ref<AudioClip> clip = sound.Seconds() >= AudioClip::LongSeconds && file.source
-                                    ? CreateAsset<AudioClip>(sound.Seconds(), file.file, file.source)
-                                    : CreateAsset<AudioClip>(std::move(sound));
+    const Ref<AudioClip> clip = ClipOf(file);
     clip->SetAssetName(file.name);
     return clip;
 }
@@ -42,31 +45,15 @@ Ref<Authored> LoadAudioClip(const ResourceFile& file) {
 }  // namespace
 
 AudioClip::AudioClip(Waveform sound)
-    : _seconds(sound.Seconds()), _sound(std::make_shared<const Waveform>(std::move(sound))) {}
+    : _sound{.samples = std::make_shared<const Waveform>(std::move(sound)), .stream = {}} {}
 
-AudioClip::AudioClip(float seconds, std::string file, std::shared_ptr<const ContentSource> source)
-    : _seconds(seconds), _file(std::move(file)), _source(std::move(source)) {}
+AudioClip::AudioClip(std::shared_ptr<const StreamedSound> stream)
+    : _sound{.samples = {}, .stream = std::move(stream)} {}
 
 Ref<AudioClip> AudioClip::StandIn(const std::string& path) {
     const Ref<AudioClip> clip = CreateAsset<AudioClip>(Beep());
     clip->SetAssetName(path.substr(path.rfind('/') + 1));
     return clip;
-}
-
-std::shared_ptr<const Waveform> AudioClip::Sound() const {
-    if (_sound) return _sound;
-    if (std::shared_ptr<const Waveform> playing = _playing.lock()) return playing;
-    // A file that went away or bad since plays as the beep, as it would have from the start.
-    Waveform read;
-    try {
-        read = DecodeOrBeep(_file, _source->Read(_file));
-    } catch (const std::runtime_error& error) {
-        Log::Error("{} cannot be read again: {}", _file, error.what());
-        read = Beep();
-    }
-    auto sound = std::make_shared<const Waveform>(std::move(read));
-    _playing = sound;
-    return sound;
 }
 
 }  // namespace engine

@@ -7,11 +7,16 @@
 #include <AL/efx-presets.h>
 #include <AL/efx.h>
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
 /// OpenAL refuses a pitch of zero.
 constexpr float LowestPitch = 0.01f;
+/// A long sound is queued in pieces of half a second, two seconds ahead: enough for the longest frame of a load.
+constexpr int StreamPieces = 4;
+constexpr int PiecesPerSecond = 2;
 
 EFXEAXREVERBPROPERTIES PropertiesOf(Reverb reverb) {
     switch (reverb) {
@@ -85,42 +90,103 @@ AudioDevice::~AudioDevice() {
     alcCloseDevice(_device);
 }
 
-std::optional<AudioDevice::Voice> AudioDevice::Start(const std::shared_ptr<const Waveform>& sound,
-                                                     const VoiceSettings& settings, float fromSeconds) {
+std::optional<AudioDevice::Voice> AudioDevice::Start(const ClipSound& sound, const VoiceSettings& settings,
+                                                     float fromSeconds) {
+    if (!sound.samples && !sound.stream) return std::nullopt;
     alGetError();
     Voice voice = 0;
     alGenSources(1, &voice);
     if (alGetError() != AL_NO_ERROR) return std::nullopt;
 
-    // Only a mono sound can be given a direction.
-    alSourcei(voice, AL_BUFFER, static_cast<ALint>(BufferOf(sound, settings.direction && sound->channels > 1)));
     alSourcei(voice, AL_SOURCE_RELATIVE, AL_TRUE);
+    // Only a mono sound can be given a direction.
+    const int channels = sound.samples ? sound.samples->channels : sound.stream->Channels();
+    const bool mono = settings.direction && channels > 1;
+    if (sound.stream) {
+        Stream& stream = StartStream(voice, sound.stream, mono, fromSeconds);
+        Adjust(voice, settings);
+        Feed(voice, stream);
+        return voice;
+    }
+    alSourcei(voice, AL_BUFFER, static_cast<ALint>(BufferOf(sound.samples, mono)));
     alSourcef(voice, AL_SEC_OFFSET, fromSeconds);
     Adjust(voice, settings);
     alSourcePlay(voice);
     return voice;
 }
 
+AudioDevice::Stream& AudioDevice::StartStream(Voice voice, const std::shared_ptr<const StreamedSound>& sound, bool mono,
+                                              float fromSeconds) {
+    Stream& stream = _streams[voice];
+    stream.sound = sound;
+    stream.mono = mono;
+    const auto from = static_cast<std::size_t>(std::max(fromSeconds, 0.0f) * static_cast<float>(sound->SampleRate()));
+    stream.next = std::min(sound->Frames(), from);
+    stream.buffers.resize(StreamPieces);
+    alGenBuffers(StreamPieces, stream.buffers.data());
+    stream.spare = stream.buffers;
+    return stream;
+}
+
+void AudioDevice::Feed(Voice voice, Stream& stream) {
+    ALint played = 0;
+    alGetSourcei(voice, AL_BUFFERS_PROCESSED, &played);
+    for (; played > 0; --played) {
+        ALuint buffer = 0;
+        alSourceUnqueueBuffers(voice, 1, &buffer);
+        stream.spare.push_back(buffer);
+    }
+    const std::size_t frames = stream.sound->Frames();
+    const auto pieceFrames = static_cast<std::size_t>(stream.sound->SampleRate() / PiecesPerSecond);
+    bool queued = false;
+    while (!stream.spare.empty() && frames > 0) {
+        if (stream.next >= frames) {
+            if (!stream.loop) break;
+            stream.next = 0;
+        }
+        Waveform piece = stream.sound->Read(stream.next, pieceFrames);
+        stream.next += piece.samples.size() / static_cast<std::size_t>(piece.channels);
+        if (stream.mono) piece = piece.Mono();
+        const ALuint buffer = stream.spare.back();
+        stream.spare.pop_back();
+        alBufferData(buffer, piece.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, piece.samples.data(),
+                     static_cast<ALsizei>(piece.samples.size() * sizeof(std::int16_t)), piece.sampleRate);
+        alSourceQueueBuffers(voice, 1, &buffer);
+        queued = true;
+    }
+    if (queued && !IsSounding(voice)) alSourcePlay(voice);
+}
+
 void AudioDevice::Adjust(Voice voice, const VoiceSettings& settings) {
+    // A long sound loops by being read from its start again.
+    const auto stream = _streams.find(voice);
+    if (stream != _streams.end()) stream->second.loop = settings.loop;
     const Vector3 direction = settings.direction.value_or(Vector3(0));
     alSource3f(voice, AL_POSITION, direction.x, direction.y, -direction.z);
     alSourcef(voice, AL_GAIN, Clamp01(settings.volume));
     alSourcef(voice, AL_PITCH, std::max(settings.pitch, LowestPitch));
-    alSourcei(voice, AL_LOOPING, settings.loop ? AL_TRUE : AL_FALSE);
+    alSourcei(voice, AL_LOOPING, settings.loop && stream == _streams.end() ? AL_TRUE : AL_FALSE);
     alSource3i(voice, AL_AUXILIARY_SEND_FILTER, static_cast<ALint>(SlotOf(settings.reverb)), 0, AL_FILTER_NULL);
 }
 
 void AudioDevice::Stop(Voice voice) {
     alSourceStop(voice);
+    if (const auto stream = _streams.find(voice); stream != _streams.end()) {
+        alSourcei(voice, AL_BUFFER, 0);
+        alDeleteBuffers(static_cast<ALsizei>(stream->second.buffers.size()), stream->second.buffers.data());
+        _streams.erase(stream);
+    }
     alDeleteSources(1, &voice);
 }
 
 void AudioDevice::Release(Voice voice) {
     alSourcei(voice, AL_LOOPING, AL_FALSE);
+    if (const auto stream = _streams.find(voice); stream != _streams.end()) stream->second.loop = false;
     _released.push_back(voice);
 }
 
 void AudioDevice::Tidy() {
+    for (auto& [voice, stream] : _streams) Feed(voice, stream);
     std::erase_if(_released, [this](Voice voice) {
         if (IsSounding(voice)) return false;
         Stop(voice);

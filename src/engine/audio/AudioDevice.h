@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/audio/Reverb.h"
-#include "engine/audio/Waveform.h"
+#include "engine/audio/StreamedSound.h"
 #include "engine/core/Math.h"
 
 #include <map>
@@ -40,14 +40,14 @@ public:
     AudioDevice& operator=(const AudioDevice&) = delete;
     ~AudioDevice();
 
-    /// Gives nothing when every voice is busy.
-    std::optional<Voice> Start(const std::shared_ptr<const Waveform>& sound, const VoiceSettings& settings,
-                               float fromSeconds);
+    /// A long sound is read a piece at a time, a few seconds ahead of what is heard. Gives nothing when every voice
+    /// is busy.
+    std::optional<Voice> Start(const ClipSound& sound, const VoiceSettings& settings, float fromSeconds);
     void Adjust(Voice voice, const VoiceSettings& settings);
     void Stop(Voice voice);
     /// Gives the voice up, but lets it play what it has left: the device runs a little behind the game.
     void Release(Voice voice);
-    /// Frees released voices that have ended, and sounds that nothing else holds.
+    /// Reads on the long sounds that play, frees released voices that have ended, and sounds that nothing else holds.
     void Tidy();
 
     /// The next stereo frames of a loopback device, left and right interleaved.
@@ -59,16 +59,31 @@ private:
         unsigned slot = 0;
     };
     using BufferKey = std::pair<std::shared_ptr<const Waveform>, bool>;
+    /// A voice that plays a long sound through a queue of pieces.
+    struct Stream {
+        std::shared_ptr<const StreamedSound> sound;
+        bool mono = false;
+        bool loop = false;
+        /// The frame that the next piece begins with.
+        std::size_t next = 0;
+        std::vector<unsigned> buffers;
+        /// Those of them not queued.
+        std::vector<unsigned> spare;
+    };
 
     AudioDevice(ALCdevice_struct* device, ALCcontext_struct* context) : _device(device), _context(context) {}
 
     static std::unique_ptr<AudioDevice> Open(ALCdevice_struct* device, const int* attributes);
     unsigned BufferOf(const std::shared_ptr<const Waveform>& sound, bool mono);
+    Stream& StartStream(Voice voice, const std::shared_ptr<const StreamedSound>& sound, bool mono, float fromSeconds);
+    /// Queues pieces in place of those played, and restarts a voice that ran dry during a long frame.
+    void Feed(Voice voice, Stream& stream);
     unsigned SlotOf(Reverb reverb);
 
     ALCdevice_struct* _device;
     ALCcontext_struct* _context;
     std::map<BufferKey, unsigned> _buffers;
+    std::map<Voice, Stream> _streams;
     std::map<Reverb, ReverbUnit> _reverbs;
     std::vector<Voice> _released;
 };

@@ -2,17 +2,17 @@
 
 namespace engine {
 
-Playback::Playback(std::shared_ptr<const Waveform> sound, float volume, float fromSeconds)
+Playback::Playback(ClipSound sound, float volume, float fromSeconds)
     : _sound(std::move(sound)), _volume(volume), _time(fromSeconds) {}
 
 void Playback::Seek(float seconds) {
     Silence();
-    _time = Clamp(seconds, 0.0f, _sound->Seconds());
+    _time = Clamp(seconds, 0.0f, _sound.Seconds());
 }
 
 void Playback::Advance(float seconds, VoiceSettings settings, const std::shared_ptr<AudioDevice>& device) {
     if (std::exchange(_sounding, true)) _time += seconds * std::max(settings.pitch, 0.0f);
-    const float length = _sound->Seconds();
+    const float length = _sound.Seconds();
     if (settings.loop && length > 0) _time = std::fmod(_time, length);
     _over = _time >= length;
     settings.volume *= _volume;

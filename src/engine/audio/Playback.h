@@ -7,7 +7,7 @@ namespace engine {
 /// One run through a sound. It keeps its own time, so it ends when it should with or without a device.
 class Playback {
 public:
-    Playback(std::shared_ptr<const Waveform> sound, float volume, float fromSeconds = 0);
+    Playback(ClipSound sound, float volume, float fromSeconds = 0);
     Playback(const Playback&) = delete;
     Playback& operator=(const Playback&) = delete;
     ~Playback() { Silence(); }
@@ -22,7 +22,7 @@ public:
     void Silence();
 
 private:
-    std::shared_ptr<const Waveform> _sound;
+    ClipSound _sound;
     float _volume;
     float _time;
     bool _sounding = false;

@@ -62,7 +62,7 @@ std::int16_t ToSample(std::uint32_t stored, std::uint32_t encoding, std::uint32_
 
 }  // namespace
 
-Waveform Waveform::FromWav(std::span<const std::byte> bytes) {
+WavLayout WavLayout::Of(std::span<const std::byte> bytes) {
     if (TagAt(bytes, 0) != "RIFF" || TagAt(bytes, 8) != "WAVE") {
         throw std::runtime_error("not a WAV file");
     }
@@ -78,13 +78,29 @@ Waveform Waveform::FromWav(std::span<const std::byte> bytes) {
     }
 
     const WavBytes data = FindChunk(bytes, "data");
+    WavLayout layout{.channels = static_cast<int>(channels),
+                     .sampleRate = static_cast<int>(rate),
+                     .encoding = encoding,
+                     .bits = bits,
+                     .dataOffset = static_cast<std::size_t>(data.data() - bytes.data()),
+                     .frames = 0};
+    layout.frames = data.size() / layout.FrameBytes();
+    return layout;
+}
+
+Waveform WavLayout::Decode(std::span<const std::byte> stored) const {
     const std::size_t width = bits / 8;
-    Waveform waveform{.channels = static_cast<int>(channels), .sampleRate = static_cast<int>(rate), .samples = {}};
-    waveform.samples.resize(data.size() / (width * channels) * channels);
+    Waveform waveform{.channels = channels, .sampleRate = sampleRate, .samples = {}};
+    waveform.samples.resize(stored.size() / FrameBytes() * static_cast<std::size_t>(channels));
     for (std::size_t i = 0; i < waveform.samples.size(); ++i) {
-        waveform.samples[i] = ToSample(NumberAt(data, i * width, width), encoding, bits);
+        waveform.samples[i] = ToSample(NumberAt(stored, i * width, width), encoding, bits);
     }
     return waveform;
+}
+
+Waveform Waveform::FromWav(std::span<const std::byte> bytes) {
+    const WavLayout layout = WavLayout::Of(bytes);
+    return layout.Decode(bytes.subspan(layout.dataOffset, layout.frames * layout.FrameBytes()));
 }
 
 Waveform Waveform::Mono() const {

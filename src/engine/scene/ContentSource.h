@@ -14,6 +14,9 @@ public:
     virtual std::vector<std::string> Files() const = 0;
     /// Throws when the file cannot be read.
     virtual std::string Read(const std::string& file) const = 0;
+    /// Up to `size` bytes from `offset`, fewer past the end. Throws when the file cannot be read. Unless a source
+    /// can read a part alone, it reads the whole file.
+    virtual std::string ReadPart(const std::string& file, size_t offset, size_t size) const;
 };
 
 class FolderContent : public ContentSource {
@@ -22,6 +25,7 @@ public:
 
     std::vector<std::string> Files() const override;
     std::string Read(const std::string& file) const override;
+    std::string ReadPart(const std::string& file, size_t offset, size_t size) const override;
 
 private:
     std::string _folder;
@@ -33,6 +37,7 @@ public:
 
     std::vector<std::string> Files() const override;
     std::string Read(const std::string& file) const override { return _files.at(file); }
+    std::string ReadPart(const std::string& file, size_t offset, size_t size) const override;
 
 private:
     std::map<std::string, std::string> _files;

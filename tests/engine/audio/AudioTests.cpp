@@ -128,40 +128,100 @@ TEST_F(AudioTest, DamagedFileGivesOneLineAndAStandIn) {
     EXPECT_THAT(errors, testing::ElementsAre("Cut.wav: the WAV file is cut short"));
 }
 
-TEST_F(AudioTest, ALongSoundIsReadFromItsFileWhenItPlaysAndLetGoWhenNothingPlaysIt) {
-    /// Files in memory that count how often each is read.
-    class Counted : public MemoryContent {
+/// A long sound in a file that counts how it is read.
+class LongSoundTest : public AudioTest {
+protected:
+    /// The one file, in memory, counting its reads whole or in part.
+    class Counted : public ContentSource {
     public:
-        using MemoryContent::MemoryContent;
-        std::string Read(const std::string& file) const override {
+        explicit Counted(std::string bytes) : music(std::move(bytes)) {}
+        std::vector<std::string> Files() const override { return {"Music.wav"}; }
+        std::string Read(const std::string&) const override {
             ++reads;
-            return MemoryContent::Read(file);
+            return music;
         }
+        std::string ReadPart(const std::string&, size_t offset, size_t size) const override {
+            ++partReads;
+            partBytes += size;
+            largestPart = std::max(largestPart, size);
+            return offset < music.size() ? music.substr(offset, size) : std::string();
+        }
+        std::string music;
         mutable int reads = 0;
+        mutable int partReads = 0;
+        mutable size_t partBytes = 0;
+        mutable size_t largestPart = 0;
     };
-    // The tone's half second, 24 times over.
-    const std::string tone = ToneFile();
-    std::string samples;
-    for (int i = 0; i < 24; ++i) samples += tone.substr(44);
-    std::string file = tone.substr(0, 40);
-    for (const uint32_t byte : {0u, 8u, 16u, 24u}) file += static_cast<char>(samples.size() >> byte & 0xff);
-    const auto files = std::make_shared<Counted>(std::map<std::string, std::string>{{"Music.wav", file + samples}});
-    Resources::Mount(files);
 
-    const Ref<AudioClip> music = Resources::Load<AudioClip>("Music");
-    EXPECT_EQ(files->reads, 1);
+    static constexpr size_t BytesPerSecond = 2 * 44100;
+
+    /// The tone's half second, 24 times over.
+    static std::string TwelveSeconds() {
+        const std::string tone = ToneFile();
+        std::string samples;
+        for (int i = 0; i < 24; ++i) samples += tone.substr(44);
+        std::string file = tone.substr(0, 40);
+        for (const uint32_t byte : {0u, 8u, 16u, 24u}) file += static_cast<char>(samples.size() >> byte & 0xff);
+        return file + samples;
+    }
+
+    LongSoundTest() {
+        files = std::make_shared<Counted>(TwelveSeconds());
+        Resources::Mount(files);
+        music = Resources::Load<AudioClip>("Music");
+        source->SetClip(music);
+    }
+
+    std::shared_ptr<Counted> files;
+    Ref<AudioClip> music;
+};
+
+TEST_F(LongSoundTest, WithoutADeviceItIsNeverReadAgain) {
     EXPECT_FLOAT_EQ(music->Length(), 12);
-    source->SetClip(music);
+    EXPECT_FALSE(music->Sound().samples) << "its samples stay in the file";
     source->Play();
-    RunSeconds(0.5);
+    RunSeconds(1);
     EXPECT_TRUE(source->IsPlaying());
-    EXPECT_EQ(files->reads, 2) << "read when it started";
-    EXPECT_EQ(music->Sound()->samples.size(), 12u * 44100) << "and held while it plays";
-    EXPECT_EQ(files->reads, 2);
+    EXPECT_EQ(files->reads, 1) << "only when it was loaded";
+    EXPECT_EQ(files->partReads, 0);
+}
 
-    source->Stop();
-    RunFrames();
-    EXPECT_EQ(music->Sound()->samples.size(), 12u * 44100);
-    EXPECT_EQ(files->reads, 3) << "let go once stopped";
+TEST_F(LongSoundTest, ADeviceReadsItInPiecesAFewSecondsAhead) {
+    Listen();
+    source->SetLoop(true);
+    source->Play();
+    for (int tenth = 0; tenth < 40; ++tenth) EXPECT_GT(Level().x, 0.2f) << "at " << tenth;
+    EXPECT_EQ(files->reads, 1);
+    EXPECT_LE(files->largestPart, BytesPerSecond / 2);
+    // Five seconds heard, with at most the two queued ahead and the piece just played besides.
+    EXPECT_GE(files->partBytes, 5 * BytesPerSecond);
+    EXPECT_LE(files->partBytes, 7 * BytesPerSecond + BytesPerSecond / 2);
     EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+TEST_F(LongSoundTest, ItLoopsByReadingFromTheStartAndOtherwiseEnds) {
+    Listen();
+    source->SetTime(11.9f);
+    source->SetLoop(true);
+    source->Play();
+    Level();
+    EXPECT_GT(Level().x, 0.2f) << "past the end, from its start again";
+    source->SetLoop(false);
+    source->Stop();
+    source->SetTime(11.9f);
+    source->Play();
+    Level();
+    EXPECT_LT(Level().x, 1e-3);
+    RunSeconds(0.2);
+    EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(LongSoundTest, AFileCutShortSinceItWasLoadedPlaysOnAsSilence) {
+    Listen();
+    files->music.resize(44 + 1000);
+    source->Play();
+    EXPECT_LT(Level().x, 0.2f);
+    EXPECT_LT(Level().x, 1e-3);
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_THAT(errors, testing::ElementsAre("Music.wav is shorter than when it was loaded"));
 }

@@ -1,4 +1,7 @@
+#include <fstream>
+
 #include "engine/scene/Binding.h"
+#include "engine/scene/ContentSource.h"
 #include "engine/scene/FieldOverrides.h"
 #include "support/EngineTest.h"
 
@@ -137,6 +140,15 @@ TEST_F(Content, BrokenFilesThrowEachTimeAndMissingOnesGiveNothing) {
         EXPECT_THROW(Resources::Load<SceneObject>("Loop"), ContentError);
     }
     EXPECT_FALSE(Resources::Load<Key>("Keys/Iron"));
+}
+
+TEST_F(Content, AFolderReadsAPartOfAFileAlone) {
+    std::ofstream(services.userFolder + "/Part.bin", std::ios::binary) << "0123456789";
+    const FolderContent folder(services.userFolder);
+    EXPECT_EQ(folder.ReadPart("Part.bin", 3, 4), "3456");
+    EXPECT_EQ(folder.ReadPart("Part.bin", 8, 4), "89") << "fewer past the end";
+    EXPECT_EQ(folder.ReadPart("Part.bin", 12, 4), "");
+    EXPECT_ANY_THROW(folder.ReadPart("Gone.bin", 0, 4));
 }
 
 TEST_F(Content, FieldOverridesReachDerivedTypesAndAreChecked) {
