@@ -23,7 +23,7 @@ Ref<AudioClip> ClipOf(const ResourceFile& file) {
     const std::span<const std::byte> bytes = std::as_bytes(std::span(file.bytes));
     try {
         const WavLayout layout = WavLayout::Of(bytes);
-        if (layout.Seconds() >= AudioClip::LongSeconds && file.source) {
+        if (file.source) {
             return CreateAsset<AudioClip>(std::make_shared<const StreamedSound>(layout, file.file, file.source));
         }
         return CreateAsset<AudioClip>(

@@ -7,17 +7,16 @@
 
 namespace engine {
 
-/// A sound, loaded from a WAV file. A missing or damaged one is logged and plays as a short beep. A long one, such as
-/// music, stays in its file, and only a device that plays it reads it, a piece at a time.
+/// A sound, loaded from a WAV file. A missing or damaged one is logged and plays as a short beep. Its samples stay in
+/// the file, and only a device that plays it reads them: a long one, such as music, a piece at a time, a short one
+/// whole, into the device's own memory, when it first plays it.
 class AudioClip : public Asset {
 public:
-    /// Sounds at least this long stay in their files.
-    static constexpr float LongSeconds = 10;
-
     static Ref<AudioClip> StandIn(const std::string& path);
 
+    /// Samples held in memory.
     explicit AudioClip(Waveform sound);
-    /// A long sound of a file.
+    /// A sound of a file.
     explicit AudioClip(std::shared_ptr<const StreamedSound> stream);
 
     float Length() const { return _sound.Seconds(); }

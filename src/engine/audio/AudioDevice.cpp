@@ -102,13 +102,13 @@ std::optional<AudioDevice::Voice> AudioDevice::Start(const ClipSound& sound, con
     // Only a mono sound can be given a direction.
     const int channels = sound.samples ? sound.samples->channels : sound.stream->Channels();
     const bool mono = settings.direction && channels > 1;
-    if (sound.stream) {
+    if (sound.stream && sound.stream->IsLong()) {
         Stream& stream = StartStream(voice, sound.stream, mono, fromSeconds);
         Adjust(voice, settings);
         Feed(voice, stream);
         return voice;
     }
-    alSourcei(voice, AL_BUFFER, static_cast<ALint>(BufferOf(sound.samples, mono)));
+    alSourcei(voice, AL_BUFFER, static_cast<ALint>(BufferOf(sound, mono)));
     alSourcef(voice, AL_SEC_OFFSET, fromSeconds);
     Adjust(voice, settings);
     alSourcePlay(voice);
@@ -208,11 +208,15 @@ std::vector<float> AudioDevice::Render(int frames) {
     return samples;
 }
 
-unsigned AudioDevice::BufferOf(const std::shared_ptr<const Waveform>& sound, bool mono) {
-    unsigned& buffer = _buffers[{sound, mono}];
+unsigned AudioDevice::BufferOf(const ClipSound& sound, bool mono) {
+    const std::shared_ptr<const void> key =
+        sound.samples ? std::shared_ptr<const void>(sound.samples) : std::shared_ptr<const void>(sound.stream);
+    unsigned& buffer = _buffers[{key, mono}];
     if (buffer == 0) {
-        const Waveform mixedDown = mono ? sound->Mono() : Waveform();
-        const Waveform& data = mono ? mixedDown : *sound;
+        const Waveform read = sound.samples ? Waveform() : sound.stream->Read(0, sound.stream->Frames());
+        const Waveform& whole = sound.samples ? *sound.samples : read;
+        const Waveform mixedDown = mono ? whole.Mono() : Waveform();
+        const Waveform& data = mono ? mixedDown : whole;
         alGenBuffers(1, &buffer);
         alBufferData(buffer, data.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, data.samples.data(),
                      static_cast<ALsizei>(data.samples.size() * sizeof(std::int16_t)), data.sampleRate);

@@ -40,8 +40,8 @@ public:
     AudioDevice& operator=(const AudioDevice&) = delete;
     ~AudioDevice();
 
-    /// A long sound is read a piece at a time, a few seconds ahead of what is heard. Gives nothing when every voice
-    /// is busy.
+    /// A long sound of a file is read a piece at a time, a few seconds ahead of what is heard, and a short one whole
+    /// the first time it plays. Gives nothing when every voice is busy.
     std::optional<Voice> Start(const ClipSound& sound, const VoiceSettings& settings, float fromSeconds);
     void Adjust(Voice voice, const VoiceSettings& settings);
     void Stop(Voice voice);
@@ -58,7 +58,8 @@ private:
         unsigned effect = 0;
         unsigned slot = 0;
     };
-    using BufferKey = std::pair<std::shared_ptr<const Waveform>, bool>;
+    /// The samples or the file of a sound, and whether it is mixed down to one channel.
+    using BufferKey = std::pair<std::shared_ptr<const void>, bool>;
     /// A voice that plays a long sound through a queue of pieces.
     struct Stream {
         std::shared_ptr<const StreamedSound> sound;
@@ -74,7 +75,8 @@ private:
     AudioDevice(ALCdevice_struct* device, ALCcontext_struct* context) : _device(device), _context(context) {}
 
     static std::unique_ptr<AudioDevice> Open(ALCdevice_struct* device, const int* attributes);
-    unsigned BufferOf(const std::shared_ptr<const Waveform>& sound, bool mono);
+    /// The whole sound in the device's memory, filled when it first plays.
+    unsigned BufferOf(const ClipSound& sound, bool mono);
     Stream& StartStream(Voice voice, const std::shared_ptr<const StreamedSound>& sound, bool mono, float fromSeconds);
     /// Queues pieces in place of those played, and restarts a voice that ran dry during a long frame.
     void Feed(Voice voice, Stream& stream);

@@ -9,9 +9,13 @@ namespace engine {
 
 class ContentSource;
 
-/// A long sound that stays in its file: a device reads it a piece at a time as it plays, and nothing else reads it.
+/// A sound that stays in its file, and that only a device reads: a long one a piece at a time as it plays, a short
+/// one whole when it first plays it.
 class StreamedSound {
 public:
+    /// Sounds at least this long are read a piece at a time.
+    static constexpr float LongSeconds = 10;
+
     StreamedSound(WavLayout layout, std::string file, std::shared_ptr<const ContentSource> source)
         : _layout(layout), _file(std::move(file)), _source(std::move(source)) {}
 
@@ -19,6 +23,7 @@ public:
     int SampleRate() const { return _layout.sampleRate; }
     std::size_t Frames() const { return _layout.frames; }
     float Seconds() const { return _layout.Seconds(); }
+    bool IsLong() const { return Seconds() >= LongSeconds; }
 
     /// Up to `frames` frames from `first`, fewer at its end. A file that cannot be read, or holds less than it did
     /// when it was loaded, plays on as silence, with the reason logged once.
@@ -31,7 +36,7 @@ private:
     mutable bool _failed = false;
 };
 
-/// What a playback plays: samples held in memory, or a long sound that a device reads from its file as it plays.
+/// What a playback plays: samples held in memory, or a sound that a device reads from its file.
 struct ClipSound {
     std::shared_ptr<const Waveform> samples;
     std::shared_ptr<const StreamedSound> stream;

@@ -128,53 +128,85 @@ TEST_F(AudioTest, DamagedFileGivesOneLineAndAStandIn) {
     EXPECT_THAT(errors, testing::ElementsAre("Cut.wav: the WAV file is cut short"));
 }
 
-/// A long sound in a file that counts how it is read.
-class LongSoundTest : public AudioTest {
+/// The one file of a sound, in memory, counting its reads whole or in part.
+class CountedSound : public ContentSource {
+public:
+    explicit CountedSound(std::string bytes) : music(std::move(bytes)) {}
+    std::vector<std::string> Files() const override { return {"Music.wav"}; }
+    std::string Read(const std::string&) const override {
+        ++reads;
+        return music;
+    }
+    std::string ReadPart(const std::string&, size_t offset, size_t size) const override {
+        ++partReads;
+        partBytes += size;
+        largestPart = std::max(largestPart, size);
+        return offset < music.size() ? music.substr(offset, size) : std::string();
+    }
+    std::string music;
+    mutable int reads = 0;
+    mutable int partReads = 0;
+    mutable size_t partBytes = 0;
+    mutable size_t largestPart = 0;
+};
+
+/// A sound in a file that counts how it is read: the tone, or `repeats` of it one after another.
+class FileSoundTest : public AudioTest {
 protected:
-    /// The one file, in memory, counting its reads whole or in part.
-    class Counted : public ContentSource {
-    public:
-        explicit Counted(std::string bytes) : music(std::move(bytes)) {}
-        std::vector<std::string> Files() const override { return {"Music.wav"}; }
-        std::string Read(const std::string&) const override {
-            ++reads;
-            return music;
-        }
-        std::string ReadPart(const std::string&, size_t offset, size_t size) const override {
-            ++partReads;
-            partBytes += size;
-            largestPart = std::max(largestPart, size);
-            return offset < music.size() ? music.substr(offset, size) : std::string();
-        }
-        std::string music;
-        mutable int reads = 0;
-        mutable int partReads = 0;
-        mutable size_t partBytes = 0;
-        mutable size_t largestPart = 0;
-    };
-
-    static constexpr size_t BytesPerSecond = 2 * 44100;
-
-    /// The tone's half second, 24 times over.
-    static std::string TwelveSeconds() {
+    explicit FileSoundTest(int repeats) {
         const std::string tone = ToneFile();
         std::string samples;
-        for (int i = 0; i < 24; ++i) samples += tone.substr(44);
+        for (int i = 0; i < repeats; ++i) samples += tone.substr(44);
         std::string file = tone.substr(0, 40);
         for (const uint32_t byte : {0u, 8u, 16u, 24u}) file += static_cast<char>(samples.size() >> byte & 0xff);
-        return file + samples;
-    }
-
-    LongSoundTest() {
-        files = std::make_shared<Counted>(TwelveSeconds());
+        files = std::make_shared<CountedSound>(file + samples);
         Resources::Mount(files);
         music = Resources::Load<AudioClip>("Music");
         source->SetClip(music);
     }
 
-    std::shared_ptr<Counted> files;
+    std::shared_ptr<CountedSound> files;
     Ref<AudioClip> music;
 };
+
+/// Twelve seconds: the tone's half second, 24 times over.
+class LongSoundTest : public FileSoundTest {
+protected:
+    static constexpr size_t BytesPerSecond = 2 * 44100;
+
+    LongSoundTest() : FileSoundTest(24) {}
+};
+
+/// One second: the tone twice.
+class ShortSoundTest : public FileSoundTest {
+protected:
+    ShortSoundTest() : FileSoundTest(2) {}
+};
+
+TEST_F(ShortSoundTest, ItStaysInItsFileUntilADevicePlaysItAndIsThenReadOnce) {
+    EXPECT_FLOAT_EQ(music->Length(), 1);
+    EXPECT_FALSE(music->Sound().samples) << "its samples stay in the file";
+    source->Play();
+    RunSeconds(0.5);
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_EQ(files->partReads, 0) << "without a device nothing reads it";
+
+    Listen();
+    source->SetLoop(true);
+    source->Play();
+    for (int tenth = 0; tenth < 15; ++tenth) EXPECT_GT(Level().x, 0.2f) << "at " << tenth;
+    source->Stop();
+    source->PlayOneShot(music);
+    EXPECT_GT(Level().x, 0.2f);
+    EXPECT_EQ(files->partReads, 1) << "read whole, once, however often it plays";
+    EXPECT_EQ(files->partBytes, files->music.size() - 44);
+
+    AudioSource::PlayAtPoint(music, {40, 0, 0});
+    EXPECT_GT(Level().y, 0.2f);
+    EXPECT_EQ(files->partReads, 1) << "a mono sound needs no other mix to be given a direction";
+    EXPECT_EQ(files->reads, 1) << "only when it was loaded";
+    EXPECT_THAT(errors, testing::IsEmpty());
+}
 
 TEST_F(LongSoundTest, WithoutADeviceItIsNeverReadAgain) {
     EXPECT_FLOAT_EQ(music->Length(), 12);
