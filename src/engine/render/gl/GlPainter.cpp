@@ -73,10 +73,42 @@ const Shader& CheapestForm(const Shader& shader, const DrawItem& item) {
     return shader.AtRest() && std::ranges::all_of(shader.Source().restingValues, rests) ? *shader.AtRest() : shader;
 }
 
+int QueueOf(const DrawItem& item) {
+    return item.material ? item.material->Queue() : RenderQueue::Opaque;
+}
+
+int TrianglesOf(const DrawItem& item) {
+    return static_cast<int>(item.section.indexCount / 3);
+}
+
 }  // namespace
+
+std::vector<const DrawItem*> InHandOverOrder(std::vector<const DrawItem*> sorted, int trianglesAfter) {
+    const auto opaqueIn = [](int queue) {
+        return [queue](const DrawItem* item) { return DrawList::IsOpaque(*item) && QueueOf(*item) == queue; };
+    };
+    if (sorted.empty() || !DrawList::IsOpaque(*sorted.front())) return sorted;
+    const auto firstEnd = std::ranges::find_if_not(sorted, opaqueIn(QueueOf(*sorted.front())));
+    const auto laterEnd = std::find_if(firstEnd, sorted.end(), [](const DrawItem* item) {
+        return !DrawList::IsOpaque(*item) || QueueOf(*item) >= RenderQueue::LastOpaque;
+    });
+    if (firstEnd == laterEnd) return sorted;
+    auto ahead = firstEnd;
+    for (int after = 0; ahead != sorted.begin() && after < trianglesAfter;) after += TrianglesOf(**--ahead);
+    int before = 0;
+    for (auto item = sorted.begin(); item != ahead; ++item) before += TrianglesOf(**item);
+    if (before >= trianglesAfter) std::rotate(ahead, firstEnd, laterEnd);
+    return sorted;
+}
 
 GlPainter::GlPainter(bool hardware) : _textures(hardware), _unsent(hardware ? std::nullopt : std::optional(0)) {
     GlGeometry::SetAttributeDefaults();
+}
+
+std::vector<const DrawItem*> GlPainter::PaintingOrder(std::vector<const DrawItem*> sorted) const {
+    // A graphics card takes the draws as they come, and the queues' order spares it the most shading.
+    if (!_unsent) return sorted;
+    return InHandOverOrder(std::move(sorted), 2 * TrianglesToHandOver);
 }
 
 void GlPainter::Begin(GlPass pass) {

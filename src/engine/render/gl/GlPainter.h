@@ -32,10 +32,20 @@ struct GlPass {
     Vector2 texel;
 };
 
+/// Opaque draws that the content puts in a queue after the first, such as the ground or what lies beyond a city, are
+/// few triangles over much of the screen. A software rasteriser shades each part of a frame only once it is handed
+/// over, and the last part only after every corner is shaded; so these go ahead of the first queue's farthest draws,
+/// which cover little, as long as `trianglesAfter` of that queue's triangles are left to hand over after them and
+/// as many lie before them. The last opaque queue, the sky's, still follows everything that hides it.
+std::vector<const DrawItem*> InHandOverOrder(std::vector<const DrawItem*> sorted, int trianglesAfter);
+
 /// Turns draw items into OpenGL calls on whatever region is in use.
 class GlPainter {
 public:
     explicit GlPainter(bool hardware);
+
+    /// The order in which to paint the sorted draws of a camera.
+    std::vector<const DrawItem*> PaintingOrder(std::vector<const DrawItem*> sorted) const;
 
     void Begin(GlPass pass);
     void Paint(const DrawItem& item);
