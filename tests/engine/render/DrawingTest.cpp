@@ -318,8 +318,10 @@ TEST_F(DrawingTest, TheLaterOpaqueQueuesGoAheadOfTheFarthestDrawsOfTheFirstWhenE
     };
     const Ref<Material> scenery = inQueue(2000), ground = inQueue(2100), beyond = inQueue(2200), sky = inQueue(2500);
     const Ref<Material> glass = Material::Create(Shader::Find("Shaders/UnlitTransparent"));
-    const auto draw = [](const Ref<Material>& material, uint32_t triangles) {
-        return DrawItem{.section = {0, triangles * 3}, .material = material.Get()};
+    // Seen through no projection, this covers the whole screen.
+    const Geometry screen = Tiles({-1, -1, 0.5f}, {2, 2}, 1, 1);
+    const auto draw = [](const Ref<Material>& material, uint32_t triangles, const Geometry* geometry = nullptr) {
+        return DrawItem{.geometry = geometry, .section = {0, triangles * 3}, .material = material.Get()};
     };
     struct Case {
         std::vector<DrawItem> sorted;
@@ -330,6 +332,14 @@ TEST_F(DrawingTest, TheLaterOpaqueQueuesGoAheadOfTheFarthestDrawsOfTheFirstWhenE
         {{draw(scenery, 8000), draw(scenery, 8000), draw(scenery, 8000), draw(scenery, 8000), draw(scenery, 8000),
           draw(ground, 2), draw(beyond, 500), draw(sky, 12), draw(glass, 2)},
          {0, 1, 2, 5, 6, 3, 4, 7, 8}},
+        // The farthest draw covers too much, so only one of the two goes after them.
+        {{draw(scenery, 8000), draw(scenery, 8000), draw(scenery, 8000), draw(scenery, 8000, &screen),
+          draw(scenery, 8000), draw(ground, 2), draw(sky, 12)},
+         {0, 1, 2, 3, 5, 4, 6}},
+        // Too much of the screen covered before half of them are found.
+        {{draw(scenery, 8000), draw(scenery, 8000), draw(scenery, 8000), draw(scenery, 8000),
+          draw(scenery, 8000, &screen), draw(ground, 2), draw(sky, 12)},
+         {0, 1, 2, 3, 4, 5, 6}},
         // Too few triangles before them: as sorted.
         {{draw(scenery, 8000), draw(scenery, 8000), draw(scenery, 8000), draw(ground, 2), draw(sky, 12)},
          {0, 1, 2, 3, 4}},
@@ -342,7 +352,7 @@ TEST_F(DrawingTest, TheLaterOpaqueQueuesGoAheadOfTheFarthestDrawsOfTheFirstWhenE
         std::vector<const DrawItem*> sorted;
         for (const DrawItem& item : tried.sorted) sorted.push_back(&item);
         std::vector<size_t> painted;
-        for (const DrawItem* item : InHandOverOrder(sorted, 16000))
+        for (const DrawItem* item : InHandOverOrder(sorted, Matrix4(1), 16000, 0.1f))
             painted.push_back(static_cast<size_t>(item - tried.sorted.data()));
         EXPECT_EQ(painted, tried.painted);
     }
@@ -352,7 +362,8 @@ TEST_F(DrawingTest, AGroundPaintedAheadOfTheFarthestSceneryLeavesThePictureAsDra
     const Ref<Camera> camera = AddCamera();
     camera->Object().SetPosition({0, 3, -10});
     camera->Object().LookAt({0, 0, 20});
-    // Near and far, each of more triangles than the rasteriser is handed at once, and a floor that runs under both.
+    // Near and far, each of more triangles than the rasteriser is handed at once, the far one small on the screen, and
+    // a floor that runs under both.
     const auto wall = [&](Vector3 corner, Vector2 size, Color color) {
         const Ref<MeshRenderer> shown = Make<MeshRenderer>();
         shown->SetMesh(Mesh::Create("Tiles", Tiles(corner, size, 160, 80)));
@@ -361,7 +372,7 @@ TEST_F(DrawingTest, AGroundPaintedAheadOfTheFarthestSceneryLeavesThePictureAsDra
     };
     // Clear of the floor, so that no pixel ties in depth.
     wall({-3, -0.9f, 0}, {4, 2}, Color::Red());
-    wall({-12, -0.5f, 30}, {24, 8}, Color::Blue());
+    wall({-3, -0.5f, 30}, {6, 2}, Color::Blue());
     const Ref<MeshRenderer> floor = AddShape("Quad", {0, -1, 15}, Vector3(60), "Shaders/Unlit", Color::Green());
     floor->Object().SetLocalRotation(FromEuler({90, 0, 0}));
 
@@ -372,7 +383,7 @@ TEST_F(DrawingTest, AGroundPaintedAheadOfTheFarthestSceneryLeavesThePictureAsDra
     Draw();
     EXPECT_GT(renderer.TriangleCount(), 50000);
     EXPECT_THAT(SeenAt(*camera, {4, -1, 10}), Shows(Color::Green()));
-    EXPECT_THAT(SeenAt(*camera, {6, 3, 30}), Shows(Color::Blue()));
+    EXPECT_THAT(SeenAt(*camera, {2, 1, 30}), Shows(Color::Blue()));
     EXPECT_THAT(SeenAt(*camera, {-1, 0, 0}), Shows(Color::Red()));
     size_t differing = 0;
     for (size_t at = 0; at < picture.pixels.size(); ++at) differing += picture.pixels[at] != inQueueOrder.pixels.at(at);
