@@ -3,7 +3,10 @@
 // drawn in the same run; a frame without drawing; the start to the title; loading a mission; the longest frame of the
 // first shot and the first kill camera; and the peak memory. Times are of the wall clock, drawing finished. With
 // KELVORA_BENCH_SHOT_FRAMES set, each frame of the first shot and kill camera is listed with what it showed; the
-// most time that the game's thread spent on one of them is less at the mercy of a busy machine.
+// most time that the game's thread spent on one of them is less at the mercy of a busy machine. The time that the
+// game's thread and the other threads (the rasteriser's) spend on a mission's frame is given too: with
+// LP_NUM_THREADS=1 it repeats far better than the wall clock on a busy machine. With KELVORA_BENCH_PICTURES set to a
+// folder, the last frame from the hip and through the scope of each mission is saved there, to compare builds by.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -61,6 +64,24 @@ double ThreadCpuSeconds() {
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
 }
 
+/// What this thread and all the process's other threads together have run, in seconds.
+struct ThreadsCpu {
+    double game = 0;
+    double others = 0;
+};
+
+ThreadsCpu ProcessCpuSeconds() {
+    const std::string game = std::to_string(gettid());
+    ThreadsCpu seconds;
+    for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream schedule(thread.path() / "schedstat");
+        double nanoseconds = 0;
+        schedule >> nanoseconds;
+        (thread.path().filename() == game ? seconds.game : seconds.others) += nanoseconds * 1e-9;
+    }
+    return seconds;
+}
+
 double PeakMiB() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
@@ -95,13 +116,21 @@ void AwaitTitle(drive::Session& session) {
     session.RunUntil([] { return drive::FindVisible("Home/Start") != nullptr; }, "the title did not appear");
 }
 
-/// Frame times of `count` frames, drawn or not.
-std::vector<double> TimeFrames(drive::Session& session, int count, bool draw) {
+/// Frame times of `count` frames, drawn or not, and what the threads spent on a frame on average.
+std::vector<double> TimeFrames(drive::Session& session, int count, bool draw, ThreadsCpu* perFrame = nullptr) {
     std::vector<double> times;
     session.TimeFrames([&](double seconds) { times.push_back(seconds); });
+    const ThreadsCpu before = ProcessCpuSeconds();
     session.RunFrames(count, draw);
+    const ThreadsCpu after = ProcessCpuSeconds();
     session.TimeFrames(nullptr);
+    if (perFrame) *perFrame = {(after.game - before.game) / count, (after.others - before.others) / count};
     return times;
+}
+
+void SavePicture(drive::Session& session, const std::string& name) {
+    const char* folder = std::getenv("KELVORA_BENCH_PICTURES");
+    if (folder && session.Renderer()) session.Renderer()->ReadScreen().SavePng(std::filesystem::path(folder) / name);
 }
 
 void Report(benchmark::State& state, const std::vector<double>& times) {
@@ -161,12 +190,15 @@ void MissionFrames(benchmark::State& state) {
     drive::ArmFor(level);
     drive::StartLevel(session, level);
     std::vector<double> hip, scope, undrawn;
+    ThreadsCpu hipCpu, scopeCpu;
     drive::BeginMission(session);
     for ([[maybe_unused]] auto _ : state) {
-        hip = TimeFrames(session, MeasuredFrames, true);
+        hip = TimeFrames(session, MeasuredFrames, true, &hipCpu);
+        SavePicture(session, levelId + "-hip.png");
         undrawn = TimeFrames(session, MeasuredFrames, false);
         drive::BeginSniping(session);
-        scope = TimeFrames(session, MeasuredFrames, true);
+        scope = TimeFrames(session, MeasuredFrames, true, &scopeCpu);
+        SavePicture(session, levelId + "-scope.png");
     }
     state.SetLabel(levelId);
     state.counters["hip_median_ms"] = Percentile(hip, 0.5) * 1000;
@@ -174,6 +206,10 @@ void MissionFrames(benchmark::State& state) {
     state.counters["scope_median_ms"] = Percentile(scope, 0.5) * 1000;
     state.counters["scope_p99_ms"] = Percentile(scope, 0.99) * 1000;
     state.counters["undrawn_median_ms"] = Percentile(undrawn, 0.5) * 1000;
+    state.counters["hip_thread_cpu_ms"] = hipCpu.game * 1000;
+    state.counters["hip_others_cpu_ms"] = hipCpu.others * 1000;
+    state.counters["scope_thread_cpu_ms"] = scopeCpu.game * 1000;
+    state.counters["scope_others_cpu_ms"] = scopeCpu.others * 1000;
     state.counters["peak_MiB"] = PeakMiB();
 }
 BENCHMARK(MissionFrames)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -8,6 +8,7 @@
 #include "engine/render/effects/RadialBlurEffect.h"
 #include "engine/render/gl/GlGeometry.h"
 #include "engine/render/gl/GlObject.h"
+#include "engine/render/gl/GlPainter.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "platform/desktop/OffscreenGl.h"
@@ -289,6 +290,104 @@ TEST_F(DrawingTest, WhatALargeMeshTurnsAwayIsLeftOutWithoutChangingThePicture) {
         EXPECT_LT(drawnSpared, 36 * 12 * 3 / 4) << "from " << eye.x << ", " << eye.y << ", " << eye.z;
         EXPECT_GT(drawnWhole, 0);
     }
+}
+
+/// A rectangle across x and y made of many small squares that face a camera looking along z.
+Geometry Tiles(Vector3 corner, Vector2 size, int across, int up) {
+    Geometry tiles;
+    const Vector2 step = size / Vector2(static_cast<float>(across), static_cast<float>(up));
+    for (int row = 0; row < up; ++row) {
+        for (int column = 0; column < across; ++column) {
+            const Vector3 low =
+                corner + Vector3(step * Vector2(static_cast<float>(column), static_cast<float>(row)), 0);
+            for (const Vector2& offset : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)})
+                tiles.positions.push_back(low + Vector3(step * offset, 0));
+            tiles.CloseQuad();
+        }
+    }
+    tiles.colors.assign(tiles.positions.size(), PackedColor(255, 255, 255));
+    tiles.MarkChanged();
+    return tiles;
+}
+
+TEST_F(DrawingTest, TheLaterOpaqueQueuesGoAheadOfTheFarthestDrawsOfTheFirstWhenEnoughTrianglesLieOnEitherSide) {
+    const auto inQueue = [](int queue) {
+        const Ref<Material> material = Material::Create(Shader::Find("Shaders/Unlit"));
+        material->SetQueue(queue);
+        return material;
+    };
+    const Ref<Material> scenery = inQueue(2000), ground = inQueue(2100), beyond = inQueue(2200), sky = inQueue(2500);
+    const Ref<Material> glass = Material::Create(Shader::Find("Shaders/UnlitTransparent"));
+    // Seen through no projection, this covers the whole screen.
+    const Geometry screen = Tiles({-1, -1, 0.5f}, {2, 2}, 1, 1);
+    const auto draw = [](const Ref<Material>& material, uint32_t triangles, const Geometry* geometry = nullptr) {
+        return DrawItem{.geometry = geometry, .section = {0, triangles * 3}, .material = material.Get()};
+    };
+    struct Case {
+        std::vector<DrawItem> sorted;
+        std::vector<size_t> painted;
+    };
+    const std::vector<Case> cases{
+        // Two draws of 8000 triangles follow the ground and what lies beyond, and three lie before them.
+        {{draw(scenery, 8000), draw(scenery, 8000), draw(scenery, 8000), draw(scenery, 8000), draw(scenery, 8000),
+          draw(ground, 2), draw(beyond, 500), draw(sky, 12), draw(glass, 2)},
+         {0, 1, 2, 5, 6, 3, 4, 7, 8}},
+        // The farthest draw covers too much, so only one of the two goes after them.
+        {{draw(scenery, 8000), draw(scenery, 8000), draw(scenery, 8000), draw(scenery, 8000, &screen),
+          draw(scenery, 8000), draw(ground, 2), draw(sky, 12)},
+         {0, 1, 2, 3, 5, 4, 6}},
+        // Too much of the screen covered before half of them are found.
+        {{draw(scenery, 8000), draw(scenery, 8000), draw(scenery, 8000), draw(scenery, 8000),
+          draw(scenery, 8000, &screen), draw(ground, 2), draw(sky, 12)},
+         {0, 1, 2, 3, 4, 5, 6}},
+        // Too few triangles before them: as sorted.
+        {{draw(scenery, 8000), draw(scenery, 8000), draw(scenery, 8000), draw(ground, 2), draw(sky, 12)},
+         {0, 1, 2, 3, 4}},
+        // Nothing in a later queue but the sky's.
+        {{draw(scenery, 20000), draw(scenery, 20000), draw(sky, 12), draw(glass, 2)}, {0, 1, 2, 3}},
+        // Only blended draws.
+        {{draw(glass, 20000), draw(glass, 20000)}, {0, 1}},
+    };
+    for (const Case& tried : cases) {
+        std::vector<const DrawItem*> sorted;
+        for (const DrawItem& item : tried.sorted) sorted.push_back(&item);
+        std::vector<size_t> painted;
+        for (const DrawItem* item : InHandOverOrder(sorted, Matrix4(1), 16000, 0.1f))
+            painted.push_back(static_cast<size_t>(item - tried.sorted.data()));
+        EXPECT_EQ(painted, tried.painted);
+    }
+}
+
+TEST_F(DrawingTest, AGroundPaintedAheadOfTheFarthestSceneryLeavesThePictureAsDrawnInTheQueuesOrder) {
+    const Ref<Camera> camera = AddCamera();
+    camera->Object().SetPosition({0, 3, -10});
+    camera->Object().LookAt({0, 0, 20});
+    // Near and far, each of more triangles than the rasteriser is handed at once, the far one small on the screen, and
+    // a floor that runs under both.
+    const auto wall = [&](Vector3 corner, Vector2 size, Color color) {
+        const Ref<MeshRenderer> shown = Make<MeshRenderer>();
+        shown->SetMesh(Mesh::Create("Tiles", Tiles(corner, size, 160, 80)));
+        shown->SetSharedMaterial(Material::Create(Shader::Find("Shaders/Unlit")));
+        shown->SharedMaterial()->SetColor(color);
+    };
+    // Clear of the floor, so that no pixel ties in depth.
+    wall({-3, -0.9f, 0}, {4, 2}, Color::Red());
+    wall({-3, -0.5f, 30}, {6, 2}, Color::Blue());
+    const Ref<MeshRenderer> floor = AddShape("Quad", {0, -1, 15}, Vector3(60), "Shaders/Unlit", Color::Green());
+    floor->Object().SetLocalRotation(FromEuler({90, 0, 0}));
+
+    floor->SharedMaterial()->SetQueue(RenderQueue::LastOpaque);
+    Draw();
+    const Image inQueueOrder = picture;
+    floor->SharedMaterial()->SetQueue(RenderQueue::Opaque + 100);
+    Draw();
+    EXPECT_GT(renderer.TriangleCount(), 50000);
+    EXPECT_THAT(SeenAt(*camera, {4, -1, 10}), Shows(Color::Green()));
+    EXPECT_THAT(SeenAt(*camera, {2, 1, 30}), Shows(Color::Blue()));
+    EXPECT_THAT(SeenAt(*camera, {-1, 0, 0}), Shows(Color::Red()));
+    size_t differing = 0;
+    for (size_t at = 0; at < picture.pixels.size(); ++at) differing += picture.pixels[at] != inQueueOrder.pixels.at(at);
+    EXPECT_EQ(differing, 0u);
 }
 
 /// A square of four corners facing the camera, after `lead` vertices that nothing draws.

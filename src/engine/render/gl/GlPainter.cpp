@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
+#include <limits>
 
 #include "engine/assets/Material.h"
 #include "engine/render/Renderer.h"
@@ -16,6 +17,9 @@ using PropertyKind = ShaderSource::Property::Kind;
 /// About two milliseconds of this thread's work, a sixth of a city's view. The rasteriser's threads wait for one
 /// another at the end of every part, so that more parts cost more than they save.
 constexpr int TrianglesToHandOver = 8000;
+/// The share of the screen that the draws which the later opaque queues go ahead of may cover at most, by their
+/// bounds: the more they cover of what those would shade, the more is shaded twice.
+constexpr float MostCoveredAhead = 0.1f;
 
 void SetUniform(GLint at, Vector3 value) {
     glUniform3fv(at, 1, glm::value_ptr(value));
@@ -73,10 +77,65 @@ const Shader& CheapestForm(const Shader& shader, const DrawItem& item) {
     return shader.AtRest() && std::ranges::all_of(shader.Source().restingValues, rests) ? *shader.AtRest() : shader;
 }
 
+int QueueOf(const DrawItem& item) {
+    return item.material ? item.material->Queue() : RenderQueue::Opaque;
+}
+
+int TrianglesOf(const DrawItem& item) {
+    return static_cast<int>(item.section.indexCount / 3);
+}
+
 }  // namespace
+
+float ShareOfScreen(const DrawItem& item, const Matrix4& viewProjection) {
+    // A skinned draw's bones place it, not its model; it is never larger than a person.
+    if (!item.geometry || !item.bones.empty()) return 0;
+    const Bounds world = item.geometry->GetBounds().Transformed(item.model);
+    Vector2 low(std::numeric_limits<float>::max()), high(-std::numeric_limits<float>::max());
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        const Vector4 clip = viewProjection * Vector4(world.center + world.extents * side, 1);
+        if (clip.w <= 0) return 1;
+        low = glm::min(low, Vector2(clip) / clip.w);
+        high = glm::max(high, Vector2(clip) / clip.w);
+    }
+    const Vector2 size = glm::max(glm::min(high, Vector2(1)) - glm::max(low, Vector2(-1)), Vector2(0));
+    return size.x * size.y / 4;
+}
+
+std::vector<const DrawItem*> InHandOverOrder(std::vector<const DrawItem*> sorted, const Matrix4& viewProjection,
+                                             int trianglesAfter, float mostCovered) {
+    const auto opaqueIn = [](int queue) {
+        return [queue](const DrawItem* item) { return DrawList::IsOpaque(*item) && QueueOf(*item) == queue; };
+    };
+    if (sorted.empty() || !DrawList::IsOpaque(*sorted.front())) return sorted;
+    const auto firstEnd = std::ranges::find_if_not(sorted, opaqueIn(QueueOf(*sorted.front())));
+    const auto laterEnd = std::find_if(firstEnd, sorted.end(), [](const DrawItem* item) {
+        return !DrawList::IsOpaque(*item) || QueueOf(*item) >= RenderQueue::LastOpaque;
+    });
+    if (firstEnd == laterEnd) return sorted;
+    auto ahead = firstEnd;
+    int after = 0;
+    float covered = 0;
+    while (ahead != sorted.begin() && after < trianglesAfter) {
+        covered += ShareOfScreen(**std::prev(ahead), viewProjection);
+        if (covered > mostCovered) break;
+        after += TrianglesOf(**--ahead);
+    }
+    int before = 0;
+    for (auto item = sorted.begin(); item != ahead; ++item) before += TrianglesOf(**item);
+    if (after >= trianglesAfter / 2 && before >= trianglesAfter) std::rotate(ahead, firstEnd, laterEnd);
+    return sorted;
+}
 
 GlPainter::GlPainter(bool hardware) : _textures(hardware), _unsent(hardware ? std::nullopt : std::optional(0)) {
     GlGeometry::SetAttributeDefaults();
+}
+
+std::vector<const DrawItem*> GlPainter::PaintingOrder(std::vector<const DrawItem*> sorted) const {
+    // A graphics card takes the draws as they come, and the queues' order spares it the most shading.
+    if (!_unsent) return sorted;
+    return InHandOverOrder(std::move(sorted), _pass.viewProjection, 2 * TrianglesToHandOver, MostCoveredAhead);
 }
 
 void GlPainter::Begin(GlPass pass) {

@@ -32,10 +32,22 @@ struct GlPass {
     Vector2 texel;
 };
 
+/// Opaque draws that the content puts in a queue after the first, such as the ground or what lies beyond a city, are
+/// few triangles over much of the screen. A software rasteriser shades each part of a frame only once it is handed
+/// over, and the last part only after every corner is shaded; so these go ahead of as many of the first queue's
+/// farthest draws as hold `trianglesAfter` triangles, or of fewer should those cover more than `mostCovered` of the
+/// screen between them. They stay where they are if less than half of that would follow them, or less than all of it
+/// would lie before them. The last opaque queue, the sky's, still follows everything that hides it.
+std::vector<const DrawItem*> InHandOverOrder(std::vector<const DrawItem*> sorted, const Matrix4& viewProjection,
+                                             int trianglesAfter, float mostCovered);
+
 /// Turns draw items into OpenGL calls on whatever region is in use.
 class GlPainter {
 public:
     explicit GlPainter(bool hardware);
+
+    /// The order in which to paint the sorted draws of a camera.
+    std::vector<const DrawItem*> PaintingOrder(std::vector<const DrawItem*> sorted) const;
 
     void Begin(GlPass pass);
     void Paint(const DrawItem& item);

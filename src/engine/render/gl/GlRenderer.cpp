@@ -172,10 +172,10 @@ private:
         return draw;
     }
 
-    void Paint(CameraDraw& draw, const std::vector<const DrawItem*>& sorted) {
+    void Paint(CameraDraw& draw, std::vector<const DrawItem*> sorted) {
         painter.Begin(std::move(draw.pass));
         painter.DecodePicturesOf(sorted);
-        for (const DrawItem* item : sorted) painter.Paint(*item);
+        for (const DrawItem* item : painter.PaintingOrder(std::move(sorted))) painter.Paint(*item);
     }
 
     void Draw(Camera& camera, const GlRegion& surface, bool multisampled) {
