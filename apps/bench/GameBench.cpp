@@ -7,6 +7,7 @@
 // game's thread and the other threads (the rasteriser's) spend on a mission's frame is given too: with
 // LP_NUM_THREADS=1 it repeats far better than the wall clock on a busy machine. With KELVORA_BENCH_PICTURES set to a
 // folder, the last frame from the hip and through the scope of each mission is saved there, to compare builds by.
+// With KELVORA_BENCH_LOAD_FRAMES set, each frame of the load is listed with the scenes it had.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -28,6 +29,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "game/mission/LevelController.h"
 #include "game/mission/killcam/KillCam.h"
@@ -80,6 +82,22 @@ ThreadsCpu ProcessCpuSeconds() {
         (thread.path().filename() == game ? seconds.game : seconds.others) += nanoseconds * 1e-9;
     }
     return seconds;
+}
+
+/// Of the clock that a profiler can be told to stamp its samples with, for finding a listed frame in a profile.
+double MonotonicSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_MONOTONIC, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+/// The scene that the last single load brought, and the names of the scenes' roots, for telling a load frame's cause.
+std::string WhatIsLoaded() {
+    std::string what = engine::Scenes::CurrentName();
+    for (const engine::Ref<engine::SceneObject>& root : engine::SceneObject::Roots()) {
+        if (!root->IsPersistent()) what += " " + root->Name();
+    }
+    return what;
 }
 
 double PeakMiB() {
@@ -234,12 +252,27 @@ void LoadAndFirstKill(benchmark::State& state) {
     drive::Session session(GameOptions(folder.path, true));
     LevelData& level = drive::RequireLevel(session, BusiestMissions[0]);
     drive::ArmFor(level);
+    // The menus as a player sees them before starting the mission, their pictures on the device already, so that
+    // their first drawing is not taken for part of the load.
+    session.RunFrames(1, true);
     double loadSeconds = 0, fadeSeconds = 0;
     std::vector<double> shotFrames, shotCpu;
     for ([[maybe_unused]] auto _ : state) {
         session.SetDrawEveryFrame(true);
         std::vector<double> loadFrames;
-        session.TimeFrames([&](double seconds) { loadFrames.push_back(seconds); });
+        const bool listLoad = std::getenv("KELVORA_BENCH_LOAD_FRAMES") != nullptr;
+        double loadCpuBefore = ThreadCpuSeconds();
+        session.TimeFrames([&](double seconds) {
+            const double cpu = ThreadCpuSeconds();
+            if (listLoad) {
+                fmt::print(stderr,
+                           "load frame {:3}: {:6.1f} ms, {:6.1f} ms of this thread's time, at {:.3f} s, peak {:.0f} "
+                           "MiB, {}\n",
+                           loadFrames.size(), seconds * 1000, (cpu - std::exchange(loadCpuBefore, cpu)) * 1000,
+                           MonotonicSeconds(), PeakMiB(), WhatIsLoaded());
+            }
+            loadFrames.push_back(seconds);
+        });
         drive::StartLevel(session, level);
         session.RunUntil([] { return drive::FindVisible("Briefing/Start") != nullptr; }, "the briefing did not show");
         session.RunFrames();
