@@ -56,6 +56,10 @@ public:
     bool IsUnloaded() const { return _unloaded; }
     /// A picture read from a file and not edited since; the device's copy goes with it.
     bool IsReloadable() const override { return !_file.empty() && !_renderTarget; }
+    /// For a picture that nearly every screen draws, as an atlas of the interface is: the device keeps its copy for
+    /// as long as the picture lives, through scene loads whose first frames happen not to draw it.
+    void KeepOnDevice() { _keptOnDevice = true; }
+    bool IsKeptOnDevice() const { return _keptOnDevice; }
 
     /// Reads the pixels of those pictures that wait to be read from their files, as asking each for its pixels would,
     /// decoding them on several threads at once; the others are left as they are.
@@ -80,6 +84,7 @@ private:
     /// Its size, and its pixels unless they are freed.
     mutable Image _image;
     bool _renderTarget = false;
+    bool _keptOnDevice = false;
     Sampling _sampling = Sampling::Flat;
     Revision _revision;
     /// The revision count at which the device last took the picture, and what was edited since; zero when the

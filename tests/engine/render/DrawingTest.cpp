@@ -11,6 +11,7 @@
 #include "engine/render/gl/GlPainter.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "engine/widgets/core/Atlases.h"
 #include "platform/desktop/OffscreenGl.h"
 #include "support/EngineTest.h"
 #include "tests/engine/assets/GlbBuilder.h"
@@ -536,6 +537,39 @@ TEST_F(DrawingTest, WhatTheFirstFrameAfterASceneLoadDoesNotDrawLeavesTheDeviceAn
     shape->Object().SetActive(true);
     Draw();
     EXPECT_EQ(LiveGlObjects(), drawing);
+    EXPECT_THAT(SeenAt(*camera, {0, 0, 0}), Shows(Color::Green()));
+}
+
+TEST_F(DrawingTest, AnAtlasStaysOnTheDeviceThroughAChainOfLoadsWhoseFirstFrameDoesNotDrawIt) {
+    AddFile("Plain.png", Image(4, 4, PackedColor(0, 255, 0)).EncodePng());
+    AddFile("Atlases/Dots.atlas", R"({"texture": "Plain", "sprites": {"GreenDot": {"rect": [0, 0, 4, 4]}}})");
+    const std::string showingPlain = R"({"objects": [{"name": "Shown", "components": [
+        {"$type": "MeshRenderer", "mesh": "Shapes/Quad",
+         "material": {"$type": "Material", "shader": "Shaders/Unlit", "values": {"_MainTex": "Plain"}}}]}]})";
+    AddFile("Menus.scene", showingPlain);
+    AddFile("Screens.scene", showingPlain);
+    AddFile("Scenery.scene", R"({"objects": []})");
+    const Ref<Texture> atlas = Atlases::TextureOf(*Atlases::Find("GreenDot"));
+    const Ref<Camera> camera = AddCamera();
+    camera->Object().MakePersistent();
+    LoadScene("Menus");
+    Draw();
+    Draw();
+    const int menus = LiveGlObjects();
+    EXPECT_THAT(SeenAt(*camera, {0, 0, 0}), Shows(Color::Green()));
+
+    // A mission: its scenery replaces the menus, and its screens come a frame later.
+    LoadScene("Scenery");
+    Draw();
+    EXPECT_EQ(LiveGlObjects(), menus - QuadObjects) << "the quad goes, and the atlas stays";
+    LoadScene("Screens", Scenes::Mode::Additive);
+    Draw();
+    EXPECT_EQ(LiveGlObjects(), menus) << "the screens draw it again without taking it again";
+    EXPECT_THAT(SeenAt(*camera, {0, 0, 0}), Shows(Color::Green()));
+
+    atlas->Unload();
+    Draw();
+    EXPECT_EQ(LiveGlObjects(), menus) << "the device lets an unloaded one go, and takes it again when drawn";
     EXPECT_THAT(SeenAt(*camera, {0, 0, 0}), Shows(Color::Green()));
 }
 

@@ -12,7 +12,7 @@ template <class Copy>
 class GlCache {
 public:
     /// Calls `refresh` with the copy when it is new or stale. A copy to `keep` stays for as long as its data lives,
-    /// for data that cannot be copied again.
+    /// for data that cannot be copied again or that is drawn nearly always.
     template <class Refresh>
     Copy& Get(const Revision& revision, Refresh refresh, bool keep = false) {
         Entry& entry = _entries[revision.Identity().get()];
@@ -22,6 +22,8 @@ public:
             entry.count = revision.Count();
             entry.kept = keep;
             refresh(entry.copy);
+        } else if (keep) {
+            entry.kept = true;
         }
         return entry.copy;
     }

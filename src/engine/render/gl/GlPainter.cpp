@@ -159,7 +159,7 @@ void GlPainter::Clear(std::optional<Color> color) {
 void GlPainter::Sweep() {
     // The first frame drawn after a single scene load shows what the new scene and the objects that outlive loads
     // draw: what it did not draw leaves the device, such as the scene before's pictures and meshes, and is copied
-    // again should it be drawn again.
+    // again should it be drawn again. A picture kept on the device, such as the interface's atlas, stays.
     const bool loaded = std::exchange(_sceneLoads, Scenes::SingleLoadCount()) != _sceneLoads;
     _programs.Sweep();
     _textures.Sweep(loaded);

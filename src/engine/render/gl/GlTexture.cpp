@@ -157,13 +157,14 @@ void GlTextures::Sweep(bool leaveUnused) {
 }
 
 GlPicture& GlTextures::PictureOf(const Texture& texture) {
-    return _pictures.Get(texture.GetRevision(), [&](GlPicture& picture) {
+    const auto refresh = [&](GlPicture& picture) {
         Refresh(picture, texture);
         texture.OnUploaded();
         if (!texture.IsReloadable() && std::ranges::find(_madeInCode, &texture) == _madeInCode.end()) {
             _madeInCode.emplace_back(&texture);
         }
-    });
+    };
+    return _pictures.Get(texture.GetRevision(), refresh, texture.IsKeptOnDevice());
 }
 
 void GlTextures::Refresh(GlPicture& picture, const Texture& texture) {

@@ -60,7 +60,12 @@ const AtlasSprite* Atlases::Find(std::string_view name) {
 }
 
 Ref<Texture> Atlases::TextureOf(const AtlasSprite& sprite) {
-    if (const auto texture = Resources::Load<Texture>(sprite.texturePath)) return texture;
+    if (const auto texture = Resources::Load<Texture>(sprite.texturePath)) {
+        // The screens of one scene and the next draw from it, though the frames between may not: on the way into a
+        // mission, the scenery arrives a few frames before the screens do.
+        texture->KeepOnDevice();
+        return texture;
+    }
     throw ContentError(fmt::format("the atlas texture \"{}\" is missing", sprite.texturePath));
 }
 
