@@ -24,7 +24,7 @@ void ReadAs(Read& read, bool normalized) {
 
 }  // namespace
 
-GltfAccessor::GltfAccessor(const tinygltf::Model& model, int index) {
+GltfAccessor::GltfAccessor(const tinygltf::Model& model, const GltfBuffers& buffers, int index) {
     const auto require = [index](bool holds, std::string_view otherwise) {
         if (!holds) throw std::runtime_error(fmt::format("accessor {} {}", index, otherwise));
     };
@@ -32,8 +32,8 @@ GltfAccessor::GltfAccessor(const tinygltf::Model& model, int index) {
     const tinygltf::Accessor& accessor = model.accessors[index];
     require(static_cast<size_t>(accessor.bufferView) < model.bufferViews.size(), "has no buffer view");
     const tinygltf::BufferView& view = model.bufferViews[accessor.bufferView];
-    require(static_cast<size_t>(view.buffer) < model.buffers.size(), "has no buffer");
-    const std::vector<unsigned char>& bytes = model.buffers[view.buffer].data;
+    require(static_cast<size_t>(view.buffer) < buffers.size(), "has no buffer");
+    const std::span<const unsigned char> bytes = buffers[view.buffer];
     require(accessor.ByteStride(view) > 0, "has an unknown layout");
 
     _count = accessor.count;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -12,10 +13,13 @@ class Model;
 
 namespace engine {
 
+/// The bytes of each of a model's buffers, which need not be the library's copies.
+using GltfBuffers = std::vector<std::span<const unsigned char>>;
+
 /// Reads the elements of a glTF accessor, whatever their component type. Throws when they lie outside their buffer.
 class GltfAccessor {
 public:
-    GltfAccessor(const tinygltf::Model& model, int index);
+    GltfAccessor(const tinygltf::Model& model, const GltfBuffers& buffers, int index);
 
     size_t Count() const { return _count; }
     /// Components that the element lacks are 0, 0, 0, 1.

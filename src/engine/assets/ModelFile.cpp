@@ -10,9 +10,19 @@
 #include <stdexcept>
 
 #include "engine/assets/GltfAccessor.h"
+#include "engine/assets/GltfBinary.h"
 #include "engine/core/Parallel.h"
 
 namespace engine {
+
+/// A parsed file, and the bytes of its buffers.
+struct ParsedGltf {
+    tinygltf::Model model;
+    GltfBuffers buffers;
+
+    GltfAccessor Accessor(int index) const { return {model, buffers, index}; }
+};
+
 namespace {
 
 /// Files from this size on read their meshes on several threads.
@@ -50,13 +60,13 @@ Json ExtrasOf(const Part& part) {
 /// Appends the vertices of one primitive. An attribute that only some primitives have is padded for the others.
 class PrimitiveReader {
 public:
-    PrimitiveReader(const tinygltf::Model& model, const tinygltf::Primitive& primitive, Geometry& geometry)
-        : _model(model), _primitive(primitive), _geometry(geometry), _first(geometry.positions.size()) {
+    PrimitiveReader(const ParsedGltf& gltf, const tinygltf::Primitive& primitive, Geometry& geometry)
+        : _gltf(gltf), _primitive(primitive), _geometry(geometry), _first(geometry.positions.size()) {
         const auto positions = primitive.attributes.find("POSITION");
         if (primitive.mode != TINYGLTF_MODE_TRIANGLES || positions == primitive.attributes.end()) {
             throw std::runtime_error("a primitive is not a list of triangles");
         }
-        _count = GltfAccessor(model, positions->second).Count();
+        _count = gltf.Accessor(positions->second).Count();
     }
 
     void Append() {
@@ -90,7 +100,7 @@ private:
             if (!values.empty()) values.resize(_first + _count, absent);
             return;
         }
-        const GltfAccessor accessor(_model, found->second);
+        const GltfAccessor accessor = _gltf.Accessor(found->second);
         values.resize(_first + _count, absent);
         std::array<Vector4, ElementsAtOnce> read;
         for (size_t start = 0; start < _count; start += read.size()) {
@@ -102,7 +112,7 @@ private:
 
     void AppendIndices() {
         std::optional<GltfAccessor> listed;
-        if (_primitive.indices != -1) listed.emplace(_model, _primitive.indices);
+        if (_primitive.indices != -1) listed.emplace(_gltf.Accessor(_primitive.indices));
         const size_t count = (listed ? listed->Count() : _count) / 3 * 3;
         _geometry.sections.push_back({static_cast<uint32_t>(_geometry.indices.size()), static_cast<uint32_t>(count)});
         std::array<uint32_t, ElementsAtOnce / 3 * 3> read;
@@ -125,18 +135,18 @@ private:
     /// Elements are read in runs of this many, which stay in the fastest cache.
     static constexpr size_t ElementsAtOnce = 256;
 
-    const tinygltf::Model& _model;
+    const ParsedGltf& _gltf;
     const tinygltf::Primitive& _primitive;
     Geometry& _geometry;
     size_t _first;
     size_t _count = 0;
 };
 
-ModelFile::Shape ReadShape(const tinygltf::Model& model, const tinygltf::Mesh& mesh) {
+ModelFile::Shape ReadShape(const ParsedGltf& gltf, const tinygltf::Mesh& mesh) {
     ModelFile::Shape shape{.name = mesh.name, .extras = ExtrasOf(mesh)};
     for (const tinygltf::Primitive& primitive : mesh.primitives) {
-        PrimitiveReader(model, primitive, shape.geometry).Append();
-        shape.materials.push_back(OptionalIndex(primitive.material, model.materials.size(), "material"));
+        PrimitiveReader(gltf, primitive, shape.geometry).Append();
+        shape.materials.push_back(OptionalIndex(primitive.material, gltf.model.materials.size(), "material"));
     }
     if (shape.geometry.normals.empty()) shape.geometry.ComputeNormals();
     shape.geometry.MarkChanged();
@@ -202,21 +212,22 @@ ModelFile::Surface ReadSurface(const tinygltf::Model& model, const tinygltf::Mat
     return surface;
 }
 
-ModelFile::Skin ReadSkin(const tinygltf::Model& model, const tinygltf::Skin& source) {
+ModelFile::Skin ReadSkin(const ParsedGltf& gltf, const tinygltf::Skin& source) {
     if (source.joints.size() > ModelFile::MaxJoints) {
         throw std::runtime_error(fmt::format("a skin has more than {} joints", ModelFile::MaxJoints));
     }
     ModelFile::Skin skin{source.joints, std::vector(source.joints.size(), Matrix4(1))};
-    for (const int joint : skin.joints) CheckedIndex(joint, model.nodes.size(), "node");
+    for (const int joint : skin.joints) CheckedIndex(joint, gltf.model.nodes.size(), "node");
     if (source.inverseBindMatrices == -1) return skin;
-    const GltfAccessor poses(model, source.inverseBindMatrices);
+    const GltfAccessor poses = gltf.Accessor(source.inverseBindMatrices);
     for (size_t i = 0; i < skin.joints.size(); ++i) skin.inverseBindPoses[i] = Mirrored(poses.MatrixAt(i));
     return skin;
 }
 
-ModelFile::Channel ReadChannel(const tinygltf::Model& model, const tinygltf::AnimationChannel& source,
+ModelFile::Channel ReadChannel(const ParsedGltf& gltf, const tinygltf::AnimationChannel& source,
                                const tinygltf::AnimationSampler& sampler) {
     using Target = ModelFile::Channel::Target;
+    const tinygltf::Model& model = gltf.model;
     ModelFile::Channel channel;
     channel.node = model.nodes[CheckedIndex(source.target_node, model.nodes.size(), "node")].name;
     channel.step = sampler.interpolation == "STEP";
@@ -229,8 +240,8 @@ ModelFile::Channel ReadChannel(const tinygltf::Model& model, const tinygltf::Ani
         mirror = Vector4(1);
     }
 
-    const GltfAccessor times(model, sampler.input);
-    const GltfAccessor values(model, sampler.output);
+    const GltfAccessor times = gltf.Accessor(sampler.input);
+    const GltfAccessor values = gltf.Accessor(sampler.output);
     // A spline's keys come between their two tangents, which are dropped.
     const bool spline = sampler.interpolation == "CUBICSPLINE";
     for (size_t key = 0; key < times.Count(); ++key) {
@@ -240,12 +251,12 @@ ModelFile::Channel ReadChannel(const tinygltf::Model& model, const tinygltf::Ani
     return channel;
 }
 
-ModelFile::Clip ReadClip(const tinygltf::Model& model, const tinygltf::Animation& animation) {
+ModelFile::Clip ReadClip(const ParsedGltf& gltf, const tinygltf::Animation& animation) {
     ModelFile::Clip clip{.name = animation.name, .extras = ExtrasOf(animation)};
     for (const tinygltf::AnimationChannel& source : animation.channels) {
         if (source.target_path == "weights") continue;
         const auto& sampler = animation.samplers[CheckedIndex(source.sampler, animation.samplers.size(), "sampler")];
-        ModelFile::Channel channel = ReadChannel(model, source, sampler);
+        ModelFile::Channel channel = ReadChannel(gltf, source, sampler);
         if (channel.times.empty()) continue;
         clip.length = std::max(clip.length, channel.times.back());
         clip.channels.push_back(std::move(channel));
@@ -264,57 +275,69 @@ bool KeepEncodedImage(tinygltf::Image* image, int, std::string*, std::string*, i
     return true;
 }
 
-tinygltf::Model ParseGltf(std::string_view bytes) {
+/// With `inPlace`, the first buffer may be read where it lies in the bytes, which must then outlive the result.
+ParsedGltf ParseGltf(std::string_view bytes, bool inPlace) {
     tinygltf::TinyGLTF parser;
     parser.SetStoreOriginalJSONForExtrasAndExtensions(true);
     parser.SetImageLoader(KeepEncodedImage, nullptr);
     // A model may come in a download, so it may reach other files only as resources.
     parser.SetFsCallbacks({});
-    tinygltf::Model model;
+    ParsedGltf gltf;
     std::string error;
     std::string warning;
-    if (!parser.LoadBinaryFromMemory(&model, &error, &warning, reinterpret_cast<const unsigned char*>(bytes.data()),
-                                     static_cast<unsigned>(bytes.size()))) {
+    // The library would copy the binary chunk whole, tens of MiB into fresh memory for a city's scenery: the
+    // accessors read it where it lies instead.
+    const std::optional<GltfInPlace> split = inPlace ? SplitGltfBinary(bytes) : std::nullopt;
+    const bool parsed = split ? parser.LoadASCIIFromString(&gltf.model, &error, &warning, split->json.data(),
+                                                           static_cast<unsigned>(split->json.size()), "")
+                              : parser.LoadBinaryFromMemory(&gltf.model, &error, &warning,
+                                                            reinterpret_cast<const unsigned char*>(bytes.data()),
+                                                            static_cast<unsigned>(bytes.size()));
+    if (!parsed) {
         throw std::runtime_error(fmt::format("not a binary glTF file ({})", error.substr(0, error.find('\n'))));
     }
-    return model;
+    for (const tinygltf::Buffer& buffer : gltf.model.buffers) gltf.buffers.emplace_back(buffer.data);
+    if (split) gltf.buffers.at(0) = split->firstBuffer;
+    return gltf;
 }
 
 }  // namespace
 
 ModelFile ModelFile::Decode(std::string_view bytes) {
-    const tinygltf::Model model = ParseGltf(bytes);
+    const ParsedGltf gltf = ParseGltf(bytes, true);
+    const tinygltf::Model& model = gltf.model;
     ModelFile file;
     file.roots = ReadRoots(model);
     for (const auto& node : model.nodes) file.nodes.push_back(ReadNode(model, node));
     // The meshes are the bulk of a large model, and each reads its own accessors. A small one reads faster than
     // threads start.
     file.meshes.resize(model.meshes.size());
-    const auto read = [&](size_t mesh) { file.meshes[mesh] = ReadShape(model, model.meshes[mesh]); };
+    const auto read = [&](size_t mesh) { file.meshes[mesh] = ReadShape(gltf, model.meshes[mesh]); };
     if (bytes.size() >= BytesWorthThreads) {
         ParallelFor(model.meshes.size(), read);
     } else {
         for (size_t mesh = 0; mesh < model.meshes.size(); ++mesh) read(mesh);
     }
     for (const auto& material : model.materials) file.materials.push_back(ReadSurface(model, material));
-    for (const auto& skin : model.skins) file.skins.push_back(ReadSkin(model, skin));
-    for (const auto& animation : model.animations) file.clips.push_back(ReadClip(model, animation));
+    for (const auto& skin : model.skins) file.skins.push_back(ReadSkin(gltf, skin));
+    for (const auto& animation : model.animations) file.clips.push_back(ReadClip(gltf, animation));
     for (const auto& image : model.images) file.images.push_back(ReadPicture(image));
     return file;
 }
 
-ModelMeshes::ModelMeshes(std::string_view bytes) : _model(std::make_unique<tinygltf::Model>(ParseGltf(bytes))) {}
+// The meshes are read after the bytes have gone, so the library keeps its own copy of them.
+ModelMeshes::ModelMeshes(std::string_view bytes) : _model(std::make_unique<ParsedGltf>(ParseGltf(bytes, false))) {}
 
 ModelMeshes::~ModelMeshes() = default;
 ModelMeshes::ModelMeshes(ModelMeshes&&) noexcept = default;
 ModelMeshes& ModelMeshes::operator=(ModelMeshes&&) noexcept = default;
 
 size_t ModelMeshes::Count() const {
-    return _model->meshes.size();
+    return _model->model.meshes.size();
 }
 
 Geometry ModelMeshes::Read(size_t index) const {
-    return std::move(ReadShape(*_model, _model->meshes.at(index)).geometry);
+    return std::move(ReadShape(*_model, _model->model.meshes.at(index)).geometry);
 }
 
 }  // namespace engine

@@ -8,11 +8,9 @@
 #include "engine/assets/Geometry.h"
 #include "engine/core/Json.h"
 
-namespace tinygltf {
-class Model;
-}
-
 namespace engine {
+
+struct ParsedGltf;
 
 /// What a binary glTF file holds, checked and brought into the engine's space. An index of -1 means none; every other
 /// index is valid, and the nodes form trees.
@@ -102,7 +100,7 @@ public:
     Geometry Read(size_t index) const;
 
 private:
-    std::unique_ptr<const tinygltf::Model> _model;
+    std::unique_ptr<const ParsedGltf> _model;
 };
 
 }  // namespace engine
