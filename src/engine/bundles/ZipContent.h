@@ -6,6 +6,7 @@
 #include "engine/scene/ContentSource.h"
 
 struct zip;
+struct zip_stat;
 
 namespace engine {
 
@@ -23,6 +24,7 @@ public:
 
 private:
     explicit ZipContent(zip* archive);
+    std::string ReadLargeAndStored(const std::string& file, const zip_stat& facts) const;
 
     std::unique_ptr<zip, void (*)(zip*)> _archive;
     std::vector<std::string> _files;
