@@ -269,8 +269,18 @@ ModelFile::Picture ReadPicture(const tinygltf::Image& image) {
     return {Image::Decode({reinterpret_cast<const char*>(image.image.data()), image.image.size()})};
 }
 
-bool KeepEncodedImage(tinygltf::Image* image, int, std::string*, std::string*, int, int, const unsigned char* bytes,
-                      int size, void*) {
+/// Given the model being parsed: the library hands over a picture's bytes from its buffer without checking that they
+/// lie inside it.
+bool KeepEncodedImage(tinygltf::Image* image, int index, std::string* error, std::string*, int, int,
+                      const unsigned char* bytes, int size, void* parsing) {
+    const auto& model = *static_cast<const tinygltf::Model*>(parsing);
+    const tinygltf::BufferView& view = model.bufferViews.at(static_cast<size_t>(image->bufferView));
+    const size_t held = model.buffers.at(static_cast<size_t>(view.buffer)).data.size();
+    if (size < 0 || static_cast<size_t>(size) != view.byteLength || view.byteOffset > held ||
+        held - view.byteOffset < view.byteLength) {
+        *error += fmt::format("picture {} lies outside its buffer\n", index);
+        return false;
+    }
     image->image.assign(bytes, bytes + size);
     return true;
 }
@@ -279,10 +289,10 @@ bool KeepEncodedImage(tinygltf::Image* image, int, std::string*, std::string*, i
 ParsedGltf ParseGltf(std::string_view bytes, bool inPlace) {
     tinygltf::TinyGLTF parser;
     parser.SetStoreOriginalJSONForExtrasAndExtensions(true);
-    parser.SetImageLoader(KeepEncodedImage, nullptr);
     // A model may come in a download, so it may reach other files only as resources.
     parser.SetFsCallbacks({});
     ParsedGltf gltf;
+    parser.SetImageLoader(KeepEncodedImage, &gltf.model);
     std::string error;
     std::string warning;
     // The library would copy the binary chunk whole, tens of MiB into fresh memory for a city's scenery: the

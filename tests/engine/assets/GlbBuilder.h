@@ -30,6 +30,12 @@ public:
         return *this;
     }
 
+    /// Adds a view of the buffer that no accessor reads, wherever it may point.
+    GlbBuilder& View(size_t offset, size_t length) {
+        _views.Append(engine::Json::Object{{"buffer", 0}, {"byteOffset", offset}, {"byteLength", length}});
+        return *this;
+    }
+
     template <class T>
     static std::string Bytes(const std::vector<T>& values) {
         return {reinterpret_cast<const char*>(values.data()), values.size() * sizeof(T)};

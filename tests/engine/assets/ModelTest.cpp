@@ -54,12 +54,14 @@ TEST_F(ModelTest, ASkinFollowsTheBonesOfItsOwnCopy) {
 
 TEST_F(ModelTest, ADamagedFileGivesOneLineAndAStandIn) {
     const std::vector<std::string> damaged{
-        "", SkinnedFlag().substr(0, 200),
+        "",
+        SkinnedFlag().substr(0, 200),
         GlbBuilder()
             .Floats("VEC3", 30, {0, 0, 0})
             .Build(R"({"meshes": [{"primitives": [{"attributes": {"POSITION": 0}}]}]})"),
         Triangle().Build(R"({"scenes": [{"nodes": [0]}], "nodes": [{"children": [0]}]})"),
-        Triangle().Build(R"({"scenes": [{"nodes": [0]}], "nodes": [{"mesh": 7}]})")};
+        Triangle().Build(R"({"scenes": [{"nodes": [0]}], "nodes": [{"mesh": 7}]})"),
+        Triangle().View(size_t{1} << 30, 4096).Build(R"({"images": [{"bufferView": 1, "mimeType": "image/png"}]})")};
     for (size_t i = 0; i < damaged.size(); ++i) {
         errors.clear();
         const std::string path = fmt::format("Bad{}", i);
