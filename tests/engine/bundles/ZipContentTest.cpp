@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "support/ZipBytes.h"
 
 namespace {
@@ -27,9 +29,9 @@ protected:
         return bytes;
     }
 
-    const std::string path = (std::filesystem::temp_directory_path() /
-                              ("kelvora-zip-" + std::to_string(reinterpret_cast<uintptr_t>(this)) + ".zip"))
-                                 .string();
+    // Tests run in processes of their own, side by side, whose objects may well lie at the same addresses.
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("kelvora-zip-" + std::to_string(getpid()) + ".zip")).string();
 };
 
 TEST_F(ZipContentTest, AStoredEntryOfAnySizeReadsAsItWasWritten) {
