@@ -17,7 +17,16 @@ void GlEffectCanvas::Open(const GlRegion& output, bool multisampled) {
 
 EffectCanvas::Picture GlEffectCanvas::Grab(int shrink) {
     const Picture picture = Scratch(shrink);
-    ReadableOutput().CopyTo(TargetOf(picture).Whole());
+    if (shrink <= 1) {
+        ReadableOutput().CopyTo(TargetOf(picture).Whole());
+        return picture;
+    }
+    // A copy of the same size is only a copy, while a filtered one would run a program of the driver's own, which its
+    // cache of compiled programs never keeps: the shrinking is drawn with one of ours, and reads as a blit would.
+    const Picture whole = Scratch(1);
+    ReadableOutput().CopyTo(TargetOf(whole).Whole());
+    Draw(whole, picture, Material::BuiltIn("Shaders/Effects/Copy"));
+    _slots.at(static_cast<size_t>(whole)).taken = false;
     return picture;
 }
 
