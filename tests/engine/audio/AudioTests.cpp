@@ -165,6 +165,17 @@ protected:
         source->SetClip(music);
     }
 
+    /// Plays it for `played` seconds with no device, which leaves it in its file, read only when it was loaded.
+    void ExpectUnreadWithoutADevice(float length, double played) {
+        EXPECT_FLOAT_EQ(music->Length(), length);
+        EXPECT_FALSE(music->Sound().samples) << "its samples stay in the file";
+        source->Play();
+        RunSeconds(played);
+        EXPECT_TRUE(source->IsPlaying());
+        EXPECT_EQ(files->reads, 1) << "only when it was loaded";
+        EXPECT_EQ(files->partReads, 0) << "without a device nothing reads it";
+    }
+
     std::shared_ptr<CountedSound> files;
     Ref<AudioClip> music;
 };
@@ -184,12 +195,7 @@ protected:
 };
 
 TEST_F(ShortSoundTest, ItStaysInItsFileUntilADevicePlaysItAndIsThenReadOnce) {
-    EXPECT_FLOAT_EQ(music->Length(), 1);
-    EXPECT_FALSE(music->Sound().samples) << "its samples stay in the file";
-    source->Play();
-    RunSeconds(0.5);
-    EXPECT_TRUE(source->IsPlaying());
-    EXPECT_EQ(files->partReads, 0) << "without a device nothing reads it";
+    ExpectUnreadWithoutADevice(1, 0.5);
 
     Listen();
     source->SetLoop(true);
@@ -209,13 +215,7 @@ TEST_F(ShortSoundTest, ItStaysInItsFileUntilADevicePlaysItAndIsThenReadOnce) {
 }
 
 TEST_F(LongSoundTest, WithoutADeviceItIsNeverReadAgain) {
-    EXPECT_FLOAT_EQ(music->Length(), 12);
-    EXPECT_FALSE(music->Sound().samples) << "its samples stay in the file";
-    source->Play();
-    RunSeconds(1);
-    EXPECT_TRUE(source->IsPlaying());
-    EXPECT_EQ(files->reads, 1) << "only when it was loaded";
-    EXPECT_EQ(files->partReads, 0);
+    ExpectUnreadWithoutADevice(12, 1);
 }
 
 TEST_F(LongSoundTest, ADeviceReadsItInPiecesAFewSecondsAhead) {
