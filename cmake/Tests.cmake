@@ -10,9 +10,10 @@ kelvora_compile_folder(test-support tests/support -O0)
 target_include_directories(test-support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(test-support PUBLIC platform engine GTest::gmock PRIVATE PkgConfig::httplib PkgConfig::zlib)
 
-# The leak checker stops every thread at exit, which the GL driver's threads make a gamble: the software rasteriser's
-# workers and the shader cache's writer. The tests draw the same pictures without either. The checker's own tracer can
-# still die now and then after every test has passed; tools/sanitized-test.sh runs such a program once more.
+# The leak checker stops every thread to look for leaks, which the GL driver's threads make a gamble: the software
+# rasteriser's workers and the shader cache's writer. The tests draw the same pictures without either. The checker looks
+# once the tests have ended rather than at exit (tests/sanitized). Its own tracer can still die now and then after every
+# test has passed; tools/sanitized-test.sh then runs the program again.
 set(test_environment)
 set(test_launcher)
 if(KELVORA_SANITIZE)
@@ -28,6 +29,7 @@ function(kelvora_tests layer)
     add_dependencies(${layer}-tests fixtures)
     if(test_launcher)
         set_target_properties(${layer}-tests PROPERTIES CROSSCOMPILING_EMULATOR ${test_launcher})
+        target_sources(${layer}-tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/sanitized/LeakCheckAfterTheTests.cpp)
     endif()
     gtest_discover_tests(${layer}-tests TEST_PREFIX ${layer}. DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
                          DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 300 ${test_environment})
