@@ -3,6 +3,7 @@
 #include "game/app/time/TimeDataManager.h"
 #include "game/app/utils/CollectionUtils.h"
 #include "game/app/utils/NumberUtils.h"
+#include "game/app/utils/ObservableSet.h"
 #include "game/app/utils/SceneUtils.h"
 #include "game/app/utils/TimeUtils.h"
 #include "support/EngineTest.h"
@@ -68,6 +69,30 @@ TEST(Collections, KeepTheirOddRulesThatOthersRelyOn) {
     EXPECT_EQ(Utils::Merge(x1, std::map<std::string, int>{{"x", 2}}, std::map<std::string, int>{{"y", 3}}),
               (std::map<std::string, int>{{"x", 2}, {"y", 3}}));
     EXPECT_EQ(x1.at("x"), 1);
+}
+
+TEST(Collections, AnObservableSetAnnouncesOnlyRealChangesToTheSetItShares) {
+    const auto shared = std::make_shared<std::unordered_set<int>>();
+    ObservableSet<int> set(shared);
+    std::vector<std::string> heard;
+    set.Added.Add(engine::NoOwner, [&](const int& item) { heard.push_back(fmt::format("+{}", item)); });
+    set.Removed.Add(engine::NoOwner, [&](const int& item) { heard.push_back(fmt::format("-{}", item)); });
+    set.Cleared.Add(engine::NoOwner, [&] { heard.emplace_back("clear"); });
+
+    set.Clear();
+    EXPECT_TRUE(set.Add(1));
+    EXPECT_FALSE(set.Add(1));
+    EXPECT_TRUE(set.Add(2));
+    EXPECT_FALSE(set.Remove(3));
+    EXPECT_TRUE(set.Remove(1));
+    EXPECT_EQ(*shared, (std::unordered_set<int>{2}));
+    EXPECT_EQ(set.Count(), 1);
+    set.Clear();
+    EXPECT_EQ(heard, (std::vector<std::string>{"+1", "+2", "-1", "clear"}));
+    EXPECT_FALSE(set.IsReadOnly());
+
+    std::vector<int> array(4);
+    EXPECT_THROW(set.CopyTo(array, 0), std::logic_error);
 }
 
 TEST(Numbers, FollowTheirFormulas) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <span>
+#include <stdexcept>
 #include <unordered_set>
 
 #include "engine/core/Event.h"
@@ -35,6 +37,11 @@ public:
 
     bool Contains(const T& item) const { return _set->contains(item); }
     int Count() const { return static_cast<int>(_set->size()); }
+    bool IsReadOnly() const { return false; }
+    /// Never written: copying the set out is refused whatever the array.
+    [[noreturn]] void CopyTo(std::span<T> /*array*/, int /*arrayIndex*/) const {
+        throw std::logic_error("ObservableSet.CopyTo is not implemented");
+    }
     auto begin() const { return _set->cbegin(); }
     auto end() const { return _set->cend(); }
 
