@@ -228,3 +228,137 @@ TEST_F(Shooting, ASilencedWeaponWearsItsSilencerAndPartsAreReplacedNotStacked) {
     const auto scopeSlot = *engine::FieldAddress<engine::Ref<engine::SceneObject>>(held, "_scopeSlot");
     EXPECT_TRUE(held.Scope()->IsWithin(&scopeSlot->Child(0)));
 }
+
+TEST_F(Shooting, AHeadOrHeartHitAddsTheBonusAndWhileHitsKillAnyZoneTakesAllThatIsLeft) {
+    Snipe();
+    const WeaponParams stats = weapon->UpgradedParams();
+    const auto person = PlacePerson("Bystander", 30);
+    const float vitalShare = *engine::FieldAddress<float>(*person, "_headShotDamageMultiplier");
+    const float bodyShare = *engine::FieldAddress<float>(*person, "_bodyShotDamageMultiplier");
+    const float vitalDamage = (stats.DamageOutput() + stats.HeadshotDamageBonus()) * vitalShare;
+    ASSERT_GT(stats.HeadshotDamageBonus(), 0);
+    constexpr float Plenty = 10000;
+
+    struct Case {
+        std::function<engine::Vector3()> aim;
+        KillType zone;
+        float damage;
+    };
+    const auto heart = [&] { return person->Model()->HeartHitCollider()->GetBounds().center; };
+    const Case cases[] = {
+        {[&] { return person->HeadHitCollider()->GetBounds().center; }, KillType::Head, vitalDamage},
+        {heart, KillType::Heart, vitalDamage},
+        {[&] { return heart() - engine::Up * 0.3f; }, KillType::Body, stats.DamageOutput() * bodyShare},
+    };
+    for (const Case& shot : cases) {
+        person->SetCurrentHealth(Plenty);
+        AimAt(shot.aim());
+        Shooter().ResetAmmo();
+        RunSeconds(1 / stats.FireRate());
+        Fire();
+        ASSERT_EQ(Shooter().LastHits().front().killType, shot.zone);
+        EXPECT_NEAR(Plenty - person->CurrentHealth(), shot.damage, 0.01f);
+    }
+
+    // A body kill is neither listed nor counted.
+    mission->HitKillEnabled = true;
+    person->SetCurrentHealth(Plenty);
+    AimAt(cases[2].aim());
+    Shooter().ResetAmmo();
+    RunSeconds(1 / stats.FireRate());
+    Fire();
+    EXPECT_FALSE(person->IsAlive());
+    EXPECT_TRUE(Shooter().LastHits().front().killed);
+    EXPECT_TRUE(mission->GetKillList().Entries().empty());
+    RunFrames(3);
+    EXPECT_EQ(mission->Headshots() + mission->Heartshots(), 0);
+}
+
+TEST_F(Shooting, WithoutWindTheLevelKeepsItsWindAndWithoutBallisticsNothingIsStored) {
+    Snipe();
+    SightControl& sight = *Shooter().GetSightControl();
+    mission->SetWind(2);
+    mission->SetDisableWind(true);
+    EXPECT_EQ(mission->Wind(), 0);
+    mission->SetDisableWind(false);
+    EXPECT_EQ(mission->Wind(), 2);
+    EXPECT_EQ(sight.Wind(), 2);
+
+    RestartWorld();
+    Snipe({"App._disableBallistic=true"});
+    SightControl& without = *Shooter().GetSightControl();
+    mission->SetUseBallistics(true);
+    mission->SetWind(3);
+    EXPECT_FALSE(mission->UseBallistics());
+    EXPECT_EQ(mission->Wind(), 0);
+    EXPECT_EQ(without.Wind(), 0);
+    App::SetDisableBallistics(false);
+    EXPECT_FALSE(mission->UseBallistics());
+    EXPECT_EQ(mission->Wind(), 0);
+}
+
+TEST_F(Shooting, AShotgunServesPeopleThenPropsWithinItsBudgetAndAlwaysFiresAllItsPellets) {
+    Snipe({R"(WeaponData._spreadMaxHits={"Min": 2, "Max": 2})", "Player.WeaponSpread._headShotChance=0"}, Shotgun);
+    const int pellets = weapon->UpgradedParams().ShotCount();
+    ASSERT_GT(pellets, 3);
+    const auto first = PlacePerson("Bystander", 10, -0.5f), second = PlacePerson("Bystander", 10, 0.5f);
+    const auto crate = Place("Crate", {0, 0, 12})->GetComponent<Hitable>();
+    const auto aimed = [this] {
+        std::vector<std::string> names;
+        for (const auto& hit : Shooter().ShootTest()) {
+            if (hit.person) names.push_back("person");
+            if (hit.hitable) names.push_back("prop");
+            if (!hit.person && !hit.hitable) names.push_back("random");
+            if (hit.person) {
+                EXPECT_EQ(hit.collider, hit.person->BodyHitCollider());
+            }
+        }
+        return names;
+    };
+    AimAt({0, 1, 10});
+    std::vector<std::string> expected(pellets, "random");
+    expected[0] = expected[1] = "person";
+    EXPECT_EQ(aimed(), expected);
+
+    RestartWorld();
+    Snipe({R"(WeaponData._spreadMaxHits={"Min": 40, "Max": 40})", "Player.WeaponSpread._headShotChance=0"}, Shotgun);
+    PlacePerson("Bystander", 10, -0.5f);
+    Place("Crate", {0, 0, 12});
+    AimAt({0, 1, 10});
+    expected[1] = "prop";
+    EXPECT_EQ(aimed(), expected);
+}
+
+TEST_F(Shooting, WithTargetPriorityABystanderInFrontOfATargetIsSparedAndTheHitSitsOnTheCollider) {
+    Snipe();
+    const auto bystander = PlacePerson("Bystander", 30), target = PlacePerson("Target", 31);
+    Shooter().SetPrioritizeTargets(true);
+    Shooter().SetNormalizeHitPoints(true);
+    AimAt(bystander->HeadHitCollider());
+    ASSERT_GT(Shooter().ShootTest().size(), 2u);
+    Fire();
+
+    ASSERT_EQ(Shooter().LastHits().size(), 1u);
+    const Player::HitInfo& hit = Shooter().LastHits().front();
+    EXPECT_EQ(hit.person, target);
+    EXPECT_EQ(hit.point, hit.collider->Object().Position());
+    EXPECT_EQ(hit.localPoint, engine::Vector3(0));
+    EXPECT_EQ(bystander->CurrentHealth(), bystander->BaseHealth());
+}
+
+TEST_F(Shooting, AShotIntoAWallIsAMissAndAScopedWeaponDoesNotFireFromTheHip) {
+    Snipe();
+    std::vector<engine::Vector3> misses;
+    Shooter().ShotMiss.Add(engine::NoOwner, [&](engine::Vector3 point) { misses.push_back(point); });
+    AimAt({0, 5, 60});
+    Fire();
+    ASSERT_EQ(misses.size(), 1u);
+    EXPECT_NEAR(misses[0].z, 60, 0.01f);
+
+    ASSERT_FALSE(weapon->AllowedHipShot());
+    Zoom(0);
+    ASSERT_EQ(Shooter().GetCameraMovement()->CurrentZoom(), 1);
+    const int rounds = Shooter().CurrentAmmo();
+    Fire();
+    EXPECT_EQ(Shooter().CurrentAmmo(), rounds);
+}
