@@ -362,3 +362,23 @@ TEST_F(Shooting, AShotIntoAWallIsAMissAndAScopedWeaponDoesNotFireFromTheHip) {
     Fire();
     EXPECT_EQ(Shooter().CurrentAmmo(), rounds);
 }
+
+TEST_F(Shooting, ABlastWithNobodyNearIsAMissAtFullRangeAndTheRoundShowsAgainHalfWayThroughTheReload) {
+    Snipe({"Player.WeaponAreaDamage._radius=4"}, Launcher);
+    PlacePerson("Bystander", 30, 8);
+    AimAt({0, 5, 60});
+    const std::vector<Player::HitInfo> hits = Shooter().ShootTest();
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].hitType, HitType::None);
+    EXPECT_FALSE(hits[0].collider);
+    EXPECT_NEAR(engine::Distance(hits[0].point, Shooter().OffsetRay().origin), 6000, 0.5f);
+
+    const auto round =
+        *engine::FieldAddress<engine::Ref<engine::SceneObject>>(*Shooter().GetWeapon(), "_weaponProjectile");
+    EXPECT_TRUE(round->IsActiveSelf());
+    Fire();
+    RunSeconds(0.7 + weapon->UpgradedParams().ReloadTime() / 2 - 0.1);
+    EXPECT_FALSE(round->IsActiveSelf());
+    RunSeconds(0.2);
+    EXPECT_TRUE(round->IsActiveSelf());
+}
