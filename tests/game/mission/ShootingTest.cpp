@@ -254,7 +254,7 @@ TEST_F(Shooting, AHeadOrHeartHitAddsTheBonusAndWhileHitsKillAnyZoneTakesAllThatI
         person->SetCurrentHealth(Plenty);
         AimAt(shot.aim());
         Shooter().ResetAmmo();
-        RunSeconds(1 / stats.FireRate());
+        RunSeconds(1 / stats.FireRate() + 0.05);
         Fire();
         ASSERT_EQ(Shooter().LastHits().front().killType, shot.zone);
         EXPECT_NEAR(Plenty - person->CurrentHealth(), shot.damage, 0.01f);
@@ -265,7 +265,7 @@ TEST_F(Shooting, AHeadOrHeartHitAddsTheBonusAndWhileHitsKillAnyZoneTakesAllThatI
     person->SetCurrentHealth(Plenty);
     AimAt(cases[2].aim());
     Shooter().ResetAmmo();
-    RunSeconds(1 / stats.FireRate());
+    RunSeconds(1 / stats.FireRate() + 0.05);
     Fire();
     EXPECT_FALSE(person->IsAlive());
     EXPECT_TRUE(Shooter().LastHits().front().killed);
