@@ -382,3 +382,29 @@ TEST_F(Shooting, ABlastWithNobodyNearIsAMissAtFullRangeAndTheRoundShowsAgainHalf
     RunSeconds(0.2);
     EXPECT_TRUE(round->IsActiveSelf());
 }
+
+TEST_F(Shooting, AWeaponChangedWhileSnipingComesFullAndShownAndItsKillCameraStillHandsBack) {
+    Snipe();
+    const auto other = App::User()->GetWeaponData("412ab9ec");
+    other->SetAmount(1);
+    Fire();
+    int ammoEvents = 0;
+    Shooter().CurrentAmmoChanged.Add(engine::NoOwner, [&](int) { ++ammoEvents; });
+    const engine::Ref<Player::Weapon> before = Shooter().GetWeapon();
+    App::User()->SetSelectedWeapon(other);
+    ASSERT_TRUE(RunUntil([&] { return Shooter().GetWeapon() && Shooter().GetWeapon()->Data() == other; }));
+    RunFrames(2);
+    EXPECT_FALSE(before);
+    EXPECT_TRUE(Shooter().ShowWeapon());
+    EXPECT_EQ(Shooter().CurrentAmmo(), other->UpgradedParams().ClipSize());
+    EXPECT_EQ(ammoEvents, 0);
+
+    const auto target = PlacePerson("Target", 40);
+    RunSeconds(1 / weapon->UpgradedParams().FireRate());
+    AimAt(target->HeadHitCollider());
+    Fire();
+    RunFrames();
+    ASSERT_EQ(mission->State(), State::KillCam);
+    ASSERT_TRUE(RunUntil([this] { return mission->State() == State::Ended; }));
+    EXPECT_TRUE(Shooter().ScopeCam()->Object().IsActiveSelf());
+}
