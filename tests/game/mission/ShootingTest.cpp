@@ -13,6 +13,14 @@ protected:
             mission, [this](const EventManager::Event& event) { heard.push_back(event.eventType); });
     }
 
+    /// From a shot that has started the reload: hidden until half the reload time has passed.
+    void ExpectShownHalfWayThroughTheReload(const engine::SceneObject& part) {
+        RunSeconds(0.7 + weapon->UpgradedParams().ReloadTime() / 2 - 0.1);
+        EXPECT_FALSE(part.IsActiveSelf());
+        RunSeconds(0.2);
+        EXPECT_TRUE(part.IsActiveSelf());
+    }
+
     std::vector<BusEvent> heard;
 };
 
@@ -132,10 +140,7 @@ TEST_F(Shooting, TheCrossbowsBoltReturnsHalfWayThroughTheReload) {
     EXPECT_TRUE(bolt->IsActiveSelf());
     Shooter().Shoot();
     Shooter().ReloadFromButton();
-    RunSeconds(0.7 + weapon->UpgradedParams().ReloadTime() / 2 - 0.1);
-    EXPECT_FALSE(bolt->IsActiveSelf());
-    RunSeconds(0.2);
-    EXPECT_TRUE(bolt->IsActiveSelf());
+    ExpectShownHalfWayThroughTheReload(*bolt);
 }
 
 TEST_F(Shooting, TheSliderRunsFromTwiceToTheWeaponsZoomAndNarrowsThePicture) {
@@ -377,10 +382,7 @@ TEST_F(Shooting, ABlastWithNobodyNearIsAMissAtFullRangeAndTheRoundShowsAgainHalf
         *engine::FieldAddress<engine::Ref<engine::SceneObject>>(*Shooter().GetWeapon(), "_weaponProjectile");
     EXPECT_TRUE(round->IsActiveSelf());
     Fire();
-    RunSeconds(0.7 + weapon->UpgradedParams().ReloadTime() / 2 - 0.1);
-    EXPECT_FALSE(round->IsActiveSelf());
-    RunSeconds(0.2);
-    EXPECT_TRUE(round->IsActiveSelf());
+    ExpectShownHalfWayThroughTheReload(*round);
 }
 
 TEST_F(Shooting, AWeaponChangedWhileSnipingComesFullAndShownAndItsKillCameraStillHandsBack) {
