@@ -94,6 +94,20 @@ TEST_F(Shooting, PressesInTheCooldownAreLostAndTheLastRoundStartsTheReload) {
     EXPECT_EQ(grip->LocalPosition(), engine::Vector3(0));
 }
 
+TEST_F(Shooting, TheHandsCatchUpAtTheHipWithATurnMadeThroughTheScope) {
+    Snipe();
+    const engine::SceneObject& hands = Shooter().GetCameraMovement()->GetWeaponBob()->Object();
+    const auto tilt = [&] { return engine::Angle(hands.LocalRotation(), engine::Quaternion()); };
+    AimAt(Shooter().Object().Position() + engine::Vector3(20, 0, 20));
+    RunSeconds(0.5);
+    ASSERT_LT(tilt(), 0.1f);
+    mission->GetHUD()->ChangeZoomValue(0);
+    RunFrames(3);
+    EXPECT_GT(tilt(), 2);
+    RunSeconds(1);
+    EXPECT_LT(tilt(), 0.1f);
+}
+
 TEST_F(Shooting, AutomaticFireRunsWhileHeld) {
     Snipe({}, AssaultRifle);
     const int full = Shooter().CurrentAmmo();

@@ -62,7 +62,6 @@ float WeaponBob::ReloadTime() const {
 void WeaponBob::OnFrame() {
     if (!_weapon || GameTime::Paused()) return;
     _aiming || engine::Time::Delta() == 0 ? GlideToEye() : Sway();
-    _lastForward = _followTarget->Forward();
     if (_reloading) StepReload();
 }
 
@@ -75,10 +74,12 @@ void WeaponBob::GlideToEye() {
     Object().SetLocalRotation(engine::Lerp(Object().LocalRotation(), engine::Quaternion(), _bobSmoothness * delta));
 }
 
+// The turns made with the scope up are caught up with on the first frame at the hip.
 void WeaponBob::Sway() {
     const float delta = engine::Time::Delta();
+    const engine::Vector3 forward = _followTarget->Forward();
     const engine::Vector2 turn(
-        Object().ToLocalDirection((_followTarget->Forward() - _lastForward) / (delta * TurnFrameRate)));
+        Object().ToLocalDirection((forward - std::exchange(_lastForward, forward)) / (delta * TurnFrameRate)));
     const float rate = _positionBobSmoothness * (_reloading ? _reloadBobMultiplier : 1);
     const engine::Vector3 position = _startPosition + engine::Vector3(turn * _positionBobSensivity, 0);
     const engine::Quaternion rotation = engine::FromEuler(turn.y * _bobSensivity.y, turn.x * _bobSensivity.x, 0);
