@@ -38,6 +38,16 @@ TEST_F(PersonTest, HealthFollowsTheRequiredDamage) {
     EXPECT_TRUE(mission->TargetList().empty());
 }
 
+TEST_F(PersonTest, KinematicPersonSettlesASecondAfterWakingWithTheMissionsHealth) {
+    Enter("Settler");
+    const engine::RigidBody& body = The<engine::RigidBody>("Settler");
+    EXPECT_EQ(The("Settler").BaseHealth(), 17);
+    RunSeconds(0.8);
+    EXPECT_FALSE(body.IsKinematic());
+    RunSeconds(0.3);
+    EXPECT_TRUE(body.IsKinematic());
+}
+
 TEST_F(PersonTest, DeathIsShownLaterWithDroppedThingsAFallAndAPool) {
     Enter("Pair");
     Person::Person& mark = The("Mark");
