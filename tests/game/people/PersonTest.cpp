@@ -244,3 +244,26 @@ TEST_F(PersonTest, CancelledAssassinHoldsFire) {
     RunSeconds(4);
     EXPECT_TRUE(The("Victim").IsAlive());
 }
+
+TEST_F(PersonTest, ArmourHidesTheBloodOfBodyHitsAndAHarmlessHitStillAlarms) {
+    Enter("Pair");
+    Person::Person& mark = The("Mark");
+    *engine::FieldAddress<float>(mark, "_bodyShotDamageMultiplier") = 0.5f;
+    const std::string blood = App::GetParental()->GetParentalLevel().DamageHit()->Name() + "(Clone)";
+    const auto bleeds = [&] { return engine::SceneObject::Find(blood) != nullptr; };
+
+    EXPECT_FALSE(Hit(mark, 0));
+    EXPECT_EQ(mark.CurrentHealth(), 35);
+    EXPECT_EQ(AwarenessOf("Mark"), AwarenessState::Caution);
+    Hit(mark, 4);
+    EXPECT_EQ(mark.CurrentHealth(), 33);
+    RunSeconds(1.2);
+    EXPECT_EQ(Heard("wounded"), 2);
+    // A heart hit counts as the head's, but only a head hit bleeds through armour.
+    Hit(mark, 3, KillType::Heart);
+    EXPECT_EQ(mark.CurrentHealth(), 21);
+    EXPECT_FALSE(bleeds());
+    RunSeconds(1.2);
+    Hit(mark, 1, KillType::Head);
+    EXPECT_TRUE(bleeds());
+}
