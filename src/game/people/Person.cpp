@@ -7,6 +7,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Resources.h"
+#include "game/app/time/BackgroundWorker.h"
 #include "game/app/utils/RandomUtils.h"
 #include "game/content/levels/LevelData.h"
 #include "game/mission/LevelController.h"
@@ -46,6 +47,7 @@ void Person::Reflect(engine::Type<Person>& type) {
     type.Field("_prefabNames", &Person::_prefabNames)
         .Field("_forceToScale", &Person::_forceToScale)
         .Field("_modelScale", &Person::_modelScale)
+        .Field("_health", &Person::_health)
         .Field("_hitReactionTime", &Person::_hitReactionTime)
         .Field("_deadFriction", &Person::_deadFriction)
         .Field("_OnKilled", &Person::_onKilled)
@@ -120,7 +122,7 @@ void Person::OnWake() {
     if (const auto level = LevelController::GetLevelData()) {
         SetMaxHealth(engine::FloorToInt(BystanderShareOfDamage * level->WeaponRequirements().Damage()));
     }
-    if (isKinematic) CallLater(SecondsToSettle, {this, [this] { _body->SetKinematic(true); }});
+    if (isKinematic) BackgroundWorker::Instance()->Play(SecondsToSettle, {this, [this] { _body->SetKinematic(true); }});
     _idleTimer = _idlePlay ? -1 : engine::Random::Range(_idleChangeMinTime, _idleChangeMaxTime);
     if (GetComponent<FollowPath>() && GetComponent<Flee>()) StopPathOnDamage();
 }

@@ -2,6 +2,7 @@
 #include "engine/scene/Reflect.h"
 #include "game/app/App.h"
 #include "game/app/utils/RandomUtils.h"
+#include "game/app/utils/SceneUtils.h"
 #include "game/content/levels/RegionData.h"
 #include "game/level/props/Umbrella.h"
 #include "game/people/ArenaHits.h"
@@ -52,7 +53,7 @@ void Person::Dress(bool female) {
 
 Person::Item Person::CreateAttachemnt(Item original, engine::SceneObject* parent) {
     const Item item = engine::Instantiate(original, parent);
-    item->SetLocalPose({}, {}, engine::Vector3(1));
+    Utils::ResetLocal(*item);
     return item;
 }
 
@@ -62,7 +63,7 @@ void Person::Attach(Slot slot, Item original) {
 
 void Person::AttachInstance(Slot slot, Item item) {
     item->SetParent(BoneOf(slot), engine::KeepPose::Local);
-    item->SetLocalPose({}, {}, engine::Vector3(1));
+    Utils::ResetLocal(*item);
     Worn(slot) = item;
     if (slot == Slot::Head) _model->SetShowHair(false);
 }

@@ -38,6 +38,16 @@ TEST_F(PersonTest, HealthFollowsTheRequiredDamage) {
     EXPECT_TRUE(mission->TargetList().empty());
 }
 
+TEST_F(PersonTest, KinematicPersonSettlesASecondAfterWakingWithTheMissionsHealth) {
+    Enter("Settler");
+    const engine::RigidBody& body = The<engine::RigidBody>("Settler");
+    EXPECT_EQ(The("Settler").BaseHealth(), 17);
+    RunSeconds(0.8);
+    EXPECT_FALSE(body.IsKinematic());
+    RunSeconds(0.3);
+    EXPECT_TRUE(body.IsKinematic());
+}
+
 TEST_F(PersonTest, DeathIsShownLaterWithDroppedThingsAFallAndAPool) {
     Enter("Pair");
     Person::Person& mark = The("Mark");
@@ -233,4 +243,27 @@ TEST_F(PersonTest, CancelledAssassinHoldsFire) {
     Say("off");
     RunSeconds(4);
     EXPECT_TRUE(The("Victim").IsAlive());
+}
+
+TEST_F(PersonTest, ArmourHidesTheBloodOfBodyHitsAndAHarmlessHitStillAlarms) {
+    Enter("Pair");
+    Person::Person& mark = The("Mark");
+    *engine::FieldAddress<float>(mark, "_bodyShotDamageMultiplier") = 0.5f;
+    const std::string blood = App::GetParental()->GetParentalLevel().DamageHit()->Name() + "(Clone)";
+    const auto bleeds = [&] { return engine::SceneObject::Find(blood) != nullptr; };
+
+    EXPECT_FALSE(Hit(mark, 0));
+    EXPECT_EQ(mark.CurrentHealth(), 35);
+    EXPECT_EQ(AwarenessOf("Mark"), AwarenessState::Caution);
+    Hit(mark, 4);
+    EXPECT_EQ(mark.CurrentHealth(), 33);
+    RunSeconds(1.2);
+    EXPECT_EQ(Heard("wounded"), 2);
+    // A heart hit counts as the head's, but only a head hit bleeds through armour.
+    Hit(mark, 3, KillType::Heart);
+    EXPECT_EQ(mark.CurrentHealth(), 21);
+    EXPECT_FALSE(bleeds());
+    RunSeconds(1.2);
+    Hit(mark, 1, KillType::Head);
+    EXPECT_TRUE(bleeds());
 }

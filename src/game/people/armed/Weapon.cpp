@@ -46,7 +46,8 @@ void Weapon::Arm(engine::Vector3 target, bool repeat) {
 }
 
 void Weapon::StopShooting() {
-    // Ended here, since a spell that ran on to its next shot would fire from a dead hand.
+    // Ended at once, and a spell asked for in this same frame is dropped: a guard shot dead as he raises his gun
+    // must not fire in the next frame.
     _shooting.Stop();
     _shoot = false;
     ShowFire(false);
