@@ -7,6 +7,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
 #include <numeric>
+#include <set>
 #include <stdexcept>
 
 #include "engine/assets/GltfAccessor.h"
@@ -69,21 +70,55 @@ public:
         _count = gltf.Accessor(positions->second).Count();
     }
 
-    void Append() {
+    /// Calls `visit(name, values, absent, convert)` for each attribute that a primitive may have.
+    template <class Visit>
+    static void ForEachAttribute(Geometry& geometry, Visit visit) {
         const auto direction = [](Vector4 value) { return Mirrored(Vector3(value)); };
         const auto uv = [](Vector4 value) { return Vector2(value.x, 1 - value.y); };
         const auto color = [](Vector4 value) { return PackedColor(Color{value.r, value.g, value.b, value.a}); };
-        Read("POSITION", _geometry.positions, {}, direction);
-        Read("NORMAL", _geometry.normals, Up, direction);
-        Read("COLOR_0", _geometry.colors, PackedColor(Color::White()), color);
-        Read("TEXCOORD_0", _geometry.uvs, {}, uv);
-        Read("TEXCOORD_1", _geometry.lightMapUvs, {}, uv);
+        visit("POSITION", geometry.positions, Vector3(), direction);
+        visit("NORMAL", geometry.normals, Up, direction);
+        visit("COLOR_0", geometry.colors, PackedColor(Color::White()), color);
+        visit("TEXCOORD_0", geometry.uvs, Vector2(), uv);
+        visit("TEXCOORD_1", geometry.lightMapUvs, Vector2(), uv);
         for (int variant = 0; variant < Geometry::LightVariants; ++variant) {
-            Read(fmt::format("_LIGHT{}", variant), _geometry.light[variant], PackedColor(Color::Gray()), color);
+            visit(fmt::format("_LIGHT{}", variant), geometry.light[variant], PackedColor(Color::Gray()), color);
         }
-        Read("JOINTS_0", _geometry.joints, {}, Joints);
-        Read("WEIGHTS_0", _geometry.weights, Vector4(1, 0, 0, 0), [](Vector4 value) { return value; });
+        visit("JOINTS_0", geometry.joints, std::array<uint8_t, 4>{}, Joints);
+        visit("WEIGHTS_0", geometry.weights, Vector4(1, 0, 0, 0), [](Vector4 value) { return value; });
+    }
+
+    void Append() {
+        ForEachAttribute(_geometry, [this](const std::string& name, auto& values, auto absent, auto convert) {
+            Read(name, values, absent, convert);
+        });
         AppendIndices();
+    }
+
+    /// Gives the geometry the room that appending these primitives will fill, no more: an attribute that one of them
+    /// has is padded for the others, normals are made when none has them, and each list of triangles is cut to whole
+    /// ones. Primitives that appending would refuse are left for it to refuse.
+    static void Reserve(const ParsedGltf& gltf, const std::vector<tinygltf::Primitive>& primitives,
+                        Geometry& geometry) {
+        size_t vertices = 0, indices = 0;
+        std::set<std::string> present{"NORMAL"};
+        try {
+            for (const tinygltf::Primitive& primitive : primitives) {
+                const auto positions = primitive.attributes.find("POSITION");
+                if (primitive.mode != TINYGLTF_MODE_TRIANGLES || positions == primitive.attributes.end()) return;
+                const size_t count = gltf.Accessor(positions->second).Count();
+                vertices += count;
+                indices += (primitive.indices == -1 ? count : gltf.Accessor(primitive.indices).Count()) / 3 * 3;
+                for (const auto& [name, accessor] : primitive.attributes) present.insert(name);
+            }
+        } catch (const std::runtime_error&) {
+            return;
+        }
+        ForEachAttribute(geometry, [&](const std::string& name, auto& values, auto, auto) {
+            if (present.contains(name)) values.reserve(vertices);
+        });
+        geometry.indices.reserve(indices);
+        geometry.sections.reserve(primitives.size());
     }
 
 private:
@@ -142,14 +177,21 @@ private:
     size_t _count = 0;
 };
 
-ModelFile::Shape ReadShape(const ParsedGltf& gltf, const tinygltf::Mesh& mesh) {
-    ModelFile::Shape shape{.name = mesh.name, .extras = ExtrasOf(mesh)};
+/// Into a shape whose geometry may have been given room for it.
+void ReadShape(const ParsedGltf& gltf, const tinygltf::Mesh& mesh, ModelFile::Shape& shape) {
+    shape.name = mesh.name;
+    shape.extras = ExtrasOf(mesh);
     for (const tinygltf::Primitive& primitive : mesh.primitives) {
         PrimitiveReader(gltf, primitive, shape.geometry).Append();
         shape.materials.push_back(OptionalIndex(primitive.material, gltf.model.materials.size(), "material"));
     }
     if (shape.geometry.normals.empty()) shape.geometry.ComputeNormals();
     shape.geometry.MarkChanged();
+}
+
+ModelFile::Shape ReadShape(const ParsedGltf& gltf, const tinygltf::Mesh& mesh) {
+    ModelFile::Shape shape;
+    ReadShape(gltf, mesh, shape);
     return shape;
 }
 
@@ -322,8 +364,12 @@ ModelFile ModelFile::Decode(std::string_view bytes) {
     // The meshes are the bulk of a large model, and each reads its own accessors. A small one reads faster than
     // threads start.
     file.meshes.resize(model.meshes.size());
-    const auto read = [&](size_t mesh) { file.meshes[mesh] = ReadShape(gltf, model.meshes[mesh]); };
+    const auto read = [&](size_t mesh) { ReadShape(gltf, model.meshes[mesh], file.meshes[mesh]); };
     if (bytes.size() >= BytesWorthThreads) {
+        // What a thread takes comes from a heap of its own, which keeps it once freed, as the vertices are when the
+        // device has them, where only that thread would take it again: the room is taken here, in this thread's heap.
+        for (size_t mesh = 0; mesh < model.meshes.size(); ++mesh)
+            PrimitiveReader::Reserve(gltf, model.meshes[mesh].primitives, file.meshes[mesh].geometry);
         ParallelFor(model.meshes.size(), read);
     } else {
         for (size_t mesh = 0; mesh < model.meshes.size(); ++mesh) read(mesh);

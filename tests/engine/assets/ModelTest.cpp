@@ -226,6 +226,74 @@ TEST_F(ModelTest, AParsedFileReadsAnyOneMeshAsTheWholeFileDoesAndRefusesOneItLac
     EXPECT_THROW(ModelMeshes(bytes.substr(0, 100)), std::runtime_error);
 }
 
+/// A file large enough to be read on several threads: a mesh whose two primitives have different attributes, the
+/// first with listed corners and the second without, and a mesh without normals.
+std::string MixedPrimitives() {
+    constexpr size_t Many = 20000, Few = 3000;
+    std::vector<float> positions, normals, colors, uvs;
+    std::vector<uint32_t> corners;
+    for (size_t vertex = 0; vertex < Many; ++vertex) {
+        positions.insert(positions.end(),
+                         {static_cast<float>(vertex % 3 == 1), static_cast<float>(vertex % 3 == 2), 0});
+        normals.insert(normals.end(), {0, 0, -1});
+        colors.insert(colors.end(), {1, 0, 0, 1});
+        corners.push_back(static_cast<uint32_t>(Many - 1 - vertex));
+    }
+    for (size_t vertex = 0; vertex < Few * 2; ++vertex) uvs.push_back(0.5f);
+    return GlbBuilder()
+        .Floats("VEC3", Many, positions)
+        .Floats("VEC3", Many, normals)
+        .Floats("VEC4", Many, colors)
+        .Elements(5125, "SCALAR", Many, GlbBuilder::Bytes(corners))
+        .Floats("VEC3", Few, std::vector(positions.begin(), positions.begin() + Few * 3))
+        .Floats("VEC2", Few, uvs)
+        .Floats("VEC3", 3, {0, 0, 0, 1, 0, 0, 0, 1, 0})
+        .Build(R"({"meshes": [
+            {"primitives": [{"attributes": {"POSITION": 0, "NORMAL": 1, "COLOR_0": 2}, "indices": 3},
+                            {"attributes": {"POSITION": 4, "TEXCOORD_0": 5}}]},
+            {"primitives": [{"attributes": {"POSITION": 6}}]}]})");
+}
+
+// A thread's heap keeps what it took once that is freed, as the vertices are when the device has them: meshes read on
+// several threads are given their room beforehand by the thread that decodes the file, all of it and no more.
+TEST_F(ModelTest, MeshesReadOnSeveralThreadsHaveTheRoomTheyFillAndReadAsOneAtATime) {
+    const std::string bytes = MixedPrimitives();
+    ASSERT_GE(bytes.size(), 256 << 10) << "small enough to be read on one thread";
+    const ModelFile model = ModelFile::Decode(bytes);
+    const ModelMeshes meshes(bytes);
+    ASSERT_EQ(model.meshes.size(), 2);
+    for (size_t mesh = 0; mesh < model.meshes.size(); ++mesh) {
+        const Geometry& read = model.meshes[mesh].geometry;
+        const Geometry alone = meshes.Read(mesh);
+        EXPECT_EQ(read.positions, alone.positions) << mesh;
+        EXPECT_EQ(read.normals, alone.normals) << mesh;
+        EXPECT_EQ(read.colors, alone.colors) << mesh;
+        EXPECT_EQ(read.uvs, alone.uvs) << mesh;
+        EXPECT_EQ(read.indices, alone.indices) << mesh;
+        EXPECT_EQ(read.sections.size(), alone.sections.size()) << mesh;
+        const auto fills = [&](const auto& values, const char* name) {
+            EXPECT_EQ(values.capacity(), values.size()) << name << " of mesh " << mesh;
+        };
+        fills(read.positions, "positions");
+        fills(read.normals, "normals");
+        fills(read.colors, "colours");
+        fills(read.uvs, "uvs");
+        fills(read.lightMapUvs, "light map uvs");
+        for (const auto& light : read.light) fills(light, "light");
+        fills(read.joints, "joints");
+        fills(read.weights, "weights");
+        fills(read.indices, "indices");
+        fills(read.sections, "sections");
+    }
+    const Geometry& mixed = model.meshes[0].geometry;
+    EXPECT_EQ(mixed.positions.size(), 23000);
+    EXPECT_EQ(mixed.uvs.size(), 23000) << "padded for the first primitive";
+    EXPECT_EQ(mixed.colors.at(22999), PackedColor(Color::White())) << "padded for the second";
+    EXPECT_EQ(mixed.indices.size(), 19998 + 3000) << "whole triangles only";
+    EXPECT_TRUE(mixed.weights.empty());
+    EXPECT_EQ(model.meshes[1].geometry.normals.size(), 3) << "made, for none were given";
+}
+
 TEST_F(ModelTest, ARenderersOwnMaterialLeavesTheSharedOneAloneAndGoesWithIt) {
     AddFile("Flag.glb", SkinnedFlag());
     const Ref<SceneObject> flag = Instantiate(Resources::Load<SceneObject>("Flag"));
