@@ -14,6 +14,7 @@
 #include "game/mission/GameTime.h"
 #include "game/mission/killcam/KillCam.h"
 #include "game/mission/killcam/KillModel.h"
+#include "game/offers/UserAppraiseScoreManager.h"
 #include "game/store/packs/SniperCertificatePack.h"
 #include "game/store/packs/StoreItemPackData.h"
 
@@ -331,6 +332,22 @@ TEST_F(MissionCourse, ARetryRefusedForEnergyLeavesTheMissionAsItWas) {
     mission->Fail("BombExploded", false);
     ExpectScreenSoon<GameScreen::LostMission>();
     EXPECT_TRUE(ScreenSays("BombExploded"));
+}
+
+TEST_F(MissionCourse, ALossOffersTheInterstitialOnce) {
+    Snipe();
+    UserAppraiseScoreManager& score = *UserAppraiseScoreManager::Instance();
+    // Bands that allow one after every result, so that a second offer in the same loss would show as well.
+    for (UserScoreGradeConfig& band :
+         *engine::FieldAddress<std::vector<UserScoreGradeConfig>>(score, "userScoreGradeConfigs")) {
+        band.SettltShowADIntervalLevel = -1;
+        band.SettltShowADMaxTime = 100;
+    }
+    const int shown = score.ShowTimeBySettltShowAD();
+    mission->Fail({}, false);
+    ExpectScreenSoon<GameScreen::LostMission>();
+    RunFrames(2);
+    EXPECT_EQ(score.ShowTimeBySettltShowAD(), shown + 1);
 }
 
 TEST_F(MissionCourse, BonusesAreShownAtFourFifthsAndVipAddsAFifth) {
