@@ -36,10 +36,12 @@ TEST_F(ScriptedParts, AScriptedDialogComesAfterItsDelayAndHoldsTheGameWhileItIsO
         RunFrames();
         EXPECT_EQ(engine::Time::Scale(), 0);
     }
-    ASSERT_TRUE(RunUntil([&] {
-        dialog->OnClose();
-        return !dialog->Object().IsActiveSelf();
-    }, 10));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            dialog->OnClose();
+            return !dialog->Object().IsActiveSelf();
+        },
+        10));
     RunFrames();
     EXPECT_EQ(engine::Time::Scale(), 1);
 }
