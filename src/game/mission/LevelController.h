@@ -24,6 +24,7 @@ class CharacterShooter;
 class KillCam;
 class LevelData;
 class MissionPopups;
+class OlympicLights;
 class RegionData;
 class SimpleGameObjectPool;
 class WeaponData;
@@ -78,6 +79,8 @@ public:
     // Screens and texts.
     engine::Ref<GameScreen::HUD> GetHUD() const { return _hud; }
     engine::Ref<GameScreen::ScreenManager> GetScreenManager() const { return _screenManager; }
+    /// The HUD's lamp row for a shooting contest.
+    engine::Ref<OlympicLights> GetOlympicLights() const;
     virtual std::string MissionText(const std::string& key);
     std::string UpperMissionText(const std::string& key);
     bool ExistsMissionText(const std::string& key) const;

@@ -20,7 +20,6 @@
 #include "game/mission/popups/MissionPopups.h"
 #include "game/mission/weapon/CharacterShooter.h"
 #include "game/mission/weapon/Weapon.h"
-#include "game/offers/UserAppraiseScoreManager.h"
 #include "game/people/Person.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/store/packs/SniperCertificatePack.h"
@@ -237,8 +236,6 @@ engine::Routine LevelController::ShowFailScreen() {
     if (App::beRestartGame) co_return;
     _screenManager->ShowScreen<GameScreen::LostMission>();
     LevelEnded();
-    if (GetLevelData()->IsDaily()) co_return;
+    // Also the interstitial and the upgrade button, except on a daily mission.
     _popups->ShowLossOffers();
-    UserAppraiseScoreManager::Instance()->ShowADBySettlt();
-    _lostMission->SetShowUpgradeButton(false);
 }

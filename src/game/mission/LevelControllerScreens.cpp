@@ -106,6 +106,10 @@ void LevelController::DiconnectEvents() {
     _hud->AimEnd.RemoveAll(camera);
 }
 
+engine::Ref<OlympicLights> LevelController::GetOlympicLights() const {
+    return _hud->GetOlympicLights();
+}
+
 void LevelController::ShowBriefing() {
     TopBarUI::SetViewState(TopBarUI::CurrentTopBarViewState::Default);
     _briefing->SetInfo(UpperMissionText("Title"), UpperMissionText("Brief"), MissionText("BriefFull"));

@@ -160,7 +160,7 @@ TEST_F(MoversTest, SkeetRoundsOpenStationsAndCountDown) {
     The<OlympicEventManager>("Mission").RoundEnded();
     EXPECT_FALSE(slider->IsActiveSelf());
     EXPECT_NEAR(SecondsUntil([this] { return !mission->GetHUD()->ShootButtonEnabled(); }), 1, 0.06);
-    OlympicLights& lights = *mission->GetHUD()->GetOlympicLights();
+    OlympicLights& lights = *mission->GetOlympicLights();
     EXPECT_NEAR(SecondsUntil([&] { return lights.Object().IsActiveSelf(); }), 1, 0.06);
     // Each of the three lamps shows one of its looks, named by the child that is active.
     const auto looks = [&] {

@@ -2,6 +2,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/Material.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -14,6 +15,7 @@
 #include "game/mission/GameTime.h"
 #include "game/mission/killcam/KillCam.h"
 #include "game/mission/killcam/KillModel.h"
+#include "game/offers/UserAppraiseScoreManager.h"
 #include "game/store/packs/SniperCertificatePack.h"
 #include "game/store/packs/StoreItemPackData.h"
 
@@ -110,6 +112,79 @@ TEST_F(MissionCourse, TheKillCameraFollowsTheBulletSlowlyDissolvesTheBodyAndFlas
         EXPECT_NEAR(widest, 0.29f, 0.005f);
         EXPECT_LT(engine::Distance(engine::Vector3(skin->GetVector("_StartPoint")), organCentre), 0.3f);
         EXPECT_TRUE(organFlashed);
+    }
+}
+
+TEST_F(MissionCourse, TheSniperRigDrawsBulletAndVictimApartUntilAfterTheImpactAndAPauseHoldsIt) {
+    Snipe();
+    KillLastTarget();
+    const auto killCam = mission->GetKillCam();
+    ASSERT_TRUE(RunUntil([&] { return killCam->Running(); }, 2));
+    const auto cameras = killCam->Object().GetComponentsInChildren<engine::Camera>(engine::Inactive::Include);
+    ASSERT_EQ(cameras.size(), 2u);
+    constexpr uint32_t bulletAndVictim = 1u << 9 | 1u << 10;
+    EXPECT_EQ(cameras[0]->CullingMask(), bulletAndVictim);
+    EXPECT_EQ(cameras[1]->CullingMask() & (1u << 10 | 1u << 15 | 1u << 23), 1u << 15 | 1u << 23);
+
+    GameTime::Pause();
+    const float progress = killCam->NormalPosition();
+    RunFrames(10);
+    EXPECT_EQ(killCam->NormalPosition(), progress);
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    GameTime::Resume();
+    RunFrames();
+    EXPECT_GT(killCam->NormalPosition(), progress);
+    EXPECT_GT(engine::Time::Scale(), 0);
+
+    ASSERT_TRUE(RunUntil([&] { return killCam->Death(); }));
+    EXPECT_EQ(cameras[0]->CullingMask(), bulletAndVictim);
+    EXPECT_TRUE(cameras[1]->Object().IsActiveSelf());
+    ASSERT_TRUE(RunUntil([&] { return !cameras[1]->Object().IsActiveSelf(); }, 5));
+    EXPECT_EQ(cameras[0]->CullingMask(), engine::Camera::AllLayers);
+}
+
+TEST_F(MissionCourse, ARigWithOneCameraKeepsWhatItDraws) {
+    Snipe({}, Pistol);
+    const auto killCam = mission->GetKillCam();
+    const auto cameras = killCam->Object().GetComponentsInChildren<engine::Camera>(engine::Inactive::Include);
+    ASSERT_EQ(cameras.size(), 1u);
+    const uint32_t drawn = cameras[0]->CullingMask();
+    const auto target = PlacePerson("Target", 15);
+    AimAt(target->HeadHitCollider());
+    for (int shot = 0; shot < 3 && target->IsAlive(); ++shot) {
+        Fire();
+        RunSeconds(1);
+    }
+    ASSERT_TRUE(RunUntil([&] { return killCam->Death(); }, 5));
+    RunSeconds(2);
+    EXPECT_EQ(cameras[0]->CullingMask(), drawn);
+    EXPECT_TRUE(cameras[0]->Object().IsActiveInHierarchy());
+}
+
+TEST_F(MissionCourse, TheXRayFlashesOnlyTheOrganHitAndTheHeartGoesATenthOfARealSecondLater) {
+    Brief();
+    for (const KillType zone : {KillType::Body, KillType::Head, KillType::Heart}) {
+        SCOPED_TRACE(engine::EnumName(zone));
+        const auto skeleton = engine::Instantiate(engine::Resources::Load<engine::SceneObject>("骷髅/骷髅身体"));
+        KillModel& model = *skeleton->GetComponent<KillModel>();
+        const auto animator = [&](const char* name) {
+            return *engine::FieldAddress<engine::Ref<engine::Animator>>(model, name);
+        };
+        const auto heartPart = *engine::FieldAddress<engine::Ref<engine::SceneObject>>(model, "heartObj");
+        model.Hide();
+        const size_t effects = engine::FindComponents<HeadEffect>().size();
+
+        engine::Time::SetScale(0);
+        model.Show(zone);
+        EXPECT_EQ(animator("head")->IsEnabled(), zone == KillType::Head);
+        EXPECT_EQ(animator("heart")->IsEnabled(), zone == KillType::Heart);
+        EXPECT_EQ(engine::FindComponents<HeadEffect>().size(), effects + (zone == KillType::Body ? 0 : 1));
+        RunSeconds(0.05);
+        EXPECT_TRUE(heartPart->IsActiveSelf());
+        RunSeconds(0.1);
+        EXPECT_EQ(heartPart->IsActiveSelf(), zone != KillType::Heart);
+        engine::Time::SetScale(1);
+        engine::Destroy(skeleton.Get());
     }
 }
 
@@ -331,6 +406,48 @@ TEST_F(MissionCourse, ARetryRefusedForEnergyLeavesTheMissionAsItWas) {
     mission->Fail("BombExploded", false);
     ExpectScreenSoon<GameScreen::LostMission>();
     EXPECT_TRUE(ScreenSays("BombExploded"));
+}
+
+TEST_F(MissionCourse, ALossOffersTheInterstitialOnce) {
+    Snipe();
+    UserAppraiseScoreManager& score = *UserAppraiseScoreManager::Instance();
+    // Bands that allow one after every result, so that a second offer in the same loss would show as well.
+    for (UserScoreGradeConfig& band :
+         *engine::FieldAddress<std::vector<UserScoreGradeConfig>>(score, "userScoreGradeConfigs")) {
+        band.SettltShowADIntervalLevel = -1;
+        band.SettltShowADMaxTime = 100;
+    }
+    const int shown = score.ShowTimeBySettltShowAD();
+    mission->Fail({}, false);
+    ExpectScreenSoon<GameScreen::LostMission>();
+    RunFrames(2);
+    EXPECT_EQ(score.ShowTimeBySettltShowAD(), shown + 1);
+}
+
+TEST_F(MissionCourse, TheLossTipNamesWindOrDropOnlyAfterAMissThatTheyCaused) {
+    struct Case {
+        bool ballistics;
+        int wind;
+        bool missTheyCaused;
+        bool ballisticsOffEverywhere;
+        const char* tip;  // null for the mission's own
+    };
+    for (const Case& loss : {Case{true, 8, true, false, "DistanceWindTip"}, Case{true, 0, true, false, "DistanceTip"},
+                             Case{false, 8, true, false, "WindTip"}, Case{false, 0, true, false, nullptr},
+                             Case{true, 8, false, false, nullptr}, Case{true, 8, true, true, nullptr}}) {
+        SCOPED_TRACE(testing::Message() << "ballistics " << loss.ballistics << ", wind " << loss.wind << ", miss "
+                                        << loss.missTheyCaused << ", off everywhere " << loss.ballisticsOffEverywhere);
+        RestartWorld();
+        const std::string ballistics = fmt::format("LevelController._useBallistics={}", loss.ballistics);
+        const std::string wind = fmt::format("LevelController._wind={}", loss.wind);
+        Snipe({ballistics, wind});
+        App::SetDisableBallistics(loss.ballisticsOffEverywhere);
+        mission->ShowWindDistanceTip = loss.missTheyCaused;
+        mission->Fail({}, false);
+        App::SetDisableBallistics(false);
+        ExpectScreenSoon<GameScreen::LostMission>();
+        EXPECT_TRUE(ScreenSays(loss.tip ? loss.tip : level->MissionCode() + "LostTip"));
+    }
 }
 
 TEST_F(MissionCourse, BonusesAreShownAtFourFifthsAndVipAddsAFifth) {

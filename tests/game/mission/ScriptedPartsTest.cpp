@@ -2,8 +2,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Time.h"
 #include "game/mission/killcam/KillerOfPerson.h"
 #include "game/mission/sight/ScopeRender.h"
+#include "game/ui/windows/DialogPopup.h"
 
 using ScriptedParts = GroundTest;
 
@@ -19,6 +21,29 @@ TEST_F(ScriptedParts, AScriptedKillIsABodyHitFromTheKillerAndNeedsAPerson) {
     EXPECT_GE(animator.GetInt("DeadType"), 1);
     EXPECT_EQ(animator.GetInt("HeadType"), 0);
     EXPECT_THROW(killer->KillTarget(killer->Object()), std::invalid_argument);
+}
+
+TEST_F(ScriptedParts, AScriptedDialogComesAfterItsDelayAndHoldsTheGameWhileItIsOpen) {
+    Snipe();
+    const auto dialog = mission->GetScreenManager()->GetPopup<Menu::DialogPopup>();
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(mission->Object().SendMessage("DisplayDialog", std::string("DialogWeapon")));
+    RunSeconds(1.5);
+    EXPECT_FALSE(dialog->Object().IsActiveSelf());
+    RunSeconds(0.2);
+    ASSERT_TRUE(dialog->Object().IsActiveSelf());
+    for (int frame = 0; frame < 10; ++frame) {
+        RunFrames();
+        EXPECT_EQ(engine::Time::Scale(), 0);
+    }
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            dialog->OnClose();
+            return !dialog->Object().IsActiveSelf();
+        },
+        10));
+    RunFrames();
+    EXPECT_EQ(engine::Time::Scale(), 1);
 }
 
 TEST_F(ScriptedParts, ALensPictureRestsAtItsOffsetAndSlidesWithTheView) {

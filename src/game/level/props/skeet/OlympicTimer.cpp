@@ -2,7 +2,6 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Reflect.h"
-#include "game/hud/screens/HUD.h"
 #include "game/level/events/EventManager.h"
 #include "game/level/props/OlympicLights.h"
 #include "game/mission/LevelController.h"
@@ -16,7 +15,7 @@ void OlympicTimer::Reflect(engine::Type<OlympicTimer>& type) {
 }
 
 engine::Routine OlympicTimer::CountDown() {
-    const engine::Ref<OlympicLights> lights = LevelController::Instance()->GetHUD()->GetOlympicLights();
+    const engine::Ref<OlympicLights> lights = LevelController::Instance()->GetOlympicLights();
     const engine::Ref<engine::AudioSource> speaker = GetComponent<engine::AudioSource>();
     lights->Object().SetActive(true);
     lights->SetOff();
