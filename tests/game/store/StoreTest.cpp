@@ -1,3 +1,4 @@
+#include "engine/scene/Codec.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/toolkit/Label.h"
 #include "game/app/save/SaveDocument.h"
@@ -425,6 +426,41 @@ TEST_F(RealMoney, ABillingRequestAnswersOnceWhateverEndsIt) {
     EXPECT_TRUE(answers.empty()) << "sent, and waiting";
     RunSeconds(1);
     EXPECT_THAT(answers, testing::ElementsAre(Iap::BuyResult::Timeout));
+}
+
+TEST(IapIds, AProductIdTakesItsQuantityOnTheRunningPlatform) {
+    const auto read = [](const std::string& json) {
+        Iap::Id id;
+        engine::ReadValue(id, engine::Json::Parse(json));
+        return id;
+    };
+    const std::string platform = fmt::format("{}", engine::Device::Get().platform);
+    // The entry of another platform comes first.
+    const Iap::Id id = read(fmt::format(R"({{"_defaultId": "whole", "_platformIds": [
+        {{"_platform": "{}", "_id": "theirs{{0}}", "_quantities": [5]}},
+        {{"_platform": "{}", "_id": "pack{{0}}", "_quantities": [5, 10]}}]}})",
+                                        platform == "IPhone" ? "Android" : "IPhone", platform));
+    EXPECT_THAT(id.GetProductsIds(), testing::ElementsAre("pack", "pack5", "pack10"));
+    EXPECT_EQ(id[10], "pack10");
+    EXPECT_EQ(id[7], "pack");
+    const std::pair<const char*, int> extracted[] = {{"pack10", 10}, {"pack5", 5}, {"pack", 1}, {"other", 0}};
+    for (const auto& [product, quantity] : extracted) EXPECT_EQ(id.ExtractQuantity(product), quantity) << product;
+
+    const Iap::Id elsewhere = read(R"({"_defaultId": "whole", "_platformIds": [
+        {"_platform": "MacEditor", "_id": "mac{0}", "_quantities": [2]}]})");
+    if (platform != "MacEditor") {
+        EXPECT_THAT(elsewhere.GetProductsIds(), testing::ElementsAre("whole"));
+        EXPECT_EQ(elsewhere[2], "whole");
+        EXPECT_EQ(elsewhere.ExtractQuantity("whole"), 1);
+        EXPECT_EQ(elsewhere.ExtractQuantity("mac2"), 0);
+    }
+    const Iap::Id plain =
+        read(fmt::format(R"({{"_platformIds": [{{"_platform": "{}", "_id": "single"}}]}})", platform));
+    EXPECT_THAT(plain.GetProductsIds(), testing::ElementsAre("single"));
+    EXPECT_EQ(plain[3], "single");
+    EXPECT_EQ(plain.ExtractQuantity("single"), 1);
+    EXPECT_TRUE(plain.HasValue());
+    EXPECT_FALSE(Iap::Id().HasValue());
 }
 
 }  // namespace store_test
