@@ -4,6 +4,7 @@
 #include "game/app/save/SaveDocument.h"
 #include "game/app/time/AppDateTime.h"
 #include "game/store/iap/Iap.h"
+#include "game/store/iap/IapProcessing.h"
 #include "support/AppTest.h"
 
 namespace store_test {
@@ -387,6 +388,50 @@ TEST_F(RealMoney, ARestoreCountsWhatItReappliedAndNamesItInCapitals) {
     Shop().RestoreIapPurchases();
     iap.RestorePurchasesCallbackSucceeded();
     EXPECT_EQ(engine::SceneObject::Find("Outcome")->GetComponent<engine::Label>()->Text(), "NOTHING TO RESTORE");
+}
+
+TEST_F(RealMoney, FinishingABillingRequestHoldsItsMessageThenClosesAndAnswers) {
+    Shop().RestoreIapPurchases();
+    const engine::Ref<engine::SceneObject> outcome = engine::SceneObject::Find("Outcome");
+    ASSERT_TRUE(outcome);
+    IapProcessing& overlay = *outcome->GetComponentInParent<IapProcessing>();
+    ASSERT_TRUE(RunUntil([] { return !Shop().Processing(); }));
+    for (const auto& [result, succeeded] : {std::pair{Iap::BuyResult::Succeeded, true},
+                                            {Iap::BuyResult::Cancelled, false},
+                                            {Iap::BuyResult::Timeout, false}}) {
+        overlay.ShowProcessing();
+        overlay.ShowIapMessage("Done");
+        ASSERT_TRUE(overlay.Object().IsActiveSelf());
+        std::optional<bool> answer;
+        Shop().StartRoutine(Shop().FinishBuyIap({}, result, {engine::NoOwner, [&](bool ok) { answer = ok; }}));
+        RunSeconds(1);
+        EXPECT_FALSE(answer.has_value());
+        EXPECT_TRUE(overlay.Object().IsActiveSelf());
+        ASSERT_TRUE(RunUntil([&] { return answer.has_value(); }));
+        EXPECT_EQ(*answer, succeeded);
+        EXPECT_FALSE(overlay.Object().IsActiveSelf());
+    }
+}
+
+TEST_F(RealMoney, TheBillingFrontEndFindsItsProducts) {
+    Iap& iap = *Shop().GetComponent<Iap>();
+    Iap::Id one, two;
+    engine::ReadValue(one, engine::Json::Parse(R"({"_defaultId": "first"})"));
+    engine::ReadValue(two, engine::Json::Parse(fmt::format(
+                               R"({{"_platformIds": [{{"_platform": "{}", "_id": "pack{{0}}", "_quantities": [5]}}]}})",
+                               engine::Device::Get().platform)));
+    iap.Init({one, two});
+    EXPECT_THAT(iap.GetProductsIds(), testing::ElementsAre("first", "pack", "pack5"));
+    EXPECT_EQ(iap.FindId("pack5"), &iap.Ids()[1]);
+    EXPECT_EQ(iap.FindId("pack5", 5), &iap.Ids()[1]);
+    EXPECT_EQ(iap.FindId("pack5", 1), nullptr);
+    EXPECT_EQ(iap.FindId("none"), nullptr);
+    iap.SetProductList({{"pack5", "Five", "", "0.99", "$0.99", "USD"}});
+    ASSERT_TRUE(iap.Ids()[1].GetProductInfo(5));
+    EXPECT_EQ(iap.Ids()[1].GetProductInfo(5)->Title, "Five");
+    EXPECT_FALSE(iap.Ids()[1].GetProductInfo(1));
+    EXPECT_FALSE(Iap::Id().GetProductInfo(5)) << "without a front end";
+    EXPECT_THAT(Iap::PurchasesFilePath(), testing::EndsWith("purchases.json"));
 }
 
 TEST_F(RealMoney, ABillingRequestAnswersOnceWhateverEndsIt) {
