@@ -5,6 +5,7 @@
 #include "game/app/time/AppDateTime.h"
 #include "game/store/iap/Iap.h"
 #include "game/store/iap/IapProcessing.h"
+#include "game/tools/UDataSupport.h"
 #include "support/AppTest.h"
 
 namespace store_test {
@@ -178,6 +179,30 @@ TEST_F(StoreCore, APurchasePaysThenGrantsThenAnnouncesThenAnswersAndThenSaves) {
             << fmt::format("{}", currency);
         EXPECT_EQ(Saves(), saves + 1) << fmt::format("{}", currency);
     }
+}
+
+TEST_F(StoreCore, ThePublisherHearsWhatWasSpentOnWhat) {
+    const auto clip = Weapon("Thrush")->GetPartUpgrade("Clip");
+    Weapon("Thrush")->SetAmount(1);
+    User().SetSoftCurrency(100000);
+    User().SetHardCurrency(1000);
+    const auto spent = [](int itemId, int currencyId, int amount) {
+        return std::vector<std::string>{fmt::format("setConsumeItemId({})", itemId),
+                                        fmt::format("setConsumeCardNum({})", currencyId),
+                                        fmt::format("setConsumeDiamondNum({})", amount)};
+    };
+    const auto heard = [this](const std::vector<std::string>& lines) {
+        return std::ranges::all_of(lines, [this](const std::string& line) { return Logged(line); });
+    };
+    const auto onPart = spent(static_cast<int>(ItemID::Clip), UConstants::COIN_ID, *clip->SoftCurrencyCost());
+    const auto onPack = spent(static_cast<int>(Pack("Spotter")->ItemId()), UConstants::DIAMOND_ID,
+                              2 * *Pack("Spotter")->HardCurrencyCost());
+
+    ASSERT_TRUE(Store::IsSuccess(Buy(Pack("Spotter"), StoreCurrency::Hard, 2)));
+    EXPECT_TRUE(heard(onPack));
+    EXPECT_FALSE(Logged(onPart[0]) || Logged(onPart[1]));
+    ASSERT_TRUE(Store::IsSuccess(Buy(clip, StoreCurrency::Soft)));
+    EXPECT_TRUE(heard(onPart));
 }
 
 TEST_F(StoreCore, AFailedPurchaseTakesNothingAnnouncesNothingAndSavesNothing) {
