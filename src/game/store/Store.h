@@ -9,6 +9,7 @@
 #include "game/app/save/ISaveable.h"
 #include "game/content/buyable/BuyableInfo.h"
 #include "game/store/StoreOrder.h"
+#include "game/store/iap/Iap.h"
 
 class IapProcessing;
 class StoreItemPackData;
@@ -74,8 +75,9 @@ public:
     void RestoreIapPurchases();
     /// From the start of a restore until its message has gone.
     bool Processing() const { return _processing; }
-    /// Leaves the busy overlay's message up for a while, then closes it and answers.
-    engine::Routine FinishBuyIap(bool succeeded, engine::Callback<bool> result);
+    /// Leaves the busy overlay's message up for a while, then closes it and answers whether the request succeeded.
+    /// Nothing starts it: the publisher's payment answers purchases.
+    engine::Routine FinishBuyIap(Iap::Id id, Iap::BuyResult r, engine::Callback<bool> result);
 
     void Load(const Framework::SaveValue& save, const Framework::SaveDocument& document) override;
     Framework::SaveValue Save(const Framework::SaveDocument& document) override;
@@ -89,6 +91,7 @@ private:
     BuyResult CanBuyWithRealMoney(const IBuyable& item) const;
     bool IsOfferedInPriceGroup(const IBuyable& item) const;
     void OnPurchasesRestored(bool succeeded, int count);
+    engine::Routine CloseMessageLater();
 
     engine::Ref<IapProcessing> _processingIndicator;
     float _showMessageTime = 0;

@@ -60,12 +60,16 @@ void Store::RestoreIapPurchases() {
 void Store::OnPurchasesRestored(bool succeeded, int) {
     _restoringPurchases = false;
     _processingIndicator->ShowIapMessage(RestoreMessage(succeeded, std::exchange(_numRestoredPurchases, 0)));
-    StartRoutine(FinishBuyIap(succeeded, nullptr));
+    StartRoutine(CloseMessageLater());
 }
 
-engine::Routine Store::FinishBuyIap(bool succeeded, engine::Callback<bool> result) {
+engine::Routine Store::CloseMessageLater() {
     AWAIT(engine::RealSeconds(_showMessageTime));
     _processingIndicator->CloseMessage();
     _processing = false;
-    result(succeeded);
+}
+
+engine::Routine Store::FinishBuyIap(Iap::Id, Iap::BuyResult r, engine::Callback<bool> result) {
+    AWAIT(CloseMessageLater());
+    result(r == Iap::BuyResult::Succeeded);
 }

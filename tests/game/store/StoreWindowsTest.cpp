@@ -8,16 +8,21 @@
 #include "game/content/weapons/WeaponData.h"
 #include "game/mission/GameTime.h"
 #include "game/offers/UserAppraiseScoreManager.h"
+#include "game/offers/popups/VideoBonusPopup.h"
 #include "game/store/buy/BuyConfirmation.h"
 #include "game/store/buy/BuyPanel.h"
+#include "game/store/gifts/DailyPackPopup.h"
 #include "game/store/gifts/SniperCertificatePackShow.h"
 #include "game/store/packs/StoreItemPack.h"
 #include "game/store/packs/StoreItemPackData.h"
 #include "game/store/popups/BuyPowerupPopup.h"
 #include "game/store/popups/CustomBanner.h"
 #include "game/store/shortage/BuyMoney.h"
+#include "game/store/shortage/BuyMoneyByMonthly.h"
 #include "game/store/shortage/BuyNotEnoughCurrency.h"
+#include "game/store/shortage/DiscountPackPopup.h"
 #include "game/store/thanks/BuyThanks.h"
+#include "game/ui/windows/GetRewardPopup.h"
 #include "platform/publisher/OfflinePublisher.h"
 #include "support/MenusTest.h"
 
@@ -39,6 +44,18 @@ struct StoreWindows : MenusTest {
         for (const auto& cell : popup.GetComponentsInChildren<Menu::StoreItemPack>())
             names.push_back(cell->Data()->UniqueId());
         return names;
+    }
+    /// A panel with no popups of its own, or with the upsell switch on.
+    Menu::BuyPanel& BarePanel(bool upsell = false) {
+        return *Spawn(fmt::format(
+                          R"({{"name": "Panel", "components": [{{"$type": "Menu.BuyPanel", "_beBuyMoney": {}}}]}})",
+                          upsell))
+                    ->GetComponent<Menu::BuyPanel>();
+    }
+    static void SetPayerScore(int score) {
+        UPlayerUtils::Save(UserAppraiseScoreManager::SavingUserScore, score);
+        UserAppraiseScoreManager::Instance()->ReadUserScore();
+        UserAppraiseScoreManager::Instance()->UpdateUserScoreGrade();
     }
     void AcceptBanner(const std::string& fields) {
         services.web.Answer("spring", "Success");
@@ -179,6 +196,109 @@ TEST_F(StoreWindows, TheCertificateShowsAsOwnedForAsLongAsItPaysAlsoAfterARestar
         EXPECT_EQ(ownedShown(), owned) << daysAgo;
         EXPECT_EQ(view.Object().FindChild("Buy")->IsActiveSelf(), !owned) << daysAgo;
     }
+}
+
+TEST_F(StoreWindows, APanelAnswersOnlyOnceThePurchaseReachedTheStoreAndAfterItsThanks) {
+    Menu::BuyPanel& panel = BarePanel();
+    std::vector<Store::BuyResult> answers;
+    const Menu::BuyPanel::ResultCallback note(engine::NoOwner,
+                                              [&](Store::BuyResult result) { answers.push_back(result); });
+    const auto skip = engine::Resources::Load<StoreItemPackData>("Items/Packs/Skip");
+    const int price = *skip->SoftCurrencyCost();
+
+    // Without the upsell switch or a shortage popup the store itself refuses.
+    panel.Set(skip);
+    User().SetSoftCurrency(price - 1);
+    panel.BuySoftCurrency(note);
+    EXPECT_THAT(answers, testing::ElementsAre(Store::BuyResult::FailedNotEnoughCurrency));
+
+    // Coins are thanked for only when the configuration says so.
+    answers.clear();
+    User().SetSoftCurrency(price);
+    panel.BuySoftCurrency(note);
+    EXPECT_THAT(answers, testing::ElementsAre(Store::BuyResult::Succeeded));
+    EXPECT_EQ(User().SoftCurrency(), 0);
+
+    // Money is: the shared reward popup lists the pack's lines for the quantity, and the answer waits for it.
+    answers.clear();
+    const auto coins = engine::Resources::Load<StoreItemPackData>("Items/Packs/Coins1");
+    const int amount = coins->Items()[0].Amount();
+    panel.Set(coins, 2);
+    panel.BuyIap(note);
+    Menu::GetRewardPopup& reward = *PanelControl::Instance()->_getRewardPop;
+    ASSERT_TRUE(RunUntil([&] { return reward.Object().IsActiveSelf(); }));
+    EXPECT_EQ(User().SoftCurrency(), 2 * amount);
+    EXPECT_THAT(reward.Object().GetComponentsInChildren<engine::TextFace>(),
+                testing::Contains(testing::Truly([&](const engine::TextFace* text) {
+                    return text->Text().find(std::to_string(2 * amount)) != std::string::npos;
+                })));
+    RunSeconds(2);
+    EXPECT_TRUE(answers.empty());
+    reward.Dismiss();
+    ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }));
+    EXPECT_THAT(answers, testing::ElementsAre(Store::BuyResult::Succeeded));
+}
+
+TEST_F(StoreWindows, AShortPlayerIsOfferedWhatSuitsTheirPayerSegment) {
+    const auto skip = engine::Resources::Load<StoreItemPackData>("Items/Packs/Skip");
+    PanelControl& panels = *PanelControl::Instance();
+    const struct {
+        int score;
+        const char* segment;
+        engine::SceneObject* offer;
+    } cases[] = {
+        {1500, "big payer", &panels._giftCoinDiscountPack->Object()},
+        {800, "middle payer", &panels._giftCoinDiscountPack->Object()},
+        {100, "default payer", &panels._buyMoney->Object()},
+        {550, "pay-only player without a card", &panels._buyMoneyByMonthly->Object()},
+        {50, "video watcher", &panels.giftVideoPop->Object()},
+        {30, "video and interstitial watcher", &panels._giftCoinDiscountPack->Object()},
+        {10, "interstitial watcher", &panels._giftCoinDiscountPack->Object()},
+    };
+    Menu::BuyPanel& panel = BarePanel(true);
+    panel.Set(skip);
+    for (const auto& [score, segment, offer] : cases) {
+        SetPayerScore(score);
+        User().SetSoftCurrency(0);
+        int answers = 0;
+        panel.BuySoftCurrency({engine::NoOwner, [&](Store::BuyResult) { ++answers; }});
+        RunSeconds(1);
+        EXPECT_TRUE(offer->IsActiveSelf()) << segment;
+        EXPECT_EQ(answers, 0) << segment;
+        offer->GetComponent<Menu::Window>()->Dismiss();
+        RunSeconds(1);
+        EXPECT_FALSE(offer->IsActiveSelf()) << segment;
+        EXPECT_EQ(answers, 0) << "an offer closed by hand ends the purchase: " << segment;
+    }
+}
+
+TEST_F(StoreWindows, ASmallPayerSeesTheInterstitialOnlyAtTheFirstShortageEver) {
+    SetPayerScore(350);
+    ASSERT_EQ(UserAppraiseScoreManager::Instance()->GetUserScoreGrade(), UserScoreGrade::小额付费用户);
+    const auto skip = engine::Resources::Load<StoreItemPackData>("Items/Packs/Skip");
+    Menu::BuyPanel& panel = BarePanel(true);
+    panel.Set(skip);
+    User().SetSoftCurrency(0);
+    int answers = 0;
+    panel.BuySoftCurrency({engine::NoOwner, [&](Store::BuyResult) { ++answers; }});
+    RunSeconds(1);
+    EXPECT_TRUE(UserAppraiseScoreManager::Instance()->BeHasSmallPaymentUserBuy());
+    EXPECT_FALSE(PanelControl::Instance()->_giftCoinDiscountPack->Object().IsActiveSelf());
+    EXPECT_FALSE(PanelControl::Instance()->_giftDailyCoinPackage->Object().IsActiveSelf());
+
+    // Today's coin pack covers the price, so it is offered next; once bought, the discount pack is.
+    User().SetSoftCurrency(0);
+    for (const bool dailyBought : {false, true}) {
+        App::SetHasDailyCoinPackage(dailyBought);
+        panel.BuySoftCurrency({engine::NoOwner, [&](Store::BuyResult) { ++answers; }});
+        RunSeconds(1);
+        auto& offer = dailyBought ? PanelControl::Instance()->_giftCoinDiscountPack->Object()
+                                  : PanelControl::Instance()->_giftDailyCoinPackage->Object();
+        EXPECT_TRUE(offer.IsActiveSelf()) << dailyBought;
+        offer.GetComponent<Menu::Window>()->Dismiss();
+        RunSeconds(1);
+    }
+    EXPECT_EQ(answers, 0);
 }
 
 }  // namespace store_windows_test
