@@ -3,6 +3,7 @@
 #include "game/app/save/SaveDocument.h"
 #include "game/app/save/SaveStream.h"
 #include "game/app/save/SaveUtils.h"
+#include "game/content/items/Powerups.h"
 #include "support/EngineTest.h"
 
 namespace save_file_test {
@@ -149,6 +150,97 @@ TEST_F(SaveFile, ValuesThatMakeNoSenseReadAsTheirDefaults) {
     EXPECT_EQ(SaveValue("5").ToInt(), 0);
     EXPECT_EQ(SaveValue(-2.9).ToInt(), -2);
     EXPECT_EQ(SaveValue(1e30).ToInt(), std::numeric_limits<int>::max());
+}
+
+TEST_F(SaveFile, KeysAreSpelledOnceKeepTheirPlaceAndLoseTheirPadding) {
+    SaveArray stock;
+    for (int number = 0; number < 30; ++number) {
+        SaveObject item;
+        item.Set("Amount", number);
+        stock.Add(item);
+    }
+    stock.Add(SaveValue());
+    SaveObject root;
+    root.Set("First", 1);
+    root.Set("Stock", stock);
+    root.Set("Gone", SaveValue());
+    root.Set("First", 2);
+    EXPECT_TRUE(root.Has("Gone"));
+    EXPECT_TRUE(root.Get("Gone", 5).IsNone());
+
+    const std::string bytes = SaveDocument(root).ToFileBytes(kKey);
+    const auto occurrences = [&](const std::string& text) {
+        std::size_t count = 0;
+        for (std::size_t at = bytes.find(text); at != std::string::npos; at = bytes.find(text, at + 1)) ++count;
+        return count;
+    };
+    // "First" and "Stock" come before it in the key table.
+    EXPECT_EQ(occurrences("\6Amount"s), 1u);
+    EXPECT_EQ(occurrences("\2$2\4"s), 29u);
+    EXPECT_EQ(occurrences("Gone"), 0u);
+
+    const auto read = SaveDocument::FromFileBytes(bytes, kKey);
+    ASSERT_FALSE(read->IsDamaged());
+    EXPECT_EQ(read->Root().begin()[0].key, "First");
+    EXPECT_EQ(read->Root()["First"].ToInt(), 2);
+    EXPECT_EQ(read->Root().Count(), 2u);
+    EXPECT_EQ(read->Root()["Stock"].Elements().Count(), 30u);
+    EXPECT_EQ(read->Root()["Stock"].Elements()[29]["Amount"].ToInt(), 29);
+
+    const auto padded = SaveDocument::FromFileBytes(kHeader + "\1\0\0\0\7 Level \5\1"s, kKey);
+    EXPECT_FALSE(padded->IsDamaged());
+    EXPECT_TRUE(padded->Root()["Level"].ToBool());
+}
+
+TEST_F(SaveFile, OnlyTheSecondSaveMakesABackupAndALoadNamesItsFile) {
+    ASSERT_TRUE(Game(1).Save(path, kKey));
+    EXPECT_FALSE(services.files.FileExists(path + ".bin.bkp"));
+    ASSERT_TRUE(Game(2).Save(path, kKey));
+    ASSERT_TRUE(Game(3).Save(path, kKey));
+    EXPECT_EQ(SaveDocument::Load(path, kKey)->Source(), path + ".bin");
+    EXPECT_FALSE(services.files.FileExists(path + ".bin.tmp"));
+
+    services.files.WriteAll(path + ".bin", "QRV2");
+    const auto fallback = SaveDocument::Load(path, kKey);
+    EXPECT_EQ(fallback->Root()["Generation"].ToInt(), 2);
+    EXPECT_EQ(fallback->Source(), path + ".bin.bkp");
+}
+
+TEST_F(SaveFile, TimesDurationsAndEnumeratorsKeepTheirShapes) {
+    using engine::DateTime;
+    using engine::DateTimeKind;
+    using engine::TimeSpan;
+    using Powerups = Player::Powerup::Powerups;
+    const auto numbers = [](const SaveValue& value) {
+        std::vector<int> result;
+        for (const SaveValue& element : value.Elements()) result.push_back(element.ToInt());
+        return result;
+    };
+    const DateTime time(2017, 3, 5, 14, 7, 9, 250, DateTimeKind::Utc);
+    EXPECT_THAT(numbers(SaveUtils::SaveDateTime(time)), testing::ElementsAre(2017, 3, 5, 14, 7, 9, 250));
+    EXPECT_EQ(SaveUtils::LoadDateTime(SaveUtils::SaveDateTime(time)), time);
+    EXPECT_EQ(SaveUtils::LoadDateTime(SaveUtils::SaveDateTime(time)).Kind(), DateTimeKind::Utc);
+    EXPECT_THROW(SaveUtils::SaveDateTime(DateTime(2017, 3, 5, 0, 0, 0, DateTimeKind::Local)), std::invalid_argument);
+    EXPECT_EQ(SaveUtils::LoadDateTime(0, time), DateTime(1, 1, 1, 0, 0, 0, DateTimeKind::Utc));
+    EXPECT_EQ(SaveUtils::LoadDateTime(SaveObject(), time), time);
+
+    const std::map<std::string, std::pair<TimeSpan, std::vector<int>>> durations{
+        {"a day and a bit", {TimeSpan(1, 2, 3, 4, 5), {1, 2, 3, 4, 5}}},
+        {"minus 90 minutes", {TimeSpan::FromMinutes(-90), {0, -1, -30, 0, 0}}},
+    };
+    for (const auto& [name, expected] : durations) {
+        const SaveValue saved = SaveUtils::SaveTimeSpan(expected.first);
+        EXPECT_EQ(numbers(saved), expected.second) << name;
+        EXPECT_EQ(SaveUtils::LoadTimeSpan(saved), expected.first) << name;
+    }
+    EXPECT_EQ(SaveUtils::LoadTimeSpan(SaveValue(36'000'000'000.0)), TimeSpan::FromHours(1));
+    EXPECT_EQ(SaveUtils::LoadTimeSpan(SaveValue()), TimeSpan::Zero());
+
+    EXPECT_EQ(SaveUtils::SaveEnum(Powerups::SlowMo), SaveValue("SlowMo"));
+    EXPECT_EQ(SaveUtils::LoadEnum<Powerups>(SaveValue("SlowMo")), Powerups::SlowMo);
+    EXPECT_EQ(SaveUtils::LoadEnum<Powerups>(SaveValue("2")), Powerups::SlowMo);
+    EXPECT_EQ(SaveUtils::LoadEnum<Powerups>(SaveValue(2)), Powerups::Precision);
+    EXPECT_EQ(SaveUtils::LoadEnum<Powerups>(SaveValue()), Powerups::Precision);
 }
 
 TEST(SaveStream, MatchesThePublishedChecksumAndCipher) {

@@ -171,6 +171,76 @@ TEST_F(Progress, ASavedIndexOrPartThatDoesNotExistIsSkipped) {
     for (int draw = 0; draw < 200; ++draw) ASSERT_TRUE(User().GetRandomWeapon());
 }
 
+TEST_F(Progress, EveryProfileFieldSurvivesARestart) {
+    using Powerups = Player::Powerup::Powerups;
+    for (const int number : {0, 1, 2, 3}) Region(0).NormalLevels()[number]->Win();
+    Weapon("Thrush")->SetAmount(1);
+    User().SetSelectedWeapon(Weapon("Thrush"));
+    User().SetNumberOfOutOfEnergy(3);
+    User().SetNumberOfEnergyRefills(4);
+    User().SetNumberOfGiftedPowerUps(5);
+    User().SetNumberOfGiftedSC(6);
+    User().SetPendingSCGift(7);
+    User().SetPendingPowerupGift(Powerups::SlowMo);
+    User().SetTimeToReceiveGifts(engine::DateTime(2027, 5, 6, 7, 8, 9, 10, engine::DateTimeKind::Utc));
+    User().RegisterHeadShot();
+    User().SetXP(User().XPToNextLevel() + 3);
+    const auto flags = {&UserSelf::Profile::SetPendingFrustrationGift,
+                        &UserSelf::Profile::SetPengingUpgradeGift,
+                        &UserSelf::Profile::SetHasSeenWantedTutorialPopup,
+                        &UserSelf::Profile::SetHasSeenSilencerTutorial,
+                        &UserSelf::Profile::SetHasSeenSilencerReminder,
+                        &UserSelf::Profile::SetHasReceivedFacebookGems,
+                        &UserSelf::Profile::SetBetterWeaponNeededNotify,
+                        &UserSelf::Profile::SetArsenalNotify,
+                        &UserSelf::Profile::SetStarterPackNotify,
+                        &UserSelf::Profile::SetMultiKillNotify,
+                        &UserSelf::Profile::SetSpecOpsNotify,
+                        &UserSelf::Profile::SetDailyNotify};
+    for (const auto set : flags) (User().*set)(true);
+    const engine::DateTime created = User().CreationDateTime();
+    const int level = User().XPLevel(), experience = User().XP();
+
+    Launch(TimeSpan::FromMinutes(5));
+    EXPECT_EQ(User().SelectedWeapon(), Weapon("Thrush"));
+    EXPECT_EQ(std::tuple(User().NumberOfOutOfEnergy(), User().NumberOfEnergyRefills(), User().NumberOfGiftedPowerUps(),
+                         User().NumberOfGiftedSC(), User().PendingSCGift(), User().TotalHeadShots()),
+              std::tuple(3, 4, 5, 6, 7, 1));
+    EXPECT_EQ(User().PendingPowerupGift(), Powerups::SlowMo);
+    EXPECT_EQ(User().TimeToReceiveGifts(), engine::DateTime(2027, 5, 6, 7, 8, 9, 10, engine::DateTimeKind::Utc));
+    EXPECT_EQ(User().CreationDateTime().Ticks() / TimeSpan::TicksPerMillisecond,
+              created.Ticks() / TimeSpan::TicksPerMillisecond);
+    EXPECT_EQ(std::pair(User().XPLevel(), User().XP()), std::pair(level, experience));
+    // Two seconds of each run; the minutes in between, closed, do not count.
+    EXPECT_NEAR(User().TotalPlayingTime().TotalSeconds(), 2 + 2, 0.01);
+    const std::vector<bool> read{
+        User().PendingFrustrationGift(),   User().PengingUpgradeGift(),      User().HasSeenWantedTutorialPopup(),
+        User().HasSeenSilencerTutorial(),  User().HasSeenSilencerReminder(), User().HasReceivedFacebookGems(),
+        User().BetterWeaponNeededNotify(), User().ArsenalNotify(),           User().StarterPackNotify(),
+        User().MultiKillNotify(),          User().SpecOpsNotify(),           User().DailyNotify()};
+    EXPECT_EQ(read, std::vector<bool>(flags.size(), true));
+}
+
+TEST_F(Progress, LoadingMendsTheLevelTheExperienceAndAWeaponNoLongerOwned) {
+    EXPECT_FALSE(User().Save({}).Has("SelectedWeapon"));
+    for (const int number : {0, 1, 2, 3}) Region(0).NormalLevels()[number]->Win();
+    Weapon("Siskin")->SetAmount(1);
+    int changes = 0;
+    User().SelectedWeaponChanged.Add(engine::NoOwner, [&](auto, auto) { ++changes; });
+
+    Framework::SaveObject save;
+    save.Set("SelectedWeapon", Weapon("Thrush")->UniqueId());
+    save.Set("XPLevel", 0);
+    save.Set("XP", 1000000);
+    User().Load(save, {});
+    EXPECT_EQ(User().SelectedWeapon(), User().FirstSelectableWeapon());
+    EXPECT_TRUE(User().SelectedWeapon()->Owned());
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(User().XPLevel(), 1);
+    EXPECT_EQ(User().XP(), User().XPToNextLevel() - 1);
+    EXPECT_EQ(User().PendingPowerupGift(), Player::Powerup::Powerups::Precision);
+}
+
 TEST_F(Progress, AnOlderSaveIsImportedAndItsExperienceRebuilt) {
     const auto wins = [](bool completed, int count) {
         Framework::SaveObject level;
