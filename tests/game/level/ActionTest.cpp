@@ -1,4 +1,6 @@
 #include "game/level/events/Action.h"
+#include "game/level/events/rules/EventToAction.h"
+#include "game/level/events/timers/TimedDestroy.h"
 #include "support/EngineTest.h"
 
 using testing::ElementsAre;
@@ -83,4 +85,31 @@ TEST_F(ActionTest, MisspeltStepsAreRefusedWhenRead) {
         }) {
         EXPECT_THROW(Perform(step), engine::ContentError) << step;
     }
+}
+
+TEST_F(ActionTest, RuleAnnouncesEachOfItsEnablings) {
+    const auto rule = Spawn(R"({"name": "Switch", "components": [{"$type": "Puppeteer"}, {"$type": "EventToAction",
+        "_triggerEvent": {"eventType": "Enable", "sender": "."},
+        "_action": {"Actions": [{"Type": "SendMessage", "messageName": "Note", "param": "enabled"}]}}]})");
+    const auto component = rule->GetComponent<EventToAction>();
+    RunFrames(2);
+    component->SetEnabled(false);
+    component->SetEnabled(true);
+    RunFrames(2);
+    rule->SetActive(false);
+    rule->SetActive(true);
+    RunFrames(2);
+    EXPECT_THAT(rule->GetComponent<Puppeteer>()->notes, ElementsAre("enabled", "enabled", "enabled"));
+}
+
+TEST_F(ActionTest, TimedDestroyCountsAfreshFromEachEnabling) {
+    const auto doomed = Spawn(R"({"name": "Doomed", "components": [{"$type": "TimedDestroy", "_time": 3}]})");
+    RunSeconds(2);
+    doomed->GetComponent<TimedDestroy>()->SetEnabled(false);
+    RunSeconds(2);
+    doomed->GetComponent<TimedDestroy>()->SetEnabled(true);
+    RunSeconds(2.9);
+    EXPECT_TRUE(doomed);
+    RunSeconds(0.2);
+    EXPECT_FALSE(doomed);
 }

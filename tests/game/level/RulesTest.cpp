@@ -1,3 +1,5 @@
+#include "engine/widgets/text/Localization.h"
+#include "game/hud/screens/HUD.h"
 #include "game/level/events/Hitable.h"
 #include "game/level/events/blasts/Explosion.h"
 #include "game/level/events/counters/GoalCounter.h"
@@ -56,6 +58,36 @@ TEST_F(RulesTest, TimerGrowsWithTheTargetsFreezesInAPauseAndRestartsOnlyAfterACa
     Say("off");
     Say("go");
     EXPECT_NEAR(SecondsUntil("up", 2), 16, 0.1);
+}
+
+TEST_F(RulesTest, TimerShowsOnlyItsLastSecondsAndCaptionsByItsKind) {
+    Enter("Timer");
+    GameScreen::HUD& hud = *mission->GetHUD();
+    hud.SetShowOnScreenInfo1(false);
+    hud.SetOnScreenInfoCaption("Other");
+    const std::string earlier = hud.OnScreenInfoCaption();
+    Spawn(R"({"name": "Clocks", "components": [
+        {"$type": "TimedAction", "_timedActions": [{"_time": 30, "_showTimer": true,
+         "_triggerEvent": {"eventType": "Custom", "parameters": ["act"]}}]},
+        {"$type": "TimedEventThrower", "_timedEvents": [{"_time": 10, "_perTargetExtraTime": 2, "_showTimer": true,
+         "_remainingTimeToShow": 5, "_triggerEvent": {"eventType": "Custom", "parameters": ["late"]},
+         "_eventToThrow": {"eventType": "Custom", "parameters": ["up"]}},
+         {"_time": 30, "_showTimer": true, "_triggerEvent": {"eventType": "Custom", "parameters": ["throw"]}}]}]})");
+    RunFrames(2);
+    Say("act");
+    EXPECT_EQ(hud.OnScreenInfoCaption(), earlier);
+    Say("throw");
+    EXPECT_EQ(hud.OnScreenInfoCaption(), engine::Localization::Get("TimeLeftHud"));
+
+    Say("off");
+    hud.SetShowOnScreenInfo1(false);
+    Say("late");
+    RunSeconds(10.8);
+    EXPECT_FALSE(hud.ShowOnScreenInfo1());
+    RunSeconds(0.4);
+    EXPECT_TRUE(hud.ShowOnScreenInfo1());
+    EXPECT_NEAR(SecondsUntil("up"), 16 - 11.2, 0.1);
+    EXPECT_FALSE(hud.ShowOnScreenInfo1());
 }
 
 TEST_F(RulesTest, WaitingStepDoesNotReachTheRetriedMission) {
