@@ -1,5 +1,6 @@
 #include <sstream>
 
+#include "game/app/App.h"
 #include "game/app/save/SaveDocument.h"
 #include "game/app/save/SaveStream.h"
 #include "game/app/save/SaveUtils.h"
@@ -190,6 +191,26 @@ TEST_F(SaveFile, KeysAreSpelledOnceKeepTheirPlaceAndLoseTheirPadding) {
     const auto padded = SaveDocument::FromFileBytes(kHeader + "\1\0\0\0\7 Level \5\1"s, kKey);
     EXPECT_FALSE(padded->IsDamaged());
     EXPECT_TRUE(padded->Root()["Level"].ToBool());
+}
+
+TEST_F(SaveFile, ACommentGoesWithAWriteButNeverIntoTheFile) {
+    const auto tree = [](bool withComments) {
+        SaveArray levels;
+        SaveObject root;
+        if (withComments) {
+            levels.Add(SaveValue(7), "Avelin_Normal_0");
+            root.Set("Levels", levels, "every level in list order");
+            root.Set(App::SaveTag::UserProfile, "profile", "the player");
+        } else {
+            levels.Add(SaveValue(7));
+            root.Set("Levels", levels);
+            root.Set(App::SaveTag::UserProfile, "profile");
+        }
+        return SaveDocument(root).ToFileBytes(kKey);
+    };
+    const std::string bytes = tree(true);
+    EXPECT_EQ(bytes, tree(false));
+    EXPECT_EQ(bytes.find("Avelin"), std::string::npos);
 }
 
 TEST_F(SaveFile, OnlyTheSecondSaveMakesABackupAndALoadNamesItsFile) {

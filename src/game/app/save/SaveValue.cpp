@@ -38,6 +38,10 @@ std::size_t SaveObject::PositionOf(std::string_view key) const {
     return position;
 }
 
+void SaveObject::Set(const SaveKey& key, SaveValue value, std::string_view /*comment*/) {
+    Set(key, std::move(value));
+}
+
 void SaveObject::Set(const SaveKey& key, SaveValue value) {
     const std::size_t position = PositionOf(key.Text());
     if (position < _entries.size()) {
@@ -101,6 +105,10 @@ SaveValue SaveObject::FromCompressedBase64String(std::string_view text) {
 
 void SaveArray::Add(SaveValue value) {
     _items.push_back(std::move(value));
+}
+
+void SaveArray::Add(SaveValue value, std::string_view /*comment*/) {
+    Add(std::move(value));
 }
 
 const SaveValue& SaveArray::operator[](std::size_t index) const {

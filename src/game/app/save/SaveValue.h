@@ -53,6 +53,8 @@ public:
 
     /// Adds the entry, or replaces its value where it stands.
     void Set(const SaveKey& key, SaveValue value);
+    /// As the plain Set: the comment tells a reader of the code what the value is, and is not stored.
+    void Set(const SaveKey& key, SaveValue value, std::string_view comment);
     bool Has(const SaveKey& key) const;
     /// The stored value, or none when the key is missing.
     const SaveValue& operator[](const SaveKey& key) const;
@@ -82,6 +84,8 @@ private:
 class SaveArray {
 public:
     void Add(SaveValue value);
+    /// As the plain Add: the comment is not stored.
+    void Add(SaveValue value, std::string_view comment);
     /// Throws std::out_of_range beyond the last element.
     const SaveValue& operator[](std::size_t index) const;
 

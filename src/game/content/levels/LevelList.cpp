@@ -63,7 +63,7 @@ LevelList::Level LevelList::FirstNotCompleted() const {
 
 Framework::SaveValue LevelList::Save(const Framework::SaveDocument& document) {
     Framework::SaveArray levels;
-    for (const Level& level : _levels) levels.Add(level->Save(document));
+    for (const Level& level : _levels) levels.Add(level->Save(document), level->AssetName());
     Framework::SaveObject save;
     save.Set(SaveTag::Levels, std::move(levels));
     return save;
