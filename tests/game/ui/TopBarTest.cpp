@@ -100,6 +100,22 @@ TEST_F(TopBar, TheTournamentViewShowsArenaEnergy) {
     EXPECT_FALSE(At(bar + "ArenaEnergy/Add").GetComponent<engine::ButtonBase>()->IsInteractable());
 }
 
+// The arena lobby lifts the bar over itself; a bar without a panel of its own lets that pass.
+TEST_F(TopBar, ItsDepthGoesToItsPanelAndABarWithoutOneIgnoresIt) {
+    StartInHub();
+    TopBarUI& bar = *PanelControl::Instance()->_topBarUI;
+    bar.SetDepth(7);
+    bar.SetSortOrders(6);
+    const engine::Panel& panel = *bar.GetComponent<engine::Panel>();
+    EXPECT_EQ(panel.Depth(), 7);
+    EXPECT_EQ(panel.SortingOrder(), 6);
+
+    TopBarUI& bare = *Spawn(R"({"name": "Bare", "components": [{"$type": "TopBarUI"}]})")->GetComponent<TopBarUI>();
+    bare.SetDepth(7);
+    bare.SetSortOrders(6);
+    RunFrames();
+}
+
 TEST_F(TopBar, TheCanvasBarGrowsItsSlotsCountsDiamondsSlowerAndHearsOfANewName) {
     StartGame({"TestController.ChangeUIDirection=true"});
     bar = "TopBar/";
