@@ -72,6 +72,17 @@ TEST_F(TopBar, SpentEnergyVanishesAndComesBackEvenMidWay) {
     EXPECT_TRUE(IsShown(bar + "Energy/Countdown"));
 }
 
+// The bar's threshold is 2: the pips turn only once the energy is down to it.
+TEST_F(TopBar, PipsTakeTheWarningColourAtTheThresholdAndBelow) {
+    StartInHub();
+    for (const auto& [energy, white] : {std::pair{3, true}, {2, false}, {0, false}, {5, true}}) {
+        User().SetEnergy(energy);
+        RunSeconds(1.5);
+        const auto& pip = *At(bar + "Energy/Slots/Slot1/Pip").GetComponent<engine::Element>();
+        EXPECT_EQ(pip.GetColor().WithAlpha(1) == engine::Color::White(), white) << energy;
+    }
+}
+
 TEST_F(TopBar, AnEmptyBarCountsDownOnlyWithATrustedClock) {
     for (const bool online : {false, true}) {
         SCOPED_TRACE(online ? "online" : "offline");
