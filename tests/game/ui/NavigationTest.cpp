@@ -78,6 +78,21 @@ TEST_F(ScreenStack, AScreenThatIsOnTheWayBackUnwindsIt) {
     EXPECT_THAT(AfterBackPresses(1), ElementsAre("HomeWindow"));
 }
 
+TEST_F(ScreenStack, GoingBackAtTheRootShowsItAgainAndReportsIt) {
+    BuildMenus("Menu.Control", App::MenusScreen::Hub);
+    std::vector<std::string> changes;
+    const engine::Entity listener;
+    control->ScreenChanged.Add(&listener, [&](engine::Ref<Menu::Screen> screen) {
+        changes.push_back(screen ? screen->Object().Name() : "none");
+    });
+    control->GoBack();
+    control->GoBack();
+    RunFrames();
+    EXPECT_FALSE(control->CurrentScreen());
+    EXPECT_EQ(Showing(), "HomeWindow");
+    EXPECT_THAT(changes, ElementsAre("Home", "Home"));
+}
+
 TEST_F(ScreenStack, TheLastVetoDecidesUnlessItIsOverridden) {
     BuildMenus("Menu.Control", App::MenusScreen::Arsenal);
     Voter voter;

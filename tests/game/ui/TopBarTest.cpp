@@ -72,6 +72,17 @@ TEST_F(TopBar, SpentEnergyVanishesAndComesBackEvenMidWay) {
     EXPECT_TRUE(IsShown(bar + "Energy/Countdown"));
 }
 
+// The bar's threshold is 2: the pips turn only once the energy is down to it.
+TEST_F(TopBar, PipsTakeTheWarningColourAtTheThresholdAndBelow) {
+    StartInHub();
+    for (const auto& [energy, white] : {std::pair{3, true}, {2, false}, {0, false}, {5, true}}) {
+        User().SetEnergy(energy);
+        RunSeconds(1.5);
+        const auto& pip = *At(bar + "Energy/Slots/Slot1/Pip").GetComponent<engine::Element>();
+        EXPECT_EQ(pip.GetColor().WithAlpha(1) == engine::Color::White(), white) << energy;
+    }
+}
+
 TEST_F(TopBar, AnEmptyBarCountsDownOnlyWithATrustedClock) {
     for (const bool online : {false, true}) {
         SCOPED_TRACE(online ? "online" : "offline");
@@ -98,6 +109,22 @@ TEST_F(TopBar, TheTournamentViewShowsArenaEnergy) {
     EXPECT_EQ(Pips(), 0);
     EXPECT_EQ(Pips("ArenaEnergy"), User().MaxPVPEnergy());
     EXPECT_FALSE(At(bar + "ArenaEnergy/Add").GetComponent<engine::ButtonBase>()->IsInteractable());
+}
+
+// The arena lobby lifts the bar over itself; a bar without a panel of its own lets that pass.
+TEST_F(TopBar, ItsDepthGoesToItsPanelAndABarWithoutOneIgnoresIt) {
+    StartInHub();
+    TopBarUI& bar = *PanelControl::Instance()->_topBarUI;
+    bar.SetDepth(7);
+    bar.SetSortOrders(6);
+    const engine::Panel& panel = *bar.GetComponent<engine::Panel>();
+    EXPECT_EQ(panel.Depth(), 7);
+    EXPECT_EQ(panel.SortingOrder(), 6);
+
+    TopBarUI& bare = *Spawn(R"({"name": "Bare", "components": [{"$type": "TopBarUI"}]})")->GetComponent<TopBarUI>();
+    bare.SetDepth(7);
+    bare.SetSortOrders(6);
+    RunFrames();
 }
 
 TEST_F(TopBar, TheCanvasBarGrowsItsSlotsCountsDiamondsSlowerAndHearsOfANewName) {

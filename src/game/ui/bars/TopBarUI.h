@@ -20,8 +20,13 @@ public:
     /// Applied by the next bar that steps or wakes.
     static void SetViewState(CurrentTopBarViewState state);
 
-    void SetDepth(int depth) { _panelDepth->SetDepth(depth); }
-    void SetSortOrders(int order) { _panelDepth->SetSortingOrder(order); }
+    /// Both do nothing for a bar without a panel of its own.
+    void SetDepth(int depth) {
+        if (_panelDepth) _panelDepth->SetDepth(depth);
+    }
+    void SetSortOrders(int order) {
+        if (_panelDepth) _panelDepth->SetSortingOrder(order);
+    }
     void ChangeTopBarViewState(CurrentTopBarViewState state);
     void OnClickToBuyPVPEnergy();
 
