@@ -160,6 +160,25 @@ TEST_F(MissionScreensTest, AWatchedVideoPaysTheTotalOnceMoreAndCountsItAgainDoub
     EXPECT_EQ(User().SoftCurrency(), coins + std::stoi(total));
 }
 
+TEST_F(MissionScreensTest, TheGameOverLogTimesTheMissionToTheSecondLateInALongRun) {
+    StartGame();
+    // Past 2^24 seconds a single-precision clock reading is off by whole seconds.
+    world->Frame(double{1 << 27});
+    Brief();
+    const double pressed = engine::Time::RealNow();
+    PressBack();
+    const double started = engine::Time::RealNow();
+    RunSeconds(3.3);
+    EventManager::ThrowEvent(EventManager::EventType::FailMission);
+    ASSERT_TRUE(Appears("Screens/Lost"));
+
+    const auto logged = services.java.CallsTo("setDeathGameTime");
+    ASSERT_FALSE(logged.empty());
+    const int seconds = std::get<int>(logged.back().args.at(0));
+    EXPECT_GE(seconds, engine::TruncateToInt(engine::Time::RealNow() - started));
+    EXPECT_LE(seconds, engine::TruncateToInt(engine::Time::RealNow() - pressed));
+}
+
 TEST_F(MissionScreensTest, TheUpgradeDialogFollowsTwoLossesOnDifferentLevels) {
     StartGame();
     std::vector<std::string> titles;
