@@ -6,9 +6,11 @@
 #include "game/hud/endgame/HeadshotRewardBoost.h"
 #include "game/hud/endgame/WinMission.h"
 #include "game/hud/screens/HUD.h"
+#include "game/hud/screens/HUDMessages.h"
 #include "game/hud/screens/ScreenManager.h"
 #include "game/hud/tutorials/TutorialWanted.h"
 #include "game/level/events/EventManager.h"
+#include "game/mission/GameTime.h"
 #include "game/mission/LevelController.h"
 #include "game/mission/powerups/PowerupData.h"
 #include "game/mission/powerups/PowerupTutorial.h"
@@ -177,6 +179,24 @@ TEST_F(MissionScreensTest, TheGameOverLogTimesTheMissionToTheSecondLateInALongRu
     const int seconds = std::get<int>(logged.back().args.at(0));
     EXPECT_GE(seconds, engine::TruncateToInt(engine::Time::RealNow() - started));
     EXPECT_LE(seconds, engine::TruncateToInt(engine::Time::RealNow() - pressed));
+}
+
+TEST_F(MissionScreensTest, TheWantedKilledBannerStaysThreeRealSecondsFromItsFirstCall) {
+    StartGame();
+    Play();
+    HUDMessages& messages = *Hud().Messages();
+    messages.ShowWantedKilled("VARGA");
+    EXPECT_EQ(TextAt("Screens/HUD/Messages/WantedKilled/Title"), "VARGA");
+    // Game time stands still: the banner counts on the real clock.
+    GameTime::SetTimeScale(0);
+    RunSeconds(2);
+    messages.ShowWantedKilled("KOVAC");
+    RunSeconds(0.9);
+    EXPECT_TRUE(IsShown("Screens/HUD/Messages/WantedKilled"));
+    EXPECT_EQ(TextAt("Screens/HUD/Messages/WantedKilled/Title"), "KOVAC");
+    RunSeconds(0.2);
+    EXPECT_FALSE(IsShown("Screens/HUD/Messages/WantedKilled"));
+    GameTime::SetTimeScale(1);
 }
 
 TEST_F(MissionScreensTest, TheUpgradeDialogFollowsTwoLossesOnDifferentLevels) {
