@@ -199,6 +199,22 @@ TEST_F(MissionScreensTest, TheWantedKilledBannerStaysThreeRealSecondsFromItsFirs
     GameTime::SetTimeScale(1);
 }
 
+TEST_F(MissionScreensTest, TheOptionsButtonWaitsUntilTheFirstCityIsPastItsSecondMission) {
+    StartGame();
+    auto& levels = User().Regions()[0]->NormalLevels();
+    std::vector<std::pair<int, bool>> shown;
+    for (const int completed : {1, 2, 3}) {
+        for (int i = 0; i < completed; ++i) levels[i]->SetIsCompleted(true);
+        Brief();
+        const bool onBriefing = IsShown("TopBar/Settings");
+        EventManager::ThrowEvent(EventManager::EventType::FailMission);
+        EXPECT_TRUE(Appears("Screens/Lost"));
+        EXPECT_EQ(IsShown("TopBar/Settings"), onBriefing);
+        shown.emplace_back(levels.Top()->Number(), onBriefing);
+    }
+    EXPECT_THAT(shown, testing::ElementsAre(std::pair(1, false), std::pair(2, false), std::pair(3, true)));
+}
+
 TEST_F(MissionScreensTest, TheUpgradeDialogFollowsTwoLossesOnDifferentLevels) {
     StartGame();
     std::vector<std::string> titles;
