@@ -94,6 +94,24 @@ TEST_F(MissionScreensTest, TheCountdownRoundsUpAndChoosesItsLayoutByTheObjective
     EXPECT_EQ(TextAt("Screens/HUD/InfoLine"), "Time left 0:00");
 }
 
+TEST_F(MissionScreensTest, TheSliderAnnouncesAChangeOnlyAgainstTheValueLastAnnounced) {
+    StartGame();
+    Play("Avelin_Normal_2");
+    ASSERT_FALSE(Hud().ZoomChanged.HasListeners());
+    // Unheard, a move leaves the last announced value where it was.
+    Hud().ChangeZoomValue(0.5f);
+    int announced = 0;
+    Hud().ZoomChanged.Add(engine::NoOwner, [&] { ++announced; });
+    std::vector<int> counts;
+    for (const float value : {0.0f, 0.3f, 0.5f}) {
+        Hud().ChangeZoomValue(value);
+        counts.push_back(announced);
+    }
+    EXPECT_THAT(counts, testing::ElementsAre(0, 1, 2));
+    EXPECT_FLOAT_EQ(Hud().CurrentZoom(), 0.5f);
+    Hud().ZoomChanged.RemoveAll(engine::NoOwner);
+}
+
 TEST_F(MissionScreensTest, ARefusedRetryLeavesTheMissionPausedAndStillAbleToBeLost) {
     StartGame();
     Play();
