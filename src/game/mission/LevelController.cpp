@@ -181,7 +181,7 @@ void LevelController::OnStartMission() {
     ADControl& ads = *ADControl::instance();
     ++ads.enterGameTimes;
     ads.SetEnterGameTimesDaily(ads.EnterGameTimesDaily() + 1);
-    ads.startLevelTimes = static_cast<float>(engine::Time::RealNow());
+    ads.startLevelTimes = engine::Time::RealNow();
 }
 
 engine::Routine LevelController::SkipLevel() {

@@ -53,7 +53,7 @@ public:
     /// Missions started since the last double-coins offer.
     int enterGameTimesBySuccess = 0;
     /// Real time at the start of the current mission.
-    float startLevelTimes = 0;
+    double startLevelTimes = 0;
 
     void SetControlWatchVideo(WatchVideoType type, WatchVideoSite site, bool rewardTip,
                               engine::Callback<bool> successBack, bool rewardPanel, bool beUserSelf);

@@ -6,9 +6,11 @@
 #include "game/hud/endgame/HeadshotRewardBoost.h"
 #include "game/hud/endgame/WinMission.h"
 #include "game/hud/screens/HUD.h"
+#include "game/hud/screens/HUDMessages.h"
 #include "game/hud/screens/ScreenManager.h"
 #include "game/hud/tutorials/TutorialWanted.h"
 #include "game/level/events/EventManager.h"
+#include "game/mission/GameTime.h"
 #include "game/mission/LevelController.h"
 #include "game/mission/powerups/PowerupData.h"
 #include "game/mission/powerups/PowerupTutorial.h"
@@ -92,6 +94,24 @@ TEST_F(MissionScreensTest, TheCountdownRoundsUpAndChoosesItsLayoutByTheObjective
     EXPECT_EQ(TextAt("Screens/HUD/InfoLine"), "Time left 0:00");
 }
 
+TEST_F(MissionScreensTest, TheSliderAnnouncesAChangeOnlyAgainstTheValueLastAnnounced) {
+    StartGame();
+    Play("Avelin_Normal_2");
+    ASSERT_FALSE(Hud().ZoomChanged.HasListeners());
+    // Unheard, a move leaves the last announced value where it was.
+    Hud().ChangeZoomValue(0.5f);
+    int announced = 0;
+    Hud().ZoomChanged.Add(engine::NoOwner, [&] { ++announced; });
+    std::vector<int> counts;
+    for (const float value : {0.0f, 0.3f, 0.5f}) {
+        Hud().ChangeZoomValue(value);
+        counts.push_back(announced);
+    }
+    EXPECT_THAT(counts, testing::ElementsAre(0, 1, 2));
+    EXPECT_FLOAT_EQ(Hud().CurrentZoom(), 0.5f);
+    Hud().ZoomChanged.RemoveAll(engine::NoOwner);
+}
+
 TEST_F(MissionScreensTest, ARefusedRetryLeavesTheMissionPausedAndStillAbleToBeLost) {
     StartGame();
     Play();
@@ -158,6 +178,59 @@ TEST_F(MissionScreensTest, AWatchedVideoPaysTheTotalOnceMoreAndCountsItAgainDoub
     RunSeconds(1);
     EXPECT_EQ(TextAt("Screens/Win/Dossier/Plate/Page/Total/Value"), std::to_string(2 * std::stoi(total)));
     EXPECT_EQ(User().SoftCurrency(), coins + std::stoi(total));
+}
+
+TEST_F(MissionScreensTest, TheGameOverLogTimesTheMissionToTheSecondLateInALongRun) {
+    StartGame();
+    // Past 2^24 seconds a single-precision clock reading is off by whole seconds.
+    world->Frame(double{1 << 27});
+    Brief();
+    const double pressed = engine::Time::RealNow();
+    PressBack();
+    const double started = engine::Time::RealNow();
+    RunSeconds(3.3);
+    EventManager::ThrowEvent(EventManager::EventType::FailMission);
+    ASSERT_TRUE(Appears("Screens/Lost"));
+
+    const auto logged = services.java.CallsTo("setDeathGameTime");
+    ASSERT_FALSE(logged.empty());
+    const int seconds = std::get<int>(logged.back().args.at(0));
+    EXPECT_GE(seconds, engine::TruncateToInt(engine::Time::RealNow() - started));
+    EXPECT_LE(seconds, engine::TruncateToInt(engine::Time::RealNow() - pressed));
+}
+
+TEST_F(MissionScreensTest, TheWantedKilledBannerStaysThreeRealSecondsFromItsFirstCall) {
+    StartGame();
+    Play();
+    HUDMessages& messages = *Hud().Messages();
+    messages.ShowWantedKilled("VARGA");
+    EXPECT_EQ(TextAt("Screens/HUD/Messages/WantedKilled/Title"), "VARGA");
+    // Game time stands still: the banner counts on the real clock.
+    GameTime::SetTimeScale(0);
+    RunSeconds(2);
+    messages.ShowWantedKilled("KOVAC");
+    RunSeconds(0.9);
+    EXPECT_TRUE(IsShown("Screens/HUD/Messages/WantedKilled"));
+    EXPECT_EQ(TextAt("Screens/HUD/Messages/WantedKilled/Title"), "KOVAC");
+    RunSeconds(0.2);
+    EXPECT_FALSE(IsShown("Screens/HUD/Messages/WantedKilled"));
+    GameTime::SetTimeScale(1);
+}
+
+TEST_F(MissionScreensTest, TheOptionsButtonWaitsUntilTheFirstCityIsPastItsSecondMission) {
+    StartGame();
+    auto& levels = User().Regions()[0]->NormalLevels();
+    std::vector<std::pair<int, bool>> shown;
+    for (const int completed : {1, 2, 3}) {
+        for (int i = 0; i < completed; ++i) levels[i]->SetIsCompleted(true);
+        Brief();
+        const bool onBriefing = IsShown("TopBar/Settings");
+        EventManager::ThrowEvent(EventManager::EventType::FailMission);
+        EXPECT_TRUE(Appears("Screens/Lost"));
+        EXPECT_EQ(IsShown("TopBar/Settings"), onBriefing);
+        shown.emplace_back(levels.Top()->Number(), onBriefing);
+    }
+    EXPECT_THAT(shown, testing::ElementsAre(std::pair(1, false), std::pair(2, false), std::pair(3, true)));
 }
 
 TEST_F(MissionScreensTest, TheUpgradeDialogFollowsTwoLossesOnDifferentLevels) {

@@ -80,6 +80,24 @@ TEST_F(MissionCourse, AHeadKillGivesTheKillCameraThenAWinThatIsPaidAndSaved) {
     EXPECT_NEAR(engine::Time::Now() - impact, 2, 0.03);
 }
 
+TEST_F(MissionCourse, AHeadKillIsCelebratedOnlyOnceTheKillCameraHasEnded) {
+    Snipe();
+    KillLastTarget();
+    const engine::SceneObject& hud = mission->GetHUD()->Object();
+    const engine::Ref<engine::SceneObject> inPlay = hud.FindChild("Messages/Headshot");
+    const engine::Ref<engine::SceneObject> afterKillCam = hud.FindChild("FinalHeadshot");
+    bool early = false;
+    const auto celebrated = [&] {
+        early = early || inPlay->IsActiveSelf() || (afterKillCam->IsActiveSelf() && mission->GetKillCam()->Running());
+        return afterKillCam->IsActiveSelf();
+    };
+    ASSERT_TRUE(RunUntil([&] { return mission->GetKillCam()->Running(); }, 2));
+    ASSERT_TRUE(RunUntil(celebrated, 12));
+    EXPECT_EQ(mission->Headshots(), 1);
+    EXPECT_FALSE(early);
+    EXPECT_FALSE(mission->GetKillCam()->Running());
+}
+
 TEST_F(MissionCourse, TheKillCameraFollowsTheBulletSlowlyDissolvesTheBodyAndFlashesTheOrganHit) {
     for (const bool head : {true, false}) {
         SCOPED_TRACE(head ? "head" : "heart");
