@@ -157,7 +157,11 @@ TEST_F(TextureUpload, TheSmallerLevelsAreThoseThatTheDeviceMakesItself) {
     for (const glm::ivec2& size : sizes) {
         for (const Noise kind :
              {Noise::Colours, Noise::GreyWithCoverage, Noise::OpaqueGrey, Noise::WhiteWithCoverage}) {
+            // Made at the upload, or ahead of it beside a picture of another size.
+            const bool ahead = size.x % 2 == 0;
             const Ref<Texture> picture = Texture::Create(NoiseOf(kind, size, random), Texture::Sampling::Repeat);
+            const Ref<Texture> beside = Texture::Create(NoiseOf(kind, size + 3, random), Texture::Sampling::Repeat);
+            if (ahead) textures.DecodeAhead({beside.Get(), picture.Get()});
             const GLuint name = textures.NameOf(picture.Get());
             // The device's own levels of the same channels, held in four.
             const GlTextureName own;
@@ -169,7 +173,8 @@ TEST_F(TextureUpload, TheSmallerLevelsAreThoseThatTheDeviceMakesItself) {
             for (int level = 1; levelSize.x > 1 || levelSize.y > 1; ++level) {
                 levelSize = glm::max(levelSize / 2, glm::ivec2(1));
                 EXPECT_EQ(OnDevice(name, levelSize, level).pixels, OnDevice(own, levelSize, level).pixels)
-                    << size.x << " x " << size.y << ", noise " << static_cast<int>(kind) << ", level " << level;
+                    << size.x << " x " << size.y << ", noise " << static_cast<int>(kind) << ", level " << level
+                    << (ahead ? ", made ahead" : "");
             }
         }
     }
@@ -194,6 +199,15 @@ TEST_F(TextureUpload, AnEditedPartKeepsTheChannelsThatTheDeviceHoldsOrSendsTheWh
     const Image shown = OnDevice(textures.NameOf(glyphs.Get()), {4, 2});
     EXPECT_EQ(shown.At(2, 1), Green) << "a colour that the kept channel cannot hold sends the whole, in four channels";
     EXPECT_EQ(shown.At(3, 1), Blue);
+}
+
+TEST_F(TextureUpload, LevelsMadeAheadServeOnlyThePictureAsItWasWhenTheyWereMade) {
+    const Ref<Texture> picture = Texture::Create(Image(8, 4, Red), Texture::Sampling::Repeat);
+    textures.DecodeAhead({picture.Get()});
+    Paint(*picture, {0, 0, 8, 4}, Green);
+    const GLuint name = textures.NameOf(picture.Get());
+    EXPECT_EQ(Row(OnDevice(name, {8, 4}), 0), "gggggggg") << "the edit shows";
+    EXPECT_EQ(Row(OnDevice(name, {4, 2}, 1), 0), "gggg") << "in the smaller levels too";
 }
 
 }  // namespace
