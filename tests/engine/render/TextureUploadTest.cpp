@@ -151,14 +151,16 @@ Image NoiseOf(Noise kind, glm::ivec2 size, std::mt19937& random) {
 }
 
 TEST_F(TextureUpload, TheSmallerLevelsAreThoseThatTheDeviceMakesItself) {
-    // Halves, with rows of whole and broken sixteens of bytes; odd sizes; and a side of a single texel.
-    const std::vector<glm::ivec2> sizes{{64, 32}, {100, 6}, {240, 300}, {45, 45}, {7, 5}, {1, 9}, {130, 3}, {96, 1}};
+    // Halves, with rows of whole and broken sixteens of bytes; odd sizes; a side of a single texel; and pictures large
+    // enough for their levels to be made ahead.
+    const std::vector<glm::ivec2> sizes{{64, 32}, {100, 6}, {240, 300}, {45, 45},   {7, 5},
+                                        {1, 9},   {130, 3}, {96, 1},    {640, 512}, {1024, 256}};
     std::mt19937 random(17);
     for (const glm::ivec2& size : sizes) {
         for (const Noise kind :
              {Noise::Colours, Noise::GreyWithCoverage, Noise::OpaqueGrey, Noise::WhiteWithCoverage}) {
-            // Made at the upload, or ahead of it beside a picture of another size.
-            const bool ahead = size.x % 2 == 0;
+            // Asked for at the upload, or ahead of it beside a picture of another size.
+            const bool ahead = size.y % 2 == 0;
             const Ref<Texture> picture = Texture::Create(NoiseOf(kind, size, random), Texture::Sampling::Repeat);
             const Ref<Texture> beside = Texture::Create(NoiseOf(kind, size + 3, random), Texture::Sampling::Repeat);
             if (ahead) textures.DecodeAhead({beside.Get(), picture.Get()});
@@ -174,7 +176,7 @@ TEST_F(TextureUpload, TheSmallerLevelsAreThoseThatTheDeviceMakesItself) {
                 levelSize = glm::max(levelSize / 2, glm::ivec2(1));
                 EXPECT_EQ(OnDevice(name, levelSize, level).pixels, OnDevice(own, levelSize, level).pixels)
                     << size.x << " x " << size.y << ", noise " << static_cast<int>(kind) << ", level " << level
-                    << (ahead ? ", made ahead" : "");
+                    << (ahead ? ", asked for ahead" : "");
             }
         }
     }
@@ -202,12 +204,14 @@ TEST_F(TextureUpload, AnEditedPartKeepsTheChannelsThatTheDeviceHoldsOrSendsTheWh
 }
 
 TEST_F(TextureUpload, LevelsMadeAheadServeOnlyThePictureAsItWasWhenTheyWereMade) {
-    const Ref<Texture> picture = Texture::Create(Image(8, 4, Red), Texture::Sampling::Repeat);
+    // Large enough for its levels to be made ahead.
+    const glm::ivec2 size(1024, 512);
+    const Ref<Texture> picture = Texture::Create(Image(size.x, size.y, Red), Texture::Sampling::Repeat);
     textures.DecodeAhead({picture.Get()});
-    Paint(*picture, {0, 0, 8, 4}, Green);
+    Paint(*picture, {0, 0, size.x, size.y}, Green);
     const GLuint name = textures.NameOf(picture.Get());
-    EXPECT_EQ(Row(OnDevice(name, {8, 4}), 0), "gggggggg") << "the edit shows";
-    EXPECT_EQ(Row(OnDevice(name, {4, 2}, 1), 0), "gggg") << "in the smaller levels too";
+    EXPECT_EQ(Row(OnDevice(name, size), 0), std::string(size.x, 'g')) << "the edit shows";
+    EXPECT_EQ(Row(OnDevice(name, size / 2, 1), 0), std::string(size.x / 2, 'g')) << "in the smaller levels too";
 }
 
 }  // namespace

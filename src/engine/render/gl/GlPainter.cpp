@@ -23,6 +23,9 @@ constexpr int TrianglesToHandOver = 8000;
 constexpr float MostCoveredAhead = 0.1f;
 /// What geometry packed ahead of its upload may take at once, beside the geometry itself, at most.
 constexpr size_t PackedAheadBytes = size_t{4} << 20;
+/// Smaller geometry is packed faster than a thread starts. Its blocks would also stay in the heap of the thread that
+/// took them, where larger ones have mappings of their own and go back to the system when freed.
+constexpr size_t BytesWorthPackingAhead = size_t{256} << 10;
 /// About what the device is given of a vertex and of an index, at most.
 constexpr size_t PackedVertexBytes = 40, PackedIndexBytes = 4;
 
@@ -250,9 +253,12 @@ size_t GlPainter::PackAhead(std::span<const DrawItem* const> items) {
             _geometry.Holds(geometry->GetRevision()) || _packedAhead.contains(geometry) ||
             std::ranges::count(toPack, geometry, &std::pair<const Geometry*, bool>::first) > 0)
             continue;
+        const size_t packedBytes =
+            geometry->positions.size() * PackedVertexBytes + geometry->indices.size() * PackedIndexBytes;
+        if (packedBytes < BytesWorthPackingAhead) continue;
         const Shader& shader = *(item.material ? item.material->GetShader() : Shader::Magenta());
         toPack.emplace_back(geometry, shader.Source().state.blend == DrawState::Blend::Off);
-        bytes += geometry->positions.size() * PackedVertexBytes + geometry->indices.size() * PackedIndexBytes;
+        bytes += packedBytes;
     }
     std::vector<GlGeometry::Packed> packed(toPack.size());
     ParallelFor(toPack.size(), [&](size_t at) { packed[at] = GlGeometry::Pack(*toPack[at].first, toPack[at].second); });

@@ -12,6 +12,10 @@
 namespace engine {
 namespace {
 
+/// Smaller pictures' levels are made faster than a thread starts. Their blocks would also stay in the heap of the
+/// thread that took them, where larger ones have mappings of their own and go back to the system when freed.
+constexpr size_t PixelsWorthLevelsAhead = size_t{256} << 10;
+
 bool IsMipMapped(Texture::Sampling sampling) {
     return sampling != Texture::Sampling::Flat;
 }
@@ -133,7 +137,8 @@ void GlTextures::DecodeAhead(std::vector<const Texture*> pictures) {
     // A picture that the device holds in part may take only its edits; one it has never held is taken whole.
     std::erase_if(pictures, [this](const Texture* picture) {
         const auto ready = _ready.find(picture->GetRevision().Identity().get());
-        return _pictures.HoldsAny(picture->GetRevision()) ||
+        return static_cast<size_t>(picture->Width()) * picture->Height() < PixelsWorthLevelsAhead ||
+               _pictures.HoldsAny(picture->GetRevision()) ||
                (ready != _ready.end() && ready->second.revision == picture->GetRevision().Count());
     });
     std::vector<const Image*> images;
