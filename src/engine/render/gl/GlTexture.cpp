@@ -142,6 +142,7 @@ void GlTextures::DecodeAhead(std::vector<const Texture*> pictures) {
                (ready != _ready.end() && ready->second.revision == picture->GetRevision().Count());
     });
     std::vector<const Image*> images;
+    images.reserve(pictures.size());
     for (const Texture* picture : pictures) images.push_back(&picture->Pixels());
     std::vector<Levels> levels(pictures.size());
     ParallelFor(pictures.size(), [&](size_t at) { levels[at] = LevelsOf(*images[at], pictures[at]->GetSampling()); });
