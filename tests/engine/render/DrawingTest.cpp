@@ -697,6 +697,25 @@ TEST_F(DrawingTest, PreparedDrawsReadyATemplateInEveryFormOfItsShadersAndLeaveTh
     EXPECT_EQ(LiveGlObjects(), prepared) << "nor takes its picture or geometry again";
 }
 
+TEST_F(DrawingTest, LargeMeshesFirstDrawnTogetherEachShowTheirOwnGeometry) {
+    // Each large enough that a few of them fill a share of what is packed at once, so that the later ones are packed
+    // in a share of their own; each of its own colour and place, and blended or sorted by facing.
+    const Ref<Camera> camera = AddCamera();
+    const Color colors[] = {Color::Red(), Color::Green(), Color::Blue(), Color::White(), Color{1, 1, 0}};
+    for (int i = 0; i < 5; ++i) {
+        const float x = static_cast<float>(i) * 1.6f - 3.2f;
+        // One with more corners than two bytes can number.
+        Geometry tiles = Tiles({x - 0.6f, -0.6f, 0}, Vector2(1.2f), 100, i == 3 ? 170 : 90);
+        tiles.colors.assign(tiles.positions.size(), PackedColor(colors[i]));
+        const char* shader = i % 2 == 0 ? "Shaders/Unlit" : "Shaders/UnlitTransparent";
+        AddShape("Quad", {}, Vector3(1), shader, Color::White())->SetMesh(Mesh::Create("Tiles", std::move(tiles)));
+    }
+    Draw();
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_THAT(SeenAt(*camera, {static_cast<float>(i) * 1.6f - 3.2f, 0, 0}), Shows(colors[i])) << "mesh " << i;
+    }
+}
+
 TEST_F(DrawingTest, EachAttributeIsReadFromTheStartOfABufferOfItsOwnWhateverTheNumberOfVertices) {
     // Laid one after another in one buffer, attributes would start at offsets that follow the number of vertices, and
     // a software rasteriser compiles its reading of vertices anew for each such layout: a particle system would pay

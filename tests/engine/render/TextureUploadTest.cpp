@@ -151,13 +151,19 @@ Image NoiseOf(Noise kind, glm::ivec2 size, std::mt19937& random) {
 }
 
 TEST_F(TextureUpload, TheSmallerLevelsAreThoseThatTheDeviceMakesItself) {
-    // Halves, with rows of whole and broken sixteens of bytes; odd sizes; and a side of a single texel.
-    const std::vector<glm::ivec2> sizes{{64, 32}, {100, 6}, {240, 300}, {45, 45}, {7, 5}, {1, 9}, {130, 3}, {96, 1}};
+    // Halves, with rows of whole and broken sixteens of bytes; odd sizes; a side of a single texel; and pictures large
+    // enough for their levels to be made ahead.
+    const std::vector<glm::ivec2> sizes{{64, 32}, {100, 6}, {240, 300}, {45, 45},   {7, 5},
+                                        {1, 9},   {130, 3}, {96, 1},    {640, 512}, {1024, 256}};
     std::mt19937 random(17);
     for (const glm::ivec2& size : sizes) {
         for (const Noise kind :
              {Noise::Colours, Noise::GreyWithCoverage, Noise::OpaqueGrey, Noise::WhiteWithCoverage}) {
+            // Asked for at the upload, or ahead of it beside a picture of another size.
+            const bool ahead = size.y % 2 == 0;
             const Ref<Texture> picture = Texture::Create(NoiseOf(kind, size, random), Texture::Sampling::Repeat);
+            const Ref<Texture> beside = Texture::Create(NoiseOf(kind, size + 3, random), Texture::Sampling::Repeat);
+            if (ahead) textures.DecodeAhead({beside.Get(), picture.Get()});
             const GLuint name = textures.NameOf(picture.Get());
             // The device's own levels of the same channels, held in four.
             const GlTextureName own;
@@ -169,7 +175,8 @@ TEST_F(TextureUpload, TheSmallerLevelsAreThoseThatTheDeviceMakesItself) {
             for (int level = 1; levelSize.x > 1 || levelSize.y > 1; ++level) {
                 levelSize = glm::max(levelSize / 2, glm::ivec2(1));
                 EXPECT_EQ(OnDevice(name, levelSize, level).pixels, OnDevice(own, levelSize, level).pixels)
-                    << size.x << " x " << size.y << ", noise " << static_cast<int>(kind) << ", level " << level;
+                    << size.x << " x " << size.y << ", noise " << static_cast<int>(kind) << ", level " << level
+                    << (ahead ? ", asked for ahead" : "");
             }
         }
     }
@@ -194,6 +201,17 @@ TEST_F(TextureUpload, AnEditedPartKeepsTheChannelsThatTheDeviceHoldsOrSendsTheWh
     const Image shown = OnDevice(textures.NameOf(glyphs.Get()), {4, 2});
     EXPECT_EQ(shown.At(2, 1), Green) << "a colour that the kept channel cannot hold sends the whole, in four channels";
     EXPECT_EQ(shown.At(3, 1), Blue);
+}
+
+TEST_F(TextureUpload, LevelsMadeAheadServeOnlyThePictureAsItWasWhenTheyWereMade) {
+    // Large enough for its levels to be made ahead.
+    const glm::ivec2 size(1024, 512);
+    const Ref<Texture> picture = Texture::Create(Image(size.x, size.y, Red), Texture::Sampling::Repeat);
+    textures.DecodeAhead({picture.Get()});
+    Paint(*picture, {0, 0, size.x, size.y}, Green);
+    const GLuint name = textures.NameOf(picture.Get());
+    EXPECT_EQ(Row(OnDevice(name, size), 0), std::string(size.x, 'g')) << "the edit shows";
+    EXPECT_EQ(Row(OnDevice(name, size / 2, 1), 0), std::string(size.x / 2, 'g')) << "in the smaller levels too";
 }
 
 }  // namespace

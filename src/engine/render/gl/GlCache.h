@@ -34,6 +34,12 @@ public:
         return found != _entries.end() && found->second.count == revision.Count();
     }
 
+    /// Whether there is a copy of the data, current or stale.
+    bool HoldsAny(const Revision& revision) const {
+        const auto found = _entries.find(revision.Identity().get());
+        return found != _entries.end() && found->second.identity.lock() == revision.Identity();
+    }
+
     /// Calls `refresh` with the copy when there is one and it is stale, without counting the data as used.
     template <class Refresh>
     void RefreshIfHeld(const Revision& revision, Refresh refresh) {

@@ -14,14 +14,7 @@ const void* BufferOffset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
 }
 
-/// One attribute as the device reads it: a shader sees the same floats, from fewer bytes where that loses nothing
-/// that shows.
-struct DeviceAttribute {
-    std::vector<char> bytes;
-    GLint components = 0;
-    GLenum type = GL_FLOAT;
-    bool normalized = false;
-};
+using DeviceAttribute = GlDeviceAttribute;
 
 template <class T>
 DeviceAttribute AsIs(const std::vector<T>& values, GLint components, GLenum type, bool normalized = false) {
@@ -93,30 +86,26 @@ DeviceAttribute PackedWeights(const std::vector<Vector4>& weights) {
 /// would be read by the device as one array at offsets that follow the number of vertices, and a software
 /// rasteriser compiles its vertex fetching anew for every such layout: a particle system or a run of text whose
 /// vertices change in number would then cost a compile on the frames that first see each count.
-class AttributeBuffers {
-public:
-    AttributeBuffers(std::array<std::optional<GlBuffer>, GlGeometry::AttributeCount>& buffers, size_t vertexCount)
-        : _buffers(buffers), _vertexCount(vertexCount) {}
-
-    /// Leaves the attribute out when it does not cover every vertex.
-    void Bind(Location location, const DeviceAttribute& attribute, size_t valueCount) {
-        std::optional<GlBuffer>& buffer = _buffers.at(location);
-        if (valueCount != _vertexCount || valueCount == 0) {
-            buffer.reset();
-            return glDisableVertexAttribArray(location);
-        }
-        if (!buffer) buffer.emplace();
-        glBindBuffer(GL_ARRAY_BUFFER, *buffer);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(attribute.bytes.size()), attribute.bytes.data(),
-                     GL_STATIC_DRAW);
-        glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, attribute.components, attribute.type, attribute.normalized, 0, BufferOffset(0));
+void BindAttribute(std::optional<GlBuffer>& buffer, Location location,
+                   const std::optional<DeviceAttribute>& attribute) {
+    if (!attribute) {
+        buffer.reset();
+        return glDisableVertexAttribArray(location);
     }
+    if (!buffer) buffer.emplace();
+    glBindBuffer(GL_ARRAY_BUFFER, *buffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(attribute->bytes.size()), attribute->bytes.data(),
+                 GL_STATIC_DRAW);
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, attribute->components, attribute->type, attribute->normalized, 0, BufferOffset(0));
+}
 
-private:
-    std::array<std::optional<GlBuffer>, GlGeometry::AttributeCount>& _buffers;
-    size_t _vertexCount;
-};
+/// Left out when the attribute does not cover every vertex.
+template <class Values, class Packing>
+std::optional<DeviceAttribute> Covering(const Values& values, size_t vertexCount, Packing pack) {
+    if (values.size() != vertexCount || values.empty()) return std::nullopt;
+    return pack(values);
+}
 
 /// Two bytes an index where every vertex can be told apart so.
 std::vector<char> PackedIndices(const std::vector<uint32_t>& indices, bool narrow) {
@@ -135,36 +124,50 @@ void GlGeometry::SetAttributeDefaults() {
     glVertexAttrib4f(WeightsAt, 1, 0, 0, 0);
 }
 
-void GlGeometry::Upload(const Geometry& geometry, bool sortByFacing) {
-    _vertexCount = geometry.positions.size();
-    const bool valid = std::ranges::all_of(geometry.indices, [this](uint32_t index) { return index < _vertexCount; });
-    _indexCount = valid ? geometry.indices.size() : 0;
+GlGeometry::Packed GlGeometry::Pack(const Geometry& geometry, bool sortByFacing) {
+    Packed packed;
+    const size_t vertexCount = packed.vertexCount = geometry.positions.size();
+    const bool valid = std::ranges::all_of(geometry.indices, [&](uint32_t index) { return index < vertexCount; });
+    packed.indexCount = valid ? geometry.indices.size() : 0;
     // Bones bend faces round, so only rigid geometry can be told which way it faces.
-    _facing.Clear();
     std::vector<uint32_t> sorted;
-    if (valid && sortByFacing && geometry.joints.empty()) sorted = _facing.Sort(geometry);
+    if (valid && sortByFacing && geometry.joints.empty()) sorted = packed.facing.Sort(geometry);
     const std::vector<uint32_t>& indices = sorted.empty() ? geometry.indices : sorted;
 
+    std::array<std::optional<DeviceAttribute>, AttributeCount>& into = packed.attributes;
+    const auto asIs = [](GLint components, GLenum type, bool normalized = false) {
+        return [=](const auto& values) { return AsIs(values, components, type, normalized); };
+    };
+    into.at(PositionAt) = Covering(geometry.positions, vertexCount, asIs(3, GL_FLOAT));
+    into.at(NormalAt) = Covering(geometry.normals, vertexCount, PackedDirections);
+    into.at(ColorAt) = Covering(geometry.colors, vertexCount, asIs(4, GL_UNSIGNED_BYTE, true));
+    into.at(UvAt) = Covering(geometry.uvs, vertexCount, ExactCoordinates);
+    into.at(LightMapUvAt) = Covering(geometry.lightMapUvs, vertexCount, ExactCoordinates);
+    into.at(JointsAt) = Covering(geometry.joints, vertexCount, asIs(4, GL_UNSIGNED_BYTE));
+    into.at(WeightsAt) = Covering(geometry.weights, vertexCount, PackedWeights);
+
+    constexpr size_t NarrowVertexCount = size_t{1} << 16;
+    packed.narrowIndices = vertexCount <= NarrowVertexCount;
+    packed.indexBytes = PackedIndices(valid ? indices : std::vector<uint32_t>(), packed.narrowIndices);
+    return packed;
+}
+
+void GlGeometry::Upload(Packed packed) {
+    _vertexCount = packed.vertexCount;
+    _indexCount = packed.indexCount;
+    _facing = std::move(packed.facing);
+
     glBindVertexArray(_layout);
-    AttributeBuffers buffers(_attributes, _vertexCount);
-    buffers.Bind(PositionAt, AsIs(geometry.positions, 3, GL_FLOAT), geometry.positions.size());
-    buffers.Bind(NormalAt, PackedDirections(geometry.normals), geometry.normals.size());
-    buffers.Bind(ColorAt, AsIs(geometry.colors, 4, GL_UNSIGNED_BYTE, true), geometry.colors.size());
-    buffers.Bind(UvAt, ExactCoordinates(geometry.uvs), geometry.uvs.size());
-    buffers.Bind(LightMapUvAt, ExactCoordinates(geometry.lightMapUvs), geometry.lightMapUvs.size());
-    buffers.Bind(JointsAt, AsIs(geometry.joints, 4, GL_UNSIGNED_BYTE), geometry.joints.size());
-    buffers.Bind(WeightsAt, PackedWeights(geometry.weights), geometry.weights.size());
+    for (const Location location : {PositionAt, NormalAt, ColorAt, UvAt, LightMapUvAt, JointsAt, WeightsAt})
+        BindAttribute(_attributes.at(location), location, packed.attributes.at(location));
     // The vertex light of one variant at a time, in a buffer of its own.
     glDisableVertexAttribArray(LightAt);
     _lightVariant = _lightAskedFor = NotYet;
 
-    constexpr size_t NarrowVertexCount = size_t{1} << 16;
-    const bool narrow = _vertexCount <= NarrowVertexCount;
-    _indexType = narrow ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
-    _indexSize = narrow ? sizeof(uint16_t) : sizeof(uint32_t);
-    const std::vector<char> indexBytes = PackedIndices(valid ? indices : std::vector<uint32_t>(), narrow);
+    _indexType = packed.narrowIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+    _indexSize = packed.narrowIndices ? sizeof(uint16_t) : sizeof(uint32_t);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexBytes.size()), indexBytes.data(),
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed.indexBytes.size()), packed.indexBytes.data(),
                  GL_STATIC_DRAW);
 }
 

@@ -14,17 +14,40 @@ struct DrawStatistics {
     int triangles = 0;
 };
 
+/// One attribute as the device reads it: a shader sees the same floats, from fewer bytes where that loses nothing
+/// that shows.
+struct GlDeviceAttribute {
+    std::vector<char> bytes;
+    GLint components = 0;
+    GLenum type = GL_FLOAT;
+    bool normalized = false;
+};
+
 /// Geometry on the device, at the attribute locations that Common.glsl declares.
 class GlGeometry {
 public:
     /// Attribute locations, the vertex light's among them.
     static constexpr size_t AttributeCount = 8;
 
+    /// What the device is given of a geometry, made without the device.
+    struct Packed {
+        size_t vertexCount = 0;
+        size_t indexCount = 0;
+        /// None for an attribute that does not cover every vertex.
+        std::array<std::optional<GlDeviceAttribute>, AttributeCount> attributes;
+        std::vector<char> indexBytes;
+        bool narrowIndices = false;
+        GlFacingRuns facing;
+    };
+
     /// Sets what a shader reads from an attribute that the geometry lacks.
     static void SetAttributeDefaults();
 
     /// With `sortByFacing`, the order of the triangles within a section may change, which only blending would show.
-    void Upload(const Geometry& geometry, bool sortByFacing);
+    /// Reads the geometry alone, so that several may be packed at once on other threads.
+    static Packed Pack(const Geometry& geometry, bool sortByFacing);
+    void Upload(const Geometry& geometry, bool sortByFacing) { Upload(Pack(geometry, sortByFacing)); }
+    void Upload(Packed packed);
     /// Has the device hold the geometry's vertex light of that variant, or of the first when it lacks that one. Only
     /// a change of variant reads the geometry's data.
     void SelectLight(const Geometry& geometry, int variant);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/assets/Material.h"
+#include "engine/core/Parallel.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
@@ -20,6 +21,13 @@ constexpr int TrianglesToHandOver = 8000;
 /// The share of the screen that the draws which the later opaque queues go ahead of may cover at most, by their
 /// bounds: the more they cover of what those would shade, the more is shaded twice.
 constexpr float MostCoveredAhead = 0.1f;
+/// What geometry packed ahead of its upload may take at once, beside the geometry itself, at most.
+constexpr size_t PackedAheadBytes = size_t{4} << 20;
+/// Smaller geometry is packed faster than a thread starts. Its blocks would also stay in the heap of the thread that
+/// took them, where larger ones have mappings of their own and go back to the system when freed.
+constexpr size_t BytesWorthPackingAhead = size_t{256} << 10;
+/// About what the device is given of a vertex and of an index, at most.
+constexpr size_t PackedVertexBytes = 40, PackedIndexBytes = 4;
 
 void SetUniform(GLint at, Vector3 value) {
     glUniform3fv(at, 1, glm::value_ptr(value));
@@ -226,6 +234,41 @@ void GlPainter::PaintEveryForm(const DrawItem& item) {
     }
 }
 
+void GlPainter::PaintAll(std::span<const DrawItem* const> items, void (GlPainter::*paint)(const DrawItem&)) {
+    for (size_t at = 0, packedUntil = 0; at < items.size(); ++at) {
+        if (at == packedUntil) packedUntil = at + PackAhead(items.subspan(at));
+        (this->*paint)(*items[at]);
+    }
+    _packedAhead.clear();
+}
+
+size_t GlPainter::PackAhead(std::span<const DrawItem* const> items) {
+    std::vector<std::pair<const Geometry*, bool>> toPack;
+    size_t bytes = 0, covered = 0;
+    for (; covered < items.size() && bytes < PackedAheadBytes; ++covered) {
+        const DrawItem& item = *items[covered];
+        const Geometry* geometry = item.geometry;
+        // Geometry that has let its data go reads it again when uploaded, which is left to the upload.
+        if (!geometry || item.section.indexCount == 0 || geometry->IsReleased() ||
+            _geometry.Holds(geometry->GetRevision()) || _packedAhead.contains(geometry) ||
+            std::ranges::count(toPack, geometry, &std::pair<const Geometry*, bool>::first) > 0)
+            continue;
+        const size_t packedBytes =
+            geometry->positions.size() * PackedVertexBytes + geometry->indices.size() * PackedIndexBytes;
+        if (packedBytes < BytesWorthPackingAhead) continue;
+        const Shader& shader = *(item.material ? item.material->GetShader() : Shader::Magenta());
+        toPack.emplace_back(geometry, shader.Source().state.blend == DrawState::Blend::Off);
+        bytes += packedBytes;
+    }
+    std::vector<GlGeometry::Packed> packed(toPack.size());
+    ParallelFor(toPack.size(), [&](size_t at) { packed[at] = GlGeometry::Pack(*toPack[at].first, toPack[at].second); });
+    for (size_t at = 0; at < toPack.size(); ++at) {
+        const auto [geometry, sortByFacing] = toPack[at];
+        _packedAhead[geometry] = {geometry->GetRevision().Count(), sortByFacing, std::move(packed[at])};
+    }
+    return std::max<size_t>(covered, 1);
+}
+
 void GlPainter::PaintPass(const DrawItem& item, const Shader& shader) {
     const ShaderSource& source = shader.Source();
     GlProgram* program = _programs.Get(shader, FeaturesOf(item, source));
@@ -249,7 +292,15 @@ void GlPainter::PaintPass(const DrawItem& item, const Shader& shader) {
         [&](GlGeometry& fresh) {
             Geometry reread;
             const Geometry& data = geometry.Readable(reread);
-            fresh.Upload(data, source.state.blend == DrawState::Blend::Off);
+            const bool sortByFacing = source.state.blend == DrawState::Blend::Off;
+            const auto ahead = _packedAhead.find(&geometry);
+            if (ahead != _packedAhead.end() && ahead->second.revision == geometry.GetRevision().Count() &&
+                ahead->second.sortByFacing == sortByFacing) {
+                fresh.Upload(std::move(ahead->second.packed));
+            } else {
+                fresh.Upload(data, sortByFacing);
+            }
+            if (ahead != _packedAhead.end()) _packedAhead.erase(ahead);
             fresh.SelectLight(data, lightVariant);
             geometry.OnUploaded();
         },

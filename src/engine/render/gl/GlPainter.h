@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <span>
+#include <unordered_map>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Light.h"
@@ -53,6 +55,9 @@ public:
     void Paint(const DrawItem& item);
     /// In each form that its shaders take, resting or not, as its material's values may later ask for.
     void PaintEveryForm(const DrawItem& item);
+    /// Paints the items in order, each as `paint` does. What the device is to be given of their geometry that it
+    /// lacks is made first, for a share of them at a time, on several threads.
+    void PaintAll(std::span<const DrawItem* const> items, void (GlPainter::*paint)(const DrawItem&));
     /// With no colour, only the depth.
     void Clear(std::optional<Color> color);
 
@@ -80,10 +85,20 @@ private:
     void Apply(const DrawState& state);
     std::optional<GlViewer> ViewerOf(const DrawItem& item, const GlGeometry& copy, DrawState::Cull cull) const;
     void HandOver(int triangles);
+    /// Packs together the geometry that painting the first of these items would upload, as many as make up a share;
+    /// answers how many items that covered.
+    size_t PackAhead(std::span<const DrawItem* const> items);
+
+    struct PackedAhead {
+        uint32_t revision = 0;
+        bool sortByFacing = false;
+        GlGeometry::Packed packed;
+    };
 
     GlPrograms _programs;
     GlTextures _textures;
     GlCache<GlGeometry> _geometry;
+    std::unordered_map<const Geometry*, PackedAhead> _packedAhead;
     int _sceneLoads = 0;
     GlPass _pass;
     unsigned _passSerial = 0;

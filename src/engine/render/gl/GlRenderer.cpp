@@ -175,7 +175,7 @@ private:
     void Paint(CameraDraw& draw, std::vector<const DrawItem*> sorted) {
         painter.Begin(std::move(draw.pass));
         painter.DecodePicturesOf(sorted);
-        for (const DrawItem* item : painter.PaintingOrder(std::move(sorted))) painter.Paint(*item);
+        painter.PaintAll(painter.PaintingOrder(std::move(sorted)), &GlPainter::Paint);
     }
 
     void Draw(Camera& camera, const GlRegion& surface, bool multisampled) {
@@ -279,7 +279,7 @@ private:
         painter.Begin(std::move(pass));
         const std::vector<const DrawItem*> sorted = list.Sorted();
         painter.DecodePicturesOf(sorted);
-        for (const DrawItem* item : sorted) painter.PaintEveryForm(*item);
+        painter.PaintAll(sorted, &GlPainter::PaintEveryForm);
         painter.statistics = counted;
     }
 

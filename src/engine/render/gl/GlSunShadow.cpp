@@ -45,10 +45,13 @@ void GlSunShadow::Draw(GlPainter& painter, bool whole, uint32_t addedAfter) {
     // The rim stays empty, so that whatever lies beyond the area is sunlit.
     glScissor(1, 1, _drawn.pixels - 2, _drawn.pixels - 2);
     const DrawStatistics uncounted = painter.statistics;
-    for (DrawItem item : StaticScenery::Instance().ShadowCasters(addedAfter)) {
+    std::vector<DrawItem> casters = StaticScenery::Instance().ShadowCasters(addedAfter);
+    std::vector<const DrawItem*> order;
+    for (DrawItem& item : casters) {
         item.material = &Material::BuiltIn("Shaders/SunShadow");
-        painter.Paint(item);
+        order.push_back(&item);
     }
+    painter.PaintAll(order, &GlPainter::Paint);
     painter.statistics = uncounted;
 }
 

@@ -6,10 +6,15 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/Parallel.h"
 #include "engine/render/gl/GlMipLevels.h"
 
 namespace engine {
 namespace {
+
+/// Smaller pictures' levels are made faster than a thread starts. Their blocks would also stay in the heap of the
+/// thread that took them, where larger ones have mappings of their own and go back to the system when freed.
+constexpr size_t PixelsWorthLevelsAhead = size_t{256} << 10;
 
 bool IsMipMapped(Texture::Sampling sampling) {
     return sampling != Texture::Sampling::Flat;
@@ -83,15 +88,15 @@ std::span<const uint8_t> WholeChannels(const Image& image, const std::vector<uin
 /// from it. Asked to make them itself, a software rasteriser builds a program of its own for every format and kind
 /// of size, and waits for each level to be drawn; given the levels one at a time, it keeps each apart until the
 /// texture is first drawn.
-void UploadMipMapped(std::span<const uint8_t> whole, glm::ivec2 size, const DeviceFormat& format) {
-    const auto levels = static_cast<GLsizei>(std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))));
+void UploadMipMapped(std::span<const uint8_t> whole, std::span<const std::vector<uint8_t>> smaller, glm::ivec2 size,
+                     const DeviceFormat& format) {
+    const auto levels = static_cast<GLsizei>(smaller.size() + 1);
     glTexStorage2D(GL_TEXTURE_2D, levels, format.internalFormat, size.x, size.y);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, format.format, GL_UNSIGNED_BYTE, whole.data());
-    std::vector<uint8_t> level;
     for (GLint at = 1; at < levels; ++at) {
-        level = NextMipLevel(at == 1 ? whole : level, size, format.channels);
         size = glm::max(size / 2, glm::ivec2(1));
-        glTexSubImage2D(GL_TEXTURE_2D, at, 0, 0, size.x, size.y, format.format, GL_UNSIGNED_BYTE, level.data());
+        glTexSubImage2D(GL_TEXTURE_2D, at, 0, 0, size.x, size.y, format.format, GL_UNSIGNED_BYTE,
+                        smaller[at - 1].data());
     }
 }
 
@@ -106,7 +111,8 @@ void SetGlSampling(GLint wrap, GLint minifyFilter) {
 
 GlTextures::GlTextures(bool blendMipLevels)
     : _mipFilter(blendMipLevels ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST) {
-    UploadWhole(_white, Image(1, 1, Color::White()), Texture::Sampling::Flat);
+    const Image white(1, 1, Color::White());
+    UploadWhole(_white, white, Texture::Sampling::Flat, LevelsOf(white, Texture::Sampling::Flat));
 }
 
 GLuint GlTextures::NameOf(const Texture* texture) {
@@ -121,13 +127,29 @@ void GlTextures::Prepare(const Texture& texture) {
     if (!texture.IsRenderTarget()) PictureOf(texture);
 }
 
-void GlTextures::DecodeAhead(std::vector<const Texture*> pictures) const {
+void GlTextures::DecodeAhead(std::vector<const Texture*> pictures) {
     std::ranges::sort(pictures);
     pictures.erase(std::ranges::unique(pictures).begin(), pictures.end());
     std::erase_if(pictures, [this](const Texture* picture) {
         return !picture || picture->IsRenderTarget() || _pictures.Holds(picture->GetRevision());
     });
     Texture::DecodeAhead(pictures);
+    // A picture that the device holds in part may take only its edits; one it has never held is taken whole.
+    std::erase_if(pictures, [this](const Texture* picture) {
+        const auto ready = _ready.find(picture->GetRevision().Identity().get());
+        return static_cast<size_t>(picture->Width()) * picture->Height() < PixelsWorthLevelsAhead ||
+               _pictures.HoldsAny(picture->GetRevision()) ||
+               (ready != _ready.end() && ready->second.revision == picture->GetRevision().Count());
+    });
+    std::vector<const Image*> images;
+    images.reserve(pictures.size());
+    for (const Texture* picture : pictures) images.push_back(&picture->Pixels());
+    std::vector<Levels> levels(pictures.size());
+    ParallelFor(pictures.size(), [&](size_t at) { levels[at] = LevelsOf(*images[at], pictures[at]->GetSampling()); });
+    for (size_t at = 0; at < pictures.size(); ++at) {
+        const Revision& revision = pictures[at]->GetRevision();
+        _ready[revision.Identity().get()] = {revision.Count(), std::move(levels[at])};
+    }
 }
 
 GlTarget& GlTextures::TargetOf(const Texture& renderTexture) {
@@ -149,6 +171,7 @@ void GlTextures::TakeEdits() {
 
 void GlTextures::Sweep(bool leaveUnused) {
     ++_pass;
+    _ready.clear();
     _pictures.Sweep();
     _targets.Sweep();
     std::erase_if(_madeInCode, [](const Ref<const Texture>& made) { return !made; });
@@ -178,21 +201,44 @@ void GlTextures::Refresh(GlPicture& picture, const Texture& texture) {
     if (!edited || (!edited->IsEmpty() && !UploadPart(picture, image, *edited, texture.GetSampling()))) {
         // Fresh storage too for one whose levels were fixed at once, which cannot take others.
         picture.name = std::make_unique<GlTextureName>();
-        picture.layout = UploadWhole(*picture.name, image, texture.GetSampling());
+        const auto ready = _ready.find(texture.GetRevision().Identity().get());
+        if (ready != _ready.end() && ready->second.revision == texture.GetRevision().Count()) {
+            picture.layout = UploadWhole(*picture.name, image, texture.GetSampling(), ready->second.levels);
+        } else {
+            picture.layout =
+                UploadWhole(*picture.name, image, texture.GetSampling(), LevelsOf(image, texture.GetSampling()));
+        }
+        if (ready != _ready.end()) _ready.erase(ready);
     }
     picture.size = size;
     picture.revision = texture.GetRevision().Count();
 }
 
-GlPictureLayout GlTextures::UploadWhole(GLuint name, const Image& image, Texture::Sampling sampling) const {
+GlTextures::Levels GlTextures::LevelsOf(const Image& image, Texture::Sampling sampling) {
+    Levels levels;
+    levels.layout = LayoutOf(image);
+    levels.first = ChannelsOf(levels.layout, image, image.Whole());
+    if (!IsMipMapped(sampling)) return levels;
+    const int channels = DeviceFormat::Of(levels.layout).channels;
+    glm::ivec2 size(image.width, image.height);
+    const auto count = static_cast<size_t>(std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))));
+    for (size_t at = 1; at < count; ++at) {
+        const std::span<const uint8_t> above = at == 1 ? WholeChannels(image, levels.first) : levels.smaller.back();
+        levels.smaller.push_back(NextMipLevel(above, size, channels));
+        size = glm::max(size / 2, glm::ivec2(1));
+    }
+    return levels;
+}
+
+GlPictureLayout GlTextures::UploadWhole(GLuint name, const Image& image, Texture::Sampling sampling,
+                                        const Levels& levels) const {
     glBindTexture(GL_TEXTURE_2D, name);
-    const GlPictureLayout layout = LayoutOf(image);
+    const GlPictureLayout layout = levels.layout;
     const DeviceFormat format = DeviceFormat::Of(layout);
-    const std::vector<uint8_t> channels = ChannelsOf(layout, image, image.Whole());
-    const std::span<const uint8_t> whole = WholeChannels(image, channels);
+    const std::span<const uint8_t> whole = WholeChannels(image, levels.first);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (IsMipMapped(sampling)) {
-        UploadMipMapped(whole, {image.width, image.height}, format);
+        UploadMipMapped(whole, levels.smaller, {image.width, image.height}, format);
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, format.internalFormat, image.width, image.height, 0, format.format,
                      GL_UNSIGNED_BYTE, whole.data());

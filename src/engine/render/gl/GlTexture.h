@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/assets/Texture.h"
@@ -37,9 +38,10 @@ public:
     /// Puts a picture on the device before anything draws with it.
     void Prepare(const Texture& texture);
     GlTarget& TargetOf(const Texture& renderTexture);
-    /// Decodes together the pixels of those pictures that the device does not hold, so that their first draw need
-    /// not decode them one by one.
-    void DecodeAhead(std::vector<const Texture*> pictures) const;
+    /// Decodes together the pixels of those pictures that the device does not hold, and makes on several threads the
+    /// levels that it is to be given of them, so that their first draw need not make them one by one. What no draw
+    /// takes goes with the frame.
+    void DecodeAhead(std::vector<const Texture*> pictures);
     /// Takes what was edited of the pictures made in code that the device holds. Called before a pass draws
     /// anything, it costs no waiting for drawing that uses them.
     void TakeEdits();
@@ -48,10 +50,25 @@ public:
     void Sweep(bool leaveUnused);
 
 private:
+    /// What the device is given of a whole picture, made without it.
+    struct Levels {
+        GlPictureLayout layout = GlPictureLayout::Colored;
+        /// The channels kept of the first level; none when all four are, and the picture's own pixels are given.
+        std::vector<uint8_t> first;
+        /// The smaller levels, for a mip-mapped picture.
+        std::vector<std::vector<uint8_t>> smaller;
+    };
+    struct ReadyLevels {
+        uint32_t revision = 0;
+        Levels levels;
+    };
+
+    static Levels LevelsOf(const Image& image, Texture::Sampling sampling);
     GlPicture& PictureOf(const Texture& texture);
     void Refresh(GlPicture& picture, const Texture& texture);
     /// Returns how the device holds it.
-    GlPictureLayout UploadWhole(GLuint name, const Image& image, Texture::Sampling sampling) const;
+    GlPictureLayout UploadWhole(GLuint name, const Image& image, Texture::Sampling sampling,
+                                const Levels& levels) const;
     /// False, sending nothing, when the area holds pixels that the layout of the device's copy cannot keep.
     static bool UploadPart(const GlPicture& picture, const Image& image, const Image::Area& area,
                            Texture::Sampling sampling);
@@ -62,6 +79,8 @@ private:
     GlCache<GlTarget> _targets;
     /// The pictures made or edited in code that have been on the device.
     std::vector<Ref<const Texture>> _madeInCode;
+    /// Made ahead of the pictures' upload, by the identity of their revisions.
+    std::unordered_map<const void*, ReadyLevels> _ready;
     uint64_t _pass = 1;
 };
 
