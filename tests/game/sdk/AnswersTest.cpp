@@ -215,3 +215,11 @@ TEST_F(SdkAnswersTest, PlayGamesMessagesReachTheirListener) {
     Answer("doPlayGamesSignManual", 0, "OnResult", R"({"status": 1, "data": ""})");
     EXPECT_THAT(outcomes, ElementsAre(false));
 }
+
+TEST_F(SdkAnswersTest, AStartListenerAddedLateIsCalledOnceAtOnce) {
+    int calls = 0;
+    USDKUtils::UListeners::OnInit::Add({engine::NoOwner, [&calls] { ++calls; }});
+    EXPECT_EQ(calls, 1);
+    RunFrames(3);
+    EXPECT_EQ(calls, 1);
+}

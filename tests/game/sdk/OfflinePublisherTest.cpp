@@ -2,6 +2,7 @@
 
 #include "engine/widgets/core/TextFace.h"
 #include "game/app/App.h"
+#include "game/app/prefs/UPlayerUtils.h"
 #include "game/app/time/AppDateTime.h"
 #include "game/app/time/TimeDataManager.h"
 #include "game/content/profile/Profile.h"
@@ -264,4 +265,39 @@ TEST_F(OfflinePublisherTest, ReportsLevelCodesAndMarketingMilestones) {
     SDKInit::SendFBEventByVideo();
     EXPECT_TRUE(Logged("sendFBEvent(TotalPayBy4.99"));
     EXPECT_TRUE(Logged("sendFBEvent(WatchVideo3TimesLog"));
+}
+
+TEST_F(OfflinePublisherTest, LevelCodesNameTheRegionAndTheKindOfLevel) {
+    Launch();
+    auto& regions = App::User()->Regions();
+    const auto second = regions[1];
+    regions.SetSelected(second);
+    const auto code = [] {
+        UDataSupportExternal::SetGameLevel();
+        return UDataSupportExternal::currentGameLevel;
+    };
+    second->SetSelectedLevel(second->SpecialLevels()[4]);
+    EXPECT_EQ(code(), -105);
+    second->SetSelectedLevel(second->NormalLevels()[4]);
+    EXPECT_EQ(code(), 105);
+    second->SetSelectedLevelType(LevelData::Type::Daily);
+    EXPECT_EQ(code(), -2001);
+    second->SetSelectedRepetitionIndex(1);
+    second->SetSelectedLevelType(LevelData::Type::Repetition);
+    EXPECT_EQ(code(), -3101);
+    EXPECT_EQ(UDataSupport::Instance()->CurrentGameLevel(), UConstants::NO_LEVEL);
+}
+
+TEST_F(OfflinePublisherTest, TheFirstPlayFunnelEndsForGoodOutsideTheFirstRegion) {
+    Launch();
+    auto& regions = App::User()->Regions();
+    SDKInit::SendEnterGameLog(5, false);
+    EXPECT_TRUE(Logged("sendStreamEvent(EnterGameLog, 载入关卡场景, 0)"));
+    regions.SetSelected(regions[1]);
+    SDKInit::SendEnterGameLog(6, false);
+    regions.SetSelected(regions[0]);
+    SDKInit::SendEnterGameLog(7, false);
+    EXPECT_FALSE(Logged("载入关卡场景完成"));
+    EXPECT_FALSE(Logged("关卡准备界面打开"));
+    EXPECT_TRUE(UPlayerUtils::GetFlag("BeEnterGameEnd"));
 }

@@ -193,3 +193,23 @@ TEST_F(PaymentTest, InTheEditorAChargeIsPaidAtOnceWithoutJava) {
     engine::Log::Error("collected");
     EXPECT_THAT(services.files.ReadAll(services.userFolder + "/IMG/1/log.txt"), testing::HasSubstr("collected---"));
 }
+
+TEST_F(PaymentTest, ARowDescribesItsPriceForAConfirmation) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"1_5_100_0__0_0_0_", "购买 5个需要100金币"},
+        {"0_3_0_20_30*2_0_0_7_", "升级 3级需要20钻石材料：item30 * 2；￥4.99(计费点7)"},
+        {"1_1_0_0__0_0_0_", "购买 1个免费"},
+        {"0_2_0_0__0_0_0_", "升级 2级免费"},
+        {"2_40_10_0__0_0_0_", "10金币需要10金币一键满级10金币需要10金币"},
+        {"2_40_0_0__0_0_0_", "免费一键满级免费"},
+    };
+    std::string items;
+    for (std::size_t i = 0; i < std::size(cases); ++i) items += (i ? "," : "") + Item(20 + i, cases[i].first);
+    Start(items);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto reason = static_cast<UDealPayReason>(cases[i].first[0] - '0');
+        const UPayItem* row = USDKUtils::UPay::GetPayConfigItem(20 + i, 1, reason);
+        ASSERT_NE(row, nullptr) << cases[i].first;
+        EXPECT_EQ(row->ToString(), cases[i].second);
+    }
+}
