@@ -14,6 +14,8 @@ inline int currentGameLevel = 0;
 
 /// Sets `currentGameLevel` from the selected region and level.
 void SetGameLevel(int repetitionIndex = 0);
+/// Does nothing: the level code is read from `currentGameLevel`.
+inline void GetGameLevel() {}
 
 inline int GetItemMaxLevel(const UDataSupport& /*uds*/, int /*itemId*/) {
     return 40;
