@@ -18,6 +18,12 @@ using PropertyKind = ShaderSource::Property::Kind;
 /// About two milliseconds of this thread's work, a sixth of a city's view. The rasteriser's threads wait for one
 /// another at the end of every part, so that more parts cost more than they save.
 constexpr int TrianglesToHandOver = 8000;
+/// The parts handed over that may wait to be drawn at once. A software rasteriser takes a working set of its own for
+/// each part handed to it while others are still drawn, up to 64, and lets go of a set's memory, and of its hold on
+/// the pictures and buffers drawn, only when it next takes that set, the lowest free one first. A pass handed over far
+/// faster than it is drawn, as the sun's shadow is at a load, would otherwise leave dozens of sets holding its memory
+/// for as long as later frames need fewer, and a later such pass would fill them anew.
+constexpr int PartsAhead = 2;
 /// The share of the screen that the draws which the later opaque queues go ahead of may cover at most, by their
 /// bounds: the more they cover of what those would shade, the more is shaded twice.
 constexpr float MostCoveredAhead = 0.1f;
@@ -136,7 +142,8 @@ std::vector<const DrawItem*> InHandOverOrder(std::vector<const DrawItem*> sorted
     return sorted;
 }
 
-GlPainter::GlPainter(bool hardware) : _textures(hardware), _unsent(hardware ? std::nullopt : std::optional(0)) {
+GlPainter::GlPainter(bool hardware)
+    : _textures(hardware), _unsent(hardware ? std::nullopt : std::optional(0)), _partsAhead(PartsAhead) {
     GlGeometry::SetAttributeDefaults();
 }
 
@@ -319,7 +326,7 @@ void GlPainter::HandOver(int triangles) {
     if (!_unsent) return;
     *_unsent += triangles;
     if (*_unsent < TrianglesToHandOver) return;
-    glFlush();
+    _partsAhead.EndFrame();
     _unsent = 0;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/gl/GlFrameFence.h"
 #include "engine/render/gl/GlGeometry.h"
 #include "engine/render/gl/GlPrograms.h"
 #include "engine/render/gl/GlTexture.h"
@@ -105,6 +106,7 @@ private:
     std::optional<DrawState> _state;
     /// Triangles drawn since the device was last handed what was drawn; none on a graphics card.
     std::optional<int> _unsent;
+    GlFrameFence _partsAhead;
 };
 
 }  // namespace engine
