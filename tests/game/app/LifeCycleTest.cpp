@@ -1,3 +1,6 @@
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/text/Localization.h"
 #include "game/app/config/RemoteConfig.h"
 #include "game/app/prefs/UPlayerUtils.h"
 #include "game/app/remoteoffer/OAuthSigner.h"
@@ -102,6 +105,69 @@ TEST_F(Application, TheDomesticEditionsFreeMissionsRunOnceForTheirHour) {
     Launch();
     EXPECT_FALSE(unlimited()->CheckInUnlimitedEnergy());
     EXPECT_TRUE(unlimited()->BeEndUseUnlimitedEnergy());
+}
+
+TEST_F(Application, APauseStartsANewSessionOnlyFromTheThresholdOn) {
+    SetForEveryLaunch("App._pausedMinutesThreshold=1");
+    Launch();
+    ASSERT_TRUE(App::IsFirstSession());
+    int sessions = 0;
+    App::SessionStarted.Add(engine::NoOwner, [&sessions] { ++sessions; });
+    engine::World& world = engine::World::Current();
+    // From a whole second of the clock, so that the length of each pause is exact.
+    world.Frame(std::ceil(engine::Time::RealNow()) - engine::Time::RealNow());
+    const auto pauseFor = [&world](double seconds) {
+        world.SetPaused(true);
+        world.Frame(seconds);
+        world.SetPaused(false);
+    };
+
+    pauseFor(59);
+    EXPECT_EQ(sessions, 0);
+    EXPECT_TRUE(App::IsFirstSession());
+    EXPECT_TRUE(services.preferences.HasKey(App::TotalSessionTimesKey));
+    pauseFor(60);
+    EXPECT_EQ(sessions, 1);
+    EXPECT_FALSE(App::IsFirstSession());
+}
+
+TEST_F(Application, TheLanguageIsTheDevicesWhereThereIsATranslationElseEnglish) {
+    // The template translates into English, then Chinese.
+    const std::vector<std::pair<engine::SystemLanguage, std::string>> cases{
+        {engine::SystemLanguage::ChineseTraditional, "Chinese"},
+        {engine::SystemLanguage::ChineseSimplified, "Chinese"},
+        {engine::SystemLanguage::English, "English"},
+        {engine::SystemLanguage::French, "English"},
+    };
+    for (const auto& [device, expected] : cases) {
+        SCOPED_TRACE(engine::EnumName(device));
+        services.device.language = device;
+        Launch();
+        EXPECT_EQ(engine::Localization::Language(), expected);
+    }
+    EXPECT_TRUE(Logged("ApplyMainLanguage 1"));
+    EXPECT_TRUE(Logged("ApplyMainLanguage 2"));
+
+    // The domestic editions speak Chinese whatever the device, unless the player chose otherwise in the settings.
+    SetForEveryLaunch("UserAppraiseScoreManager._appVersion=国内Android");
+    Launch();
+    EXPECT_EQ(engine::Localization::Language(), "Chinese");
+    services.preferences.SetString(App::ChosenLanguageKey, "English");
+    Launch();
+    EXPECT_EQ(engine::Localization::Language(), "English");
+}
+
+TEST_F(Application, TheSceneBundleIsLookedUpInTheManifestFirstCachedAndKeptForTheRun) {
+    SetForEveryLaunch("TestController.beLoadBundleFromBasic=true");
+    Launch();
+    services.preferences.SetString(
+        "Bundles.ManifestCacheData",
+        R"({"Bundles": [{"Name": "props", "Assets": ["Harbour"]}, {"Name": "city", "IsScene": true, "Assets": ["Harbour"]}]})");
+    EXPECT_EQ(App::FindScenePath("Harbour"), "Assets/Scenes/city/Harbour.plexa");
+    EXPECT_EQ(App::FindScenePath("Nowhere"), "Nowhere");
+    services.preferences.SetString("Bundles.ManifestCacheData",
+                                   R"({"Bundles": [{"Name": "town", "IsScene": true, "Assets": ["Harbour"]}]})");
+    EXPECT_EQ(App::FindBundleName("Harbour"), "city");
 }
 
 TEST_F(Application, ResettingRestartsTheWholeGameFromTheDocumentGiven) {
