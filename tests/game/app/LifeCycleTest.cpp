@@ -170,6 +170,21 @@ TEST_F(Application, TheSceneBundleIsLookedUpInTheManifestFirstCachedAndKeptForTh
     EXPECT_EQ(App::FindBundleName("Harbour"), "city");
 }
 
+TEST_F(Application, KillEffectsStartOnWithAGigabyteAndStayOffWhereThePublisherForbidsThem) {
+    for (const auto& [megabytes, expected] : {std::pair{2048, true}, {1024, true}, {1023, false}, {512, false}}) {
+        SCOPED_TRACE(megabytes);
+        services.preferences.DeleteAll();
+        services.device.systemMemoryMegabytes = megabytes;
+        Launch();
+        EXPECT_EQ(App::KillEffectEnabled(), expected);
+    }
+    App::SetKillEffectEnabled(true);
+    EXPECT_TRUE(App::KillEffectEnabled());
+    SetForEveryLaunch("UserAppraiseScoreManager._appVersion=国内Android");
+    Launch();
+    EXPECT_FALSE(App::KillEffectEnabled());
+}
+
 TEST_F(Application, ResettingRestartsTheWholeGameFromTheDocumentGiven) {
     Launch();
     User().SetSoftCurrency(4321);
