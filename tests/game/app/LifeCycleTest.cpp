@@ -185,6 +185,51 @@ TEST_F(Application, KillEffectsStartOnWithAGigabyteAndStayOffWhereThePublisherFo
     EXPECT_FALSE(App::KillEffectEnabled());
 }
 
+TEST_F(Application, AnOlderPlaceWinsOnlyWithAHigherPlayerLevel) {
+    const std::string filesFolder = services.userFolder + "/files";
+    services.files.CreateDirectory(filesFolder);
+    SetAppFilesFolder(filesFolder);
+    Launch();
+    const std::string main = App::SaveFilePath() + ".bin";
+    const std::string older = App::TraditionalFilePath() + ".bin";
+    ASSERT_NE(main, older);
+    const auto saveAt = [this, &main](int level, int coins) {
+        User().SetXPLevel(level);
+        User().SetSoftCurrency(coins);
+        EXPECT_TRUE(App::SaveGame());
+        return services.files.ReadAll(main);
+    };
+    const std::string level12 = saveAt(12, 12);
+    const std::string level15 = saveAt(15, 15);
+    const std::string alsoLevel15 = saveAt(15, 150);
+
+    struct Case {
+        std::optional<std::string> main;
+        std::optional<std::string> older;
+        int coins;
+    };
+    for (const auto& [mainSave, olderSave, coins] : {
+             Case{level15, std::nullopt, 15},
+             Case{alsoLevel15, level15, 150},
+             Case{std::nullopt, level15, 15},
+             Case{level12, level15, 15},
+         }) {
+        SCOPED_TRACE(coins);
+        Crash();
+        for (const std::string& file : {main, main + ".bkp", main + ".tmp", older, older + ".bkp"})
+            if (services.files.FileExists(file)) services.files.RemoveFile(file);
+        if (mainSave) services.files.WriteAll(main, *mainSave);
+        if (olderSave) services.files.WriteAll(older, *olderSave);
+        CrashAndLaunch();
+        EXPECT_EQ(User().SoftCurrency(), coins);
+    }
+    EXPECT_TRUE(Logged("LoadGame: Player Level docs: 15, 15"));
+
+    // The older place is read, never written: the next save goes to the current one.
+    EXPECT_TRUE(App::SaveGame());
+    EXPECT_EQ(services.files.ReadAll(older), level15);
+}
+
 TEST_F(Application, ResettingRestartsTheWholeGameFromTheDocumentGiven) {
     Launch();
     User().SetSoftCurrency(4321);
