@@ -10,6 +10,7 @@
 #include "game/app/singletons/Coroutine.h"
 #include "game/app/time/AppDateTime.h"
 #include "game/app/time/TimeDataManager.h"
+#include "game/content/levels/LevelData.h"
 #include "game/content/profile/UnlimitedEnergy.h"
 #include "support/AppTest.h"
 
@@ -228,6 +229,20 @@ TEST_F(Application, AnOlderPlaceWinsOnlyWithAHigherPlayerLevel) {
     // The older place is read, never written: the next save goes to the current one.
     EXPECT_TRUE(App::SaveGame());
     EXPECT_EQ(services.files.ReadAll(older), level15);
+}
+
+TEST_F(Application, OnlyTheDomesticAndroidEditionLoadsTheAndroidVariantOfAMissionScene) {
+    SetForEveryLaunch("NormalLevelData._missionInfo.beSceneByAndroid=true");
+    for (const auto& [edition, suffix] : {std::pair{"IOS", ""}, {"国内Android", "_AD"}, {"国内android_投放", ""}}) {
+        SCOPED_TRACE(edition);
+        SetForEveryLaunch(std::string("UserAppraiseScoreManager._appVersion=") + edition);
+        Launch();
+        LevelData& marked = *User().Regions()[0]->NormalLevels()[0];
+        EXPECT_EQ(App::MissionSceneName(marked), marked.SceneName() + suffix);
+        LevelData& unmarked = *User().Regions()[0]->SpecialLevels()[0];
+        ASSERT_FALSE(unmarked.BeSceneByAndroid());
+        EXPECT_EQ(App::MissionSceneName(unmarked), unmarked.SceneName());
+    }
 }
 
 TEST_F(Application, ResettingRestartsTheWholeGameFromTheDocumentGiven) {
