@@ -8,6 +8,28 @@
 #include "platform/publisher/OfflinePublisher.h"
 #include "support/EngineTest.h"
 
+/// The offline publisher, on a device whose app files folder is apart from the persistent data folder.
+class PublisherWithFilesFolder : public platform::OfflinePublisher {
+public:
+    explicit PublisherWithFilesFolder(std::string folder) : _folder(std::move(folder)) {}
+
+    engine::JavaHandle CurrentActivity() override { return std::make_shared<Activity>(_folder); }
+
+private:
+    /// Its files folder, and that folder's path.
+    struct Activity : engine::JavaObject {
+        explicit Activity(std::string folder) : folder(std::move(folder)) {}
+        engine::JavaValue Invoke(const std::string& method, const engine::JavaArgs&) override {
+            if (method == "getFilesDir") return std::make_shared<Activity>(folder);
+            if (method == "getAbsolutePath" || method == "getCanonicalPath") return folder;
+            return {};
+        }
+        std::string folder;
+    };
+
+    std::string _folder;
+};
+
 /// The real application object over the offline publisher, without any menus.
 class AppTest : public EngineTest {
 protected:
@@ -23,6 +45,8 @@ protected:
     }
     /// As for `--set`, from the next launch on.
     void SetForEveryLaunch(std::string assignment) { _overrides.push_back(std::move(assignment)); }
+    /// From the next launch on, the save goes to this folder and the persistent data folder becomes an older place.
+    void SetAppFilesFolder(std::string folder) { _filesFolder = std::move(folder); }
     void Crash() {
         services.files.CrashAt(0);
         RestartWorld();
@@ -51,7 +75,11 @@ protected:
 private:
     void Start(engine::TimeSpan closedFor, double runSeconds) {
         services.clock.Advance(closedFor);
-        engine::JavaBridge::Install<platform::OfflinePublisher>();
+        if (_filesFolder.empty()) {
+            engine::JavaBridge::Install<platform::OfflinePublisher>();
+        } else {
+            engine::JavaBridge::Install<PublisherWithFilesFolder>(_filesFolder);
+        }
         MountContent();
         for (const std::string& assignment : _overrides) engine::FieldOverrides::Add(assignment);
         engine::Instantiate(engine::Resources::Load<engine::SceneObject>("App"));
@@ -59,4 +87,5 @@ private:
     }
 
     std::vector<std::string> _overrides;
+    std::string _filesFolder;
 };

@@ -8,10 +8,11 @@
 #include "engine/services/Preferences.h"
 #include "game/app/App.h"
 #include "game/app/TestController.h"
-#include "game/app/utils/CollectionUtils.h"
 #include "game/arena/lobby/PVPReady.h"
 #include "game/delivery/BuildInfo.h"
+#include "game/delivery/Bundles.h"
 #include "game/delivery/ScreenOverlay.h"
+#include "game/delivery/bundles/BundleManifest.h"
 #include "game/events/special/SpecialMissionScene.h"
 #include "game/sdk/SDKInit.h"
 #include "game/ui/windows/PanelControl.h"
@@ -21,24 +22,11 @@ namespace {
 
 constexpr std::string_view kLastRunBuildKey = "LastRunBuildNumber";
 constexpr std::string_view kPreviousBuildKey = "PreviousBuildNumber";
-constexpr std::string_view kManifestCacheKey = "Bundles.ManifestCacheData";
 constexpr const char* kSpecialMissionIntroScene = "kaichang";
 
-/// What the search for a scene's bundle reads of the manifest.
-struct SceneBundleIndex {
-    struct Entry {
-        static void Reflect(engine::Type<Entry>& type) {
-            type.Field("Name", &Entry::name).Field("IsScene", &Entry::isScene).Field("Assets", &Entry::assets);
-        }
-
-        std::string name;
-        bool isScene = false;
-        std::vector<std::string> assets;
-    };
-
-    static void Reflect(engine::Type<SceneBundleIndex>& type) { type.Field("Bundles", &SceneBundleIndex::bundles); }
-
-    std::vector<Entry> bundles;
+/// The bundle manifest as the bundle manager last cached it, decoded once for the rest of the run.
+struct CachedSceneManifest : engine::System {
+    std::optional<BundleManifest> manifest;
 };
 
 bool IsMenusScene(const std::string& scene) {
@@ -201,18 +189,11 @@ std::string AppBase::FindScenePath(const std::string& sceneName) {
 }
 
 std::string AppBase::FindBundleName(const std::string& sceneName) {
-    const auto manifest = engine::Json::TryParse(engine::Preferences::Get().GetString(kManifestCacheKey));
-    if (!manifest) return {};
-    SceneBundleIndex index;
-    try {
-        engine::ReadValue(index, *manifest, engine::UnknownKeys::Ignore);
-    } catch (const engine::ContentError& error) {
-        engine::Log::Error("The cached bundle manifest is unusable: {}", error.what());
-    }
-    const auto holdsScene = [&](const auto& bundle) {
-        return bundle.isScene && Utils::Contains(bundle.assets, sceneName);
-    };
-    return Utils::FirstOrNone(index.bundles, holdsScene).name;
+    std::optional<BundleManifest>& cached = engine::SystemOf<CachedSceneManifest>().manifest;
+    if (!cached)
+        cached = BundleManifest::Decode(engine::Preferences::Get().GetString(Bundles::PrefsKeyManifestCacheData));
+    const BundleManifest::Bundle* bundle = cached ? cached->FindBundleScene(sceneName) : nullptr;
+    return bundle ? bundle->Name : std::string();
 }
 
 void AppBase::InitialFadeFromBlack() {

@@ -1,3 +1,6 @@
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/text/Localization.h"
 #include "game/app/config/RemoteConfig.h"
 #include "game/app/prefs/UPlayerUtils.h"
 #include "game/app/remoteoffer/OAuthSigner.h"
@@ -7,6 +10,7 @@
 #include "game/app/singletons/Coroutine.h"
 #include "game/app/time/AppDateTime.h"
 #include "game/app/time/TimeDataManager.h"
+#include "game/content/levels/LevelData.h"
 #include "game/content/profile/UnlimitedEnergy.h"
 #include "support/AppTest.h"
 
@@ -102,6 +106,143 @@ TEST_F(Application, TheDomesticEditionsFreeMissionsRunOnceForTheirHour) {
     Launch();
     EXPECT_FALSE(unlimited()->CheckInUnlimitedEnergy());
     EXPECT_TRUE(unlimited()->BeEndUseUnlimitedEnergy());
+}
+
+TEST_F(Application, APauseStartsANewSessionOnlyFromTheThresholdOn) {
+    SetForEveryLaunch("App._pausedMinutesThreshold=1");
+    Launch();
+    ASSERT_TRUE(App::IsFirstSession());
+    int sessions = 0;
+    App::SessionStarted.Add(engine::NoOwner, [&sessions] { ++sessions; });
+    engine::World& world = engine::World::Current();
+    // From a whole second of the clock, so that the length of each pause is exact.
+    world.Frame(std::ceil(engine::Time::RealNow()) - engine::Time::RealNow());
+    const auto pauseFor = [&world](double seconds) {
+        world.SetPaused(true);
+        world.Frame(seconds);
+        world.SetPaused(false);
+    };
+
+    pauseFor(59);
+    EXPECT_EQ(sessions, 0);
+    EXPECT_TRUE(App::IsFirstSession());
+    EXPECT_TRUE(services.preferences.HasKey(App::TotalSessionTimesKey));
+    pauseFor(60);
+    EXPECT_EQ(sessions, 1);
+    EXPECT_FALSE(App::IsFirstSession());
+}
+
+TEST_F(Application, TheLanguageIsTheDevicesWhereThereIsATranslationElseEnglish) {
+    // The template translates into English, then Chinese.
+    const std::vector<std::pair<engine::SystemLanguage, std::string>> cases{
+        {engine::SystemLanguage::ChineseTraditional, "Chinese"},
+        {engine::SystemLanguage::ChineseSimplified, "Chinese"},
+        {engine::SystemLanguage::English, "English"},
+        {engine::SystemLanguage::French, "English"},
+    };
+    for (const auto& [device, expected] : cases) {
+        SCOPED_TRACE(engine::EnumName(device));
+        services.device.language = device;
+        Launch();
+        EXPECT_EQ(engine::Localization::Language(), expected);
+    }
+    EXPECT_TRUE(Logged("ApplyMainLanguage 1"));
+    EXPECT_TRUE(Logged("ApplyMainLanguage 2"));
+
+    // The domestic editions speak Chinese whatever the device, unless the player chose otherwise in the settings.
+    SetForEveryLaunch("UserAppraiseScoreManager._appVersion=国内Android");
+    Launch();
+    EXPECT_EQ(engine::Localization::Language(), "Chinese");
+    services.preferences.SetString(App::ChosenLanguageKey, "English");
+    Launch();
+    EXPECT_EQ(engine::Localization::Language(), "English");
+}
+
+TEST_F(Application, TheSceneBundleIsLookedUpInTheManifestFirstCachedAndKeptForTheRun) {
+    SetForEveryLaunch("TestController.beLoadBundleFromBasic=true");
+    Launch();
+    services.preferences.SetString(
+        "Bundles.ManifestCacheData",
+        R"({"Bundles": [{"Name": "props", "Assets": ["Harbour"]}, {"Name": "city", "IsScene": true, "Assets": ["Harbour"]}]})");
+    EXPECT_EQ(App::FindScenePath("Harbour"), "Assets/Scenes/city/Harbour.plexa");
+    EXPECT_EQ(App::FindScenePath("Nowhere"), "Nowhere");
+    services.preferences.SetString("Bundles.ManifestCacheData",
+                                   R"({"Bundles": [{"Name": "town", "IsScene": true, "Assets": ["Harbour"]}]})");
+    EXPECT_EQ(App::FindBundleName("Harbour"), "city");
+}
+
+TEST_F(Application, KillEffectsStartOnWithAGigabyteAndStayOffWhereThePublisherForbidsThem) {
+    for (const auto& [megabytes, expected] : {std::pair{2048, true}, {1024, true}, {1023, false}, {512, false}}) {
+        SCOPED_TRACE(megabytes);
+        services.preferences.DeleteAll();
+        services.device.systemMemoryMegabytes = megabytes;
+        Launch();
+        EXPECT_EQ(App::KillEffectEnabled(), expected);
+    }
+    App::SetKillEffectEnabled(true);
+    EXPECT_TRUE(App::KillEffectEnabled());
+    SetForEveryLaunch("UserAppraiseScoreManager._appVersion=国内Android");
+    Launch();
+    EXPECT_FALSE(App::KillEffectEnabled());
+}
+
+TEST_F(Application, AnOlderPlaceWinsOnlyWithAHigherPlayerLevel) {
+    const std::string filesFolder = services.userFolder + "/files";
+    services.files.CreateDirectory(filesFolder);
+    SetAppFilesFolder(filesFolder);
+    Launch();
+    const std::string main = App::SaveFilePath() + ".bin";
+    const std::string older = App::TraditionalFilePath() + ".bin";
+    ASSERT_NE(main, older);
+    const auto saveAt = [this, &main](int level, int coins) {
+        User().SetXPLevel(level);
+        User().SetSoftCurrency(coins);
+        EXPECT_TRUE(App::SaveGame());
+        return services.files.ReadAll(main);
+    };
+    const std::string level12 = saveAt(12, 12);
+    const std::string level15 = saveAt(15, 15);
+    const std::string alsoLevel15 = saveAt(15, 150);
+
+    struct Case {
+        std::optional<std::string> main;
+        std::optional<std::string> older;
+        int coins;
+    };
+    for (const auto& [mainSave, olderSave, coins] : {
+             Case{level15, std::nullopt, 15},
+             Case{alsoLevel15, level15, 150},
+             Case{std::nullopt, level15, 15},
+             Case{level12, level15, 15},
+         }) {
+        SCOPED_TRACE(coins);
+        Crash();
+        for (const std::string& file : {main, main + ".bkp", main + ".tmp", older, older + ".bkp"})
+            if (services.files.FileExists(file)) services.files.RemoveFile(file);
+        if (mainSave) services.files.WriteAll(main, *mainSave);
+        if (olderSave) services.files.WriteAll(older, *olderSave);
+        CrashAndLaunch();
+        EXPECT_EQ(User().SoftCurrency(), coins);
+    }
+    EXPECT_TRUE(Logged("LoadGame: Player Level docs: 15, 15"));
+
+    // The older place is read, never written: the next save goes to the current one.
+    EXPECT_TRUE(App::SaveGame());
+    EXPECT_EQ(services.files.ReadAll(older), level15);
+}
+
+TEST_F(Application, OnlyTheDomesticAndroidEditionLoadsTheAndroidVariantOfAMissionScene) {
+    SetForEveryLaunch("NormalLevelData._missionInfo.beSceneByAndroid=true");
+    for (const auto& [edition, suffix] : {std::pair{"IOS", ""}, {"国内Android", "_AD"}, {"国内android_投放", ""}}) {
+        SCOPED_TRACE(edition);
+        SetForEveryLaunch(std::string("UserAppraiseScoreManager._appVersion=") + edition);
+        Launch();
+        LevelData& marked = *User().Regions()[0]->NormalLevels()[0];
+        EXPECT_EQ(App::MissionSceneName(marked), marked.SceneName() + suffix);
+        LevelData& unmarked = *User().Regions()[0]->SpecialLevels()[0];
+        ASSERT_FALSE(unmarked.BeSceneByAndroid());
+        EXPECT_EQ(App::MissionSceneName(unmarked), unmarked.SceneName());
+    }
 }
 
 TEST_F(Application, ResettingRestartsTheWholeGameFromTheDocumentGiven) {
