@@ -57,6 +57,9 @@ public:
     static std::string FindBundleName(const std::string& sceneName);
     static void Quit(bool fadeOut);
 
+    /// Only marks the shaders as warmed up: the device compiles each program on its first draw.
+    void WarmupShaders() { _shadersWarmedup = true; }
+
 protected:
     void OnWake() override;
     /// Starts black, and fades in once no additive load is running.
@@ -83,6 +86,7 @@ private:
     bool _changingScene = false;
     int _additiveScenesLoading = 0;
     bool _extraLoading = false;
+    bool _shadersWarmedup = false;
 };
 
 }  // namespace Framework
