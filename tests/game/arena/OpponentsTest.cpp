@@ -237,3 +237,27 @@ TEST_F(OpponentsTest, MixesTheTemplatesOfEveryLevelInTheirRanges) {
         EXPECT_TRUE(strong == 3 || strong == 4) << strong;
     }
 }
+
+TEST_F(OpponentsTest, ReadsTheGradeBandAroundTheOwnRankOrAtTheEndOfTheBoard) {
+    silent = true;
+    SetScore(500);
+    std::string body = R"({"data":[)";
+    for (int i = 0; i < 200; ++i) {
+        body += fmt::format(R"({}{{"uid":"{}","nickname":"n","score":500,"rank":{}}})", i ? "," : "", 8000 + i, i + 1);
+    }
+    services.web.Answer("inproc://ranks/ranks/getR", body + "]}");
+    struct Case {
+        int ownRank, first, last;
+    };
+    for (const Case& c : {Case{10, 0, 34}, Case{0, 0, 24}, Case{99, 74, 123}, Case{150, 150, 198}}) {
+        UPlayerUtils::Save("SavePVPRank", c.ownRank);
+        std::optional<PVPRankSectionData> section;
+        Arena().GetPVPRankSection({engine::NoOwner, [&](const PVPRankSectionData& data) { section = data; }});
+        ASSERT_TRUE(RunUntil([&] { return section.has_value(); }));
+        const std::vector<PVPUser>& read = section->rankTopList;
+        ASSERT_EQ(read.size(), static_cast<size_t>(c.last - c.first + 1)) << c.ownRank;
+        EXPECT_EQ(read.front().uid, std::to_string(8000 + c.first)) << c.ownRank;
+        EXPECT_EQ(read.back().uid, std::to_string(8000 + c.last)) << c.ownRank;
+        EXPECT_EQ(read.back().rank, c.last - c.first + 1) << c.ownRank;
+    }
+}
