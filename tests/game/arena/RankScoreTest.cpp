@@ -140,6 +140,12 @@ TEST_F(RankScoreTest, CountsTheSeasonDownToMonday) {
     EXPECT_EQ(end(), engine::DateTime(2027, 3, 15));
     Launch(engine::TimeSpan::FromHours(24));
     EXPECT_EQ(end(), engine::DateTime(2027, 3, 22));
+    // A season that ends while the game runs moves on to the next Monday.
+    constexpr double kWeek = 7 * 24 * 3600.0;
+    services.clock.Advance(engine::TimeSpan::FromSeconds(kWeek));
+    world->Frame(kWeek);
+    EXPECT_GT(Arena().GetPVPEndTime(), engine::TimeSpan());
+    EXPECT_EQ(end(), engine::DateTime(2027, 3, 29));
     const auto span = engine::TimeSpan::FromMilliseconds(((3 * 24 + 4) * 60 + 5) * 60000.0 + 6200);
     EXPECT_EQ(Utils::FormatTimeSpanByPVP(span), "3d4h5m7s");
     const std::string language = engine::Localization::Language();
