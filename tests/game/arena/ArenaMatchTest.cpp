@@ -104,7 +104,7 @@ TEST_F(ArenaMatch, APlayerWithoutAWeaponComesBackAfterTheFreeRelive) {
     User().SetSelectedWeapon(nullptr);
     StartMatch();
     ASSERT_FALSE(Match().PlayerWeapon());
-    PVPPlayer& player = *Match().pvpPlayer;
+    PVPPlayer& player = *Match()._pvpPlayer;
     player.DeadTest();
     ASSERT_TRUE(player.dead);
     RunSeconds(6);
