@@ -22,7 +22,7 @@ bool IsStanding(const PVPManBase& fighter) {
 }
 
 bool IsDown(const PVPLevelController& match) {
-    return !match.pvpPlayer || match.pvpPlayer->dead || match.IsPlayerWaitingToRelive();
+    return !match._pvpPlayer || match._pvpPlayer->dead || match.IsPlayerWaitingToRelive();
 }
 
 /// A relive starts without the scope's zoom, so the player zooms in again.

@@ -112,10 +112,10 @@ std::vector<PVPUser> PVPVirtualData::GetVirtualPlayerData(int num, int /*level*/
 }
 
 std::string PVPVirtualData::GetRandomName() const {
-    std::string name = "User_";
+    _stringBuilder.Clear().Append("User_");
     const int length = Draw(4, 7);
-    for (int i = 0; i < length; ++i) name += nameArray.at(Utils::RandomIndex(nameArray.size()));
-    return name;
+    for (int i = 0; i < length; ++i) _stringBuilder.Append(nameArray.substr(Utils::RandomIndex(nameArray.size()), 1));
+    return _stringBuilder.ToString();
 }
 
 namespace PVPOpponents {

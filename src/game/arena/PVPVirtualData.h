@@ -4,6 +4,7 @@
 
 #include "game/app/singletons/TSingleton.h"
 #include "game/arena/PVPUser.h"
+#include "game/tools/utilities/UStringBuilder.h"
 
 /// Makes up the arena's opponents: their strength by the player's grade and streaks, and names for players that the
 /// rank server does not supply.
@@ -24,8 +25,12 @@ public:
     const std::vector<PVPGamePlayerInfo>& Templates() const { return _virtualGamePlayerInfo; }
 
 private:
+    static constexpr int kNameCapacity = 64;
+
     /// Weakest first; the first ten are used.
     std::vector<PVPGamePlayerInfo> _virtualGamePlayerInfo;
+    /// Reused for every made-up name.
+    mutable UStringBuilder _stringBuilder{kNameCapacity};
 };
 
 namespace PVPOpponents {

@@ -16,7 +16,7 @@ engine::Ref<PVPKiller> OpponentOf(const Person::Person& victim) {
 
 engine::Ref<PVPPlayer> ArenaPlayer() {
     const auto match = PVPLevelController::Instance();
-    return match ? match->pvpPlayer : nullptr;
+    return match ? match->_pvpPlayer : nullptr;
 }
 
 void Credit(PVPPlayer& player, KillType type) {

@@ -15,6 +15,8 @@
 #include "game/arena/match/PVPSettle.h"
 #include "game/content/weapons/WeaponData.h"
 #include "game/hud/screens/HUD.h"
+#include "game/mission/aim/CameraMovement.h"
+#include "game/mission/weapon/CharacterShooter.h"
 #include "game/offers/UserAppraiseScoreManager.h"
 #include "game/ui/windows/PanelControl.h"
 #include "platform/publisher/OfflinePublisher.h"
@@ -102,7 +104,7 @@ TEST_F(ArenaMatch, APlayerWithoutAWeaponComesBackAfterTheFreeRelive) {
     User().SetSelectedWeapon(nullptr);
     StartMatch();
     ASSERT_FALSE(Match().PlayerWeapon());
-    PVPPlayer& player = *Match().pvpPlayer;
+    PVPPlayer& player = *Match()._pvpPlayer;
     player.DeadTest();
     ASSERT_TRUE(player.dead);
     RunSeconds(6);
@@ -196,6 +198,42 @@ TEST_F(ArenaMatch, TheResultShowsAnInterstitialOnlyToPlayersOfForcedAds) {
         EXPECT_EQ(Logged(kInterstitial), shown)
             << engine::EnumName(UserAppraiseScoreManager::Instance()->GetUserScoreGrade());
     }
+}
+
+// Longer in the background than the match has left: the first frame back ends it, once, with the player ranked among
+// the fighters by score; the clock then runs on below zero and nothing is counted again.
+TEST_F(ArenaMatch, TheClockEndsTheMatchOnceAfterALongTimeInTheBackground) {
+    StartMatch();
+    const auto& fighters = Match().Fighters();
+    ASSERT_EQ(fighters.size(), 8);
+    for (const auto& fighter : fighters) fighter->score = 0;
+    fighters.at(0)->score = 100;  // the player
+    fighters.at(3)->score = 300;
+    PVPDataManager& arena = *PVPDataManager::Instance();
+    const int wins = arena.GetPVPWinNum();
+    const int exp = arena.GetPVPPlayExp();
+    const auto uploads = [this] {
+        return std::ranges::count_if(services.web.queries,
+                                     [](const auto& query) { return query.url.ends_with("/ranks/setRanks?"); });
+    };
+    const auto uploadsBefore = uploads();
+
+    world->SetPaused(true);
+    world->Frame(Match().TimeLeft() + 10);
+    world->SetPaused(false);
+    EXPECT_FALSE(Match().IsEnd());
+    RunFrames();
+    ASSERT_TRUE(Match().IsEnd());
+    EXPECT_EQ(Match().myRank, 2);
+    EXPECT_FALSE(Match().GetPlayer()->GetCameraMovement()->IsEnabled());
+
+    const float left = Match().TimeLeft();
+    RunSeconds(3);
+    EXPECT_LT(Match().TimeLeft(), left - 2.5f);
+    EXPECT_EQ(arena.GetPVPWinNum(), wins + 1);
+    EXPECT_EQ(arena.GetPVPPlayExp(), exp + 1);
+    EXPECT_EQ(uploads(), uploadsBefore + 1);
+    EXPECT_TRUE(PanelControl::Instance()->_pvpSettle->Object().IsActiveInHierarchy());
 }
 
 }  // namespace arena_match_test

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "game/arena/ArenaTest.h"
 #include "game/arena/CountryManager.h"
 #include "game/arena/PVPVirtualData.h"
@@ -140,4 +142,122 @@ TEST_F(OpponentsTest, AnswersEachRequestItsOwnCallbackAndOpensTheTopGrade) {
     EXPECT_TRUE(section->rankTopList.empty());
     ASSERT_EQ(section->rankNormalList.size(), 2);
     EXPECT_EQ(section->rankNormalList[0].score, 4300);
+}
+
+// Every AI level's mix, drawn many times: each group's count stays in its range and reaches both ends of it.
+TEST_F(OpponentsTest, MixesTheTemplatesOfEveryLevelInTheirRanges) {
+    struct Group {
+        int index, least, most;
+    };
+    struct Row {
+        int level;
+        std::vector<Group> groups;  // the last group takes the rest
+    };
+    constexpr int kRest = -1;
+    // Indices of the weakest-first templates; from level 13 on the player's best tier is 6.
+    const std::vector<Row> rows = {
+        {1, {{1, 1, 2}, {0, kRest, kRest}}},
+        {2, {{1, 3, 4}, {0, kRest, kRest}}},
+        {3, {{1, 5, 6}, {0, kRest, kRest}}},
+        {4, {{2, 2, 3}, {0, 1, 2}, {1, kRest, kRest}}},
+        {5, {{2, 3, 4}, {0, 1, 1}, {1, kRest, kRest}}},
+        {6, {{2, 4, 5}, {1, kRest, kRest}}},
+        {7, {{3, 2, 3}, {1, 1, 2}, {2, kRest, kRest}}},
+        {8, {{3, 3, 4}, {1, 1, 1}, {2, kRest, kRest}}},
+        {9, {{3, 4, 5}, {2, kRest, kRest}}},
+        {10, {{4, 3, 4}, {2, 1, 2}, {3, kRest, kRest}}},
+        {11, {{4, 4, 5}, {2, 1, 1}, {3, kRest, kRest}}},
+        {12, {{4, 5, 6}, {3, kRest, kRest}}},
+        {13, {{6, 1, 2}, {4, 1, 2}, {5, kRest, kRest}}},
+        {14, {{6, 2, 3}, {4, 1, 1}, {5, kRest, kRest}}},
+        {15, {{6, 3, 4}, {5, kRest, kRest}}},
+        {16, {{6, 2, 3}, {4, 1, 2}, {5, kRest, kRest}}},
+        {17, {{6, 3, 4}, {4, 1, 1}, {5, kRest, kRest}}},
+        {18, {{6, 4, 5}, {5, kRest, kRest}}},
+        {19, {{6, 3, 4}, {4, 1, 2}, {5, kRest, kRest}}},
+        {20, {{6, 4, 5}, {4, 1, 1}, {5, kRest, kRest}}},
+        {21, {{6, 5, 6}, {5, kRest, kRest}}},
+        {22, {{9, 3, 4}, {4, 1, 2}, {5, kRest, kRest}}},
+        {23, {{9, 4, 5}, {4, 1, 1}, {5, kRest, kRest}}},
+        {24, {{9, 5, 6}, {5, kRest, kRest}}},
+    };
+    constexpr int kBestTier = 6;
+    constexpr int kDraws = 60;
+    const auto mix = [] {
+        std::map<int, int> counts;
+        for (const auto& info : PVPVirtualData::Instance()->GetVirtualGamePlayerData(kBestTier))
+            ++counts[info.Level - 1];
+        return counts;
+    };
+    for (const bool protectedByLosses : {false, true}) {
+        Arena().SetLostNum(protectedByLosses ? 3 : 0);
+        for (const Row& row : rows) {
+            // The division that gives the level: 5 for the first of a tier's three levels, 3 for the second, 1 last.
+            const int tier = (row.level - 1) / 3;
+            const int division = 5 - 2 * ((row.level - 1) % 3);
+            UPlayerUtils::Save("SavePVPScore", 500 * tier + 100 * (6 - division));
+            ASSERT_EQ(PVPVirtualData::Instance()->GetEnemyLv(), row.level);
+            if (protectedByLosses && row.level <= 12) {
+                const int weakest = row.level <= 6 ? 0 : (row.level - 1) / 3 - 1;
+                EXPECT_EQ(mix(), (std::map<int, int>{{weakest, 7}})) << row.level;
+                continue;
+            }
+            std::map<int, std::pair<int, int>> seen;  // least and most count of each ranged group
+            for (int draw = 0; draw < kDraws; ++draw) {
+                const std::map<int, int> counts = mix();
+                int total = 0;
+                for (const auto& [index, count] : counts) total += count;
+                EXPECT_EQ(total, 7) << row.level;
+                for (const Group& group : row.groups) {
+                    const int count = counts.contains(group.index) ? counts.at(group.index) : 0;
+                    if (group.least == kRest) continue;
+                    EXPECT_GE(count, group.least) << row.level << " T" << group.index;
+                    EXPECT_LE(count, group.most) << row.level << " T" << group.index;
+                    auto [it, fresh] = seen.try_emplace(group.index, count, count);
+                    it->second = {std::min(it->second.first, count), std::max(it->second.second, count)};
+                }
+                for (const auto& [index, count] : counts) {
+                    EXPECT_TRUE(std::ranges::any_of(row.groups, [&](const Group& g) { return g.index == index; }))
+                        << row.level << " T" << index;
+                }
+            }
+            for (const Group& group : row.groups) {
+                if (group.least == kRest) continue;
+                EXPECT_EQ(seen.at(group.index), std::make_pair(group.least, group.most))
+                    << row.level << " T" << group.index;
+            }
+        }
+    }
+    // A winning streak above two raises the level: 青铜5 with three wins in a row plays level 2.
+    Arena().SetLostNum(0);
+    Arena().SetWinNumLevel(3);
+    UPlayerUtils::Save("SavePVPScore", 100);
+    for (int draw = 0; draw < 20; ++draw) {
+        const int strong = mix().at(1);
+        EXPECT_TRUE(strong == 3 || strong == 4) << strong;
+    }
+}
+
+TEST_F(OpponentsTest, ReadsTheGradeBandAroundTheOwnRankOrAtTheEndOfTheBoard) {
+    silent = true;
+    SetScore(500);
+    std::string body = R"({"data":[)";
+    for (int i = 0; i < 200; ++i) {
+        body += fmt::format(R"({}{{"uid":"{}","nickname":"n","score":500,"rank":{}}})", i ? "," : "", 8000 + i, i + 1);
+    }
+    services.web.Answer("inproc://ranks/ranks/getR", body + "]}");
+    struct Case {
+        int ownRank, first, last;
+    };
+    for (const Case& c : {Case{10, 0, 34}, Case{0, 0, 24}, Case{99, 74, 123}, Case{150, 150, 198}}) {
+        UPlayerUtils::Save("SavePVPRank", c.ownRank);
+        std::optional<PVPRankSectionData> section;
+        Arena().GetPVPRankSection({engine::NoOwner, [&](const PVPRankSectionData& data) { section = data; }});
+        ASSERT_TRUE(RunUntil([&] { return section.has_value(); }));
+        const std::vector<PVPUser>& read = section->rankTopList;
+        ASSERT_EQ(read.size(), static_cast<size_t>(c.last - c.first + 1)) << c.ownRank;
+        EXPECT_EQ(read.front().uid, std::to_string(8000 + c.first)) << c.ownRank;
+        EXPECT_EQ(read.back().uid, std::to_string(8000 + c.last)) << c.ownRank;
+        EXPECT_EQ(read.back().rank, c.last - c.first + 1) << c.ownRank;
+    }
 }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/widgets/text/Localization.h"
 #include "game/app/time/TimeDataManager.h"
 #include "game/arena/ArenaTest.h"
 #include "game/arena/CountryManager.h"
@@ -133,8 +134,24 @@ TEST_F(RankScoreTest, CountsTheSeasonDownToMonday) {
     EXPECT_EQ(end(), engine::DateTime(2027, 3, 8));
     Launch(engine::TimeSpan::FromHours(4 * 24 + 13));
     EXPECT_EQ(end(), engine::DateTime(2027, 3, 15));
-    EXPECT_EQ(Utils::FormatTimeSpanByPVP(engine::TimeSpan::FromMilliseconds(((3 * 24 + 4) * 60 + 5) * 60000.0 + 6200)),
-              "3d4h5m7s");
+    // Sunday at 10:00 ends the same night, Monday at 10:00 a week later.
+    Launch(engine::TimeSpan::FromHours(6 * 24 + 9));
+    EXPECT_EQ(TimeDataManager::NowTime().GetDayOfWeek(), engine::DayOfWeek::Sunday);
+    EXPECT_EQ(end(), engine::DateTime(2027, 3, 15));
+    Launch(engine::TimeSpan::FromHours(24));
+    EXPECT_EQ(end(), engine::DateTime(2027, 3, 22));
+    // A season that ends while the game runs moves on to the next Monday.
+    constexpr double kWeek = 7 * 24 * 3600.0;
+    services.clock.Advance(engine::TimeSpan::FromSeconds(kWeek));
+    world->Frame(kWeek);
+    EXPECT_GT(Arena().GetPVPEndTime(), engine::TimeSpan());
+    EXPECT_EQ(end(), engine::DateTime(2027, 3, 29));
+    const auto span = engine::TimeSpan::FromMilliseconds(((3 * 24 + 4) * 60 + 5) * 60000.0 + 6200);
+    EXPECT_EQ(Utils::FormatTimeSpanByPVP(span), "3d4h5m7s");
+    const std::string language = engine::Localization::Language();
+    engine::Localization::SetLanguage("Chinese");
+    EXPECT_EQ(Utils::FormatTimeSpanByPVP(span), "3天4时5分7秒");
+    engine::Localization::SetLanguage(language);
 }
 
 TEST(RankAnswersTest, ReadsListsLeniently) {

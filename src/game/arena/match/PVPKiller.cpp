@@ -61,7 +61,7 @@ void PVPManInCamera::OnWake() {
 
 void PVPManInCamera::OnVisibilityChanged(bool visible) {
     const auto match = Match();
-    if (match && match->pvpPlayer && match->GetHUD()) isShow = visible;
+    if (match && match->_pvpPlayer && match->GetHUD()) isShow = visible;
 }
 
 void PVPKillerAnimAction::Reflect(engine::Type<PVPKillerAnimAction>& /*type*/) {}
@@ -166,7 +166,7 @@ void PVPKiller::SearchTarget() {
     for (const auto& fighter : match->Fighters()) {
         if (fighter && !fighter->dead && fighter.Get() != this) candidates.push_back(fighter);
     }
-    const auto player = match->pvpPlayer;
+    const auto player = match->_pvpPlayer;
     const auto mayTakePlayer = [&] { return TargetTest(player->Object().Position()) && match->GetPlayerAttackerNum(); };
     if (Percent() < _gameInfo.FindPlayerRate && player && !player->dead && mayTakePlayer()) {
         SetCurTarget(player);
@@ -195,7 +195,7 @@ void PVPKiller::SetCurTarget(PVPManBase* target) {
     _curTarget = target;
     const auto match = Match();
     if (!match) return;
-    if (target && target == match->pvpPlayer.Get()) {
+    if (target && target == match->_pvpPlayer.Get()) {
         match->AddToAttackerList(this);
     } else {
         match->RemoveFromAttackerList(this);
@@ -261,7 +261,7 @@ void PVPKiller::Dead(PVPManBase* killer) {
     if (_person) _person->LeaveRightHandAttachment();
     CallLater(kDisappearSeconds, "Disable");
     Trigger("KillBody");
-    if (killer && match && killer == match->pvpPlayer.Get()) _revenge = false;
+    if (killer && match && killer == match->_pvpPlayer.Get()) _revenge = false;
 }
 
 void PVPKiller::Disable() {
@@ -305,7 +305,7 @@ void PVPKiller::HideArrow() {
 void PVPKiller::SetStrikeBack() {
     if (dead) return;
     const auto match = Match();
-    if (match && _gameInfo.StrikeBackRate > Percent()) SetCurTarget(match->pvpPlayer);
+    if (match && _gameInfo.StrikeBackRate > Percent()) SetCurTarget(match->_pvpPlayer);
 }
 
 void PVPKiller::ShowBlood(int damage, KillType type) {
@@ -336,12 +336,12 @@ void PVPKiller::OnPhysicsStep() {
     const auto match = Match();
     if (engine::Time::FrameCount() % kOnScreenEvery != 0 || !match || !match->GetHUD() || dead) return;
     const auto camera = engine::Camera::Main();
-    if (!camera || !match->pvpPlayer) return;
+    if (!camera || !match->_pvpPlayer) return;
     const engine::Vector3 point = camera->WorldToScreenPoint(Object().Position());
     // The real size of the view, whatever the window.
     const engine::Vector2 view = engine::Screen::Size();
     const bool onScreen = point.z >= 0 && point.x >= 0 && point.x <= view.x && point.y >= 0 && point.y <= view.y;
-    if (onScreen && TargetTest(match->pvpPlayer->Object().Position())) {
+    if (onScreen && TargetTest(match->_pvpPlayer->Object().Position())) {
         match->AddToScreenList(this);
     } else {
         match->RemoveFromScreenList(this);

@@ -77,14 +77,14 @@ void PVPLevelController::PlacePlayer(const PVPSpawnPoints::Point& point, bool wi
     engine::SceneObject& rig = _player->Object();
     rig.SetPosition(point->Position() + engine::Vector3(0, kRigHeight, 0));
     if (withFacing) rig.SetRotation(point->Rotation());
-    pvpPlayer->_curBornTransform = point;
-    pvpPlayer->_lastBornTransform = point;
+    _pvpPlayer->_curBornTransform = point;
+    _pvpPlayer->_lastBornTransform = point;
 }
 
 void PVPLevelController::InitPlayer() {
-    pvpPlayer = _player->GetComponent<PVPPlayer>();
-    if (!pvpPlayer) throw std::logic_error("the player rig of an arena has no PVPPlayer");
-    _allPVPPlayerList.push_back(pvpPlayer);
+    _pvpPlayer = _player->GetComponent<PVPPlayer>();
+    if (!_pvpPlayer) throw std::logic_error("the player rig of an arena has no PVPPlayer");
+    _allPVPPlayerList.push_back(_pvpPlayer);
     PlacePlayer(_points->TakeForPlayer(), true);
 }
 
@@ -159,7 +159,7 @@ std::vector<engine::Ref<PVPManBase>> PVPLevelController::GetSortedList() const {
 void PVPLevelController::PVPEnd() {
     isEnd = true;
     const auto sorted = GetSortedList();
-    myRank = 1 + static_cast<int>(std::find(sorted.begin(), sorted.end(), pvpPlayer) - sorted.begin());
+    myRank = 1 + static_cast<int>(std::find(sorted.begin(), sorted.end(), _pvpPlayer) - sorted.begin());
     PVPDataManager::Instance()->PVPEnd(myRank);
     if (const auto movement = _player->GetCameraMovement()) movement->SetEnabled(false);
 }
@@ -193,10 +193,10 @@ void PVPLevelController::CheckRelive() {
 }
 
 void PVPLevelController::Relive(PVPManBase* pm) {
-    if (pm == pvpPlayer.Get()) {
+    if (pm == _pvpPlayer.Get()) {
         const bool simple = useSimplePoint && !GetPlayerPosList().empty();
-        PlacePlayer(_points->TakeForPlayerRelive(pvpPlayer->_lastBornTransform), !simple);
-        pvpPlayer->Relive();
+        PlacePlayer(_points->TakeForPlayerRelive(_pvpPlayer->_lastBornTransform), !simple);
+        _pvpPlayer->Relive();
         return;
     }
     const PVPSpawnPoints::Point point = _points->TakeForOpponent();
@@ -209,15 +209,15 @@ void PVPLevelController::Relive(PVPManBase* pm) {
 
 bool PVPLevelController::IsPlayerWaitingToRelive() const {
     return std::any_of(_deadList.begin(), _deadList.end(),
-                       [&](const auto& timer) { return timer->PvpMan.Get() == pvpPlayer.Get(); });
+                       [&](const auto& timer) { return timer->PvpMan.Get() == _pvpPlayer.Get(); });
 }
 
 void PVPLevelController::PlayerRelive() {
     const auto found = std::find_if(_deadList.begin(), _deadList.end(),
-                                    [&](const auto& timer) { return timer->PvpMan.Get() == pvpPlayer.Get(); });
+                                    [&](const auto& timer) { return timer->PvpMan.Get() == _pvpPlayer.Get(); });
     if (found == _deadList.end()) return;
     const std::shared_ptr<PVPMainBaseRelive> timer = *found;
-    Relive(pvpPlayer);
+    Relive(_pvpPlayer);
     RemoveFromDeadList(timer.get());
 }
 
@@ -234,7 +234,7 @@ bool PVPLevelController::GetPlayerAttackerNum() const {
     int count = 0;
     for (const auto& fighter : _allPVPPlayerList) {
         const auto killer = engine::Ref<PVPManBase>(fighter).As<PVPKiller>();
-        if (killer && !killer->dead && killer->curTarget() == pvpPlayer.Get()) ++count;
+        if (killer && !killer->dead && killer->curTarget() == _pvpPlayer.Get()) ++count;
     }
     return count < kMostAttackers;
 }
@@ -275,7 +275,7 @@ void PVPLevelController::RemoveFromScreenList(PVPKiller* killer) {
 }
 
 void PVPLevelController::ShowPlayerHealth() {
-    if (pvpPlayer && _hud) _hud->UpdateUserHp(pvpPlayer->_curHp, pvpPlayer->_hp);
+    if (_pvpPlayer && _hud) _hud->UpdateUserHp(_pvpPlayer->_curHp, _pvpPlayer->_hp);
 }
 
 void PVPLevelController::ShowBriefing() {

@@ -79,7 +79,7 @@ public:
     const std::vector<engine::Ref<PVPManBase>>& Fighters() const { return _allPVPPlayerList; }
 
     std::vector<engine::Ref<PVPManBase>> manInScreenList;
-    engine::Ref<PVPPlayer> pvpPlayer;
+    engine::Ref<PVPPlayer> _pvpPlayer;
     int myRank = 0;
     bool useSimplePoint = true;
 

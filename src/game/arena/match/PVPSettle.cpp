@@ -130,7 +130,7 @@ void PVPSettle::UpdateData(int changeValue) {
     const PVPGrade grade = PVPGrades::Of(std::max(0, arena->GetPVPScore() + changeValue));
     const auto tables = CountryManager::Instance();
     const auto match = PVPLevelController::Instance();
-    const auto player = match ? match->pvpPlayer : nullptr;
+    const auto player = match ? match->_pvpPlayer : nullptr;
     _reward =
         PVPSettleReward::Of(tables ? tables->GetPVPRankGradeSettleRewardSoft(grade) : 0, player ? player->killNum : 0,
                             player ? player->headShotNum : 0, player ? player->heartShotNum : 0, App::HasVIP());
