@@ -8,6 +8,7 @@
 #include "engine/widgets/controls/RangeBase.h"
 #include "engine/widgets/core/TextFace.h"
 #include "engine/widgets/text/Localization.h"
+#include "engine/widgets/toolkit/CenterOnChild.h"
 #include "engine/widgets/toolkit/Grid.h"
 #include "game/app/time/AppDateTime.h"
 #include "game/events/daily/DailyBonus.h"
@@ -106,6 +107,35 @@ TEST_F(ArsenalTest, ACategoryListsItsWeaponsAndScrollingSelectsTheOneInTheMiddle
     EXPECT_EQ(Arsenal().SelectedWeapon(), Weapon("Sexton"));
     TapOn(Arsenal().WeaponToggles()[1]->Object());
     EXPECT_TRUE(Arsenal().WeaponToggles()[1]->Value());
+}
+
+TEST_F(ArsenalTest, OpeningSnapsTheListToTheWeaponForOneFrameAndTheSpringComesBackEvenWhenClosedMeanwhile) {
+    GoTo("Arsenal");
+    auto& centering = *Arsenal().WeaponToggles().front()->Object().Parent()->GetComponent<engine::CenterOnChild>();
+    const float usual = centering.SpringStrength();
+    ASSERT_LT(usual, 999);
+    const auto reopen = [this] {
+        Arsenal().Object().SetActive(false);
+        Arsenal().Object().SetActive(true);
+    };
+    const auto snapping = [&] {
+        for (int frame = 0; frame < 5; ++frame) {
+            RunFrames();
+            if (centering.SpringStrength() == 999) return true;
+        }
+        return false;
+    };
+
+    reopen();
+    ASSERT_TRUE(snapping());
+    EXPECT_EQ(centering.CenteredObject()->GetComponent<Menu::ArsenalWeaponToggle>()->Data(), Weapon("Thrush"));
+    RunFrames();
+    EXPECT_EQ(centering.SpringStrength(), usual);
+
+    reopen();
+    ASSERT_TRUE(snapping());
+    Arsenal().Object().SetActive(false);
+    EXPECT_EQ(centering.SpringStrength(), usual);
 }
 
 TEST_F(ArsenalTest, ComingBackThroughTheCategoriesListsTheCategoryOfTheWeaponToShow) {

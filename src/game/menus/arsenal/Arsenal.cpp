@@ -32,6 +32,24 @@ constexpr float SnappingStrength = 999;
 constexpr WatchVideoSite TryWeaponVideoSite{-16};
 constexpr int MissionsPerTry = 1;
 
+/// Makes the list snap while it lives, and gives it back its own spring strength also when the window closes first.
+class SnapForAFrame {
+public:
+    explicit SnapForAFrame(engine::Ref<engine::CenterOnChild> centering)
+        : _centering(centering), _strength(centering->SpringStrength()) {
+        centering->SetSpringStrength(SnappingStrength);
+    }
+    SnapForAFrame(const SnapForAFrame&) = delete;
+    SnapForAFrame& operator=(const SnapForAFrame&) = delete;
+    ~SnapForAFrame() {
+        if (_centering) _centering->SetSpringStrength(_strength);
+    }
+
+private:
+    engine::Ref<engine::CenterOnChild> _centering;
+    float _strength;
+};
+
 void ShowArsenalText(engine::Label& label, const std::string& text) {
     label.SetText(text);
     label.Object().SetActive(!text.empty());
@@ -287,10 +305,9 @@ engine::Routine Arsenal::CenterToWeapon(Weapon weapon) {
         Scroll()->ResetPosition();
         Scroll()->RestrictToBounds(false);
     } else {
-        const float strength = Centering()->SpringStrength();
-        Centering()->SetSpringStrength(SnappingStrength);
+        const SnapForAFrame snap(Centering());
         Centering()->CenterOn(&(*cell)->Object());
-        Centering()->SetSpringStrength(strength);
+        AWAIT(engine::NextFrame());
     }
     Centering()->Centered.RemoveAll(this);
     Centering()->Centered.Add(this, &Arsenal::OnWeaponCenter);
