@@ -138,6 +138,13 @@ TEST_F(ArsenalTest, OpeningSnapsTheListToTheWeaponForOneFrameAndTheSpringComesBa
     EXPECT_EQ(centering.SpringStrength(), usual);
 }
 
+TEST_F(ArsenalTest, AListWithoutAGridIsStillBuilt) {
+    GoTo("Arsenal");
+    engine::DestroyNow(Arsenal().WeaponToggles().front()->Object().Parent()->GetComponent<engine::Grid>());
+    Arsenal().SetSelectedCategory(WeaponCategory::Pistol);
+    EXPECT_THAT(Listed(), ElementsAre("Midge", "Sexton", "Magnate", "Cicada"));
+}
+
 TEST_F(ArsenalTest, ComingBackThroughTheCategoriesListsTheCategoryOfTheWeaponToShow) {
     GoTo("ArsenalCategories");
     TapOn(In("Windows/ArsenalCategories", "Pistol"));

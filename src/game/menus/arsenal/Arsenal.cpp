@@ -204,7 +204,7 @@ void Arsenal::UpdateWeaponList() {
         cell->SetData(weapon);
         cell->ToggleChanged.Add(this, &Arsenal::OnWeaponToggleChanged);
     }
-    _weaponsParent->GetComponent<engine::Grid>()->Reposition();
+    if (const auto grid = _weaponsParent->GetComponent<engine::Grid>()) grid->Reposition();
     Scroll()->ResetPosition();
     Scroll()->RestrictToBounds(true);
 }
