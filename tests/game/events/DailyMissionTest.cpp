@@ -1,7 +1,9 @@
 #include "game/app/save/SaveDocument.h"
 #include "game/app/time/AppDateTime.h"
 #include "game/content/levels/RegionData.h"
+#include "game/content/weapons/UpgradablePart.h"
 #include "game/content/weapons/WeaponData.h"
+#include "game/delivery/RandomGenerator.h"
 #include "game/events/daily/DailyMission.h"
 #include "game/events/daily/DailyMissionData.h"
 #include "support/AppTest.h"
@@ -155,6 +157,68 @@ TEST_F(DailyLevel, ADayWithoutAWeaponToLendPlaysTheNextRowThatHasOne) {
     none->Start();
     EXPECT_EQ(none->CurrentDailyIndex(), 0);
     EXPECT_EQ(none->DailyMissionWeapon(), nullptr);
+}
+
+TEST_F(DailyLevel, TheLentWeaponIsTheCheapestThePlayerCannotHalfAffordOrElseASeededDraw) {
+    // The rows lend four rifles, priced in soft coins only, in hard only, in both, and in hard only; their prices
+    // move with the tiers the player owns, so each case reads them as they stand.
+    const auto level = Make("Choice", {Rifles});
+    const std::vector<engine::Ref<WeaponData>> rifles = level->UsableWeaponList();
+    ASSERT_EQ(rifles.size(), 4u);
+    DailyMission& daily = *App::GetDailyMission();
+    const auto hard = [&](int rifle) { return rifles[rifle]->HardCurrencyCost().value_or(0); };
+
+    enum class Twist { None, HalfOfTheSecondsPrice, LastAsDearAsTheThird };
+    struct Case {
+        std::vector<int> owned;
+        Twist twist;
+        int chosen;
+    };
+    const std::vector<Case> cases = {
+        {{}, Twist::None, 0},                      // no two share a currency: the first's lower damage is kept
+        {{0}, Twist::None, 1},                     // the lowest hard price
+        {{0, 1}, Twist::None, 2},                  // the lower of two hard prices
+        {{0, 1}, Twist::LastAsDearAsTheThird, 2},  // equal hard prices: the earlier stays
+        {{0}, Twist::HalfOfTheSecondsPrice, 2},    // half the price is not above a balance of exactly half
+        {{1, 2, 3}, Twist::None, 0},               // the only candidate
+    };
+    for (const Case& c : cases) {
+        for (size_t i = 0; i < rifles.size(); ++i) rifles[i]->SetAmount(std::ranges::count(c.owned, i) ? 1 : 0);
+        rifles[3]->SetDiscount(0);
+        User().SetHardCurrency(c.twist == Twist::HalfOfTheSecondsPrice ? hard(1) / 2 : 20);
+        if (c.twist == Twist::HalfOfTheSecondsPrice) {
+            ASSERT_EQ(hard(1) % 2, 0);
+        }
+        if (c.twist == Twist::LastAsDearAsTheThird) {
+            ASSERT_GT(hard(3), hard(2));
+            rifles[3]->SetDiscount(1 - (static_cast<float>(hard(2)) - 0.5f) / static_cast<float>(hard(3)));
+            ASSERT_EQ(hard(3), hard(2));
+        }
+        EXPECT_EQ(daily.GenerateDailyMissionWeapon(), rifles[c.chosen]) << c.chosen;
+        EXPECT_EQ(daily.CurrentDailyWeapon(), rifles[c.chosen]);
+        EXPECT_TRUE(daily.WillOfferWeapon());
+    }
+    rifles[3]->SetDiscount(0);
+
+    // Once every rifle is owned or half affordable, the level's seed picks one, and is not offered.
+    for (const auto& rifle : rifles) rifle->SetAmount(0);
+    User().SetSoftCurrency(100000);
+    User().SetHardCurrency(100000);
+    const auto drawn = daily.GenerateDailyMissionWeapon();
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn, rifles.at(Framework::RandomGenerator(level->RepetitionSeed()).Range(0, 4)));
+    EXPECT_FALSE(daily.WillOfferWeapon());
+    EXPECT_EQ(daily.GenerateDailyMissionWeapon(), drawn);
+
+    // The lent weapon comes five levels up and is left out of the next choice.
+    const auto parts = drawn->PartsUpgrades();
+    std::vector<int> before;
+    for (const auto& part : parts) before.push_back(part->GetUpgradeLevel());
+    daily.ApplyDailyWeapon();
+    for (size_t i = 0; i < parts.size(); ++i) {
+        EXPECT_EQ(parts[i]->GetUpgradeLevel(), std::min(before[i] + 5, parts[i]->MaxLevel())) << i;
+    }
+    EXPECT_NE(daily.GenerateDailyMissionWeapon(), drawn);
 }
 
 }  // namespace daily_mission_test

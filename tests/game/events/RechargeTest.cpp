@@ -64,4 +64,33 @@ TEST_F(TournamentEnergy, AFarNextDateIsPulledToOneIntervalAndAMissingOneGivesAUn
     EXPECT_EQ(Energy().Amount(), 3);
 }
 
+TEST_F(TournamentEnergy, ManyUnitsDueAtOnceChangeTheAmountOnceAndTheWaitIsToldAtMostOnceASecond) {
+    TournamentManager& tournament = *App::GetTournamentManager();
+    const TimeSpan interval = Energy().TimePerItem();
+    const int max = Energy().MaxQuantity();
+    ASSERT_GE(max, 4);
+    std::vector<std::pair<int, int>> changes;
+    std::vector<double> waits;
+    tournament.OnTournamentEnergyChanged.Add(engine::NoOwner,
+                                             [&](int before, int after) { changes.emplace_back(before, after); });
+    tournament.EnergyRechargeTimeChanged.Add(engine::NoOwner,
+                                             [&](TimeSpan left) { waits.push_back(left.TotalSeconds()); });
+
+    tournament.SetTournamentEnergy(0);
+    EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{max, 0}}));
+    // Due 2.5, 1.5 and 0.5 intervals ago.
+    Energy().SetNextRechargeDate(AppDateTime::UtcNow() - TimeSpan::FromSeconds(interval.TotalSeconds() * 2.5));
+    changes.clear();
+    waits.clear();
+    RunFrames(1);
+    EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{0, 3}}));
+    ASSERT_EQ(waits.size(), 1u);
+
+    waits.clear();
+    RunSeconds(3.5);
+    EXPECT_GE(waits.size(), 3u);
+    EXPECT_LE(waits.size(), 4u);
+    for (const double wait : waits) EXPECT_NEAR(wait, interval.TotalSeconds() * 0.5, 5);
+}
+
 }  // namespace recharge_test

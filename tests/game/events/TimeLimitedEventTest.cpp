@@ -205,4 +205,24 @@ TEST_F(OlderSaves, WithoutAChristmasEventTheOlderSectionIsLeftAlone) {
     EXPECT_EQ(Events().CurrentEvent()->EventId(), "4thOfJuly2016");
 }
 
+TEST_F(TimeLimitedEvents, PlayingAsksForAnOwnedWeaponThatReachesTheEventsTier) {
+    // Tiers count from 1, and the events ask for 1: any owned weapon will do, and none is not enough.
+    Configure("Christmas", {"2027-03-10", "2027-03-17"});
+    const int required = Event().TierRequirement();
+    ASSERT_GE(required, 1);
+    const auto weapons = User().AllWeapons();
+    const auto ofTier = [&](int tier) {
+        const auto found = std::ranges::find_if(weapons, [tier](const auto& w) { return w->MaxTier() == tier; });
+        return found != weapons.end() ? *found : nullptr;
+    };
+    for (const int tier : {required, required + 1}) ASSERT_TRUE(ofTier(tier)) << tier;
+
+    for (const int tier : {required, required + 1}) {
+        for (const auto& weapon : weapons) weapon->SetAmount(0);
+        EXPECT_FALSE(Events().IsRequirementMet());
+        ofTier(tier)->SetAmount(1);
+        EXPECT_TRUE(Events().IsRequirementMet()) << tier;
+    }
+}
+
 }  // namespace time_limited_event_test

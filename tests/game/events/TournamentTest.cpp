@@ -1,4 +1,5 @@
 #include "engine/core/Json.h"
+#include "engine/services/Device.h"
 #include "game/app/config/RemoteConfig.h"
 #include "game/app/time/AppDateTime.h"
 #include "game/delivery/BuildInfo.h"
@@ -240,6 +241,29 @@ TEST_F(Tournaments, TheBuildRecordKeepsItsNumberAndFillsWhatItLacks) {
     const std::string own = Framework::AppBase::GetBuildInfo()->BuildNumber;
     EXPECT_EQ(info.BuildNumber, own.empty() ? "debug" : own);
     EXPECT_FALSE(info.ProductName.empty());
+}
+
+TEST_F(Tournaments, TheAndroidSwitchKeepsTournamentsOffOnAndroidOnly) {
+    engine::RuntimePlatform& platform = engine::Device::Get().platform;
+    const engine::RuntimePlatform before = platform;
+    struct Case {
+        bool enabled, forAndroid;
+        engine::RuntimePlatform platform;
+        bool on;
+    };
+    const std::vector<Case> cases = {
+        {true, true, engine::RuntimePlatform::Android, true},
+        {true, false, engine::RuntimePlatform::Android, false},
+        {true, false, engine::RuntimePlatform::IPhone, true},
+        {false, true, engine::RuntimePlatform::IPhone, false},
+    };
+    for (const Case& c : cases) {
+        Config().Enabled = c.enabled;
+        Config().EnabledForAndroid = c.forAndroid;
+        platform = c.platform;
+        EXPECT_EQ(Manager().IsEnabled(), c.on) << c.enabled << c.forAndroid << static_cast<int>(c.platform);
+    }
+    platform = before;
 }
 
 }  // namespace tournament_test
