@@ -1,3 +1,6 @@
+#include <cstdlib>
+#include <string_view>
+
 #include "engine/assets/Material.h"
 #include "engine/render/gl/GlFrameFence.h"
 #include "engine/render/gl/GlPainter.h"
@@ -37,6 +40,12 @@ protected:
         MountContent();
         target.Allocate({128, 128}, true);
         target.Whole().Use();
+    }
+
+    void SetUp() override {
+        // The sanitized tests run the rasteriser without threads of its own: it draws each part as it is handed over.
+        const char* threads = std::getenv("LP_NUM_THREADS");
+        if (threads != nullptr && std::string_view(threads) == "0") GTEST_SKIP() << "the device never falls behind";
     }
 
     /// Hands over the same heavy work `count` times, each followed by a fence of the test's own.
