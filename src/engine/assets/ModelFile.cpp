@@ -7,6 +7,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
 #include <numeric>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -20,6 +21,8 @@ namespace engine {
 struct ParsedGltf {
     tinygltf::Model model;
     GltfBuffers buffers;
+    /// What was parsed.
+    std::string_view bytes;
 
     GltfAccessor Accessor(int index) const { return {model, buffers, index}; }
 };
@@ -350,13 +353,24 @@ ParsedGltf ParseGltf(std::string_view bytes, bool inPlace) {
     }
     for (const tinygltf::Buffer& buffer : gltf.model.buffers) gltf.buffers.emplace_back(buffer.data);
     if (split) gltf.buffers.at(0) = split->firstBuffer;
+    gltf.bytes = bytes;
     return gltf;
 }
 
 }  // namespace
 
 ModelFile ModelFile::Decode(std::string_view bytes) {
-    const ParsedGltf gltf = ParseGltf(bytes, true);
+    return Decode(bytes, nullptr);
+}
+
+std::shared_ptr<const ParsedGltf> ModelFile::Parse(std::string_view bytes) {
+    return std::make_shared<const ParsedGltf>(ParseGltf(bytes, true));
+}
+
+ModelFile ModelFile::Decode(std::string_view bytes, const ParsedGltf* parsed) {
+    std::optional<ParsedGltf> own;
+    const bool fits = parsed && parsed->bytes.data() == bytes.data() && parsed->bytes.size() == bytes.size();
+    const ParsedGltf& gltf = fits ? *parsed : own.emplace(ParseGltf(bytes, true));
     const tinygltf::Model& model = gltf.model;
     ModelFile file;
     file.roots = ReadRoots(model);

@@ -75,6 +75,11 @@ struct ModelFile {
 
     /// Throws, saying what is wrong.
     static ModelFile Decode(std::string_view bytes);
+    /// The same, from the parse that `Parse` made of these very bytes, or from its own if that was made of others.
+    static ModelFile Decode(std::string_view bytes, const ParsedGltf* parsed);
+    /// The first step of `Decode`, which may run on another thread. It reads the bytes where they lie, so they must
+    /// outlive it where they are. Throws, saying what is wrong.
+    static std::shared_ptr<const ParsedGltf> Parse(std::string_view bytes);
 
     std::vector<Node> nodes;
     std::vector<int> roots;

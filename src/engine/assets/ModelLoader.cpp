@@ -198,7 +198,7 @@ private:
 Ref<Authored> LoadModel(const ResourceFile& file) {
     ModelFile model;
     try {
-        model = ModelFile::Decode(file.bytes);
+        model = ModelFile::Decode(file.bytes, static_cast<const ParsedGltf*>(file.prepared.get()));
     } catch (const std::runtime_error& error) {
         Log::Error("{} is damaged: {}", file.file, error.what());
         return StandInModel(file.name);
@@ -206,7 +206,12 @@ Ref<Authored> LoadModel(const ResourceFile& file) {
     return ModelImport(file, std::move(model)).Run();
 }
 
+std::shared_ptr<const void> ParseModel(std::string_view bytes) {
+    return ModelFile::Parse(bytes);
+}
+
 [[maybe_unused]] const bool loadsModels = Resources::RegisterLoader(".glb", LoadModel);
+[[maybe_unused]] const bool parsesModelsAhead = Resources::RegisterPreparer(".glb", ParseModel);
 
 }  // namespace
 

@@ -84,6 +84,7 @@ bool ZipContent::IsSound(std::string_view bytes) {
 }
 
 std::string ZipContent::Read(const std::string& file) const {
+    const std::scoped_lock reading(_reading);
     zip_stat_t facts;
     const bool stated = zip_stat(_archive.get(), file.c_str(), 0, &facts) == 0;
     if (stated && IsLargeAndStored(facts)) return ReadLargeAndStored(file, facts);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string_view>
 
 #include "engine/scene/ContentSource.h"
@@ -27,6 +28,8 @@ private:
     std::string ReadLargeAndStored(const std::string& file, const zip_stat& facts) const;
 
     std::unique_ptr<zip, void (*)(zip*)> _archive;
+    /// The archive reads from one position: a file may be read ahead on another thread.
+    mutable std::mutex _reading;
     std::vector<std::string> _files;
 };
 

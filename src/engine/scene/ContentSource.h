@@ -12,7 +12,7 @@ public:
     virtual ~ContentSource() = default;
 
     virtual std::vector<std::string> Files() const = 0;
-    /// Throws when the file cannot be read.
+    /// Throws when the file cannot be read. Files may be read on several threads at once.
     virtual std::string Read(const std::string& file) const = 0;
     /// Up to `size` bytes from `offset`, fewer past the end. Throws when the file cannot be read. Unless a source
     /// can read a part alone, it reads the whole file.

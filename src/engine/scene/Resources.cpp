@@ -16,6 +16,10 @@ bool RegisterLoader(std::string extension, Loader loader) {
     return ResourceCache::RegisterLoader(std::move(extension), loader);
 }
 
+bool RegisterPreparer(std::string extension, Preparer preparer) {
+    return ResourceCache::RegisterPreparer(std::move(extension), preparer);
+}
+
 void Mount(std::shared_ptr<const ContentSource> source) {
     State().resources.Mount(std::move(source));
 }

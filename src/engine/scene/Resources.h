@@ -20,6 +20,8 @@ struct ResourceFile {
     std::string bytes;
     /// Where it was read from, to read it again; it stays readable after it is unmounted.
     std::shared_ptr<const ContentSource> source;
+    /// What the preparer of its extension made of the bytes ahead of the load, or null.
+    std::shared_ptr<const void> prepared;
 
     /// Makes a part of the file loadable as "path#part". With no part it announces the result before the loader
     /// returns, so that references may run in a circle.
@@ -34,6 +36,11 @@ using Loader = Ref<Authored> (*)(const ResourceFile& file);
 
 /// For a static initialiser: `const bool registered = Resources::RegisterLoader(".png", LoadTexture);`.
 bool RegisterLoader(std::string extension, Loader loader);
+/// Work on a file's bytes that its loader would do first, done ahead of the load on another thread: it touches
+/// nothing else. May throw, which leaves the loader to meet the fault.
+using Preparer = std::shared_ptr<const void> (*)(std::string_view bytes);
+/// For a static initialiser, beside the extension's loader.
+bool RegisterPreparer(std::string extension, Preparer preparer);
 
 /// A later source's files hide an earlier one's.
 void Mount(std::shared_ptr<const ContentSource> source);

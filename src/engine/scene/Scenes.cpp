@@ -8,6 +8,14 @@ RoutineHandle Load(std::string name, Mode mode) {
     return State().scenes.Add(std::move(name), mode);
 }
 
+void ReadAhead(std::string_view name) {
+    State().resources.ForgetReadAheadBut(name);
+    const std::string file = SceneQueue::FileOf(name);
+    if (file.empty()) return;
+    const std::optional<Json> scene = Json::TryParse(*Resources::ReadFile(file));
+    if (scene) State().resources.ReadAhead(State().resources.PreparableFilesNamedIn(*scene), std::string(name));
+}
+
 void Inspect(const std::string& name, const std::function<void(SceneObject& root)>& visit) {
     const std::vector<Ref<SceneObject>> roots = SceneQueue::Read(name);
     for (const auto& root : roots) Destroy(root);

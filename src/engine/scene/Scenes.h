@@ -14,6 +14,12 @@ enum class Mode { Single, Additive };
 /// A missing or bad scene is a fault that leaves the present scene as it is.
 RoutineHandle Load(std::string name, Mode mode = Mode::Single);
 
+/// Starts reading, on other threads, the files that the scene names itself and whose loaders prepare them, so that
+/// its load finds them ready: for the time that the screen fades out before it. What its load does not take is let
+/// go once it has loaded, and what was read ahead for another scene is let go at once. Nothing for a scene that does
+/// not exist or does not parse: its load tells.
+void ReadAhead(std::string_view name);
+
 /// Reads a scene without waking it and shows each root to the visitor. Throws `ContentError` for a bad one.
 void Inspect(const std::string& name, const std::function<void(SceneObject& root)>& visit);
 

@@ -123,6 +123,8 @@ engine::RoutineHandle AppBase::LoadSceneAsync(std::string scene, SceneChange cha
 
 engine::Routine AppBase::LoadSceneAsyncInternal(std::string scene, SceneChange change) {
     _changingScene = true;
+    // What the scene names is read while the screen fades, for the load to find it ready.
+    engine::Scenes::ReadAhead(scene);
     if (change.fadeOut) {
         if (_screenOverlay) _screenOverlay->FadeToBlack(change.fadeOutDelay);
         AWAIT(engine::RealSeconds(change.fadeOutDelay));

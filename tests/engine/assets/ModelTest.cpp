@@ -1,5 +1,10 @@
 #include "engine/assets/ModelFile.h"
+
+#include <atomic>
+
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/scene/ContentSource.h"
+#include "engine/scene/Scenes.h"
 #include "support/EngineTest.h"
 #include "tests/engine/assets/GlbBuilder.h"
 
@@ -312,3 +317,60 @@ TEST_F(ModelTest, ARenderersOwnMaterialLeavesTheSharedOneAloneAndGoesWithIt) {
 }
 
 }  // namespace
+
+/// Counts the reads of its files, which may come from any thread.
+class CountedContent : public MemoryContent {
+public:
+    using MemoryContent::MemoryContent;
+
+    std::string Read(const std::string& file) const override {
+        ++reads;
+        return MemoryContent::Read(file);
+    }
+
+    mutable std::atomic<int> reads = 0;
+};
+
+TEST_F(ModelTest, AModelThatASceneNamesIsReadAheadOnceAndLoadsAsItWouldHaveWithout) {
+    const auto content = std::make_shared<CountedContent>(std::map<std::string, std::string>{
+        {"Flag.glb", SkinnedFlag()}, {"Sign.glb", Triangle().Build(R"({"scenes": [{"nodes": [0]}], "nodes": [{}]})")}});
+    Resources::Mount(content);
+    AddFile("Yard.scene",
+            R"({"objects": [{"template": "Flag"}, {"name": "Note", "components": [{"$type": "Light"}]}]})");
+
+    Scenes::ReadAhead("Yard");
+    LoadScene("Yard");
+    EXPECT_EQ(content->reads, 1) << "the scene names the flag alone, and its load takes what was read";
+    const Ref<SceneObject> flag = SceneObject::Find("Flag");
+    ASSERT_TRUE(flag);
+    EXPECT_EQ(flag->GetComponentInChildren<Renderer>()->WorldBounds().Max(), Vector3(0.5f, 2, 0));
+
+    // A file mounted over the one read ahead is the one loaded.
+    AddFile("Porch.scene", R"({"objects": [{"template": "Sign"}]})");
+    Scenes::ReadAhead("Porch");
+    AddFile("Sign.glb", SkinnedFlag());
+    LoadScene("Porch");
+    EXPECT_TRUE(SceneObject::Find("Sign")->GetComponentInChildren<SkinnedMeshRenderer>());
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(ModelTest, ADamagedFileReadAheadIsToldByItsLoadAsWithout) {
+    AddFile("Bad.glb", SkinnedFlag().substr(0, 200));
+    AddFile("Yard.scene", R"({"objects": [{"template": "Bad"}]})");
+    Scenes::ReadAhead("Yard");
+    LoadScene("Yard");
+    EXPECT_TRUE(SceneObject::Find("Bad")->GetComponent<MeshRenderer>()->GetMesh());
+    EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("Bad.glb")));
+}
+
+TEST_F(ModelTest, AParseOfOtherBytesIsNotTakenForTheirs) {
+    const std::string flag = SkinnedFlag();
+    const auto parsed = ModelFile::Parse(flag);
+    const ModelFile triangle = ModelFile::Decode(Triangle().Build(R"({"meshes": [{"name": "Tri", "primitives": [
+        {"attributes": {"POSITION": 0}}]}]})"),
+                                                 parsed.get());
+    ASSERT_EQ(triangle.meshes.size(), 1);
+    EXPECT_EQ(triangle.meshes[0].name, "Tri");
+    EXPECT_TRUE(triangle.clips.empty());
+    EXPECT_EQ(ModelFile::Decode(flag, parsed.get()).clips.at(0).channels.at(0).values.back().x, 2);
+}

@@ -1,6 +1,7 @@
 #include "engine/scene/internal/ResourceCache.h"
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/scene/ContentSource.h"
 #include "engine/scene/Reflect.h"
@@ -28,6 +29,22 @@ std::map<std::string, Resources::Loader, std::less<>>& Loaders() {
     return loaders;
 }
 
+std::map<std::string, Resources::Preparer, std::less<>>& Preparers() {
+    static std::map<std::string, Resources::Preparer, std::less<>> preparers;
+    return preparers;
+}
+
+/// Every string of a JSON document.
+void VisitStrings(const Json& json, const std::function<void(const std::string&)>& visit) {
+    if (json.IsString()) visit(json.AsString());
+    if (json.IsArray()) {
+        for (const Json& item : json.Items()) VisitStrings(item, visit);
+    }
+    if (json.IsObject()) {
+        for (const auto& [key, value] : json.Members()) VisitStrings(value, visit);
+    }
+}
+
 std::string_view ExtensionOf(std::string_view file) {
     return file.substr(std::min(file.rfind('.'), file.size()));
 }
@@ -47,6 +64,10 @@ bool HeldByCacheAlone(const Authored& entity, uint32_t cacheReferences) {
 
 bool ResourceCache::RegisterLoader(std::string extension, Resources::Loader loader) {
     return Loaders().emplace(std::move(extension), loader).second;
+}
+
+bool ResourceCache::RegisterPreparer(std::string extension, Resources::Preparer preparer) {
+    return Preparers().emplace(std::move(extension), preparer).second;
 }
 
 void ResourceCache::Mount(std::shared_ptr<const ContentSource> source) {
@@ -160,13 +181,71 @@ Authored* ResourceCache::LoadFile(const std::string& file) {
     Reading(file, [&] {
         const ContentSource* from = _files.at(file);
         const auto owner = std::ranges::find_if(_sources, [&](const auto& source) { return source.get() == from; });
-        const ResourceFile source{file, std::filesystem::path(file).stem(), from->Read(file), *owner};
+        ReadAheadFile read = Take(file, *from);
+        const ResourceFile source{file, std::filesystem::path(file).stem(), std::move(read.bytes), *owner,
+                                  std::move(read.prepared)};
         const Ref<Authored> resource = Loaders().find(ExtensionOf(file))->second(source);
         if (const auto asset = resource.As<Asset>(); asset && asset->AssetName().empty())
             asset->SetAssetName(source.name);
         _loaded[file] = resource;
     });
     return Loaded(file);
+}
+
+std::vector<std::string> ResourceCache::PreparableFilesNamedIn(const Json& document) const {
+    std::vector<std::string> files;
+    VisitStrings(document, [&](const std::string& text) {
+        const std::string_view path = FileOfKey(std::string_view(text).substr(text.starts_with('@') ? 1 : 0));
+        if (path.empty()) return;
+        // The file that a load of the path reads first.
+        const std::vector<std::string> named = FilesFor(path);
+        if (!named.empty() && Preparers().contains(ExtensionOf(named.front())) &&
+            std::ranges::count(files, named.front()) == 0)
+            files.push_back(named.front());
+    });
+    return files;
+}
+
+void ResourceCache::ReadAhead(const std::vector<std::string>& files, const std::string& reason) {
+    for (const std::string& file : files) {
+        const auto preparer = Preparers().find(ExtensionOf(file));
+        if (preparer == Preparers().end() || Loaded(file) || _ahead.contains(file) || !_files.contains(file)) continue;
+        const ContentSource* from = _files.at(file);
+        const auto owner = std::ranges::find_if(_sources, [&](const auto& source) { return source.get() == from; });
+        const Resources::Preparer prepare = preparer->second;
+        _ahead[file] = {*owner, reason, std::async(std::launch::async, [source = *owner, file, prepare] {
+                            ReadAheadFile read{source->Read(file), nullptr};
+                            try {
+                                read.prepared = prepare(read.bytes);
+                            } catch (const std::exception&) {
+                                // The load meets the fault again and tells it.
+                            }
+                            return read;
+                        })};
+    }
+}
+
+void ResourceCache::ForgetReadAhead(std::string_view reason) {
+    std::erase_if(_ahead, [&](const auto& entry) { return entry.second.reason == reason; });
+}
+
+void ResourceCache::ForgetReadAheadBut(std::string_view reason) {
+    std::erase_if(_ahead, [&](const auto& entry) { return entry.second.reason != reason; });
+}
+
+ResourceCache::ReadAheadFile ResourceCache::Take(const std::string& file, const ContentSource& from) {
+    const auto ahead = _ahead.find(file);
+    if (ahead != _ahead.end()) {
+        Ahead taken = std::move(ahead->second);
+        _ahead.erase(ahead);
+        try {
+            // Read from a source since hidden, it may not be the file that is loaded now.
+            if (taken.from.get() == &from) return taken.done.get();
+        } catch (const std::exception&) {
+            // Read again below, so that the fault is met where it is told.
+        }
+    }
+    return {from.Read(file), nullptr};
 }
 
 void ResourceCache::EnableLoadedAssets() {

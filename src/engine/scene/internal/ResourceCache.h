@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 
 #include "engine/core/Json.h"
@@ -18,6 +19,7 @@ public:
     using FileIndex = std::map<std::string, const ContentSource*, std::less<>>;
 
     static bool RegisterLoader(std::string extension, Resources::Loader loader);
+    static bool RegisterPreparer(std::string extension, Resources::Preparer preparer);
 
     void Mount(std::shared_ptr<const ContentSource> source);
     void MountBeneath(std::shared_ptr<const ContentSource> source);
@@ -27,6 +29,15 @@ public:
     std::vector<std::string> FilesFor(std::string_view path) const;
 
     Authored* Load(std::string_view path, const Kind& kind);
+    /// The files with a preparer that strings of the document name as a load would take them.
+    std::vector<std::string> PreparableFilesNamedIn(const Json& document) const;
+    /// Reads and prepares the files not loaded yet, each on a thread of its own, for their loads to take. `reason`
+    /// names what they are for.
+    void ReadAhead(const std::vector<std::string>& files, const std::string& reason);
+    /// Lets go of what was read ahead for that reason and not taken by a load.
+    void ForgetReadAhead(std::string_view reason);
+    /// Lets go of what was read ahead for any other reason.
+    void ForgetReadAheadBut(std::string_view reason);
     void Publish(std::string key, Authored& entity) { _loaded[std::move(key)] = entity; }
     bool IsBeingRead(const Authored& entity) const;
     /// The innermost file that is being read, or "" outside any.
@@ -43,7 +54,19 @@ public:
     size_t UnloadUnused();
 
 private:
+    struct ReadAheadFile {
+        std::string bytes;
+        std::shared_ptr<const void> prepared;
+    };
+    struct Ahead {
+        std::shared_ptr<const ContentSource> from;
+        std::string reason;
+        std::future<ReadAheadFile> done;
+    };
+
     Authored* Loaded(const std::string& key) const;
+    /// The file's bytes, and what was prepared of them if it was read ahead from the source it is mounted from.
+    ReadAheadFile Take(const std::string& file, const ContentSource& from);
     Authored* LoadFile(const std::string& file);
     void EnableLoadedAssets();
     void Drop(const std::string& file);
@@ -54,6 +77,7 @@ private:
     std::map<std::string, Ref<Authored>> _loaded;
     std::vector<std::string> _beingRead;
     std::vector<Ref<Asset>> _toEnable;
+    std::map<std::string, Ahead, std::less<>> _ahead;
 };
 
 }  // namespace engine

@@ -33,6 +33,7 @@ void SceneQueue::LoadRequested() {
         const Request request = std::move(_requests.front());
         _requests.pop_front();
         Guarded(nullptr, [&] { Load(request); });
+        State().resources.ForgetReadAhead(request.name);
         State().routines.Finish(*request.completion);
     }
 }
