@@ -352,6 +352,37 @@ TEST_F(Application, TheTrustedClockIgnoresAChangeOfTheDevicesClock) {
     EXPECT_EQ(User().Energy(), 1);
 }
 
+TEST_F(Application, AClockMovedLongAfterTheLastConfirmationBringsNoEnergyEarly) {
+    Launch({}, 0.8);
+    RunSeconds(0.4);
+    ASSERT_TRUE(AppDateTime::Validated());
+    const auto runWholeSeconds = [this](int seconds) {
+        for (int second = 0; second < seconds; ++second) {
+            services.clock.Advance(TimeSpan::FromSeconds(1));
+            world->Frame(1);
+        }
+    };
+    // Almost ten minutes on, the latest valid time that the clock keeps is still that of the confirmation.
+    runWholeSeconds(598);
+    User().SetEnergy(User().MaxEnergy() - 1);
+    const engine::DateTime due = User().NextEnergyTime();
+    ASSERT_NEAR((due - AppDateTime::UtcNow()).TotalMinutes(), 10, 1e-6);
+
+    services.clock.Advance(TimeSpan::FromDays(1));
+    world->Frame(1);
+    EXPECT_FALSE(AppDateTime::Validated());
+    world->SetPaused(true);
+    world->SetPaused(false);
+    RunSeconds(1);
+    ASSERT_TRUE(AppDateTime::Validated());
+    // The unit comes when it was due, not ten minutes after the old confirmation.
+    EXPECT_EQ(User().NextEnergyTime(), due);
+    runWholeSeconds(static_cast<int>((due - AppDateTime::UtcNow()).TotalSeconds()) - 2);
+    EXPECT_EQ(User().Energy(), User().MaxEnergy() - 1);
+    runWholeSeconds(4);
+    EXPECT_EQ(User().Energy(), User().MaxEnergy());
+}
+
 TEST_F(Application, OfflineTheClockIsNeverTrustedAndNothingRecharges) {
     services.web.reachable = false;
     Launch();

@@ -1,5 +1,9 @@
 #include "game/app/time/AppDateTime.h"
 
+#include <limits>
+
+#include "engine/scene/World.h"
+
 #include "game/app/App.h"
 #include "game/app/config/RemoteConfig.h"
 #include "game/app/prefs/PreferenceUtils.h"
@@ -16,6 +20,15 @@ constexpr std::string_view kIsEnabledKey = "AppDateTime_IsEnabled";
 constexpr engine::TimeSpan kLongestUnstoredTime = engine::TimeSpan::FromTicks(10 * engine::TimeSpan::TicksPerMinute);
 
 }  // namespace
+
+/// The clock's check comes before anything else in a frame: a step that ran before it, such as the profile's
+/// recharge, would otherwise count once from a moved device clock as if it were still trusted.
+struct AppDateTime::CheckFirstInFrame : engine::System {
+    void BeginFrame() override {
+        if (const engine::Ref<AppDateTime> clock = AppDateTime::Instance()) clock->CheckValid();
+    }
+    int Order() const override { return std::numeric_limits<int>::min(); }
+};
 
 REGISTER_TYPE(AppDateTime);
 
@@ -49,6 +62,7 @@ engine::DateTime AppDateTime::GetUtcNow() const {
 }
 
 void AppDateTime::OnWake() {
+    engine::SystemOf<CheckFirstInFrame>();
     _dateChangedDetector.emplace();
     Load();
     if (App::Instance() && App::GetRemoteConfig()) {

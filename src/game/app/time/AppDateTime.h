@@ -36,6 +36,8 @@ protected:
     void OnApplicationPause(bool paused) override;
 
 private:
+    struct CheckFirstInFrame;
+
     engine::DateTime GetUtcNow() const;
     void Load();
     void OnServerTimeUpdated();
