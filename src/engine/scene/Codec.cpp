@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/core/NumberText.h"
+
 #include "engine/scene/internal/Cloner.h"
 #include "engine/scene/internal/ContentReader.h"
 
@@ -60,6 +62,13 @@ int ReadEnum(const Json& json, const EnumTable& table) {
     std::string names;
     for (const EnumTable::Entry& entry : table.Entries()) names += entry.name + ", ";
     throw ContentError(fmt::format("expected one of {}found \"{}\"", names, json.AsString()));
+}
+
+int ReadEnum(const Json& json, const EnumTable& table, const ContentReader& reader) {
+    if (json.IsString() && reader.EnumTextsRead() == EnumTexts::NamesOrNumbers) {
+        if (const std::optional<int> number = TryParseInt(json.AsString())) return *number;
+    }
+    return ReadEnum(json, table);
 }
 
 void RethrowAt(std::string_view step) {
@@ -158,8 +167,8 @@ void ReadPlain(Curve& value, const Json& json) {
 
 }  // namespace coding
 
-void ReadValue(void* value, const ErasedCodec& codec, const Json& json, UnknownKeys unknownKeys) {
-    ContentReader reader(nullptr, unknownKeys);
+void ReadValue(void* value, const ErasedCodec& codec, const Json& json, UnknownKeys unknownKeys, EnumTexts enumTexts) {
+    ContentReader reader(nullptr, unknownKeys, enumTexts);
     try {
         codec.read(value, json, reader);
     } catch (const JsonError& error) {

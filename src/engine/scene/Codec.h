@@ -31,6 +31,8 @@ Authored* ReadReference(const Json& json, const Kind& kind, StandInMaker standIn
 /// The entity's counterpart in the clone, or itself when it lies outside what is cloned.
 Authored* Counterpart(Authored* original, const Cloner& cloner);
 int ReadEnum(const Json& json, const EnumTable& table);
+/// The same, and where the reader was asked to, a text that holds a number gives that number.
+int ReadEnum(const Json& json, const EnumTable& table, const ContentReader& reader);
 /// Throws the exception being handled again, as a `ContentError` one step further out on its path.
 [[noreturn]] void RethrowAt(std::string_view step);
 [[noreturn]] void RethrowAt(size_t index);
@@ -85,8 +87,8 @@ struct Codec<T> : coding::CopiedByValue<T> {
 
 template <NamedEnum T>
 struct Codec<T> : coding::CopiedByValue<T> {
-    static void Read(T& value, const Json& json, ContentReader&) {
-        value = static_cast<T>(coding::ReadEnum(json, EnumTable::Of<T>()));
+    static void Read(T& value, const Json& json, ContentReader& reader) {
+        value = static_cast<T>(coding::ReadEnum(json, EnumTable::Of<T>(), reader));
     }
 };
 
@@ -189,13 +191,17 @@ struct Codec<std::shared_ptr<T>> {
 };
 
 enum class UnknownKeys { Refuse, Ignore };
-void ReadValue(void* value, const ErasedCodec& codec, const Json& json, UnknownKeys unknownKeys);
+/// How a text is read into an enumeration: by its enumerator's name only, or also as a number ("2").
+enum class EnumTexts { Names, NamesOrNumbers };
+void ReadValue(void* value, const ErasedCodec& codec, const Json& json, UnknownKeys unknownKeys,
+               EnumTexts enumTexts = EnumTexts::Names);
 
 /// Reads a record, a list of them or any other authorable value from JSON that is not part of a scene. What the JSON
 /// leaves out keeps its value. Throws `ContentError`.
 template <class T>
-void ReadValue(T& value, const Json& json, UnknownKeys unknownKeys = UnknownKeys::Refuse) {
-    ReadValue(&value, coding::Erased<T>, json, unknownKeys);
+void ReadValue(T& value, const Json& json, UnknownKeys unknownKeys = UnknownKeys::Refuse,
+               EnumTexts enumTexts = EnumTexts::Names) {
+    ReadValue(&value, coding::Erased<T>, json, unknownKeys, enumTexts);
 }
 
 }  // namespace engine

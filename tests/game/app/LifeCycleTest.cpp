@@ -439,6 +439,38 @@ TEST_F(Application, TheCachedConfigurationCountsOnlyForItsBuildAndByTheSection) 
     EXPECT_FALSE(RemoteOffer::Config().Enabled);
 }
 
+/// A section of the configuration with an enumeration in it.
+struct LightingConfig {
+    static void Reflect(engine::Type<LightingConfig>& type) {
+        type.Field("Light", &LightingConfig::Light).Field("Dusk", &LightingConfig::Dusk);
+    }
+
+    LightMapType Light = LightMapType::晴天;
+    std::optional<LightMapType> Dusk;
+};
+
+TEST_F(Application, AnEnumeratorOfTheConfigurationIsANameOrATextHoldingItsNumber) {
+    CacheConfiguration(R"({"Named": {"Light": "夜晚", "Dusk": "黄昏"}, "Numbered": {"Light": "3", "Dusk": " 2"},
+                           "Unknown": {"Light": "Snow"}})");
+    Launch();
+    for (const std::string section : {"Named", "Numbered"}) {
+        SCOPED_TRACE(section);
+        EXPECT_EQ(RemoteConfig::Get<LightingConfig>(section).Light, LightMapType::夜晚);
+        EXPECT_EQ(RemoteConfig::Get<LightingConfig>(section).Dusk, LightMapType::黄昏);
+    }
+    EXPECT_EQ(RemoteConfig::Get<LightingConfig>("Unknown").Light, LightMapType::晴天);
+
+    // A banner from the offers service reads its enumerators the same way.
+    for (const char* action : {R"("ShowWeapon")", "2", R"("2")"}) {
+        const auto banner = RemoteOffer::Decode(fmt::format(R"({{"Action": {}}})", action));
+        ASSERT_TRUE(banner) << action;
+        EXPECT_EQ(banner->Action, RemoteOffer::ActionType::ShowWeapon) << action;
+        EXPECT_EQ(banner->AcceptLabel, "OK");
+    }
+    EXPECT_FALSE(RemoteOffer::Decode(R"({"Action": "Sell"})"));
+    EXPECT_FALSE(RemoteOffer::Decode(R"({"Action": "2x"})"));
+}
+
 TEST_F(Application, TheTestsAreAssignedByTheirRulesWhenTheConfigurationChanges) {
     const auto group = [](App::ABTest test) { return App::GetABTestGroup(test); };
     Launch();

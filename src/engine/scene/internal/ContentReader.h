@@ -12,8 +12,9 @@ namespace engine {
 class ContentReader {
 public:
     /// Without a file, assets written in place cannot be published under their names.
-    explicit ContentReader(const ResourceFile* file = nullptr, UnknownKeys unknownKeys = UnknownKeys::Refuse)
-        : _file(file), _unknownKeys(unknownKeys) {}
+    explicit ContentReader(const ResourceFile* file = nullptr, UnknownKeys unknownKeys = UnknownKeys::Refuse,
+                           EnumTexts enumTexts = EnumTexts::Names)
+        : _file(file), _unknownKeys(unknownKeys), _enumTexts(enumTexts) {}
 
     /// The roots are outside the scene. Nothing is left behind when one of these throws.
     std::vector<Ref<SceneObject>> ReadScene(const Json& json);
@@ -22,6 +23,7 @@ public:
 
     void ReadFields(void* record, const TypeInfo& type, const Json& json);
     Authored* ReadReference(const Json& json, const Kind& kind, coding::StandInMaker standIn);
+    EnumTexts EnumTextsRead() const { return _enumTexts; }
     /// Applies the command line's field overrides.
     void OverrideFields(Authored& entity);
 
@@ -47,6 +49,7 @@ private:
 
     const ResourceFile* _file;
     UnknownKeys _unknownKeys;
+    EnumTexts _enumTexts;
     std::vector<Ref<SceneObject>> _roots;
     std::vector<Ref<Asset>> _assets;
     std::vector<PendingFields> _pending;

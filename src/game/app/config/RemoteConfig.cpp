@@ -35,7 +35,8 @@ bool RemoteConfig::Decode(const std::string& section, void* record, const engine
     if (!_data) _data = ReadCachedDocument();
     const engine::Json* source = _data->Find(section);
     try {
-        if (source) engine::ReadValue(record, codec, *source, engine::UnknownKeys::Ignore);
+        if (source)
+            engine::ReadValue(record, codec, *source, engine::UnknownKeys::Ignore, engine::EnumTexts::NamesOrNumbers);
         return true;
     } catch (const std::exception& error) {
         engine::Log::Error("The remote configuration's section {} is ignored: {}", section, error.what());
@@ -59,11 +60,9 @@ void RemoteConfig::OnApplicationPause(bool paused) {
 
 void RemoteConfig::Download() {
     if (_secondsToFirstRefresh > 0) return;
-    // Offline this runs on every frame, which must not fill the log.
-    const bool isRetry = _downloadTime > 0 && !_hasInternetConnection;
     _downloadTime = engine::Time::RealNow();
     _hasInternetConnection = USDKUtils::UCommon::IsHaveInternet();
-    if (_hasInternetConnection || !isRetry) engine::Log::Error("联网   {}", engine::ToText(_hasInternetConnection));
+    engine::Log::Error("联网   {}", engine::ToText(_hasInternetConnection));
     if (_hasInternetConnection && !_serverDateTime) ReadServerTime();
     ServerDateTimeUpdated();
 }

@@ -70,7 +70,8 @@ const RemoteOffer::RemoteOfferConfig& RemoteOffer::Config() {
 std::shared_ptr<BannerDescriptor> RemoteOffer::Decode(const std::string& json) {
     try {
         auto banner = std::make_shared<BannerDescriptor>();
-        engine::ReadValue(*banner, engine::Json::Parse(json), engine::UnknownKeys::Ignore);
+        engine::ReadValue(*banner, engine::Json::Parse(json), engine::UnknownKeys::Ignore,
+                          engine::EnumTexts::NamesOrNumbers);
         return banner;
     } catch (const std::runtime_error&) {
         return nullptr;
