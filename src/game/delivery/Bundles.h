@@ -21,6 +21,17 @@ public:
     using Bundle = BundleManifest::Bundle;
     using BundleState = ::BundleState;
     using BundlesDownloadState = ::BundlesDownloadState;
+    /// One running request, by the bundle's name. The manager ends a request through it; the rest is for inspection.
+    struct DebugWWW {
+        std::string bundleName;
+        /// The last progress seen.
+        float progress = 0;
+        /// Seconds since the progress last moved.
+        float timeoutTime = 0;
+        /// "NoInternet" or "TimeOut".
+        std::string error;
+        std::shared_ptr<engine::BundleRequest> www;
+    };
     using Names = std::vector<std::string>;
     using Group = std::vector<const Bundle*>;
 
@@ -142,8 +153,9 @@ private:
     void RemoveFromLoadingList(BundleState& state);
     void StartQueuedDownloads();
     engine::Routine DoDownload(BundleState* state);
-    engine::Routine WatchDownload(BundleState* state, RequestHandle request);
-    void FinishDownload(BundleState& state, engine::BundleRequest& request);
+    engine::Routine WatchDownload(BundleState* state, std::shared_ptr<DebugWWW> record);
+    void TrackRequest(const BundleState& state, std::shared_ptr<DebugWWW> record, RequestHandle request);
+    void FinishDownload(BundleState& state, const DebugWWW& record);
     void FailDownload(BundleState& state, BundleState::Error error);
     engine::Routine LoadIncludedAssetBundle(BundleState* state);
 
@@ -161,6 +173,7 @@ private:
     std::vector<BundleState*> _downloadQueue;
     std::vector<BundleState*> _loadingList;
     std::vector<BundleState*> _loadedList;
+    std::vector<std::shared_ptr<DebugWWW>> _debugWWWs;
     bool _allWeaponsCached = false;
     bool _allRegionsCached = false;
     bool _allWantedCached = false;

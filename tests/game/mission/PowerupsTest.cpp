@@ -62,8 +62,14 @@ TEST_F(Powerups, TheSpotterShowsOnlyTargetsAndOnlyUntilTheEnd) {
             ->AssetName();
     };
     Use(Kind::Spotter);
-    EXPECT_EQ(shaderOf(target), "SeeThrough");
     EXPECT_NE(shaderOf(bystander), "SeeThrough");
+    // Every material below a target, its shadow's too, is drawn through walls.
+    ASSERT_TRUE(target->Object().FindDescendant("Blob"));
+    for (const auto& renderer : target->Object().GetComponentsInChildren<engine::Renderer>()) {
+        for (const auto& material : renderer->SharedMaterials()) {
+            EXPECT_EQ(material->GetShader()->AssetName(), "SeeThrough") << renderer->Object().Name();
+        }
+    }
     EXPECT_GT(engine::Shader::Globals().Find("_SeeThroughColor")->numbers.w, 0);
     mission->Fail({}, false);
     RunFrames(2);

@@ -35,9 +35,6 @@ void AudioManager::Reflect(engine::Type<AudioManager>& type) {
 
 void AudioManager::OnWake() {
     Object().MakePersistent();
-    // A manager that was made on demand has nothing authored.
-    if (!_effectAudioTra) _effectAudioTra = engine::SceneObject::Create("Effects", &Object());
-    if (!_bgMusicPlayer) _bgMusicPlayer = Object().AddComponent<engine::AudioSource>();
     _effectAudios = _effectAudioTra->GetComponents<engine::AudioSource>();
 }
 

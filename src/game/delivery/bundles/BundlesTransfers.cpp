@@ -29,7 +29,7 @@ bool Bundles::QueueDownload(BundleState& state) {
         _downloadQueue.push_back(&state);
         return true;
     }
-    // A finished request is left to its routine, which enters the bundle in the loaded list and raises the events.
+    if (state.Www && state.Www->IsDone()) state.SetReady(state.Www->Bundle());
     return false;
 }
 
@@ -42,8 +42,20 @@ bool Bundles::IsInLoadingList(const BundleState& state) const {
 }
 
 void Bundles::RemoveFromLoadingList(BundleState& state) {
-    std::erase(_loadingList, &state);
-    if (const RequestHandle request = std::exchange(state.Www, nullptr)) request->Dispose();
+    if (const auto entry = std::ranges::find(_loadingList, &state); entry != _loadingList.end()) {
+        (*entry)->Www = nullptr;
+        _loadingList.erase(entry);
+    }
+    const auto record = std::ranges::find(_debugWWWs, state.Bundle.Name, &DebugWWW::bundleName);
+    if (record == _debugWWWs.end()) return;
+    if (const RequestHandle request = std::exchange((*record)->www, nullptr)) request->Dispose();
+    _debugWWWs.erase(record);
+}
+
+void Bundles::TrackRequest(const BundleState& state, std::shared_ptr<DebugWWW> record, RequestHandle request) {
+    record->bundleName = state.Bundle.Name;
+    record->www = std::move(request);
+    _debugWWWs.push_back(std::move(record));
 }
 
 void Bundles::StartQueuedDownloads() {
@@ -56,7 +68,11 @@ void Bundles::StartQueuedDownloads() {
 }
 
 engine::Routine Bundles::DoDownload(BundleState* state) {
-    if (CheckLoadedList(*state)) co_return;
+    const auto record = std::make_shared<DebugWWW>();
+    if (CheckLoadedList(*state)) {
+        AWAIT(engine::NextFrame());
+        co_return;
+    }
     const Bundle& bundle = state->Bundle;
     const BundleState::Status status = state->CurrentStatus();
     if (!App::IsValid() || status == BundleState::Status::Ready || status == BundleState::Status::Downloading ||
@@ -66,19 +82,23 @@ engine::Routine Bundles::DoDownload(BundleState* state) {
         co_return;
     }
 
+    record->bundleName = bundle.Name;
     _loadingList.push_back(state);
     if (!engine::Web::Get().IsReachable()) {
+        record->error = "NoInternet";
         FailDownload(*state, BundleState::Error::NoInternetConnection);
+        state->Www = nullptr;
         AWAIT(engine::NextFrame());
     }
     const RequestHandle request = engine::BundleRequest::FromCacheOrDownload(
         BundlesUrl() + engine::text::ToLower(bundle.Name), bundle.Name, GetVersionCode(bundle.Name));
+    TrackRequest(*state, record, request);
     state->Www = request;
     state->SetLastError(BundleState::Error::None);
-    AWAIT(WatchDownload(state, request));
+    AWAIT(WatchDownload(state, record));
 
     // A listener that throws must not leave the bundle in the loading list, which would hold the queue for good.
-    engine::Guarded(this, [&] { FinishDownload(*state, *request); });
+    engine::Guarded(this, [&] { FinishDownload(*state, *record); });
     if (state->LastError() != BundleState::Error::None) {
         SetVersionCode(bundle.Name, 1);
         // Whoever asked for a cached bundle does not ask again.
@@ -87,35 +107,49 @@ engine::Routine Bundles::DoDownload(BundleState* state) {
     RemoveFromLoadingList(*state);
 }
 
-engine::Routine Bundles::WatchDownload(BundleState* state, RequestHandle request) {
+engine::Routine Bundles::WatchDownload(BundleState* state, std::shared_ptr<DebugWWW> record) {
+    const RequestHandle request = record->www;
     double stallStart = engine::Time::RealNow();
     float lastProgress = request->Progress();
     while (state->Www && !request->IsDone()) {
-        const float progress = request->Progress();
-        if (!engine::Approximately(progress, std::exchange(lastProgress, progress)))
+        const float progress = record->progress = request->Progress();
+        // A request whose bytes are all here is being checked, which is no stall.
+        if (progress < 1 && engine::Approximately(progress, lastProgress)) {
+            if (engine::Time::RealNow() >= stallStart + StallSeconds) {
+                record->error = "TimeOut";
+                state->SetLastError(BundleState::Error::DownloadFailed);
+                Analytics::BundleDownloadError(state->Bundle.Name, "DownloadTimeOut");
+                if (!request->IsDone()) {
+                    RemoveFromLoadingList(*state);
+                    AWAIT(engine::NextFrame());
+                    co_return;
+                }
+            }
+        } else {
             stallStart = engine::Time::RealNow();
-        if (engine::Time::RealNow() >= stallStart + StallSeconds) {
-            state->SetLastError(BundleState::Error::DownloadFailed);
-            Analytics::BundleDownloadError(state->Bundle.Name, "DownloadTimeOut");
-            RemoveFromLoadingList(*state);
         }
+        record->timeoutTime = static_cast<float>(engine::Time::RealNow() - stallStart);
+        lastProgress = progress;
         AWAIT(engine::NextFrame());
     }
 }
 
-void Bundles::FinishDownload(BundleState& state, engine::BundleRequest& request) {
+void Bundles::FinishDownload(BundleState& state, const DebugWWW& record) {
     _idleTime = BriefIdleTime;
-    if (!state.Www || !request.Error().empty()) {
+    // A request that was given up holds no more; one that a second queueing made ready has still succeeded.
+    if (!record.www || !record.www->IsDone() || !record.www->Error().empty()) {
         return FailDownload(state, engine::Web::Get().IsReachable() ? BundleState::Error::DownloadFailed
                                                                     : BundleState::Error::NoInternetConnection);
     }
-    RemoveFormQueueDownLoadList(state);
-    if (!request.HasBundle()) return FailDownload(state, BundleState::Error::InvalidBundle);
-
     engine::Guarded(this, [&] { BundleCached(state.Bundle.Name); });
+    RemoveFormQueueDownLoadList(state);
     if (!state.Requested) return Analytics::BundleDownloaded(state.Bundle.Name);
+    if (!record.www->HasBundle()) {
+        state.Www = nullptr;
+        return FailDownload(state, BundleState::Error::InvalidBundle);
+    }
     _idleTime = BusyIdleTime;
-    state.SetReady(request.Bundle());
+    state.SetReady(record.www->Bundle());
     BundleLoaded(state);
     BundleReady(state.Bundle.Name);
 }
@@ -128,11 +162,15 @@ void Bundles::FailDownload(BundleState& state, BundleState::Error error) {
 engine::Routine Bundles::LoadIncludedAssetBundle(BundleState* state) {
     const std::string& name = state->Bundle.Name;
     if (TestController::Switches().showLog) engine::Log::Error("LoadIncludedAssetBundle{}", name);
-    if (state->IsReady()) co_return;
+    if (state->IsReady()) {
+        AWAIT(engine::NextFrame());
+        co_return;
+    }
 
     if (!IsInLoadingList(*state)) _loadingList.push_back(state);
     const RequestHandle request =
         engine::BundleRequest::FromFile(IncludedBundlesPath() + engine::text::ToLower(name), name);
+    TrackRequest(*state, std::make_shared<DebugWWW>(), request);
     state->Www = request;
     AWAIT(request);
 

@@ -1,6 +1,7 @@
 #include "game/delivery/downloads/WWWDisposer.h"
 
 #include "engine/bundles/BundleRequest.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Reflect.h"
 
 REGISTER_TYPE(WWWDisposer);
@@ -18,7 +19,12 @@ void WWWDisposer::OnFrame() {
     std::erase_if(_wwwsToDispose, [](const WWWPair& pair) {
         if (!pair.www) return true;
         if (!pair.bundleState->IsReady()) return false;
-        pair.www->Dispose();
+        // A request that cannot be ended is dropped all the same.
+        try {
+            pair.www->Dispose();
+        } catch (const std::exception& error) {
+            engine::Log::Warning("A finished download could not be ended: {}", error.what());
+        }
         return true;
     });
 }

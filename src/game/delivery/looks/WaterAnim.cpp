@@ -16,8 +16,3 @@ void WaterAnim::OnFrame() {
     engine::Shader::Globals().SetFloat("_TimeInput", _currentTime);
     engine::Shader::Globals().SetFloat("_TimeTime", engine::Time::Now());
 }
-
-void WaterAnim::OnDestroy() {
-    // Water in a later scene would otherwise stand still at the last time published.
-    engine::Shader::Globals().Remove("_TimeTime");
-}

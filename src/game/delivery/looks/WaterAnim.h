@@ -9,7 +9,6 @@ public:
 
 protected:
     void OnFrame() override;
-    void OnDestroy() override;
 
 private:
     float _speed = 0.002f;

@@ -17,6 +17,7 @@ void FixedHorizontalScale::Reflect(engine::Type<FixedHorizontalScale>& type) {
 void FixedHorizontalScale::Apply() {
     if (beReferenceUICamera) _referenceCamera = PanelControl::Instance()->_uiCamera;
     if (!_referenceCamera) return;
+    // A camera's aspect always follows its viewport here, which is what resetting it would give.
     const float aspect = _referenceCamera->Aspect();
     const bool inRange = aspectRange.size() >= 2 && aspect >= aspectRange[0] && aspect <= aspectRange[1];
     Object().SetLocalScale(engine::Vector3(inRange ? 1 : aspect * _size));

@@ -146,7 +146,7 @@ void CameraMovement::UpdateMovement() {
     }
 
     engine::Camera& camera = *GetCamera();
-    const float zoomSeconds = 1 / (App::UseZoomSlider() ? _fovChangeSpeedSlider : _fovChangeSpeed);
+    const float zoomSeconds = 1 / FovChangeSpeed();
     camera.SetFieldOfView(
         engine::SmoothDamp(camera.FieldOfView(), _targetFOV, _fovCurrentSpeed, zoomSeconds, realDelta, FastestZoom));
     if (!LevelController::Instance()->IsSniping()) return;
@@ -207,10 +207,15 @@ float CameraMovement::SensivityFactor() const {
 }
 
 void CameraMovement::Turn(engine::Vector2 degrees) {
-    _angle = {SimplifyAngleAxis(_angle.x + degrees.x), SimplifyAngleAxis(_angle.y + degrees.y)};
+    _angle += degrees;
+    SimplifyAngle();
     if (_clampXRotation) _angle.x = engine::Clamp(_angle.x, _minRotation.x, _maxRotation.x);
     if (_clampYRotation) _angle.y = engine::Clamp(_angle.y, _minRotation.y, _maxRotation.y);
     Object().SetLocalEulerAngles({-_angle.y, _angle.x, 0});
+}
+
+float CameraMovement::FovChangeSpeed() const {
+    return App::UseZoomSlider() ? _fovChangeSpeedSlider : _fovChangeSpeed;
 }
 
 float CameraMovement::SimplifyAngleAxis(float degrees) {

@@ -39,7 +39,10 @@ public:
     bool VerifyView(engine::Vector3 direction) const;
     /// Into -180 to 180.
     static float SimplifyAngleAxis(float degrees);
+    /// Both components of the view's angles into -180 to 180.
+    void SimplifyAngle() { _angle = {SimplifyAngleAxis(_angle.x), SimplifyAngleAxis(_angle.y)}; }
     /// Added to the look input of the next step.
+    engine::Vector2 InsertInput() const { return _extraInput; }
     void SetInsertInput(engine::Vector2 input) { _extraInput = input; }
     /// Sways in a new direction at full speed.
     void FullRandomSpeed();
@@ -63,6 +66,27 @@ public:
     float MouseSensivity() const { return _mouseSensivity * SensivityFactor(); }
     engine::Vector2 AccelerometerSensivity() const { return _accelerometerSensivity * SensivityFactor(); }
     engine::Vector2 MaxAccelerometerInput() const;
+    /// The authored sensitivities, before the zoom and the player's setting act on them.
+    engine::Vector2 AccelerometerSensivityBase() const { return _accelerometerSensivity; }
+    void SetAccelerometerSensivityBase(engine::Vector2 sensivity) { _accelerometerSensivity = sensivity; }
+    float TouchSensivityBase() const { return _touchSensivity; }
+    void SetTouchSensivityBase(float sensivity) { _touchSensivity = sensivity; }
+    float AimSensivityMultiplier() const { return _aimSensivityMultiplier; }
+    void SetAimSensivityMultiplier(float multiplier) { _aimSensivityMultiplier = multiplier; }
+    float AccelerometerSensivityPower() const { return _accelerometerSensivityPower; }
+    void SetAccelerometerSensivityPower(float power) { _accelerometerSensivityPower = power; }
+    float ZoomSensivityPower() const { return _zoomSensivityPower; }
+    void SetZoomSensivityPower(float power) { _zoomSensivityPower = power; }
+    float AccelerometerLinearity() const { return _accelerometerLinearity; }
+    void SetAccelerometerLinearity(float linearity) { _accelerometerLinearity = linearity; }
+    engine::Vector2 MaxAccelerometer() const { return _maxAccelerometerInput; }
+    void SetMaxAccelerometer(engine::Vector2 most) { _maxAccelerometerInput = most; }
+    engine::Vector2 MaxAccelerometerAiming() const { return _maxAccelerometerInputAiming; }
+    void SetMaxAccelerometerAiming(engine::Vector2 most) { _maxAccelerometerInputAiming = most; }
+    float TouchAcceleration() const { return _touchAcceleration; }
+    void SetTouchAcceleration(float acceleration) { _touchAcceleration = acceleration; }
+    /// How fast the field of view follows the zoom: the slider has its own pace.
+    float FovChangeSpeed() const;
     float SensivityMultiplier() const { return _sensivityMultiplier; }
     void SetSensivityMultiplier(float multiplier) { _sensivityMultiplier = multiplier; }
     float StabilityMultiplier() const { return _stabilityMultiplier; }

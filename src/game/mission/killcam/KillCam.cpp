@@ -278,7 +278,6 @@ void KillCam::WatchDeath(float realDelta) {
     SetFieldOfView(_deathFOVCurve.Evaluate(_deathFOVSpeed * _deathCurrentTime) * _deathFOVIntensity);
     if (_deathCurrentTime <= _deathCamLookDuration) {
         for (const auto& camera : _cameras) {
-            if (&camera->Object() == _baseCamera) continue;
             camera->Object().SetLocalRotation(
                 engine::Lerp(camera->Object().LocalRotation(), engine::Quaternion(), _deathCamLookSpeed * delta));
         }

@@ -23,10 +23,7 @@ void TargetHelper::Begin() {
     for (const auto& target : LevelController::Instance()->TargetList()) {
         if (!target) continue;
         for (const auto& renderer : target->GetComponentsInChildren<engine::Renderer>()) {
-            for (const auto& material : renderer->OwnMaterials()) {
-                // What is see-through already, such as the shadow at their feet, stays as it is.
-                if (material->Queue() <= engine::RenderQueue::LastOpaque) material->SetShader(_seeThroughShader);
-            }
+            for (const auto& material : renderer->OwnMaterials()) material->SetShader(_seeThroughShader);
         }
     }
     SetColor(_seeThroughColor);

@@ -47,8 +47,12 @@ void CharacterShooter::Reflect(engine::Type<CharacterShooter>& type) {
     using Self = CharacterShooter;
     type.Field("_cameraMovement", &Self::_cameraMovement)
         .Field("_hand", &Self::_hand)
+        .Field("_distanceViewOffset", &Self::_distanceViewOffset)
+        .Field("_windViewOffset", &Self::_windViewOffset)
         .Field("_distanceMask", &Self::_distanceMask)
         .Field("_shootMask", &Self::_shootMask)
+        .Field("_visibilityMask", &Self::_visibilityMask)
+        .Field("_shootCoolDown", &Self::_shootCoolDown)
         .Field("_shootDuration", &Self::_shootDuration)
         .Field("_bulletTrail", &Self::_bulletTrail)
         .Field("_killDelay", &Self::_killDelay)

@@ -119,6 +119,10 @@ private:
     engine::Ref<SightControl> _sightControl;
     engine::LayerMask _distanceMask = 0;
     engine::LayerMask _shootMask = 0;
+    /// Authored on the rigs and read by nothing.
+    float _distanceViewOffset = 0, _windViewOffset = 0;
+    engine::LayerMask _visibilityMask = 0;
+    float _shootCoolDown = 0;
     /// Seconds from the last round to the start of the reload.
     float _shootDuration = 0.7f;
     /// Seconds for each unit of distance.

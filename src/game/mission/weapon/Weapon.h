@@ -78,6 +78,10 @@ private:
     engine::Ref<engine::SceneObject> _muzzleTarget;
     engine::Ref<engine::SceneObject> _muzzleSlot;
     engine::Ref<engine::SceneObject> _scopeSlot;
+    /// No part is mounted there.
+    engine::Ref<engine::SceneObject> _clipSlot;
+    /// Seconds of the muzzle flash.
+    float _fireDuration = 0;
     engine::Ref<engine::SceneObject> _killCamBullet;
     std::string _muzzleFireFxName;
     float _barrelOffset = 0.4f;

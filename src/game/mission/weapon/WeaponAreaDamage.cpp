@@ -37,6 +37,7 @@ void WeaponAreaDamage::CustomShoot(const engine::Ray& shootRay) {
 Weapon::Hits WeaponAreaDamage::ShootTest(engine::Ray shootRay, engine::LayerMask shootMask) {
     Hits hits;
     if (const auto impact = engine::Physics::Raycast(shootRay, TestDistance, shootMask)) {
+        _lastHitPos = impact->point;
         engine::Log::Info("shoot hit");
         hits = VictimsAround(impact->point);
     }

@@ -25,6 +25,8 @@ private:
 
     float _radius = 0;
     float _delayMultiplier = 1;
+    /// The last impact point.
+    engine::Vector3 _lastHitPos;
     engine::Ref<engine::SceneObject> _projectilePrefab;
     /// The round on the model, shown while it is loaded.
     engine::Ref<engine::SceneObject> _weaponProjectile;

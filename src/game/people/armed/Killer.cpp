@@ -39,7 +39,8 @@ void Killer::KillAction::Reflect(engine::Type<KillAction>& type) {
 }
 
 void Killer::Reflect(engine::Type<Killer>& type) {
-    type.Field("_weaponHeight", &Killer::_weaponHeight).Field("_killActions", &Killer::_killActions);
+    type.Field("_weaponHeight", &Killer::_weaponHeight).Field("_animatorShootTrigger", &Killer::_animatorShootTrigger);
+    type.Field("_killActions", &Killer::_killActions);
     type.Field("_lookSpeed", &Killer::_lookSpeed).Field("_killPlayerDelay", &Killer::_killPlayerDelay);
     type.Field("_visibilityMask", &Killer::_visibilityMask)
         .Field("_visibilityCheckInterval", &Killer::_visibilityCheckInterval);

@@ -95,6 +95,8 @@ private:
     engine::Routine PlayerKill();
 
     float _weaponHeight = 1;
+    /// Authored, but the trigger set is always "Shoot".
+    std::string _animatorShootTrigger;
     std::vector<KillAction> _killActions;
     float _lookSpeed = 10;
     float _killPlayerDelay = 0.5f;

@@ -14,6 +14,7 @@ void Weapon::Reflect(engine::Type<Weapon>& type) {
         .Field("_shotSound", &Weapon::_shotSound);
     type.Field("_projectile", &Weapon::_projectile).Field("_projectileLifeTime", &Weapon::_projectileLifeTime);
     type.Field("_shootRate", &Weapon::_shootRate).Field("_burstSize", &Weapon::_burstSize);
+    type.Field("_projectileSpeed", &Weapon::_projectileSpeed).Field("_shootInaccuracy", &Weapon::_shootInaccuracy);
     type.Field("_burstInterval", &Weapon::_burstInterval).Method("StopShooting", &Weapon::StopShooting);
 }
 

@@ -37,6 +37,9 @@ private:
     std::string _projectile;
     float _projectileLifeTime = 0;
     Utils::Range _shootRate;
+    /// Authored per gun; the projectile effect stays where it was spawned.
+    float _projectileSpeed = 0;
+    float _shootInaccuracy = 0;
     /// Zero for one endless burst.
     Utils::Range _burstSize;
     Utils::Range _burstInterval;

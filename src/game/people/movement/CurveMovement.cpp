@@ -21,7 +21,8 @@ void CurveMovement::Waypoint::Reflect(engine::Type<Waypoint>& type) {
 
 void CurveMovement::Reflect(engine::Type<CurveMovement>& type) {
     using Self = CurveMovement;
-    type.Base<Movement>().Field("_moveSpeed", &Self::_moveSpeed).Field("_acceleration", &Self::_acceleration);
+    type.Base<Movement>().Field("_moveSpeed", &Self::_moveSpeed).Field("_effectRange", &Self::_effectRange);
+    type.Field("_acceleration", &Self::_acceleration);
     type.Field("_rotationSpeed", &Self::_rotationSpeed).Field("_playMode", &Self::_playMode);
     type.Field("_precalculatePath", &Self::_precalculatePath).Field("_uniformPath", &Self::_uniformPath);
     type.Field("_waypoints", &Self::_waypoints).Field("_onEndPath", &Self::_onEndPath);

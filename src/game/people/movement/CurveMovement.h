@@ -60,6 +60,8 @@ private:
     void Arrive(size_t waypoint);
 
     float _moveSpeed = 1;
+    /// The radius that an editor draws around the waiting waypoint.
+    float _effectRange = 0.5f;
     float _acceleration = 2;
     bool _precalculatePath = true;
     bool _uniformPath = false;

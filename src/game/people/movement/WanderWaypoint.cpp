@@ -27,12 +27,15 @@ void WanderWaypoint::Enable() {
                                          [this](const LinkedWaypoint& point) { return point.DistanceTo(Object()); });
     if (!_currentWaypoint || _currentWaypoint->DistanceTo(Object()) > _maxWaypointDistance) return;
 
+    _stuckSeconds = 0;
     DrawWalkSpeed();
     if (_startWaiting || MissionDice::Range(0.0f, 1.0f) <= _waitChance) {
         _pause = StartRoutine(Pause());
         return;
     }
-    FindRoute();
+    // The start leaves the destination unrecorded, so the first physics step looks again, toward a fresh spot on the
+    // same waypoint's circle.
+    SearchRoute();
     _running = _route.HasCorner();
 }
 
@@ -63,6 +66,10 @@ void WanderWaypoint::FindRoute() {
     _recalculatePath = false;
     _stuckSeconds = 0;
     _destination = _currentWaypoint->Object().Position();
+    SearchRoute();
+}
+
+void WanderWaypoint::SearchRoute() {
     _route.Clear();
     _route.Find(Object().Position(), _currentWaypoint->RandomPosition());
 }

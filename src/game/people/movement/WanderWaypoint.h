@@ -21,6 +21,7 @@ protected:
 private:
     void DrawWalkSpeed();
     void FindRoute();
+    void SearchRoute();
     void FollowRoute();
     void Arrive();
     void HeadForNeighbour();
