@@ -8,7 +8,9 @@ local view(name, picture) = ui.frame(name, 'CrossPromoTitle', [picture[0] + 48, 
 
 ui.group('CrossPromoScreen', [ui.veil(), view('Phone', [768, 432]), view('Tablet', [640, 480])]).with([
   ui.layerAt(60),
+  ui.fadeIn(),
   ui.c('CrossPromoScreen', {
+    animate: true,
     _iphoneView: 'Phone',
     _iphoneTexture: 'Phone/Body/Picture',
     _ipadView: 'Tablet',

@@ -187,9 +187,6 @@ bool IsNicknameMofifed() {
 void UpdateNickName(const std::string& nickName, const std::string& phoneNum, ResultCallback callback) {
     UZentiq::Instance()->UpdateNickName(nickName, phoneNum, std::move(callback));
 }
-bool HasToldWhyNameFailed(const std::string& message) {
-    return UZentiq::HasToldWhyNameFailed(message);
-}
 
 }  // namespace UUser
 

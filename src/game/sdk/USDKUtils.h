@@ -191,8 +191,6 @@ std::string UID();
 std::string NickName();
 bool IsNicknameMofifed();
 void UpdateNickName(const std::string& nickName, const std::string& phoneNum, ResultCallback callback);
-/// Whether the player has already been shown a tip for that failed answer.
-bool HasToldWhyNameFailed(const std::string& message);
 
 }  // namespace UUser
 

@@ -42,9 +42,6 @@ public:
     static bool IsNicknameMofifed();
     void UpdateNickName(const std::string& nickName, const std::string& phoneNum, ResultCallback callback);
     void IsNameOK(const std::string& res);
-    /// Whether this layer has already shown the player a tip for that failed answer to `UpdateNickName`: being
-    /// offline, or a name that holds a filtered word.
-    static bool HasToldWhyNameFailed(const std::string& res);
     void LeShiLoginStatus(const std::string& status);
     void OnChannelLoginResult(bool isLoginSuccess) { OnChannelLoginListener(isLoginSuccess); }
 

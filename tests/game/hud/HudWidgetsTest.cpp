@@ -58,6 +58,14 @@ TEST_F(HudWidgetsTest, TheClipLaysOutASlotForEachCartridge) {
     clip.SetAmmoInfo(0);
     EXPECT_EQ(slots.Child(0).LocalPosition().x, 9);
     EXPECT_EQ(Get<engine::Label>("Clip").Text(), "0 of 2");
+
+    // A clip of none keeps no slot; a later clip has none to copy and still shows its count.
+    clip.SetClipSize(0);
+    EXPECT_EQ(slots.ChildCount(), 0);
+    EXPECT_EQ(Get<engine::Label>("Clip").Text(), "0 of 0");
+    clip.SetClipSize(4);
+    EXPECT_EQ(slots.ChildCount(), 0);
+    EXPECT_EQ(Get<engine::Label>("Clip").Text(), "4/4");
 }
 
 TEST_F(HudWidgetsTest, ANumberCountsByFramesAndEndsWithItsBonus) {

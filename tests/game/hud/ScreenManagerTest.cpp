@@ -48,6 +48,14 @@ TEST_F(ScreenManagerTest, EachCloseLetsInExactlyOneWaitingPopup) {
     EXPECT_FALSE(screens->IsShowingOrWaiting<LevelUp>());
 }
 
+TEST_F(ScreenManagerTest, ACelebrationHiddenWithItsParentLetsTheNextPopupIn) {
+    screens->ShowPopup<LevelUp>();
+    screens->ShowPopup<NewCityPopup>();
+    EXPECT_EQ(OpenPopups(), "LevelUp");
+    Named("Popups").SetActive(false);
+    EXPECT_TRUE(Named("NewCity").IsActiveSelf());
+}
+
 TEST_F(ScreenManagerTest, APopupIsNotQueuedBehindItself) {
     screens->ShowPopup<Menu::PopupWindow>();
     screens->ShowPopup<Menu::PopupWindow>();

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/assets/Geometry.h"
 #include "engine/audio/AudioSource.h"
 #include "game/people/CastTest.h"
@@ -139,6 +141,24 @@ TEST(SplineUtilsTest, SamplesByParameterOrByDistance) {
 
     const Points even = SplineUtils::GenerateSplinePoints(Points{bend[0], bend[0], bend[1], bend[2]}, 0.1f, true);
     for (size_t i = 1; i < even.size(); ++i) EXPECT_LT(engine::Distance(even[i - 1], even[i]), 0.25f) << i;
+
+    // A slow stretch takes one long stride and leaves the rest behind; only a standstill gets a plain step.
+    struct Case {
+        Points controlPoints;
+        float step;
+        size_t samples;
+    };
+    const Case cases[] = {
+        {{{0, 0, 0}, {0.05f, 0, 0}}, 0.1f, 1},
+        {{{0, 0, 0}, {0.05f, 0, 0}, {10, 0, 0}}, 0.1f, 1},
+        {{{0, 0, 0}, {1, 0, 0}}, 0.25f, 4},
+        {{{0, 0, 0}, {0.5f, 0, 0}}, 0.5f, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SplineUtils::SampleCurve(c.controlPoints, c.step, true).size(), c.samples) << c.controlPoints[1].x;
+    const Points stopped = SplineUtils::SampleCurve(Points{bend[0], bend[0], bend[1]}, 0.1f, true);
+    EXPECT_GT(stopped.size(), 30u);
+    for (const engine::Vector3& point : stopped) EXPECT_TRUE(std::isfinite(engine::Length(point)));
 
     engine::Geometry ribbon;
     SplineUtils::GenerateGeometry(halves, ribbon, engine::Up, 2);

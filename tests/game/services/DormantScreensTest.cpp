@@ -51,6 +51,9 @@ TEST_F(DormantScreensTest, AcceptingACampaignOpensItsStorePageAndMarksItShown) {
     screen->ShowApp();
     EXPECT_THAT(services.browser.opened, testing::ElementsAre(testing::EndsWith("id=com.example.other")));
     EXPECT_TRUE(campaign.HasShown());
+    // The page fades out before it goes.
+    EXPECT_TRUE(screen->IsActive());
+    RunSeconds(0.5);
     EXPECT_FALSE(IsShown("CrossPromoScreen"));
 }
 

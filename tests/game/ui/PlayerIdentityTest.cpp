@@ -82,14 +82,15 @@ TEST_F(PlayerIdentity, TheFirstChangeIsFreeAndTheNextIsPaidOnceAndRefundedWhenRe
     EXPECT_EQ(Name(), "Kestrel");
 }
 
-TEST_F(PlayerIdentity, ARefusedNameShowsOneTip) {
+TEST_F(PlayerIdentity, ARefusedNameEndsInTheFailureTip) {
     const std::string failed = engine::Localization::Get("NameChangeFail");
     const std::string filtered = engine::Localization::Get("SensitiveWordTip");
     const std::string before = Name();
-    for (const auto& [status, tip] : {std::pair{"2", failed}, {"0", filtered}}) {
+    using Texts = std::vector<std::string>;
+    for (const auto& [status, tips] : {std::pair{"2", Texts{failed}}, {"0", Texts{filtered, failed}}}) {
         Confirm("Kestrel");
         ServiceAnswersStatus(status);
-        EXPECT_THAT(Tips(), testing::ElementsAre(tip)) << status;
+        EXPECT_THAT(Tips(), testing::UnorderedElementsAreArray(tips)) << status;
         RunSeconds(5);
         ASSERT_THAT(Tips(), testing::IsEmpty());
     }

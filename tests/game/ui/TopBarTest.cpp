@@ -83,6 +83,15 @@ TEST_F(TopBar, PipsTakeTheWarningColourAtTheThresholdAndBelow) {
     }
 }
 
+TEST_F(TopBar, TheWarningColourBringsItsOwnAlpha) {
+    StartInHub();
+    const engine::Color faint = engine::Color::Red().WithAlpha(0.5f);
+    *engine::FieldAddress<engine::Color>(*PanelControl::Instance()->_topBarUI, "_lowEnergyColor") = faint;
+    User().SetEnergy(1);
+    RunSeconds(1.5);
+    EXPECT_EQ(At(bar + "Energy/Slots/Slot1/Pip").GetComponent<engine::Element>()->GetColor(), faint);
+}
+
 TEST_F(TopBar, AnEmptyBarCountsDownOnlyWithATrustedClock) {
     for (const bool online : {false, true}) {
         SCOPED_TRACE(online ? "online" : "offline");

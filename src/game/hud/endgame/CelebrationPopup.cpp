@@ -5,8 +5,6 @@
 #include "game/hud/screens/ScreenManager.h"
 
 void CelebrationPopup::OnDisable() {
-    // Still active means that the whole scene is going, and nothing more should open.
-    if (Object().IsActiveSelf()) return;
     if (const auto screens = engine::FindComponent<GameScreen::ScreenManager>()) screens->OnClosePopup();
 }
 

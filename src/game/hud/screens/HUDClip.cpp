@@ -31,12 +31,12 @@ void HUDClip::SetAmmoInfo(int clipCount) {
 
 void HUDClip::ResizeSlots(int count) {
     engine::SceneObject& list = _ammoClip->Object();
-    while (list.ChildCount() < count) {
+    // Slots are copies of the first one: once a clip of none has removed them all, there is nothing left to copy.
+    while (list.ChildCount() < count && list.ChildCount() > 0) {
         const engine::Ref<engine::SceneObject> first = list.Child(0);
         engine::Instantiate(first, &list)->SetName(first->Name());
     }
-    // The last slot stays, since the others are made from it.
-    while (list.ChildCount() > std::max(count, 1)) {
+    while (list.ChildCount() > std::max(count, 0)) {
         engine::SceneObject& first = list.Child(0);
         first.SetParent(nullptr);
         engine::Destroy(&first);
@@ -45,7 +45,8 @@ void HUDClip::ResizeSlots(int count) {
 }
 
 void HUDClip::FillSlots(int loaded) {
-    for (int i = 0; i < _clipSize; ++i) {
+    const int slots = std::min(_clipSize, _ammoClip->Object().ChildCount());
+    for (int i = 0; i < slots; ++i) {
         const engine::SceneObject& slot = _ammoClip->Object().Child(i);
         slot.FindChild("Bullet")->SetActive(i < loaded);
         slot.Child(0).GetComponent<engine::Widget>()->SetDepth(2 * i + 1);

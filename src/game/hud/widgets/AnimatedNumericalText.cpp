@@ -32,7 +32,8 @@ void AnimatedNumericalText::OnFrame() {
         Write(Formatted(_labelValue));
         return;
     }
-    _currentValue = _labelValue = _goalValue;
+    // The last counted value stays what `CurrentValue` reports; only the next count starts from the goal.
+    _currentValue = _goalValue;
     Write(Formatted(_goalValue) + (_extraValue != 0 ? " + " + Formatted(_extraValue) : ""));
     _animating = false;
 }

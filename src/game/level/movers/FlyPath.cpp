@@ -1,6 +1,7 @@
 #include "game/level/movers/FlyPath.h"
 
 #include "engine/physics/RigidBody.h"
+#include "game/mission/LevelController.h"
 
 REGISTER_TYPE(Mission::FlyPath);
 
@@ -52,10 +53,9 @@ void FlyPath::PlaceAtSample(engine::SceneObject& object, int sample) const {
 }
 
 void FlyPath::OnFirstFrame() {
-    // Started ahead of its first frame, it has already carried its nodes away from where they belong.
-    if (!points.empty()) return;
     GeneratePath();
     if (_startAtPosition) PlaceAtSample(Object(), 0);
+    currentPoint = 0;
 }
 
 void FlyPath::Enable() {
@@ -93,7 +93,11 @@ void FlyPath::HandleNotifEvent(const EventManager::Event& event) {
 }
 
 void FlyPath::OnFrame() {
-    if (!_enabled) return;
+    if (!_enabled) {
+        const auto mission = LevelController::Instance();
+        if (mission && mission->State() == LevelController::LevelState::Ended) Disable();
+        return;
+    }
     if (IsFreeToMove()) Advance();
     Steer();
 }

@@ -1,5 +1,7 @@
 #include "game/people/movement/SplineUtils.h"
 
+#include <cmath>
+
 #include "engine/assets/Geometry.h"
 #include "game/app/utils/NumberUtils.h"
 
@@ -40,9 +42,10 @@ std::vector<Vector3> SampleCurve(std::span<const Vector3> controlPoints, float s
         const Segment segment(controlPoints, first);
         while (u < 1) {
             points.push_back(segment.PointAt(u));
-            // Where the curve all but stands still, an even distance would leap over whole segments.
-            const float speed = uniform ? segment.SpeedAt(u) : 1;
-            u += speed > step ? step / speed : step;
+            // Where the curve stands still (two equal control points) an even distance has no end: a plain parameter
+            // step there keeps the rest of the curve.
+            const float advance = uniform ? step / segment.SpeedAt(u) : step;
+            u += std::isfinite(advance) ? advance : step;
         }
     }
     return points;

@@ -61,10 +61,6 @@ void UZentiq::IsNameOK(const std::string& res) {
     mUpdateNicknameCallback(status == "1", res);
 }
 
-bool UZentiq::HasToldWhyNameFailed(const std::string& res) {
-    return res == kOfflineNicknameAnswer || HoldsFilteredWord(JsonText::ParseObject(res));
-}
-
 void UZentiq::LeShiLoginStatus(const std::string& status) {
     OnChannelLoginResult(engine::TryParseInt(status) == 1);
 }

@@ -10,19 +10,22 @@
 REGISTER_TYPE(CrossPromoScreen);
 
 void CrossPromoScreen::Reflect(engine::Type<CrossPromoScreen>& type) {
+    type.Base<UIScreen>();
     type.Field("_iphoneTexture", &CrossPromoScreen::_iphoneTexture)
         .Field("_ipadTexture", &CrossPromoScreen::_ipadTexture);
     type.Field("_iphoneView", &CrossPromoScreen::_iphoneView).Field("_ipadView", &CrossPromoScreen::_ipadView);
     type.Field("_campaign", &CrossPromoScreen::_campaign);
-    type.Method("Show", &CrossPromoScreen::Show)
-        .Method("Close", &CrossPromoScreen::Close)
-        .Method("ShowApp", &CrossPromoScreen::ShowApp);
+    type.Method("Close", &CrossPromoScreen::Close).Method("ShowApp", &CrossPromoScreen::ShowApp);
+}
+
+void CrossPromoScreen::OnWake() {
+    EventAllAnimationsFinished.Add(this, [this](const engine::Ref<UIScreen>&) { OnAnimationsFinished(); });
 }
 
 void CrossPromoScreen::Show() {
     _iphoneView->SetActive(!App::IsIPad());
     _ipadView->SetActive(App::IsIPad());
-    Object().SetActive(true);
+    UIScreen::Show();
     App::GetCrossPromo()->ShowedBanner();
     if (!_campaign) return;
     engine::Destroy(std::exchange(_picture, _campaign->Texture()));
@@ -30,9 +33,9 @@ void CrossPromoScreen::Show() {
     Analytics::CrossPromoDisplay(*_campaign);
 }
 
-void CrossPromoScreen::Hide() {
-    Object().SetActive(false);
-    engine::Destroy(_picture);
+void CrossPromoScreen::OnAnimationsFinished() {
+    // The picture stays on the page until the page has gone.
+    if (Dismissing() || !Object().IsActiveSelf()) engine::Destroy(std::exchange(_picture, nullptr));
 }
 
 void CrossPromoScreen::Close() {

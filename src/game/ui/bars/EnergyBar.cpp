@@ -1,7 +1,9 @@
 #include "game/ui/bars/EnergyBar.h"
 
 #include "engine/scene/Reflect.h"
+#include "engine/widgets/canvas/CanvasImage.h"
 #include "engine/widgets/text/Localization.h"
+#include "engine/widgets/toolkit/Sprite.h"
 #include "engine/widgets/tweens/Tween.h"
 #include "game/app/App.h"
 #include "game/app/time/AppDateTime.h"
@@ -11,6 +13,15 @@
 #include "game/store/gifts/GiftVIPPopup.h"
 #include "game/store/popups/NotEnoughEnergy.h"
 #include "game/ui/windows/PanelControl.h"
+
+namespace {
+
+bool IsVanishing(const engine::SceneObject& icon) {
+    const auto tweens = icon.GetComponents<engine::Tween>();
+    return std::ranges::any_of(tweens, [](const auto& tween) { return tween->IsEnabled(); });
+}
+
+}  // namespace
 
 void EnergyBar::Reflect(engine::Type<EnergyBar>& type) {
     type.Field("_energyList", &EnergyBar::_energyList).Field("_energySprites", &EnergyBar::_energySprites);
@@ -83,6 +94,7 @@ void EnergyBar::OnEnergyRechargeTimeChanged() {
 }
 
 void EnergyBar::UpdateEnergy(const Objects& icons, int energy) {
+    _shownEnergy = energy;
     const engine::Color color = energy > _lowEnergyThreshold ? engine::Color::White() : _lowEnergyColor;
     for (int i = 0; i < std::ssize(icons); ++i) {
         engine::SceneObject* icon = icons[i];
@@ -92,10 +104,19 @@ void EnergyBar::UpdateEnergy(const Objects& icons, int energy) {
         } else {
             icon->SetActive(i < energy);
         }
-        // The alpha belongs to the vanishing tween.
-        for (const auto& picture : icon->GetComponents<engine::Element>())
-            picture->SetColor(color.WithAlpha(picture->Alpha()));
+        TintIcon(*icon, color);
     }
+}
+
+void EnergyBar::TintIcon(const engine::SceneObject& icon, engine::Color color) const {
+    TintPicture(icon.GetComponent<engine::CanvasImage>().Get(), color);
+    TintPicture(icon.GetComponent<engine::Sprite>().Get(), color);
+}
+
+void EnergyBar::TintPicture(engine::Element* picture, engine::Color color) {
+    if (!picture) return;
+    // The bar refreshes in every frame of a count, and would undo the fade of an icon that is vanishing.
+    picture->SetColor(IsVanishing(picture->Object()) ? color.WithAlpha(picture->Alpha()) : color);
 }
 
 void EnergyBar::UpdateCountdown(int energy) {
@@ -121,14 +142,18 @@ void EnergyBar::UpdateUnlimitedTime() {
 
 engine::Routine EnergyBar::EnergySpriteFeedback(engine::Ref<engine::SceneObject> icon) {
     const auto tweens = icon->GetComponents<engine::Tween>();
-    if (tweens.empty()) co_return;
+    if (tweens.empty()) {
+        if (VanishTakesAFrame()) AWAIT(engine::NextFrame());
+        co_return;
+    }
     for (const auto& tween : tweens) tween->SetEnabled(true);
     while (tweens.back()->IsEnabled()) AWAIT(engine::NextFrame());
-    icon->SetActive(false);
+    // A unit that came back while its icon was vanishing keeps the icon.
+    const Objects icons = EnergyIcons();
+    const auto place = std::ranges::find(icons, icon);
+    icon->SetActive(place != icons.end() && place - icons.begin() < _shownEnergy);
     for (const auto& tween : tweens) {
         tween->ResetToBeginning();
         tween->SetEnabled(false);
     }
-    // The unit may have come back while its icon was vanishing.
-    UpdateUI();
 }

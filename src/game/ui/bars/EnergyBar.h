@@ -3,6 +3,10 @@
 #include "engine/widgets/controls/ButtonBase.h"
 #include "engine/widgets/core/TextFace.h"
 
+namespace engine {
+class Element;
+}  // namespace engine
+
 /// The energy part of all three top bars: a row of icons that vanish as they are spent, the signed change, the
 /// countdown to the next unit and the buy button. Any single widget may be missing.
 class EnergyBar : public engine::Component {
@@ -20,12 +24,18 @@ protected:
     static constexpr float CountingSpeed = 5;
 
     static void ShowVipOffer();
+    /// Takes the colour, and its alpha unless the picture's own tweens are fading it.
+    static void TintPicture(engine::Element* picture, engine::Color color);
 
     virtual bool ShowsArenaEnergy() const { return false; }
     /// One for each unit, first unit first.
     virtual Objects EnergyIcons() const { return _energySprites; }
     /// Shows a slot for each unit of the maximum.
     virtual void UpdateEnergyMax();
+    /// Gives the icon the colour of the energy left: both its canvas image and its toolkit sprite, by default.
+    virtual void TintIcon(const engine::SceneObject& icon, engine::Color color) const;
+    /// Whether the vanish routine of an icon without tweens still takes a frame.
+    virtual bool VanishTakesAFrame() const { return false; }
 
     int ProfileEnergy() const;
     int ProfileMaxEnergy() const;
@@ -50,6 +60,8 @@ private:
     engine::Ref<engine::TextFace> _unlimitedEnergyTimeLabel;
     engine::Ref<engine::TextFace> _energyDeltaLabel;
     int _lowEnergyThreshold = 0;
+    /// The units that the icons showed at the last refresh.
+    int _shownEnergy = 0;
     engine::Color _lowEnergyColor = engine::Color::White();
     engine::Ref<engine::ButtonBase> _energyRechargeButton;
 };

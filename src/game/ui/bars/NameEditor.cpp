@@ -82,7 +82,6 @@ void NameEditor::BindPrice() {
 void NameEditor::Settle(const std::string& name, Price paid, bool accepted) {
     if (accepted) {
         App::GetTournamentManager()->SetPlayerName(name);
-        SetBeFreeChange(false);
     } else if (paid.soft > 0 || paid.hard > 0) {
         App::User()->AddSoftCurrency(paid.soft);
         App::User()->AddHardCurrency(paid.hard);
@@ -103,7 +102,8 @@ void NameEditor::Send(const std::string& name, Price paid) {
     const auto onAnswer = [editor = engine::Ref<NameEditor>(this), name, paid](bool accepted,
                                                                                const std::string& message) {
         Settle(name, paid, accepted);
-        if (editor) editor->Finish(accepted, message);
+        if (editor) return editor->Finish(accepted, message);
+        if (accepted) SetBeFreeChange(false);
     };
     USDKUtils::UUser::UpdateNickName(name, "", {engine::NoOwner, onAnswer});
 }
@@ -114,6 +114,7 @@ void NameEditor::Finish(bool accepted, const std::string& message) {
     if (accepted) {
         engine::Log::Info("The registration was successfull");
         OnRegistrationFinished(true);
+        SetBeFreeChange(false);
     }
     ShowFreeOrPaid();
 }

@@ -67,8 +67,7 @@ void PlayerNamePopup::OnAnswered(bool accepted, const std::string& message) {
     engine::Log::Error("修改名称1  {}", message);
     DismissLoading();
     if (accepted) return Dismiss();
-    // A second tip would lie over the account layer's own, which says more.
-    if (!USDKUtils::UUser::HasToldWhyNameFailed(message)) StartRoutine(DelayTip());
+    StartRoutine(DelayTip());
 }
 
 engine::Routine PlayerNamePopup::DelayTip() {

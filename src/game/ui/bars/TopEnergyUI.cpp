@@ -1,6 +1,7 @@
 #include "game/ui/bars/TopEnergyUI.h"
 
 #include "engine/scene/Reflect.h"
+#include "engine/widgets/toolkit/Sprite.h"
 #include "game/app/App.h"
 #include "game/arena/lobby/NotEnoughPVPEnergy.h"
 #include "game/content/profile/Profile.h"
@@ -38,4 +39,8 @@ void TopEnergyUI::OnFrame() {
     if (_current == target) return;
     _current = engine::MoveTowards(*_current, target, CountingSpeed * engine::Time::UnscaledDelta());
     UpdateUI();
+}
+
+void TopEnergyUI::TintIcon(const engine::SceneObject& icon, engine::Color color) const {
+    TintPicture(icon.GetComponent<engine::Sprite>().Get(), color);
 }

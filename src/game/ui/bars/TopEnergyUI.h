@@ -20,6 +20,8 @@ protected:
     void OnFrame() override;
 
     bool ShowsArenaEnergy() const override { return bePVPEnergy; }
+    void TintIcon(const engine::SceneObject& icon, engine::Color color) const override;
+    bool VanishTakesAFrame() const override { return true; }
 
 private:
     bool bePVPEnergy = false;

@@ -1,6 +1,7 @@
 #include "game/ui/canvas/UTopBar.h"
 
 #include "engine/scene/Reflect.h"
+#include "engine/widgets/canvas/CanvasImage.h"
 #include "game/app/App.h"
 #include "game/events/tournament/TournamentManager.h"
 #include "game/ui/canvas/YorvPanelManager.h"
@@ -47,6 +48,10 @@ void UTopBar::UpdateEnergyMax() {
         _energyList.push_back(engine::Instantiate(_energyList.at(0), _energyList.at(0)->Parent()));
     }
     ProfileBar::UpdateEnergyMax();
+}
+
+void UTopBar::TintIcon(const engine::SceneObject& icon, engine::Color color) const {
+    TintPicture(icon.GetComponent<engine::CanvasImage>().Get(), color);
 }
 
 void UTopBar::ShowXPProgress(float share) {

@@ -19,6 +19,7 @@ protected:
 
     Objects EnergyIcons() const override;
     void UpdateEnergyMax() override;
+    void TintIcon(const engine::SceneObject& icon, engine::Color color) const override;
     void ShowXPProgress(float share) override;
 
 private:
