@@ -353,6 +353,40 @@ TEST_F(ArsenalTest, TheFreeUpgradeIsGivenOnceAndNeverTakesAStepThatIsPaidFor) {
     EXPECT_TRUE(IsShown("Windows/Upgrades/Actions/Maxed"));
 }
 
+/// Without a network from the start, so that nobody ever confirms the time.
+class OfflineArsenalTest : public ArsenalTest {
+protected:
+    void SetUp() override {
+        services.web.reachable = false;
+        ArsenalTest::SetUp();
+    }
+};
+
+TEST_F(OfflineArsenalTest, AClipWithNothingToSellEndsTheFreeUpgradeSoThatBackLeaves) {
+    ASSERT_FALSE(AppDateTime::Validated());
+    const auto clip = User().SelectedWeapon()->GetPartUpgrade("Clip");
+    clip->BuyApply(3);
+    App::GetStore()->Buy(clip, {}, StoreCurrency::Soft);
+    const auto order = App::GetStore()->GetPendingOrderForItem(clip);
+    ASSERT_TRUE(order && !order->IsReady());
+    // Past its ready time: it can be neither skipped nor collected.
+    services.clock.Advance(engine::TimeSpan::FromDays(1));
+    RunSeconds(2);
+    ASSERT_FALSE(order->IsReady());
+
+    GoTo("Hub");
+    App::BeTutorialUpdateByFail = true;
+    Upgrades().SetSelectedPartName("Clip");
+    GoTo("Upgrades");
+    EXPECT_FALSE(IsShown("Windows/Upgrades/Actions/BuyArea"));
+    EXPECT_FALSE(In("Windows/Upgrades", "Free").IsActiveInHierarchy());
+    EXPECT_FALSE(App::BeTutorialUpdateByFail);
+    App::BeTutorialUpdateByFail = false;
+    Menu::Control::Instance()->BackAction();
+    RunSeconds(1);
+    EXPECT_TRUE(IsShown("Windows/Hub"));
+}
+
 TEST_F(ArsenalTest, AShotgunMissionProposesTheStrongestOwnedShotgunThatWillDo) {
     using Popup = Menu::WeaponInfoRecommendedPopup;
     const auto levels = User().Regions()[0]->AllLevels();

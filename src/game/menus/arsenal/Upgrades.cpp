@@ -159,7 +159,12 @@ void Upgrades::ShowPart(UpgradablePart& part) {
     _maxedOutPanel->SetActive(!part.NextUpgrade());
     _btnFreeUpdate->SetActive(gift);
     GameScreen::ShowIfSet(_freeUpdateHint, gift);
-    if (!offered) return _buyAreasParent->SetActive(false);
+    if (!offered) {
+        _buyAreasParent->SetActive(false);
+        // A Clip with nothing to sell has nothing to give away either.
+        if (part.PartName() == TutorialPart) App::BeTutorialUpdateByFail = false;
+        return;
+    }
     _buyPanel->Object().SetActive(!gift);
     ShowBuyPanel();
 }
