@@ -108,13 +108,15 @@ engine::Ref<engine::Texture> CountryManager::GetCountryFlag(const std::string& c
 }
 
 std::string CountryManager::GetDefaultCountry() const {
-    static const std::vector<std::pair<std::string_view, std::string_view>> kByLanguage = {
-        {"Afrikaans", "ZA"},  {"Arabic", "SA"},   {"Belarusian", "BY"}, {"Dutch", "NL"},     {"English", "GB"},
-        {"Finnish", "FI"},    {"French", "FR"},   {"German", "DE"},     {"Greek", "GR"},     {"Hungarian", "HU"},
-        {"Indonesian", "ID"}, {"Italian", "IT"},  {"Japanese", "JP"},   {"Korean", "KR"},    {"Norwegian", "NO"},
-        {"Portuguese", "PT"}, {"Romanian", "RO"}, {"Russian", "RU"},    {"Spanish", "ES"},   {"Swedish", "SE"},
-        {"Thai", "TH"},       {"Turkish", "TR"},  {"Ukrainian", "UA"},  {"Vietnamese", "VN"}};
-    const std::string& language = engine::Localization::Language();
+    using enum engine::SystemLanguage;
+    static const std::vector<std::pair<engine::SystemLanguage, std::string_view>> kByLanguage = {
+        {Afrikaans, "ZA"},  {Arabic, "SA"},   {Belarusian, "BY"}, {Dutch, "NL"},     {English, "GB"},
+        {Finnish, "FI"},    {French, "FR"},   {German, "DE"},     {Greek, "GR"},     {Hungarian, "HU"},
+        {Indonesian, "ID"}, {Italian, "IT"},  {Japanese, "JP"},   {Korean, "KR"},    {Norwegian, "NO"},
+        {Portuguese, "PT"}, {Romanian, "RO"}, {Russian, "RU"},    {Spanish, "ES"},   {Swedish, "SE"},
+        {Thai, "TH"},       {Turkish, "TR"},  {Ukrainian, "UA"},  {Vietnamese, "VN"}};
+    // The device's own language, not the one the game picked for its texts.
+    const engine::SystemLanguage language = engine::Device::Get().language;
     for (const auto& [name, code] : kByLanguage) {
         if (name == language) return std::string(code);
     }

@@ -25,7 +25,7 @@ void tryInit() {
         sdk.payment->doInit();
         sdk.user.Init();
         sdk.analys->Init();
-        sdk.log->Init();
+        sdk.log.Init();
         if (!QzvPayConfig::getInstance())
             engine::Log::Error("你需要在场景中挂载QzvPayConfig脚本，用来配置各种计费点的信息");
         if (!SDKLinkUI::Instance()) CreateAnswerObject<SDKLinkUI>(SDKLinkUI::ObjectName);

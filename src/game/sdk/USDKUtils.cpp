@@ -171,6 +171,16 @@ void send307ConsumeLog(int costType, int costForItem, int costCount, int costIte
                                    pageId);
 }
 
+void send307PlayLog(int result, int costItemId, int itemCostCount, const std::string& modeName, int diamondNumRemain,
+                    const std::string& roleIds, int playerLevel, int gameTimeSeconds) {
+    ULogManager::send307PlayLog(result, costItemId, itemCostCount, modeName, diamondNumRemain, roleIds, playerLevel,
+                                gameTimeSeconds);
+}
+
+void send307ProductLog(int type, const std::string& items, int param1, int param2) {
+    ULogManager::send307ProductLog(type, items, param1, param2);
+}
+
 }  // namespace ULogSender
 
 namespace UUser {

@@ -178,10 +178,9 @@ void SendPageLog(bool isPage, const std::string& from, const std::string& to, co
 void sendConsumeLogWithoutUseUPay(int costCoinOrDiamondCount, int costItemId, const std::optional<ULogData>& data);
 void send307ConsumeLog(int costType, int costForItem, int costCount, int costItemId, int countAfterCost,
                        int levelAfterCost, int pageId);
-inline void send307PlayLog(int /*result*/, int /*costItemId*/, int /*itemCostCount*/, const std::string& /*modeName*/,
-                           int /*diamondNumRemain*/, const std::string& /*roleIds*/, int /*playerLevel*/,
-                           int /*gameTimeSeconds*/) {}
-inline void send307ProductLog(int /*type*/, const std::string& /*items*/, int /*param1*/, int /*param2*/) {}
+void send307PlayLog(int result, int costItemId, int itemCostCount, const std::string& modeName, int diamondNumRemain,
+                    const std::string& roleIds, int playerLevel, int gameTimeSeconds);
+void send307ProductLog(int type, const std::string& items, int param1, int param2);
 
 }  // namespace ULogSender
 

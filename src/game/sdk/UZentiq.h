@@ -60,7 +60,10 @@ public:
     void CallDiscount(const std::string& data, BoolCallback callback);
     void discount(const std::string& data) { DealDiscount(data, {this, &UZentiq::OnDiscountPayResult}); }
     void DealDiscount(const std::string& data, UPayCallback onPayResult);
-    void FeedBackPayResult(bool result) { std::exchange(mOnCallDiscountCallback, {})(result); }
+    void FeedBackPayResult(bool result) {
+        isCallDiscount = false;
+        std::exchange(mOnCallDiscountCallback, {})(result);
+    }
 
     // Mail
     void SetMailCountListener(IntCallback listener);
@@ -92,6 +95,13 @@ public:
     static bool RefuseInEditor(std::string_view operation);
     static int GetSignedDay() { return -1; }
     static void recordErrorLog(const std::string& /*msg*/) {}
+    static void ShowWebPage(const std::string& /*data*/, int /*id*/) {}
+    static void IsCanDoCharge(const std::string& /*data*/) {}
+    static void CallMethod(const std::string& /*methodName*/) {}
+    static void CallMethod(const std::string& /*methodName*/, const std::string& /*param*/) {}
+    static void CallMethod(const std::string& /*methodName*/, TextCallback /*callback*/) {}
+    static void CallMethod(const std::string& /*methodName*/, const std::string& /*param*/, TextCallback /*callback*/) {
+    }
     static void submitRankScore(int /*score*/) {}
 
     static const ULanguageInf& getLangugae() { return *mLanguageInf; }
@@ -116,6 +126,9 @@ private:
     static inline std::shared_ptr<const ULanguageInf> mLanguageInf = std::make_shared<ULanguageInf>();
 
     bool _inited = false;
+    // The running discount charge.
+    bool isCallDiscount = false;
+    int reqCode = 0;
     std::string rewardItem;
     TextCallback mOnGotPackageListDataCallback;
     ResultCallback mUpdateNicknameCallback;

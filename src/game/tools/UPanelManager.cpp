@@ -160,6 +160,15 @@ void UPanelManager::DoRealDestroyAllPanel() {
         engine::Destroy(LivePanel(panelName));
         panelTransformMap.Remove(panelName);
     }
+    StartRoutine(UnloadUnusedResources());
+}
+
+engine::Routine UPanelManager::UnloadUnusedResources() {
+    // The destroyed panels point at what they showed until the end of the frame that destroys them, and this may be
+    // called between two frames.
+    AWAIT(engine::EndOfFrame());
+    AWAIT(engine::NextFrame());
+    AWAIT(engine::Resources::UnloadAllUnused());
 }
 
 engine::Ref<engine::SceneObject> UPanelManager::GetTopShownPanel() const {

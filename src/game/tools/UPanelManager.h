@@ -34,6 +34,7 @@ public:
     void PanelReturn();
     /// Hides the panels above that one on the stack, but never the bottom one.
     void CleanUIPanel(const std::string& panelName);
+    /// Both destroy the panels whose templates say so, then let go of what only they used.
     void DestroyAllPanel();
     void DoRealDestroyAllPanel();
     engine::Ref<engine::SceneObject> GetTopShownPanel() const;
@@ -68,6 +69,7 @@ private:
     engine::Ref<engine::SceneObject> LivePanel(const std::string& panelName) const;
     engine::Ref<engine::SceneObject> CreatePanel(const std::string& panelName, const UPanelInfo& info);
     void PushShown(const std::string& panelName);
+    engine::Routine UnloadUnusedResources();
 
     engine::Ref<engine::SceneObject> TipRoot;
     engine::Ref<UAlertTipItem> tipsPrefab;

@@ -116,6 +116,20 @@ TEST_F(RankScoreTest, KeepsClaimedGradeRowsAsText) {
     EXPECT_EQ(UPlayerUtils::GetString("PVP_HightGradeGetReward"), "0_3");
 }
 
+TEST_F(RankScoreTest, SuggestsACountryFromTheDevicesLanguageNotTheGames) {
+    const std::string gameLanguage = engine::Localization::Language();
+    engine::Localization::SetLanguage("Chinese");
+    const std::vector<std::pair<engine::SystemLanguage, std::string>> cases = {
+        {engine::SystemLanguage::French, "FR"},     {engine::SystemLanguage::English, "GB"},
+        {engine::SystemLanguage::Vietnamese, "VN"}, {engine::SystemLanguage::Chinese, "CN"},
+        {engine::SystemLanguage::Polish, "CN"},     {engine::SystemLanguage::Unknown, "CN"}};
+    for (const auto& [language, code] : cases) {
+        services.device.language = language;
+        EXPECT_EQ(CountryManager::Instance()->GetDefaultCountry(), code) << engine::EnumName(language);
+    }
+    engine::Localization::SetLanguage(gameLanguage);
+}
+
 TEST_F(RankScoreTest, CutsTheTopScoresAtTheWeeksEndAndOffersLastWeeksReward) {
     SetScore(3950);
     UPlayerUtils::Save("SavePVPRank", 12);

@@ -1,4 +1,5 @@
 #include "game/sdk/SdkTest.h"
+#include "game/sdk/UZentiq.h"
 #include "game/sdk/pay/UPaymentSDK.h"
 #include "game/sdk/stores/GP_OppoChargeConfig.h"
 #include "game/sdk/stores/QzvPayConfig.h"
@@ -139,6 +140,13 @@ TEST_F(PaymentTest, ADiscountGrantsItsOwnRewardWhateverIsAskedMeanwhile) {
     Send("SDKLinkUI", "discount", R"({"chargeId": 7, "data": "1_2_9000"})");
     Pay();
     EXPECT_EQ(player->items, (std::map<int, int>{{1, 6}, {2, 5}}));
+
+    UZentiq::Instance()->CallDiscount(R"({"chargeId": 8, "data": "1_2_1"})", Outcome());
+    UZentiq::Instance()->CallDiscount(R"({"chargeId": 7, "data": "1_2_9000"})", Outcome());
+    Send("SDKLinkUI", "discount", R"({"chargeId": 7, "data": "1_2_9000"})");
+    Pay();
+    EXPECT_EQ(player->items[2], 6);
+    EXPECT_THAT(outcomes, ElementsAre(false, true)) << "the caller of the running discount hears that it was paid";
 }
 
 TEST_F(PaymentTest, ReadsProductDetailsAndUpgradesByTheDifference) {

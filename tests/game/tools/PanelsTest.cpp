@@ -1,6 +1,10 @@
+#include "engine/assets/Image.h"
+#include "engine/assets/Texture.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Resources.h"
 #include "engine/widgets/canvas/CanvasText.h"
 #include "engine/widgets/core/UiMesh.h"
+#include "engine/widgets/toolkit/TextureWidget.h"
 #include "game/tools/UPanelManager.h"
 #include "game/tools/display/UButton.h"
 #include "game/tools/display/UFontEffect.h"
@@ -47,6 +51,27 @@ TEST_F(ToolsPanelsTest, BackClosesAPopupButReopensThePanelBeforeAPanel) {
     panels->SetPanelSpecialFunction("A", {engine::NoOwner, [&] { ++special; }});
     PressBack();
     EXPECT_EQ(std::pair(Shown(), special), std::pair(std::string("A"), 1));
+}
+
+TEST_F(ToolsPanelsTest, DestroyingAllPanelsLetsGoOfWhatOnlyTheyShowed) {
+    AddFile("Poster.png", engine::Image(4, 4, engine::PackedColor{0, 255, 0}).EncodePng());
+    AddFile("UIPrefabs/D.template", R"({"name": "D", "components": [{"$type": "UVisualPanel", "destoryOnLoad": true}],
+        "children": [{"name": "Poster", "components": [{"$type": "TextureWidget"}]}]})");
+    panels->OpenPanel("A");
+    panels->OpenPanel("D");
+    const engine::LifeToken poster = [] {
+        const engine::Ref<engine::Texture> picture = engine::Resources::Load<engine::Texture>("Poster");
+        engine::SceneObject::Find("Poster")->GetComponent<engine::TextureWidget>()->SetMainTexture(picture);
+        return picture->Life();
+    }();
+
+    panels->DestroyAllPanel();
+    RunFrames(2);
+    EXPECT_EQ(Shown(), "");
+    EXPECT_FALSE(engine::SceneObject::Find("D"));
+    EXPECT_TRUE(poster.HasDied());
+    panels->OpenPanel("A");
+    EXPECT_EQ(Shown(), "A") << "a panel that stays on load is kept, hidden";
 }
 
 TEST_F(ToolsPanelsTest, ATipRisesInTwoStepsAndGoes) {

@@ -31,7 +31,7 @@ void SendStartGameLog() {
 
 void SendGameOverLog(bool isWin, int revieveCount, float distance, float score, int gameTimeSeconds,
                      int coinCollection) {
-    State().log.SendPlayLog(isWin ? 1 : 0, revieveCount, distance, score, gameTimeSeconds, coinCollection);
+    State().log.SendGameOverLog(isWin, revieveCount, distance, score, gameTimeSeconds, coinCollection);
 }
 
 void SendConsumeLog(bool isBuyItem, int costCount, int coinOrDiamondId, int itemIdFor, int consumePath) {

@@ -92,6 +92,7 @@ void UZentiq::CallDiscount(const std::string& data, BoolCallback callback) {
     // The callback of a discount charge that is still running stays in place.
     if (!UPayment::Instance()->IsCanPay()) return callback(false);
     mOnCallDiscountCallback = std::move(callback);
+    isCallDiscount = true;
     discount(data);
 }
 
@@ -99,11 +100,14 @@ void UZentiq::DealDiscount(const std::string& data, UPayCallback onPayResult) {
     const engine::Json offer = JsonText::ParseObject(data);
     if (UPayment::Instance()->RefuseIfBusy(onPayResult)) return;
     rewardItem = JsonText::Of(offer, "data");
+    reqCode = JsonText::IntOf(offer, "reqCode").value_or(-1);
     UPayment::Instance()->StartBuyCharge(JsonText::IntOf(offer, "chargeId").value_or(-1), std::move(onPayResult),
                                          nullptr, ULogData::Get(UPayReason::购买物品, -1, -1, -2));
 }
 
 void UZentiq::OnDiscountPayResult(const UPayResult& result, int /*param1*/, int /*param2*/) {
+    // A discount refused because a charge runs is not the running discount's answer.
+    if (result.code == UPayResultCode::计费中) return;
     if (result.IsPaid() && !rewardItem.empty()) ParseReward(rewardItem);
     FeedBackPayResult(result.IsPaid());
 }

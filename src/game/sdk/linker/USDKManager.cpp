@@ -50,7 +50,7 @@ std::unique_ptr<USDKInstance> USDKFactory::CreateSDKInstance(USDKType type) {
 }
 
 void USDKManager::Reflect(engine::Type<USDKManager>& type) {
-    type.Field("scriptDefineSymbol", &USDKManager::scriptDefineSymbol);
+    type.Field("scriptDefineSymbol", &USDKManager::scriptDefineSymbol).Field("lowDevice", &USDKManager::lowDevice);
 }
 
 engine::Ref<USDKManager> USDKManager::Instance() {

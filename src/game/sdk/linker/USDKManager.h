@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/sdk/channels/SdkJavaClass.h"
 
 enum class USDKType { None, Qihoo, Baidu, PPS, AnZhi, Momo, LeTV };
 enum class UGameChannel { 默认 = 0, 奇虎360 = 1, 百度 = 4, PPS = 13, 安智包 = 15, 陌陌包 = 16, 乐视 = 17 };
@@ -15,6 +16,9 @@ public:
     virtual void SwitchAccount() {}
     virtual void ExitGame();
     virtual void OnGamePause() {}
+
+    /// No channel of this game reaches a Java class of its own.
+    SdkJavaClass mJavaClass;
 };
 
 class UQihooSDKInstance : public USDKInstance {};
@@ -43,6 +47,8 @@ public:
     std::unique_ptr<USDKInstance> sdkInstance;
     /// Also the suffix of the channel's own pay table.
     std::string scriptDefineSymbol;
+    /// Set in the scene; no channel asks for it.
+    bool lowDevice = false;
 
 protected:
     void OnWake() override;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Entity.h"
+#include "game/sdk/SdkCallbacks.h"
 #include "game/sdk/channels/statistics/ILog.h"
 #include "game/sdk/logs/ULogData.h"
 
@@ -26,6 +27,19 @@ public:
                                   int levelAfterCost, int pageId);
     static void OnItemCountChangeEvt(int itemId, int changeNum, const std::optional<ULogData>& data);
     static std::string GetData(const std::optional<ULogData>& data);
+
+    // Entry points of the older log service, which this SDK no longer has.
+    static void InitLog(ULogType /*logType*/) {}
+    static void SendLog(ULogType /*logType*/) {}
+    static void OnSendLogResult(const std::string& /*result*/) {}
+    static void CallMethod(const std::string& /*methodName*/) {}
+    static void CallMethod(const std::string& /*methodName*/, const std::string& /*param*/) {}
+    static void CallMethod(const std::string& /*methodName*/, const std::string& /*param*/, TextCallback /*callback*/) {
+    }
+    static void send307PlayLog(int /*result*/, int /*costItemId*/, int /*itemCostCount*/,
+                               const std::string& /*modeName*/, int /*diamondNumRemain*/,
+                               const std::string& /*roleIds*/, int /*playerLevel*/, int /*gameTimeSeconds*/) {}
+    static void send307ProductLog(int /*type*/, const std::string& /*items*/, int /*param1*/, int /*param2*/) {}
 
 private:
     void OnPayResult(bool result, int charId, float money, const std::optional<ULogData>& data);

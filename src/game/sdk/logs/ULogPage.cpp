@@ -23,12 +23,19 @@ ULogPageManager& ULogPageManager::Instance() {
     return instance;
 }
 
+int ULogPageManager::TopPageId() const {
+    const std::scoped_lock lock(_pagesLock);
+    return _curTopPage;
+}
+
 void ULogPageManager::Add(int pageId) {
+    const std::scoped_lock lock(_pagesLock);
     pages.push_back(pageId);
     _curTopPage = pageId;
 }
 
 void ULogPageManager::Remove(int pageId) {
+    const std::scoped_lock lock(_pagesLock);
     if (const auto page = std::ranges::find(pages, pageId); page != pages.end()) pages.erase(page);
     _curTopPage = pages.empty() ? 0 : pages.back();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <mutex>
+
 #include "engine/scene/Component.h"
 
 /// On a screen's root: while it is enabled, purchases are logged as coming from this page.
@@ -23,11 +25,20 @@ public:
     static ULogPageManager& Instance();
 
     /// -1 before the first page, and 0 once all are closed.
-    int TopPageId() const { return _curTopPage; }
+    int TopPageId() const;
+    int curTopPage() const { return TopPageId(); }
     void Add(int pageId);
     void Remove(int pageId);
 
+    // Hooks of the page log that this SDK does not use.
+    void SetMapId() {}
+    void Flush() {}
+    void SendPageShownLog() {}
+    void OnApplicationPause(bool /*paused*/) {}
+
 private:
+    /// The one lock of the log layer: the list may be changed from any thread.
+    mutable std::mutex _pagesLock;
     std::vector<int> pages;
     int _curTopPage = -1;
 };

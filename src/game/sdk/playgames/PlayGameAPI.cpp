@@ -1,5 +1,6 @@
 #include "game/sdk/playgames/PlayGameAPI.h"
 
+#include "engine/scene/World.h"
 #include "game/sdk/answers/AnswerObjects.h"
 #include "game/sdk/channels/SdkJavaClass.h"
 #include "game/sdk/playgames/OnPlayGameSDKCallback.h"
@@ -7,10 +8,16 @@
 namespace PlayGameAPI {
 namespace {
 
-SdkJavaClass Java() {
-    SdkJavaClass playGames;
-    playGames.Load("playgames.PlayGameAPI");
-    return playGames;
+/// The Java class, looked up on first use.
+struct PlayGameJava : engine::System {
+    SdkJavaClass mJava;
+    bool loaded = false;
+};
+
+const SdkJavaClass& Java() {
+    PlayGameJava& java = engine::SystemOf<PlayGameJava>();
+    if (!std::exchange(java.loaded, true)) java.mJava.Load("playgames.PlayGameAPI");
+    return java.mJava;
 }
 
 std::string ReceiverName(std::string_view purpose) {

@@ -23,7 +23,7 @@ int HighestLevelForLog() {
 
 void __LogSender::SendPlayLog(int code, int revieveCount, float distance, float score, int gameTimeSeconds,
                               int coinCollection) const {
-    QVNSDKLOG::ILog& log = *operator->();
+    QVNSDKLOG::ILog& log = Log();
     log.InitLog(ULogType::死亡日志);
     log.SetDeathScore(engine::TruncateToInt(score));
     log.SetDeathDistance(engine::TruncateToInt(distance));
@@ -37,7 +37,7 @@ void __LogSender::SendPlayLog(int code, int revieveCount, float distance, float 
 
 void __LogSender::SendConsumeLog(bool isBuyItem, int costCount, int coinOrDiamondId, int itemIdFor,
                                  int consumePath) const {
-    QVNSDKLOG::ILog& log = *operator->();
+    QVNSDKLOG::ILog& log = Log();
     log.InitLog(ULogType::消费日志);
     log.SetConsumeHeroId(SpendingPurpose(isBuyItem, itemIdFor));
     log.SetConsumeCardNum(coinOrDiamondId);
@@ -51,7 +51,7 @@ void __LogSender::SendConsumeLog(bool isBuyItem, int costCount, int coinOrDiamon
 void __LogSender::SendPaymentLog(bool isBuyItem, int chargeId, int itemIdFor, int consumePath) const {
     try {
         const auto item = QzvPayConfig::GetPayItem(chargeId);
-        QVNSDKLOG::ILog& log = *operator->();
+        QVNSDKLOG::ILog& log = Log();
         log.InitLog(ULogType::计费日志);
         log.SetChargeId(chargeId);
         log.SetChargeHeroId(SpendingPurpose(isBuyItem, itemIdFor));
@@ -67,7 +67,7 @@ void __LogSender::SendPaymentLog(bool isBuyItem, int chargeId, int itemIdFor, in
 
 void __LogSender::SendPageLog(bool isPage, const std::string& from, const std::string& to,
                               const std::string& mark) const {
-    QVNSDKLOG::ILog& log = *operator->();
+    QVNSDKLOG::ILog& log = Log();
     log.InitLog(ULogType::页面跳转日志);
     log.SetPageType(isPage ? 1 : 2);
     log.SetPageFrom(from);
