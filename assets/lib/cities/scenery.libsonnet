@@ -48,8 +48,10 @@ local snowfall = fx.matter('Snow', 'glow', fx.endless(220) {
   color: '#FFFFFFFF',
 });
 
+// It drops in pitch with the kill camera's slow motion, though less than the picture slows.
 local sound(clip) = s.object('Ambience', components=[
   s.c('AudioSource', { clip: clip, loop: true, playOnWake: true, volume: 0.7 }),
+  s.c('TimeScaleToPitch', { _power: 0.3 }),
   s.c('QualityAudioAmbientEnabler'),
 ]);
 
@@ -62,7 +64,7 @@ local weather(city, light) =
   local scenery = self,
 
   // All that play depends on, in light 0 to 3.
-  base(city, variant):: s.object(city.name, children=[
+  base(city, variant):: s.object(city.name, components=[s.c('City')], children=[
     environment(city, variant),
     s.instance(city.folder + '/Scenery', components=[s.c('NavMeshSurface', { navMesh: city.folder + '/Paths' })]),
     sea(city, city.lights[variant]),
