@@ -83,7 +83,7 @@ local flightNode(points, i, origin) =
     .add(blast(9))
     // Over water there is nothing to crash into.
     .shootable(hits).whenDestroyed([self.shootDown(), script.after(7, detonation('./Blast'))])
-    .whenCrashed([detonation('./Blast'), script.switchOff('Animator'), script.switchOff('AudioSource')]),
+    .whenCrashed([detonation('./Blast'), script.switchOff('Animator'), script.switchOff('TurnHelices', 'Rotor'), script.switchOff('AudioSource')]),
 
   // Drives along a curve from the first point. Wrecked, it swerves and smokes; `mode` is as for `walking`.
   car(name, model, points, speed=7, mode='Once', on=script.start, atEnd=[])::

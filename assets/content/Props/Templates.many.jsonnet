@@ -23,7 +23,6 @@ local car(name) =
 
 local rotors = anim.controller('Rotors', parameters=anim.floats(['Speed']) + anim.triggers(['Dead']), states=[
   anim.state('Turning', anim.clip('Turn', wrap='Loop', tracks=[
-    anim.rotation('Rotor', [[0, [0, 0, 0]], [0.42, [0, 360, 0]]]),
     anim.rotation('TailRotor', [[0, [0, 0, 0]], [0.42, [1080, 0, 0]]]),
   ])),
 ]);
@@ -38,6 +37,8 @@ local coach(name) = prop(name, [
 ]);
 
 local templates = { [name]: car(name) for name in std.objectFields(cars) } + {
+  // The main rotor turns by itself, so that it spins on while a shot-down helicopter falls; the tail rotor's clip stops
+  // with the engine.
   Helicopter: prop('Helicopter', [
     s.c('Animator', { controller: rotors }),
     slab([-1, 0, -0.8], [1, 0.85, 2.6]),
@@ -49,7 +50,7 @@ local templates = { [name]: car(name) for name in std.objectFields(cars) } + {
     seat('PassengerSeat', [0.42, 0.85, 1.05]),
     seat('LeftDoorSeat', [-0.45, 0.85, -0.2], 270),
     seat('RightDoorSeat', [0.45, 0.85, -0.2], 90),
-  ]),
+  ], { overrides: { Rotor: { components: [s.c('TurnHelices', { _yRotation: 860 })] } } }),
   Speedboat: prop('Speedboat', [slab([-1.2, -0.3, -3.7], [1.2, 0.75, 3])], [
     seat('DriverSeat', [-0.45, 0.62, -0.6]),
     seat('PassengerSeat', [0.45, 0.62, -0.6]),

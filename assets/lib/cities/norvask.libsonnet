@@ -5,6 +5,7 @@ g.city('Norvask') {
   title: { English: 'Norvask', Chinese: '诺瓦斯克' },
   water+: { color: '#28506a' },
   weather: 'snow',
+  aurora: true,
   lights: g.retouched({
     sunny: { sunDirection: [0.42, 0.46, -0.78], sunColor: [0.5, 0.42, 0.28], ambientSky: [0.66, 0.73, 0.87], ambientGround: [0.68, 0.7, 0.76], fogColor: [0.82, 0.88, 0.95], zenith: [0.3, 0.52, 0.82] },
     cloudy: { wetness: 0, fogColor: [0.76, 0.79, 0.84], ambientGround: [0.66, 0.68, 0.72], zenith: [0.56, 0.6, 0.67], sky+: { _CloudColor: [0.68, 0.71, 0.76, 0.9] } },

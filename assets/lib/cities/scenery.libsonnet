@@ -48,8 +48,19 @@ local snowfall = fx.matter('Snow', 'glow', fx.endless(220) {
   color: '#FFFFFFFF',
 });
 
+// It drops in pitch with the kill camera's slow motion, though less than the picture slows.
+// Northern lights over a city whose library asks for them, at night. The dome keeps round the camera, just within its
+// far plane, so that the hills stand in front of it.
+local aurora(city, light) =
+  if std.get(city, 'aurora', false) && light.name == 'night' then
+    s.object('Aurora', { scale: 3100 }, [
+      s.c('MeshRenderer', { mesh: 'Shapes/Sphere', material: s.asset('Material', { shader: 'Shaders/Aurora' }) }),
+      s.c('Skydome', { _rotationSpeed: 0.5 }),
+    ]);
+
 local sound(clip) = s.object('Ambience', components=[
   s.c('AudioSource', { clip: clip, loop: true, playOnWake: true, volume: 0.7 }),
+  s.c('TimeScaleToPitch', { _power: 0.3 }),
   s.c('QualityAudioAmbientEnabler'),
 ]);
 
@@ -62,10 +73,11 @@ local weather(city, light) =
   local scenery = self,
 
   // All that play depends on, in light 0 to 3.
-  base(city, variant):: s.object(city.name, children=[
+  base(city, variant):: s.object(city.name, components=[s.c('City')], children=[
     environment(city, variant),
     s.instance(city.folder + '/Scenery', components=[s.c('NavMeshSurface', { navMesh: city.folder + '/Paths' })]),
     sea(city, city.lights[variant]),
+    aurora(city, city.lights[variant]),
     weather(city, city.lights[variant]),
     s.object('Echo', components=[s.c('AudioReverbZone', { preset: 'City', radius: 400 }), s.c('QualityAudioDspEnabler')]),
     if city.lights[variant].darkness > 0.25 then s.instance(city.folder + '/Halos'),

@@ -64,7 +64,10 @@ local turned(name, model, components=[]) = s.object(name, children=[s.instance(m
 
   files(cities):: {
     'Traffic/Train.template': turned('Train', 'Props/Train'),
-    'Traffic/Boat.template': turned('Boat', 'Props/Speedboat', [s.c('RumbleAnimator', { _amplitudeVector: [0, 1, 0], _amplitude: 0.008 })]),
+    // The swell lifts the boat a metre above the sea's level, at its rest, so its hull sits a metre lower.
+    'Traffic/Boat.template': s.object('Boat', components=[s.c('BoatBehaviour', { _heightMap: 'Effect/Swell.clamp', _vehicleLength: 2.5 })], children=[
+      s.instance('Props/Speedboat', { position: [0, -1, 0], rotation: [0, -90, 0] }, [s.c('RumbleAnimator', { _amplitudeVector: [0, 1, 0], _amplitude: 0.008 })]),
+    ]),
   } + {
     [path(city, route) + '.template']: routes(city)[route]
     for city in cities
