@@ -178,7 +178,7 @@ local briefing = ui.box('PVPBriefing').fill().hidden().with([ui.c('GameScreen.Sc
       ui.glass('Line', [440, 40], [
         ui.icon('Skull', 'IconSkull', 22, ui.color.bad).left(10),
         ui.label('Text', '', 'caption', [390, 32]).alignLeft().left(40),
-      ]).at(0, 24).with([
+      ]).at(0, 24).hidden().with([
         ui.c('PositionTween', { from: [0, 24, 0], to: [0, -24, 0], duration: 0.25 }),
         ui.c('AlphaTween', { from: 0, to: 1, duration: 0.2 }),
         ui.c('PVPKillDownTipLabel', { _killDownTipLabel: './Text', _killFlag: './Skull', _tween: '.', _tweenApha: '.' }),

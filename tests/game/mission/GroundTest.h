@@ -57,7 +57,8 @@ protected:
         if (beforeMission) beforeMission();
         LoadScene("Ground");
         mission = LevelController::Instance();
-        ASSERT_TRUE(RunUntil([this] { return mission->GetHUD() && mission->GetPlayer()->GetWeapon(); }));
+        ASSERT_TRUE(
+            RunUntil([this] { return mission->GetHUD() && (mission->GetPlayer()->GetWeapon() || !awaitWeapon); }));
         RunFrames(3);
     }
 
@@ -109,6 +110,8 @@ protected:
 
     /// Runs once the level is chosen, before its scene loads.
     std::function<void()> beforeMission;
+    /// Whether the briefing waits for the player's weapon to be in the hands.
+    bool awaitWeapon = true;
     engine::Ref<LevelController> mission;
     engine::Ref<LevelData> level;
     engine::Ref<WeaponData> weapon;

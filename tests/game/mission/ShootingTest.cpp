@@ -1,5 +1,7 @@
 #include "GroundTest.h"
+#include "engine/bundles/BundleRequest.h"
 #include "engine/render/Camera.h"
+#include "game/delivery/Bundles.h"
 #include "game/level/events/Hitable.h"
 #include "game/mission/aim/WeaponBob.h"
 #include "game/mission/weapon/FakeBullet.h"
@@ -397,6 +399,39 @@ TEST_F(Shooting, ABlastWithNobodyNearIsAMissAtFullRangeAndTheRoundShowsAgainHalf
     EXPECT_TRUE(round->IsActiveSelf());
     Fire();
     ExpectShownHalfWayThroughTheReload(*round);
+}
+
+TEST_F(Shooting, AWeaponWhoseContentArrivesAfterTheStartIsShownAndItsReloadButtonWorks) {
+    // Its content is held up by a load that never delivers, which the weapon's request waits behind.
+    const auto states = [this] {
+        std::vector<BundleState*> held;
+        for (const auto* bundle : App::GetBundles()->GetWeaponBundles(weapon))
+            held.push_back(&(*App::GetBundles())[*bundle]);
+        return held;
+    };
+    beforeMission = [&] {
+        for (BundleState* state : states()) {
+            state->Unload();
+            state->Www = engine::BundleRequest::FromFile("Nowhere", state->Bundle.Name);
+        }
+    };
+    awaitWeapon = false;
+    Brief();
+    ASSERT_FALSE(states().empty());
+    mission->OnStartMission();
+    RunSeconds(1);
+    ASSERT_FALSE(Shooter().GetWeapon());
+
+    for (BundleState* state : states()) state->Www = nullptr;
+    weapon->Request();
+    ASSERT_TRUE(RunUntil([this] { return Shooter().GetWeapon() && Shooter().ShowWeapon(); }));
+    RunFrames(2);
+    EXPECT_TRUE(Shooter().ShowWeapon());
+    Zoom(1);
+    Fire();
+    EXPECT_EQ(Shooter().CurrentAmmo(), weapon->UpgradedParams().ClipSize() - 1);
+    mission->GetHUD()->ReloadPressed();
+    EXPECT_EQ(Shooter().CurrentAmmo(), 0);
 }
 
 TEST_F(Shooting, AWeaponChangedWhileSnipingComesFullAndShownAndItsKillCameraStillHandsBack) {

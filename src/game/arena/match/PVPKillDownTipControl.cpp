@@ -90,7 +90,6 @@ void PVPKillDownTipControl::Reflect(engine::Type<PVPKillDownTipControl>& type) {
 
 void PVPKillDownTipControl::OnWake() {
     _selfKiller = engine::Localization::Get("HUDKillDownTip4");
-    if (_killDownTipTF) _killDownTipTF->Object().SetActive(false);
 }
 
 void PVPKillDownTipControl::AddKillDownTip(PVPManBase* killer, PVPManBase* killed, int score) {

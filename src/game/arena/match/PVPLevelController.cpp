@@ -56,7 +56,7 @@ void PVPLevelController::Reflect(engine::Type<PVPLevelController>& type) {
 
 void PVPLevelController::OnWake() {
     LevelController::OnWake();
-    _userInfoList = PVPDataManager::Instance()->PVPPlayerList;
+    _userInfoList = &PVPDataManager::Instance()->PVPPlayerList;
     const auto level = App::CurrentLevel().As<PVPLevelData>();
     if (!level) throw std::logic_error("an arena controller needs an arena level");
     const std::vector<int>& sets = level->GetRandomInfoList(1);

@@ -97,7 +97,8 @@ private:
 
     std::vector<engine::Ref<PVPPointData>> _allPointDatas;
     std::optional<PVPSpawnPoints> _points;
-    std::vector<PVPUser> _userInfoList;
+    /// The arena manager's own fight list, which outlives every match.
+    const std::vector<PVPUser>* _userInfoList = nullptr;
     std::vector<engine::Ref<PVPManBase>> _allPVPPlayerList;
     std::vector<std::shared_ptr<PVPMainBaseRelive>> _deadList;
     float _totalTime = 180;

@@ -29,7 +29,7 @@ bool Bundles::QueueDownload(BundleState& state) {
         _downloadQueue.push_back(&state);
         return true;
     }
-    if (state.Www && state.Www->IsDone()) state.SetReady(state.Www->Bundle());
+    if (state.Www && state.Www->HasBundle()) state.SetReady(state.Www->Bundle());
     return false;
 }
 

@@ -148,7 +148,7 @@ void Arsenal::ClearOffer() {
 
 void Arsenal::SetPromotion(const WeaponSalePromotion* promotion) {
     _listing.promotion.reset();
-    Analytics::SetCurrentPromotionId(promotion ? std::optional(promotion->PromotionId) : std::nullopt);
+    Analytics::CurrentPromotion = promotion ? std::make_shared<const WeaponSalePromotion>(*promotion) : nullptr;
     if (!promotion) return;
     _listing.promotion.emplace();
     for (const auto& item : promotion->Items) {

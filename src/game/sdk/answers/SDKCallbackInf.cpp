@@ -58,8 +58,10 @@ void SDKCallbackInf::jumpPage(const std::string& data) {
 void SDKCallbackInf::giveUserReward(const std::string& data) {
     LogAccountMessage("giveUserReward:", data);
     if (data.empty()) return;
-    const engine::Json answer = JsonText::ParseObject(data);
-    if (answer.IsNull()) return engine::Log::Error("解析出来的数据 = {}", data);
+    const std::optional<engine::Json> parsed = engine::Json::TryParse(data);
+    if (!parsed || !parsed->IsObject())
+        return engine::Log::Error("解析出来的数据 = {}", parsed ? JsonText::Of(*parsed) : "");
+    const engine::Json& answer = *parsed;
     const engine::Json* lines = answer.Find("data");
     if (JsonText::Of(answer, "status") == "0" || !lines || !lines->IsArray() || !callback) return;
     callback->OnGotServerData(data, GRewardItem::ParseAll(JsonText::ItemsOf(*lines)));

@@ -13,7 +13,9 @@ UShowGiftsBoxManager& UShowGiftsBoxManager::Instance() {
 void UShowGiftsBoxManager::TryReadServerConfig() {
     if (!configs.empty()) return;
     const std::string serverData = USDKUtils::UServerData::GetServerParamS("ShowGiftsbox", "");
-    for (const std::string& entry : engine::text::Split(serverData, ',', engine::text::SplitOptions::RemoveEmpty)) {
+    if (serverData.empty()) return;
+    // An empty entry is one of zeros, for page 0.
+    for (const std::string& entry : engine::text::Split(serverData, ',')) {
         std::vector<std::string> fields = engine::text::Split(entry, '_');
         fields.resize(4);
         const auto number = [&](int index) { return engine::TryParseInt(fields[index]).value_or(0); };

@@ -41,6 +41,9 @@ public:
                                const std::string& /*roleIds*/, int /*playerLevel*/, int /*gameTimeSeconds*/) {}
     static void send307ProductLog(int /*type*/, const std::string& /*items*/, int /*param1*/, int /*param2*/) {}
 
+    /// Kept for records that this SDK never sends.
+    std::map<std::string, std::string> logData;
+
 private:
     void OnPayResult(bool result, int charId, float money, const std::optional<ULogData>& data);
 

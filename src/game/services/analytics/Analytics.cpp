@@ -10,6 +10,7 @@
 #include "game/content/profile/Profile.h"
 #include "game/delivery/BuildInfo.h"
 #include "game/mission/powerups/PowerupData.h"
+#include "game/offers/weapons/WeaponSale.h"
 #include "game/services/analytics/AnalyticsTexts.h"
 #include "game/services/analytics/OrvelleAnalyticsLogger.h"
 #include "game/store/Store.h"
@@ -105,7 +106,7 @@ void Analytics::CurrencyVariation(Text currencyType, Text kind, int variation, i
     Compose(currencyType + "CurrencyVar", [&](AnalyticsTable& table) {
         AddProgress(table, variation, newTotalCurrency);
         table.Set("Kind", kind);
-        if (_currentPromotionId) table.Set("Promotion", *_currentPromotionId);
+        if (CurrentPromotion) table.Set("Promotion", CurrentPromotion->PromotionId);
         if (_lastRelevantScreen && engine::FindComponent<Menu::Control>()) table.Set("Source", *_lastRelevantScreen);
         if (storeItem) AddPurchase(table, *storeItem);
     });

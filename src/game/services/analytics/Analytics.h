@@ -7,6 +7,7 @@
 class IBuyable;
 class ItemData;
 struct CrossPromoCampaign;
+struct WeaponSalePromotion;
 enum class StoreCurrency;
 
 /// The moments of the game that are worth recording. An entry point composes its event, writes it to the log and
@@ -17,6 +18,18 @@ public:
     using Text = const std::string&;
 
     NESTED_ENUM(FacebookLoginFailReason, Error, Cancelled, PermissionDenied);
+    /// The kinds of event of the front.
+    NESTED_ENUM(EventType, None, PopupPromo_Show, PopupPromo_Accept, PopupPromo_Cancel, CustomPromo_Clicked,
+                FriendsMenuEntered, FriendsCollectedGift, FriendsRequestedGift, FriendsSentGift, RewardBonusStart,
+                PacksStoreOpened, PressedStartMissionFromRecommended, PressedUpgradesFromRecommmended,
+                PressedArsenalFromRecommended, SeenPopupPressedStartAnywayWithMoney,
+                SeenPopupPressedStartAnywayWithoutMoney, SeenWantedTutorialAfterTryingToBuy,
+                SeenWantedTutorialAfterEnteringUpgradesWithoutMoney,
+                SeenUpgradesRecommendedPopupAfterEnteringUpgradesWithMoney, TournamentMissionStarted,
+                TournamentMissionFinished, TournamentPinClicked, TournamentDifficultyChanged, TournamentFinished);
+
+    /// The sale that the arsenal lists, or none.
+    static inline std::shared_ptr<const WeaponSalePromotion> CurrentPromotion;
 
     struct TournamentAnalytics {
         static void TournamentEventEnded(Text tournamentId, int numberOfMissionsPlayed);
@@ -29,8 +42,6 @@ public:
 
     static bool IsSmart() { return false; }
     static void SetRelevantScreen(Text screen) { _lastRelevantScreen = screen; }
-    /// The id of the sale that the arsenal lists, or nothing.
-    static void SetCurrentPromotionId(std::optional<std::string> id) { _currentPromotionId = std::move(id); }
 
     // Missions (AnalyticsLevels.cpp)
     static void PlayLevel(LevelData* level);
@@ -153,7 +164,6 @@ private:
     static void LogPPSolution(LevelData& level);
 
     static inline std::optional<std::string> _lastRelevantScreen;
-    static inline std::optional<std::string> _currentPromotionId;
 
     int _playerEnergy = 0;
     engine::Ref<LevelData> _lastLevel;

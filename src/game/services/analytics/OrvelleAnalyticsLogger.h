@@ -20,6 +20,20 @@ public:
     void StartSession(const std::string& apiKey, bool isFirstSession) override;
     bool IsSmart() const override { return false; }
 
+    /// A copy whose every value is text; the tables here hold nothing else.
+    static AnalyticsTable ConvertDictionary(const AnalyticsTable& table) { return table; }
+
+    // What the client's native library offers on the other platform; nothing here.
+    static void startAnalyticsSession(const std::string& /*apiKey*/, bool /*isFirstSession*/) {}
+    static void endAnalyticsSession() {}
+    static void pauseAnalyticsSession() {}
+    static void resumeAnalyticsSession() {}
+    static void sendAnalyticsEvent(const std::string& /*eventId*/, const AnalyticsTable& /*parameters*/) {}
+    static void setUserAttributes(const AnalyticsTable& /*attributes*/) {}
+    static void purchaseItemWithValue(const std::string& /*itemId*/, const std::string& /*value*/,
+                                      const std::string& /*currencyCode*/) {}
+    static bool isAnalyticsSmart() { return false; }
+
 private:
     static void Send(const std::string& method, const engine::JavaArgs& args = {});
 

@@ -1,5 +1,6 @@
 #include "game/services/cloud/CloudSave.h"
 
+#include "engine/core/Json.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Text.h"
 #include "engine/scene/Reflect.h"
@@ -71,4 +72,10 @@ std::string CloudSave::ProfileRoute(const std::string& id) {
 
 std::string CloudSave::FacebookProfilesRoute() const {
     return "acc/" + engine::text::UrlEncode(facebookId) + "/profiles";
+}
+
+void CloudSave::FbMarkOtherAsOld() {
+    if (!otherMetadata || facebookId.empty()) return;
+    const engine::Json* profile = otherMetadata->Find("profile_id");
+    FbMarkAsOld(profile && profile->IsString() ? profile->AsString() : "", *otherMetadata);
 }

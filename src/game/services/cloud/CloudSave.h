@@ -39,7 +39,8 @@ public:
     void GetFacebookProfiles(const std::string& /*id*/, const engine::Callback<bool>& /*result*/) {}
     void FbDownloadOther(const engine::Callback<bool>& /*result*/) {}
     void FbMarkAsOld(const std::string& /*id*/, const engine::Json& /*metadata*/) {}
-    void FbMarkOtherAsOld() {}
+    /// Hands the other profile on to FbMarkAsOld, which the service would fill in.
+    void FbMarkOtherAsOld();
 
     engine::Event<const std::string&> OnConnectedToFacebook;
 
@@ -52,6 +53,8 @@ public:
     CloudSaveProfileMetadata localMetadata;
     std::optional<CloudSaveProfileMetadata> fetchedMetadata;
     CloudSaveProfileInfo fetchedInfo;
+    /// Of another cloud profile of the same account.
+    std::shared_ptr<const engine::Json> otherMetadata;
 
 private:
     bool isConnected = false;

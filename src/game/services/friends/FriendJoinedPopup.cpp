@@ -8,7 +8,9 @@
 REGISTER_TYPE(FriendJoinedPopup);
 
 void FriendJoinedPopup::Reflect(engine::Type<FriendJoinedPopup>& type) {
-    type.Base<Menu::PopupWindow>().Field("_labelJoinedFriends", &FriendJoinedPopup::_labelJoinedFriends);
+    type.Base<Menu::PopupWindow>()
+        .Field("_labelJoinedFriends", &FriendJoinedPopup::_labelJoinedFriends)
+        .Field("_labelCollect", &FriendJoinedPopup::_labelCollect);
     type.Method("OnCollectPressed", &FriendJoinedPopup::OnCollectPressed);
 }
 

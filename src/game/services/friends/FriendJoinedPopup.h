@@ -21,4 +21,6 @@ protected:
 
 private:
     engine::Ref<engine::Label> _labelJoinedFriends;
+    /// The collect button's caption, as authored.
+    engine::Ref<engine::Label> _labelCollect;
 };

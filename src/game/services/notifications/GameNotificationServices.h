@@ -17,6 +17,8 @@ struct GameNotification {
     int group = 0;
     engine::DateTime fireUTCDate;
     std::string alertBody;
+    /// No reminder asks for a sound of its own.
+    std::string soundName;
     NotificationsCalendarUnit repeatInterval = NotificationsCalendarUnit::None;
     int badgeCount = 0;
 };

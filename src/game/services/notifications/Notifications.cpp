@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Reflect.h"
+#include "engine/services/Settings.h"
 #include "engine/widgets/text/Localization.h"
 #include "game/app/App.h"
 #include "game/app/time/AppDateTime.h"
@@ -20,6 +21,8 @@
 #include "game/store/Store.h"
 
 REGISTER_TYPE(Notifications);
+
+const engine::Setting<std::string> Notifications::_gcmSenderID("push.senderId", "");
 
 namespace {
 

@@ -6,6 +6,10 @@
 #include "game/services/presenters/ISettingsPresenter.h"
 
 class PushTokenClient;
+namespace engine {
+template <class T>
+class Setting;
+}
 
 /// Collects reminders from the features and hands them to the device. Nothing in the game starts a scheduling run,
 /// and the hooks for remote pushes are empty.
@@ -45,6 +49,9 @@ private:
     std::vector<std::string> _energyRechargedMessages;
     std::vector<std::string> _storeDeliveredMessages;
     engine::Ref<PushTokenClient> _pushTokenClient;
+
+    /// The push platform's sender id; nothing registers for pushes.
+    static const engine::Setting<std::string> _gcmSenderID;
 
     std::shared_ptr<ISettingsPresenter> settingsPresenter = std::make_shared<NullSettingsPresenter>();
     int _currentId = 1;

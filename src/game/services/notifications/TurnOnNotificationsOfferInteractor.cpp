@@ -7,13 +7,18 @@
 
 REGISTER_TYPE(TurnOnNotificationsOfferInteractor);
 
+void TurnOnNotificationsOfferInteractor::OnFirstFrame() {
+    notifications = App::GetNotifications();
+}
+
 engine::Routine TurnOnNotificationsOfferInteractor::ViewPresentingProcess(engine::Ref<Menu::ButtonDialogPopup> view,
                                                                           engine::Callback<> completed) {
     AWAIT(engine::NextFrame());
     view->SetInfo("DialogNotificationOffer", true);
     view->Show();
     while (view && view->Object().IsActiveSelf()) AWAIT(engine::NextFrame());
-    if (view && view->Result() == Menu::ButtonDialogPopup::ResultType::Confirm) App::GetNotifications()->OpenSettings();
+    if (view && view->Result() == Menu::ButtonDialogPopup::ResultType::Confirm && notifications)
+        notifications->OpenSettings();
     completed();
 }
 

@@ -6,6 +6,7 @@
 namespace Menu {
 class ButtonDialogPopup;
 }
+class Notifications;
 
 /// The offer, after a purchase, to switch notifications on. On this platform it is never made.
 class TurnOnNotificationsOfferInteractor : public engine::Component, public Framework::ISaveable {
@@ -30,6 +31,10 @@ public:
     void Load(const Framework::SaveValue& save, const Framework::SaveDocument& document) override;
     Framework::SaveValue Save(const Framework::SaveDocument& document) override;
 
+protected:
+    void OnFirstFrame() override;
+
 private:
+    engine::Ref<Notifications> notifications;
     bool popupPresented = false;
 };

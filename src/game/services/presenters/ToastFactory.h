@@ -17,6 +17,8 @@ public:
 class AndroidToastPresenter : public IToastPresenter {
 public:
     void Show(const std::string& /*text*/) override {}
+    /// Where the platform would show the toast: on its own interface thread.
+    void ShowOnUiThread(const std::string& /*text*/) {}
 };
 
 class DefaultToastPresenter : public IToastPresenter {

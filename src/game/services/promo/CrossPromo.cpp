@@ -25,6 +25,8 @@ std::string PromotionHost() {
 
 }  // namespace
 
+const CrossPromo::Config CrossPromo::Config::Default{};
+
 std::string CrossPromo::ConfigFileName() {
     return PromotionHost() + "/config?device={0}&locale={1}&bundleid={2}";
 }

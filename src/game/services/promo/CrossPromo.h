@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/Enum.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -41,8 +42,28 @@ public:
     using Campaign = CrossPromoCampaign;
 
     struct Config {
+        static const Config Default;
+
         bool Enabled = false;
         float MinIntervalSeconds = 120;
+    };
+
+    /// How a campaign record meets JSON: an enumeration goes by its name, and a text read into one, or into an
+    /// optional one, is parsed by name. Everything else is read as the record's fields say.
+    class EnumSupportedStrategy {
+    public:
+        static const EnumSupportedStrategy& Instance() {
+            static const EnumSupportedStrategy strategy;
+            return strategy;
+        }
+        template <engine::NamedEnum E>
+        std::string Write(E value) const {
+            return engine::EnumName(value);
+        }
+        template <engine::NamedEnum E>
+        std::optional<E> Read(std::string_view text) const {
+            return engine::ParseEnum<E>(text);
+        }
     };
 
     static constexpr const char* PrefsKeyCacheVersion = "CrossPromo.CacheVersion";
@@ -56,6 +77,15 @@ public:
     void ShowedBanner() { _lastShowTime = engine::Time::RealNow(); }
     double LastShowTime() const { return _lastShowTime; }
 
+protected:
+    void OnWake() override { _objectCache.emplace(); }
+
 private:
+    // Where a loaded campaign list would go; nothing in the game fetches one.
+    [[maybe_unused]] bool _downloading = false;
+    [[maybe_unused]] float _downloadTime = 0;
+    std::string _data;
+    std::vector<Campaign> _campaignsList;
+    std::optional<std::map<std::string, std::string>> _objectCache;
     double _lastShowTime = 0;
 };

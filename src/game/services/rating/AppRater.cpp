@@ -56,12 +56,13 @@ bool AppRater::AskForRating(int levelNumber) {
 void AppRater::ShowRatingPopup(const Config& config) {
     using engine::Localization::Get;
     AskForReview(Get(config.Title), Get(config.HardMessage ? "RatingHardMessage" : config.Message),
-                 Get(config.ButtonYes), Get(config.ButtonNo));
+                 config.GetOSUrl().value_or(""), false, Get(config.ButtonYes), Get(config.ButtonNo), "");
     Analytics::ShowReviewPopup();
 }
 
-void AppRater::AskForReview(const std::string& title, const std::string& message, const std::string& yes,
-                            const std::string& no) {
+void AppRater::AskForReview(const std::string& title, const std::string& message, const std::string& /*storeUrl*/,
+                            bool /*showLater*/, const std::string& yes, const std::string& no,
+                            const std::string& /*later*/) {
     StartRoutine(RatingProcess(title, message, yes, no));
 }
 

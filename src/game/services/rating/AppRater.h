@@ -30,13 +30,21 @@ public:
     static Config GetConfig();
 
     void ShowRatingPopup(const Config& config);
-    void AskForReview(const std::string& title, const std::string& message, const std::string& yes,
-                      const std::string& no);
+    /// Only the title, the message and the yes and no texts reach the popup.
+    void AskForReview(const std::string& title, const std::string& message, const std::string& storeUrl, bool showLater,
+                      const std::string& yes, const std::string& no, const std::string& later);
     static void ContinueToRateURL();
     /// The answers of a platform's own dialogs, as messages.
     void AppLikeOptionSelected(const std::string& option);
     void AppReviewOptionSelected(const std::string& option);
 
 private:
+    // The platform's own dialogs, which this platform does not have.
+    static void AskLikeGame(const std::string& /*title*/, const std::string& /*message*/, const std::string& /*yes*/,
+                            const std::string& /*no*/) {}
+    static void _askForReview(const std::string& /*title*/, const std::string& /*message*/,
+                              const std::string& /*storeUrl*/, bool /*showLater*/) {}
+    static void _continueToRateURL() {}
+
     engine::Routine RatingProcess(std::string title, std::string message, std::string buttonYes, std::string buttonNo);
 };

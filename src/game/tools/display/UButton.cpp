@@ -9,6 +9,7 @@ REGISTER_TYPE(UButton);
 
 void UButton::Reflect(engine::Type<UButton>& type) {
     type.Base<engine::CanvasButton>()
+        .Field("needSound", &UButton::needSound)
         .Field("needChangeScaleOnClick", &UButton::needChangeScaleOnClick)
         .Field("scaleMultipleOnClick", &UButton::scaleMultipleOnClick)
         .Field("scaleTimeOnClick", &UButton::scaleTimeOnClick)
@@ -22,7 +23,8 @@ void UButton::Reflect(engine::Type<UButton>& type) {
         .Field("isPage", &UButton::isPage)
         .Field("pagePage", &UButton::pagePage)
         .Field("toName", &UButton::toName)
-        .Field("mark", &UButton::mark);
+        .Field("mark", &UButton::mark)
+        .Field("logEnd", &UButton::logEnd);
 }
 
 void UButton::OnWake() {

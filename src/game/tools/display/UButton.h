@@ -28,6 +28,8 @@ private:
     void ResetScale();
     void SendPageLog() const;
 
+    /// Authored, and read by nothing.
+    bool needSound = false;
     bool needChangeScaleOnClick = false;
     float scaleMultipleOnClick = 1.2f;
     float scaleTimeOnClick = 0.3f;
@@ -43,5 +45,7 @@ private:
     std::string pagePage;
     std::string toName;
     std::string mark;
+    /// Authored, and read by nothing.
+    std::string logEnd;
     engine::Vector3 startScale{1};
 };

@@ -85,6 +85,10 @@ void CheckDynamicInstantiate(const std::string& groupName, const std::string& ke
 
 }  // namespace
 
+void UResourceManager::Initialize() {
+    ThePools();
+}
+
 std::vector<UResourceItem>& UResourceManager::PoolItems() {
     return ThePools().poolItems;
 }

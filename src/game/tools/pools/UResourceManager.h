@@ -19,6 +19,8 @@ public:
     static inline engine::Event<float> OnResourceLoading;
     static inline engine::Event<> OnResourceLoadOver;
 
+    /// Sets up the empty pools; the first use of the manager does so too.
+    static void Initialize();
     static std::vector<UResourceItem>& PoolItems();
     static void AddPoolItem(const UResourceItem& item) { PoolItems().push_back(item); }
     static void AddItemCount(const std::string& groupName, const std::string& key, int addCount);

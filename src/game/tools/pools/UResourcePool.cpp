@@ -13,7 +13,7 @@ void UResourceItem::Reflect(engine::Type<UResourceItem>& type) {
 
 void UResourcePool::Reflect(engine::Type<UResourcePool>& type) {
     type.Field("maxCountPerFrame", &UResourcePool::maxCountPerFrame).Field("isLog", &UResourcePool::isLog);
-    type.Field("poolItems", &UResourcePool::poolItems);
+    type.Field("poolItems", &UResourcePool::poolItems).Field("showType", &UResourcePool::showType);
 }
 
 void UResourcePool::OnWake() {

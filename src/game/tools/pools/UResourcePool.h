@@ -33,4 +33,6 @@ private:
     int maxCountPerFrame = 100;
     bool isLog = true;
     std::vector<UResourceItem> poolItems;
+    /// How an editor lists an entry: 0 by its template object, 1 by its path.
+    int showType = 0;
 };

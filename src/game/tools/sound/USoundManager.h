@@ -32,6 +32,8 @@ public:
     static void Play(const std::string& propName, engine::Callback<> callback = {});
     static void Play(const std::string& propName, engine::Vector3 position);
     static void Play(const std::string& propName, engine::SceneObject& transformToFollow);
+    /// Both play one of the names, drawn at random.
+    static void Play(const std::vector<std::string>& propNames) { PlayRandom(propNames); }
     static void PlayRandom(const std::vector<std::string>& propNames);
     static void FadeIn(const std::string& propName, float time, const engine::Callback<>& completeCallback = {});
     static void FadeOut(const std::string& propName, float time, const engine::Callback<>& completeCallback = {});
