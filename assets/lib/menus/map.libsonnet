@@ -30,7 +30,8 @@ local pin(name, kind, icon, caption, repetition=0, extra={}, children=[], onChan
       ui.label('Kind', caption, 'strong', [PinWidth - 10, 22]).font(17).set({ maxLines: 1 }).top(1),
       ui.label('Mission', '', 'caption', [PinWidth - 10, 18]).font(13).tint(ui.color.soft).set({ maxLines: 1 }).bottom(1),
     ]),
-    ui.icon('Selected', 'IconCrosshair', 30, ui.color.accent).topRight(4, 4).hidden(),
+    // The chosen pin's plate is underlined in the accent colour.
+    ui.rect('Selected', ui.color.accent, [PinWidth - 8, 4]).bottom(-6).hidden(),
     ui.box('Unselected', [10, 10]).topRight(),
     ui.box('Available', [10, 10]).topLeft(),
     children,
@@ -138,11 +139,16 @@ local page(region, index) =
       ui.box(anchor.type, [10, 10], if first && std.objectHas(authored, anchor.type) then [authored[anchor.type]] else []).at(anchor.at[0], anchor.at[1])
       for anchor in anchors
     ]).fill() { active: holds },
-    // Over the pins, which a locked region does not offer.
+    // Over the pins, which a locked region does not offer: the city itself, greyed and shut.
     ui.box('Locked', Page, [
-      ui.rect('Veil', ui.alpha(ui.color.night, 0.9)).fill(8).blocking(),
-      ui.icon('Lock', 'PinLocked', 120).at(0, 40),
-      ui.label('Text', if holds then 'MapRegionLocked' else 'MapRegionComing', 'heading', [560, 80]).at(0, -80),
+      ui.rect('Ground', ui.color.night).fill(8).blocking(),
+      if holds then ui.picture('City', region.city.map, [Page[0] - 16, Page[1] - 16]).tint('#7c8594').fill(8),
+      ui.rect('Veil', ui.alpha(ui.color.night, 0.45)).fill(8),
+      ui.box('Seal', [420, 230], [
+        ui.sprite('Plate', 'Chamfer', [420, 230], ui.alpha(ui.color.night, 0.82)),
+        ui.icon('Lock', 'PinLocked', 96).top(14),
+        ui.label('Text', if holds then 'MapRegionLocked' else 'MapRegionComing', 'heading', [380, 80]).bottom(24),
+      ]).at(0, 10),
     ]).fill().hidden(),
     if holds then delivery.regionDownload().bottom(16),
   ]).with(ui.c('Menu.Region', {
