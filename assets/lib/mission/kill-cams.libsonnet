@@ -28,9 +28,8 @@ local flight = {
 local death = {
   _hitViewPullback: 0.05,
   _hitableExtraPullback: 220,
-  // Slow at the impact, then back up to speed, so that the body is on the ground before the camera lets go.
-  _deathTimeScaleCurve: [[0, 0.04], [0.3, 0.12], [1, 1]],
-  _deathTimeScaleDuration: 2,
+  _deathTimeScaleCurve: [[0, 0.04], [0.5, 0.1], [1, 0.45]],
+  _deathTimeScaleDuration: 1.3,
   _timeScaleRecoverSpeed: 3,
   _deathFOVCurve: [[0, 38, 0, 0], [0.06, 34, 0, 0], [1, 48, 0, 0]],
   _deathFOVSpeed: 0.8,
@@ -78,8 +77,8 @@ local sniperRigs = {
       _timeScaleCurve: [[0, 0.014], [0.02, 0.04], [0.15, 0.4], [0.75, 0.5], [0.94, 0.12], [1, 0.04]],
       _stopCamDistance: 2.6,
       _childCamRotProcess: 0.8,
-      _deathTimeScaleCurve: [[0, 0.12], [0.4, 0.3], [1, 1]],
-      _deathTimeScaleDuration: 1.4,
+      _deathTimeScaleCurve: [[0, 0.12], [1, 0.6]],
+      _deathTimeScaleDuration: 0.9,
     }, [s.object('View', components=[lens(3, 'Sky', layers.world + layers.mask([layers.weapon]))])]),
   },
 
