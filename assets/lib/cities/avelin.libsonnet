@@ -13,6 +13,9 @@ g.city('Avelin') {
   // The generated missions are all played over the square from the hotel's roof.
   missionPhotos: { Generated: g.photo(0, avelin.vantages.hotelRoof.eye, avelin.places.square.centre, 26) },
 
+  // Where the map's pins stand: a place, a block ('block.' and its name) or a point, apart on the map's picture.
+  mapPins: { Main: 'block.square', Special: 'docks', MainRepetition: 'block.oldTown', SecondaryRepetition: 'block.tenements', DailyMission: 'block.carPark', TimeEvent: 'marina', MostWanted: 'block.hotel', Tournament: 'block.site' },
+
   blocks: {
     oldTown: [-99.5, -72.5, -43.5, -15.5],
     square: [-32.5, -72.5, 36.5, -15.5],
