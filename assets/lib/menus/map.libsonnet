@@ -114,13 +114,27 @@ local spot(city, where) =
   if std.isArray(where) then where
   else if std.startsWith(where, 'block.') then local b = city.blocks[std.substr(where, 6, std.length(where) - 6)]; [(b[0] + b[2]) / 2, 0, (b[1] + b[3]) / 2]
   else city.places[where].centre;
-local anchorsOf(city) = [
-  local at = onPicture(city.photos.map, spot(city, city.mapPins[kind]));
-  { type: kind, at: [at[0], at[1] - Tip] }
-  for kind in Kinds
-];
 local Arena = [Edge, 70];
 local Gift = [Edge, -120];
+// Pins may touch at their corners, but neither cover each other's marker nor leave the page.
+local clear(a, b) = std.abs(a[0] - b[0]) >= PinWidth - 14 || std.abs(a[1] - b[1]) >= PinHeight - 16;
+local anchorsOf(city) =
+  local anchors = [
+    local at = onPicture(city.photos.map, spot(city, city.mapPins[kind]));
+    { type: kind, at: [at[0], at[1] - Tip] }
+    for kind in Kinds
+  ];
+  local fixed = [{ type: 'Arena', at: Arena }, { type: 'Gift', at: Gift }];
+  local crowded = [
+    anchors[i].type + ' and ' + anchors[j].type
+    for i in std.range(0, std.length(anchors) - 1)
+    for j in std.range(i + 1, std.length(anchors) - 1)
+    if !clear(anchors[i].at, anchors[j].at)
+  ] + [a.type + ' and ' + b.type for a in anchors for b in fixed if !clear(a.at, b.at)];
+  local outside = [a.type for a in anchors if std.abs(a.at[0]) > (Picture[0] - PinWidth) / 2 || std.abs(a.at[1]) > (Picture[1] - PinHeight) / 2];
+  assert crowded == [] : '%s: the map pins %s stand on each other' % [city.name, std.join(', ', crowded)];
+  assert outside == [] : '%s: the map pins %s leave the picture' % [city.name, std.join(', ', outside)];
+  anchors;
 local anchors = anchorsOf(regions[0].city);
 
 local page(region, index) =
