@@ -18,10 +18,13 @@ struct FramedRod : WidgetTest {
         Get<CameraFrame>("Area").SetCamera(eye->GetComponent<Camera>());
         RunFrames();
     }
+    // The screen's size is the process's, and the other tests expect the one they started with.
+    void TearDown() override { Screen::SetSize(static_cast<int>(startingSize.x), static_cast<int>(startingSize.y)); }
 
     Camera& Eye() { return *eye->GetComponent<Camera>(); }
 
     Ref<SceneObject> eye;
+    const Vector2 startingSize = Screen::Size();
 };
 
 TEST_F(FramedRod, WhatWasFramedStaysInsideTheAreaAtEverySize) {
