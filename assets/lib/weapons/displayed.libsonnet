@@ -4,7 +4,8 @@ local layers = import 'layers.libsonnet';
 local models = import 'models.libsonnet';
 local s = import 'scene.libsonnet';
 
-local TableHeight = -0.25;
+// Just below the weapon's lowest point, so that it lies close over the stand.
+local TableHeight = -0.19;
 // Views look past their subject by this share of their distance. The stand's camera draws only into the room that the
 // panels leave, so it need not.
 local RoomForStats = 0;

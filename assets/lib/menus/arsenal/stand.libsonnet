@@ -55,7 +55,7 @@ local showcase = s.object('Showcase', { layer: layers.weapon }, [
       _friction: 2.2,
       _resetTime: 6,
     }),
-  ], [s.instance('Interface/WeaponStand', { position: [0, -0.25, 0], layer: layers.weapon })]),
+  ], [s.instance('Interface/WeaponStand', { position: [0, -0.19, 0], layer: layers.weapon })]),
 ]);
 
 // Apart from the showcase, which is hidden under popups that have a weapon of their own to light.
