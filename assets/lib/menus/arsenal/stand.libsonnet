@@ -47,8 +47,9 @@ local showcase = s.object('Showcase', { layer: layers.weapon }, [
   camera('FeaturedCamera', { clearMode: 'Color', backgroundColor: '#00000000', fieldOfView: 20 }, pose={ position: [0.3, 0.35, -2.45], rotation: [9, 0, 0] }),
   s.object('Stand', {}, [
     s.c('TurnTable', {
+      // Three quarters on, and still until a finger turns it: end on, a weapon is only a blob.
       _startingAngle: -72,
-      _startRotationSpeed: 5,
+      _startRotationSpeed: 0,
       _sensivity: 16000,
       _acceleration: 14,
       _maxRotation: 540,
