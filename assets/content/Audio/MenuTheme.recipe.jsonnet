@@ -1,4 +1,6 @@
-// Sixteen bars in D minor at 96 beats a minute: pads and a pulse throughout, the tune in the second half.
+// Thirty-two bars in D minor at 96 beats a minute, 80 seconds before it comes round again: pads and a pulse
+// throughout; the tune in the second eight bars, an answer over a brighter turn in the third, and the tune again,
+// softer and lower, over a lighter beat in the last.
 local s = import 'art/sound/synth.libsonnet';
 
 local beat = 60 / 96, bar = 4 * beat;
@@ -13,7 +15,33 @@ local harmony = [
   [36, [55, 60, 64]],
   [33, [57, 61, 64]],
 ];
+// The third eight bars: F, C, B flat, then A to lead home.
+local turn = [
+  [41, [60, 65, 69]],
+  [36, [60, 64, 67]],
+  [34, [58, 62, 65]],
+  [33, [57, 61, 64]],
+];
 // [beat, note, beats held]
+local answer = [
+  [0, 72, 2],
+  [2, 77, 2],
+  [4, 76, 1],
+  [5, 74, 1],
+  [6, 72, 2],
+  [8, 72, 2],
+  [10, 76, 2],
+  [12, 79, 3],
+  [15, 77, 1],
+  [16, 74, 2],
+  [18, 77, 2],
+  [20, 76, 1],
+  [21, 74, 1],
+  [22, 72, 2],
+  [24, 73, 3],
+  [27, 76, 1],
+  [28, 74, 4],
+];
 local tune = [
   [0, 69, 3],
   [3, 74, 1],
@@ -60,7 +88,7 @@ local drums(full) = [
   [s.at(i * beat / 2, s.cymbal(0.018, if i % 2 == 1 then 0.07 else 0.03)) for i in std.range(0, 15)],
   if full then [s.at(at * beat, [s.burst(0.06, [s.band(1900, 0.7)], 0.45), s.thump(240, 170, 0.04, 0.2)]) for at in [1, 3, 5, 7]] else [],
 ];
-local lead(number, beats) = s.tone('saw', s.note(number), 0.11) {
+local lead(number, beats, wave='saw', level=0.11) = s.tone(wave, s.note(number), level) {
   length: beats * beat + 0.15,
   vibrato: [5, 0.004],
   envelope: [[0, 0], [0.06, 1], [beats * beat * 0.8, 0.75], [beats * beat + 0.15, 0]],
@@ -68,9 +96,14 @@ local lead(number, beats) = s.tone('saw', s.note(number), 0.11) {
 };
 
 s.recipes({
-  MenuTheme: s.loop(16 * bar, s.level.music, [
+  MenuTheme: s.loop(32 * bar, s.level.music, [
     [s.at(2 * bar * i, [pad(harmony[i][1]), bass(harmony[i][0]), arpeggio(harmony[i][1]), drums(i >= 4)]) for i in std.range(0, 7)],
     [s.at(8 * bar + entry[0] * beat, lead(entry[1], entry[2])) for entry in tune],
     s.at(8 * bar, s.cymbal(0.6, 0.1)),
+    [s.at(16 * bar + 2 * bar * i, [pad(turn[i][1]), bass(turn[i][0]), arpeggio(turn[i][1]), drums(true)]) for i in std.range(0, 3)],
+    [s.at(16 * bar + entry[0] * beat, lead(entry[1], entry[2])) for entry in answer],
+    s.at(16 * bar, s.cymbal(0.6, 0.1)),
+    [s.at(24 * bar + 2 * bar * i, [pad(harmony[i][1]), bass(harmony[i][0]), arpeggio(harmony[i][1]), drums(false)]) for i in std.range(0, 3)],
+    [s.at(24 * bar + entry[0] * beat, lead(entry[1] - 12, entry[2], 'triangle', 0.16)) for entry in tune],
   ]) { stereo: true, echoes: [[0.75 * beat, 0.2]], reverb: [2.2, 0.5] },
 })

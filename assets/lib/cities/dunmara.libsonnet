@@ -16,6 +16,9 @@ g.city('Dunmara') {
     home: g.photo(2, [-44, 17, -34], [4, 15, 64], 40),
   },
 
+  // Where the map's pins stand: a place, a block ('block.' and its name) or a point, apart on the map's picture.
+  mapPins: { Main: 'bazaar', Special: 'block.hotel', MainRepetition: 'block.medina', SecondaryRepetition: 'block.dyers', DailyMission: 'platform', TimeEvent: 'corniche', MostWanted: 'garden', Tournament: 'gate' },
+
   blocks: {
     medina: [-105.5, -95.5, -54.5, -34.5],
     inn: [-105.5, -25.5, -54.5, 35.5],

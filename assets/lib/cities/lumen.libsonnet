@@ -16,6 +16,9 @@ g.city('Lumen') {
     home: g.photo(3, [-165, 26, -22], [30, 38, 30], 52),
   },
 
+  // Where the map's pins stand: a place, a block ('block.' and its name) or a point, apart on the map's picture.
+  mapPins: { Main: 'block.park', Special: 'block.arts', MainRepetition: 'block.marinaHotel', SecondaryRepetition: 'block.towers', DailyMission: 'block.exchange', TimeEvent: 'block.lanes', MostWanted: 'platform', Tournament: 'boardwalk' },
+
   blocks: {
     lanes: [-103, -103, -37, -37],
     crossing: [-23, -103, 43, -37],

@@ -18,6 +18,9 @@ g.city('Norvask') {
     home: g.photo(2, [44, 16, -26], [-18, 15, 76], 40),
   },
 
+  // Where the map's pins stand: a place, a block ('block.' and its name) or a point, apart on the map's picture.
+  mapPins: { Main: 'block.market', Special: 'block.tankFarm', MainRepetition: 'block.mill', SecondaryRepetition: 'block.timberQuarter', DailyMission: 'railYard', TimeEvent: 'helipad', MostWanted: 'block.estate', Tournament: [-19, 0, -21] },
+
   blocks: {
     timberQuarter: [-144.5, 39.5, -65.5, 99.5],
     market: [-54.5, 39.5, 54.5, 99.5],

@@ -399,7 +399,7 @@ local energy = ui.popup('NotEnoughPVPEnergy', ui.c('Menu.NotEnoughPVPEnergy', {
   ui.grid('Choices', [266, 330], [
     choice('Watch',
            'EnergyFreeTitle',
-           ui.icon('Icon', 'IconVideo', 110, ui.color.info),
+           pieces.videoArt('ArenaEnergy', 170),
            'PVPEnergyVideoNote',
            pieces.videoButton(ui.call('NotEnoughPVPEnergy', 'OnClickToWatchVideo'), 'StoreWatch', size=[226, 60])).add(ui.pointer('Hint').at(0, -96)),
     pieces.cell('ArenaEnergy', CardSize, [

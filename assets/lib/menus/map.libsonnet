@@ -9,28 +9,31 @@ local ui = import 'ui.libsonnet';
 
 local Page = [760, 440];
 local PinToggles = 31;
-// A pin's width, and the room between the middles of two pins side by side: five to a row.
-local PinWidth = 140;
-local Column = 148;
+// A pin's size, and its marker's: the marker's tip stands this far above the pin's middle.
+local PinWidth = 104;
+local PinHeight = 96;
+local Face = 58;
+local FaceLift = 19;
+local Tip = FaceLift - Face / 2;
 
 // The dark plate under a pin with its caption and, below that, a title or a time.
-local plate(labels) = ui.sprite('Plate', 'Chamfer', [PinWidth, 40], ui.alpha(ui.color.night, 0.86)).bottom(0).add(labels);
-// Notices stand above the top row of pins, in the band along the page's top edge, this far above the pin's top.
+local plate(labels) = ui.sprite('Plate', 'Chamfer', [PinWidth, 32], ui.alpha(ui.color.night, 0.86)).bottom(0).add(labels);
+local kindLabel(name, caption) = ui.label(name, caption, 'strong', [PinWidth - 8, 17]).font(14).set({ maxLines: 1 }).top(1);
+local subLabel(name, color=ui.color.soft) = ui.label(name, '', 'caption', [PinWidth - 8, 13]).font(11).tint(color).set({ maxLines: 1 }).bottom(1);
+// Notices stand above a pin, this far above its top.
 local Lift = 78;
 
 // A pin that chooses a kind of mission. `onChange` is bound on the first page; the populator binds the others.
 local pin(name, kind, icon, caption, repetition=0, extra={}, children=[], onChange=null) =
-  ui.toggle(name, [PinWidth, 150], [
-    ui.glow(160).at(0, 24).with(ui.pulse(1.1, 0.8)),
-    ui.icon('Face', icon, 96).at(0, 24),
+  ui.toggle(name, [PinWidth, PinHeight], [
+    ui.glow(Face * 1.7).at(0, FaceLift).with(ui.pulse(1.1, 0.8)),
+    ui.icon('Face', icon, Face).at(0, FaceLift),
   ], [
-    ui.icon('Face', icon, 84).at(0, 24),
+    ui.icon('Face', icon, Face - 6).at(0, FaceLift),
   ], onChange, PinToggles).add([
-    plate([
-      ui.label('Kind', caption, 'strong', [PinWidth - 10, 22]).font(17).set({ maxLines: 1 }).top(1),
-      ui.label('Mission', '', 'caption', [PinWidth - 10, 18]).font(13).tint(ui.color.soft).set({ maxLines: 1 }).bottom(1),
-    ]),
-    ui.icon('Selected', 'IconCrosshair', 30, ui.color.accent).topRight(4, 4).hidden(),
+    plate([kindLabel('Kind', caption), subLabel('Mission')]),
+    // The chosen pin's plate is underlined in the accent colour.
+    ui.rect('Selected', ui.color.accent, [PinWidth - 8, 4]).bottom(-6).hidden(),
     ui.box('Unselected', [10, 10]).topRight(),
     ui.box('Available', [10, 10]).topLeft(),
     children,
@@ -43,77 +46,96 @@ local pin(name, kind, icon, caption, repetition=0, extra={}, children=[], onChan
     _available: './Available',
   } + extra));
 
-local storyBar(name) = ui.bar(name, [120, 10], ui.color.accent, 0).bottom(-16);
+local storyBar(name) = ui.bar(name, [PinWidth - 16, 7], ui.color.accent, 0).bottom(-12);
 local normalPin(onChange=null) = pin('Pin', 'Menu.MapMissionPinNormal', 'PinMain', 'MapPinStory', 0, {
   _primaryProgress: './Progress/Fill',
   _progressDone: './Done',
-}, [storyBar('Progress'), ui.icon('Done', 'IconCheck', 28, ui.color.good).topLeft(6, 4).hidden()], onChange);
+}, [storyBar('Progress'), ui.icon('Done', 'IconCheck', 22, ui.color.good).topLeft(4, 2).hidden()], onChange);
 
 local Slots = 6;
 local specialPin(onChange=null) = pin('Pin', 'Menu.MapMissionPinSpecial', 'PinSpecial', 'MapPinSpecial', 0, {
   _opsProgressCon: [{ _progressShow: './Marks/Row/Mark%d' % i, _progress: './Marks/Row/Mark%d/Won' % i, _progressFill: './Marks/Row/Mark%d/All' % i } for i in std.range(0, Slots - 1)],
   _progressDone: './Done',
 }, [
-  ui.box('Marks', [PinWidth, 16], ui.row('Row', 20, [
-    ui.sprite('Mark%d' % i, 'Slant', [16, 14], ui.alpha(ui.color.text, 0.3)).add([
-      ui.sprite('Won', 'Slant', [16, 14], ui.color.bad).hidden(),
-      ui.sprite('All', 'Slant', [16, 14], ui.color.good).hidden(),
+  ui.box('Marks', [PinWidth, 12], ui.row('Row', 15, [
+    ui.sprite('Mark%d' % i, 'Slant', [12, 10], ui.alpha(ui.color.text, 0.3)).add([
+      ui.sprite('Won', 'Slant', [12, 10], ui.color.bad).hidden(),
+      ui.sprite('All', 'Slant', [12, 10], ui.color.good).hidden(),
     ])
     for i in std.range(0, Slots - 1)
-  ])).bottom(-20),
-  ui.icon('Done', 'IconCheck', 28, ui.color.good).topLeft(6, 4).hidden(),
+  ])).bottom(-15),
+  ui.icon('Done', 'IconCheck', 22, ui.color.good).topLeft(4, 2).hidden(),
 ], onChange);
 local repetitionPin(slot, onChange=null) = pin('Pin', 'Menu.MapMissionPin', 'PinFirefight', 'RepeatableMapTitle' + slot, slot, {}, [], onChange);
 local dailyPin(onChange=null) = pin('Pin', 'Menu.MapMissionPin', 'PinDaily', 'MapPinDaily', 0, {}, [], onChange);
 // Shown by the menu flow when the board is open; it opens the board.
-local wantedPin = ui.clickable(ui.box('Pin', [PinWidth, 150], [
-  ui.icon('Face', 'PinWanted', 96).at(0, 24),
-  plate([
-    ui.label('Kind', 'WantedBoardTitle', 'strong', [PinWidth - 10, 22]).font(17).set({ maxLines: 1 }).top(1),
-    ui.label('Timer', '', 'caption', [PinWidth - 10, 18]).font(13).tint(ui.color.soft).set({ maxLines: 1 }).bottom(1),
-  ]),
-  ui.badge('Badge').topRight(24, 2),
+local wantedPin = ui.clickable(ui.box('Pin', [PinWidth, PinHeight], [
+  ui.icon('Face', 'PinWanted', Face).at(0, FaceLift),
+  plate([kindLabel('Kind', 'WantedBoardTitle'), subLabel('Timer')]),
+  ui.badge('Badge').topRight(14, 0),
   // Rightwards, clear of the event's notice beside it.
   ui.callout('Hint', 'MapWantedHint', [256, 72]).topLeft(22, -Lift).hidden(),
 ]), menus.goTo('Wanted')).with(ui.c('Menu.MapMissionPinMostWanted', { _timer: './Plate/Timer', _badge: './Badge', _badgeNumber: './Badge/Label', _hint: './Hint' })).hidden();
-local eventPinFace = ui.box('Pin', [PinWidth, 150], [
-  ui.picture('Picture', null, [96, 96]).at(0, 24),
-  plate([
-    ui.label('Title', '', 'strong', [PinWidth - 10, 22]).font(17).set({ maxLines: 1 }).top(1),
-    ui.label('Left', '', 'caption', [PinWidth - 10, 18]).font(13).tint(ui.color.soft).set({ maxLines: 1 }).bottom(1),
-  ]),
+local eventPinFace = ui.box('Pin', [PinWidth, PinHeight], [
+  ui.picture('Picture', null, [Face, Face]).at(0, FaceLift),
+  plate([kindLabel('Title', ''), subLabel('Left')]),
   // Narrow enough to leave the band's right half to the most-wanted and arena notices.
   ui.callout('Hint', '', [200, 72]).edit('Label', function(label) label.font(17)).top(-Lift).hidden(),
 ]).with(ui.c('MapTimeLimitedEventPin', { _labelTimeLeft: './Plate/Left', _labelTitle: './Plate/Title', _labelHint: './Hint/Label', _texturePin: './Picture', _hint: './Hint' })).hidden();
 local eventPin = ui.clickable(eventPinFace, menus.goTo('TimeLimitedEvent'));
 // Shows and locks itself: it needs the second city and the tournaments switched on.
-local tournamentPin = ui.clickable(ui.box('Pin', [PinWidth, 150], [
-  ui.glow(160, ui.color.coin).at(0, 24).with(ui.pulse(1.1, 0.8)),
-  ui.icon('Face', 'PinTournament', 96).at(0, 24),
-  ui.icon('Lock', 'PinLocked', 56).at(0, 24).hidden(),
-  plate([
-    ui.label('Kind', 'TournamentMapPin', 'strong', [PinWidth - 10, 22]).font(17).set({ maxLines: 1 }).top(1),
-    ui.label('Left', '', 'caption', [PinWidth - 10, 18]).font(13).tint(ui.color.coin).set({ maxLines: 1 }).bottom(1),
-  ]),
+local tournamentPin = ui.clickable(ui.box('Pin', [PinWidth, PinHeight], [
+  ui.glow(Face * 1.7, ui.color.coin).at(0, FaceLift).with(ui.pulse(1.1, 0.8)),
+  ui.icon('Face', 'PinTournament', Face).at(0, FaceLift),
+  ui.icon('Lock', 'PinLocked', Face * 0.6).at(0, FaceLift).hidden(),
+  plate([kindLabel('Kind', 'TournamentMapPin'), subLabel('Left', ui.color.coin)]),
   // Nothing shows it; should something, it covers the pin's own face rather than the row above.
-  ui.callout('Hint', '', [PinWidth, 56]).at(0, 24).hidden(),
+  ui.callout('Hint', '', [PinWidth, 56]).at(0, FaceLift).hidden(),
 ]), null).with(ui.c('TournamentMapPin', { _labelTimeLeft: './Plate/Left', _hint: './Hint', _lockMask: './Lock', _pinButton: '.' }));
 
-// Where each kind of pin stands on a page: two rows of five, under a band that the notices use. The last place of
-// each row holds a pin of the whole map (the arena above the gift), which stands over the centred page.
-local TopRow = 50;
-local BottomRow = -125;
-local column(i) = (i - 2) * Column;
-local anchors = [
-  { type: 'Main', at: [column(0), TopRow] },
-  { type: 'Special', at: [column(1), TopRow] },
-  { type: 'MainRepetition', at: [column(0), BottomRow] },
-  { type: 'SecondaryRepetition', at: [column(1), BottomRow] },
-  { type: 'DailyMission', at: [column(2), BottomRow] },
-  { type: 'TimeEvent', at: [column(2), TopRow] },
-  { type: 'MostWanted', at: [column(3), TopRow] },
-  { type: 'Tournament', at: [column(3), BottomRow] },
-];
+// Each kind of pin stands on its city's map picture where the city says it belongs (`mapPins`): a place, a block or
+// a point. The right edge of the page holds the pins of the whole map (the arena above the gift), over the centred
+// page.
+local Picture = [Page[0] - 16, Page[1] - 16];
+local Kinds = ['Main', 'Special', 'MainRepetition', 'SecondaryRepetition', 'DailyMission', 'TimeEvent', 'MostWanted', 'Tournament'];
+local Edge = Page[0] / 2 - 56;
+local dot(a, b) = std.foldl(function(sum, i) sum + a[i] * b[i], [0, 1, 2], 0);
+local unit(v) = local length = std.sqrt(dot(v, v)); [x / length for x in v];
+// Where a point of the city shows on the picture that the camera `photo` took, from the picture's middle. The photo
+// is 16:9 and fills the page's picture.
+local onPicture(photo, point) =
+  local forward = unit([photo.towards[i] - photo.from[i] for i in [0, 1, 2]]);
+  local right = unit([forward[2], 0, -forward[0]]);
+  local up = [forward[1] * right[2] - forward[2] * right[1], forward[2] * right[0] - forward[0] * right[2], forward[0] * right[1] - forward[1] * right[0]];
+  local d = [point[i] - photo.from[i] for i in [0, 1, 2]], ahead = dot(d, forward);
+  local half = std.tan(photo.fieldOfView * 3.14159265 / 360);
+  [dot(d, right) / ahead / (half * 16 / 9) * Picture[0] / 2, dot(d, up) / ahead / half * Picture[1] / 2];
+local spot(city, where) =
+  if std.isArray(where) then where
+  else if std.startsWith(where, 'block.') then local b = city.blocks[std.substr(where, 6, std.length(where) - 6)]; [(b[0] + b[2]) / 2, 0, (b[1] + b[3]) / 2]
+  else city.places[where].centre;
+local Arena = [Edge, 70];
+local Gift = [Edge, -120];
+// Pins may touch at their corners, but neither cover each other's marker nor leave the page.
+local clear(a, b) = std.abs(a[0] - b[0]) >= PinWidth - 14 || std.abs(a[1] - b[1]) >= PinHeight - 16;
+local anchorsOf(city) =
+  local anchors = [
+    local at = onPicture(city.photos.map, spot(city, city.mapPins[kind]));
+    { type: kind, at: [at[0], at[1] - Tip] }
+    for kind in Kinds
+  ];
+  local fixed = [{ type: 'Arena', at: Arena }, { type: 'Gift', at: Gift }];
+  local crowded = [
+    anchors[i].type + ' and ' + anchors[j].type
+    for i in std.range(0, std.length(anchors) - 1)
+    for j in std.range(i + 1, std.length(anchors) - 1)
+    if !clear(anchors[i].at, anchors[j].at)
+  ] + [a.type + ' and ' + b.type for a in anchors for b in fixed if !clear(a.at, b.at)];
+  local outside = [a.type for a in anchors if std.abs(a.at[0]) > (Picture[0] - PinWidth) / 2 || std.abs(a.at[1]) > (Picture[1] - PinHeight) / 2];
+  assert crowded == [] : '%s: the map pins %s stand on each other' % [city.name, std.join(', ', crowded)];
+  assert outside == [] : '%s: the map pins %s leave the picture' % [city.name, std.join(', ', outside)];
+  anchors;
+local anchors = anchorsOf(regions[0].city);
 
 local page(region, index) =
   local first = index == 0;
@@ -130,6 +152,7 @@ local page(region, index) =
     MostWanted: wantedPin,
   };
   local holds = 'missions' in region;
+  local anchors = anchorsOf(region.city);
   ui.box(region.name, Page, [
     ui.card('Frame', Page).fill(),
     ui.picture('Background', null, [Page[0] - 16, Page[1] - 16]).tint('#ffffff00').fill(8),
@@ -138,11 +161,16 @@ local page(region, index) =
       ui.box(anchor.type, [10, 10], if first && std.objectHas(authored, anchor.type) then [authored[anchor.type]] else []).at(anchor.at[0], anchor.at[1])
       for anchor in anchors
     ]).fill() { active: holds },
-    // Over the pins, which a locked region does not offer.
+    // Over the pins, which a locked region does not offer: the city itself, greyed and shut.
     ui.box('Locked', Page, [
-      ui.rect('Veil', ui.alpha(ui.color.night, 0.9)).fill(8).blocking(),
-      ui.icon('Lock', 'PinLocked', 120).at(0, 40),
-      ui.label('Text', if holds then 'MapRegionLocked' else 'MapRegionComing', 'heading', [560, 80]).at(0, -80),
+      ui.rect('Ground', ui.color.night).fill(8).blocking(),
+      if holds then ui.picture('City', region.city.map, [Page[0] - 16, Page[1] - 16]).tint('#7c8594').fill(8),
+      ui.rect('Veil', ui.alpha(ui.color.night, 0.45)).fill(8),
+      ui.box('Seal', [420, 230], [
+        ui.sprite('Plate', 'Chamfer', [420, 230], ui.alpha(ui.color.night, 0.82)),
+        ui.icon('Lock', 'PinLocked', 96).top(14),
+        ui.label('Text', if holds then 'MapRegionLocked' else 'MapRegionComing', 'heading', [380, 80]).bottom(24),
+      ]).at(0, 10),
     ]).fill().hidden(),
     if holds then delivery.regionDownload().bottom(16),
   ]).with(ui.c('Menu.Region', {
@@ -185,20 +213,20 @@ local templates = ui.group('Templates', [
 ]) { active: false };
 
 // Opens the first gift pack that the player lacks; it hops when tapped.
-local gift = ui.clickable(ui.box('Gift', [PinWidth, 132], [
-  ui.glow(150).with(ui.pulse(1.1, 0.9)),
-  ui.box('Face', [132, 132], ui.picture('Picture', 'Interface/Packs/Starter', [120, 90]).top(8))
+local gift = ui.clickable(ui.box('Gift', [PinWidth, PinHeight], [
+  ui.glow(110).with(ui.pulse(1.1, 0.9)),
+  ui.box('Face', [PinWidth, PinHeight], ui.picture('Picture', 'Interface/Packs/Starter', [92, 69]).top(4))
   .with([s.c('ScaleTween', { from: [0.8, 0.8, 1], to: [1, 1, 1], duration: 0.3, ease: 'OutBack' }), s.c('TweenTrigger')]),
-  ui.tag('Caption', 'MapGift', ui.color.accent, [112, 28]).bottom(4),
+  ui.tag('Caption', 'MapGift', ui.color.accent, [96, 24]).bottom(2),
 ]), [ui.call('Map/Gift/Face', 'ResetToBeginning'), ui.call('Map/Gift/Face', 'Play', true), ui.call('Map/Gift', 'OnClickToGift')]).with(s.c('MapGiftPin'));
 
 // Shown by the menu flow once the arena opens.
-local arena = ui.clickable(ui.box('Arena', [PinWidth, 150], [
-  ui.icon('Face', 'PinArena', 96).at(0, 24),
+local arena = ui.clickable(ui.box('Arena', [PinWidth, PinHeight], [
+  ui.icon('Face', 'PinArena', Face).at(0, FaceLift),
   plate([
-    ui.label('Caption', 'MapArena', 'strong', [PinWidth - 10, 22]).font(17).set({ maxLines: 1 }).top(1),
+    kindLabel('Caption', 'MapArena'),
     // The season countdown keeps its small unit letters (4d11h59m).
-    ui.label('Time', '', 'caption', [PinWidth - 10, 18]).font(13).tint(ui.color.soft).set({ maxLines: 1, uppercase: false }).bottom(1),
+    subLabel('Time').set({ uppercase: false }),
   ]),
   // Leftwards, over the map, clear of the mission browser beside it and of the event's notice.
   ui.callout('Tip', 'MapArenaTip', [256, 72]).topRight(0, -Lift).hidden(),
@@ -249,7 +277,7 @@ local browser = ui.panel('Browser', [420, 552], [
 
 // The guidance of new players points at the pins of the centred page: from above a pin of the top row, and into
 // the face of one of the bottom row, since the captions of the row above leave no room over it.
-local guideHint(name, at) = ui.pointer(name).at(at[0], at[1] + if at[1] == TopRow then 58 else 14).with(ui.c('Menu.HintDisplay')).hidden();
+local guideHint(name, at) = ui.pointer(name).at(at[0], at[1] + PinHeight / 2 + 10).with(ui.c('Menu.HintDisplay')).hidden();
 local guideHints = [
   guideHint('NormalHint', anchors[0].at),
   guideHint('SpecialHint', anchors[1].at),
@@ -302,7 +330,7 @@ local missions = ui.window('Missions', ui.c('Menu.Missions', {
 }), [
   menus.backdrop('Workshop'),
   ui.screenTitle('MapTitle'),
-  ui.box('Map', [Page[0] + 40, Page[1] + 20], [strip, templates, gift.at(column(4), BottomRow), arena.at(column(4), TopRow)] + guideHints + [tip]).bottomLeft(ui.margin - 20, ui.margin + 20).with(ui.slideIn(-120, 0)),
+  ui.box('Map', [Page[0] + 40, Page[1] + 20], [strip, templates, gift.at(Gift[0], Gift[1]), arena.at(Arena[0], Arena[1])] + guideHints + [tip]).bottomLeft(ui.margin - 20, ui.margin + 20).with(ui.slideIn(-120, 0)),
   browser.bottomRight(ui.margin, ui.margin).with(ui.slideIn(160, 0)),
 ]);
 

@@ -44,10 +44,10 @@ local options = ui.popup('Options', ui.c('Menu.Options', {
   ui.label('Uid', '', 'caption', [560, 24]).tint(ui.color.soft).top(0),
   ui.column('Rows', 84, [
     switchRow('Sound', 'OptionsSound', 'IconEar', 'OnClickToAudioOn', 'OnClickToAudioOff'),
-    switchRow('Music', 'OptionsMusic', 'IconPlay', 'OnClickToMusicOn', 'OnClickToMusicOff'),
+    switchRow('Music', 'OptionsMusic', 'IconMusic', 'OnClickToMusicOn', 'OnClickToMusicOff'),
     switchRow('KillEffect', 'OptionsKillEffect', 'IconSkull', 'OnClickToKillEffOn', 'OnClickToKillEffOff'),
     ui.inset('Language', [560, 72], [
-      ui.icon('Icon', 'IconInfo', 34).left(20),
+      ui.icon('Icon', 'IconGlobe', 34).left(20),
       ui.label('Caption', 'OptionsLanguage', 'strong', [200, 40]).alignLeft().left(70),
       ui.button('Choice', '', call('OnClickToChangeLanuage'), 'secondary', [240, 52]).right(14),
     ]),

@@ -18,9 +18,10 @@ local flight = {
   _camLookSpeed: 22,
   _camLookForward: 0.3,
   _camRoll: 0.7,
-  _camEndFOV: 34,
+  _camEndFOV: 38,
   _childCamRotProcess: 0.93,
-  _stopCamDistance: 1.5,
+  // Far enough that a hit in the chest leaves the head in the picture.
+  _stopCamDistance: 3.6,
   _dissolveDistance: 1.4,
 };
 
@@ -30,7 +31,7 @@ local death = {
   _deathTimeScaleCurve: [[0, 0.04], [0.5, 0.1], [1, 0.45]],
   _deathTimeScaleDuration: 1.3,
   _timeScaleRecoverSpeed: 3,
-  _deathFOVCurve: [[0, 34, 0, 0], [0.06, 29, 0, 0], [1, 46, 0, 0]],
+  _deathFOVCurve: [[0, 38, 0, 0], [0.06, 34, 0, 0], [1, 48, 0, 0]],
   _deathFOVSpeed: 0.8,
   _deathFOVIntensity: 1,
   _deathCamLookSpeed: 7,

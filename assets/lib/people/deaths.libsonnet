@@ -2,12 +2,15 @@
 local s = import 'stances.libsonnet';
 
 local key(time, changes) = changes { time: time };
-local death(name, landsAt, keys) = {
+// A fall takes this share of the times below: a body that has been shot drops fast, and lies on the ground by the
+// time the kill camera hands back.
+local Fall = 0.7;
+local death(name, landsAt, keys, pace=Fall) = {
   name: name,
-  seconds: keys[std.length(keys) - 1].time,
+  seconds: keys[std.length(keys) - 1].time * pace,
   start: [s.standing],
-  keys: keys,
-  events: [{ time: landsAt + 0.3, name: 'FallEnded' }],
+  keys: [key { time: key.time * pace } for key in keys],
+  events: [{ time: (landsAt + 0.3) * pace, name: 'FallEnded' }],
 };
 local foot(x, y, z, pitch=0, yaw=9) = { foot: [x, y, z], footTurn: [pitch, yaw, 0], roll: 0 };
 local hand(x, y, z, elbow=[1, -0.3, -0.4]) = { hand: [x, y, z], elbow: elbow };
@@ -109,7 +112,7 @@ local slump(name, stance, limp) = death(name, 0.8, [
   key(0.1, { torso: [-6, 0, 0], head: [-28, 10, 0] }),
   key(0.8, limp { both+: hand(0.27, 0.92, 0.14) { aimed: 0, curl: 20 } }),
   key(1.3, { head: [limp.head[0] * 1.15, 12, -18] }),
-]) { start+: [stance] };
+], 1) { start+: [stance] };
 
 [
   slump('DeadSeated', s.seated, { torso: [42, 0, -14], head: [36, 10, -12] }),

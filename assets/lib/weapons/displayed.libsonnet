@@ -4,9 +4,11 @@ local layers = import 'layers.libsonnet';
 local models = import 'models.libsonnet';
 local s = import 'scene.libsonnet';
 
-local TableHeight = -0.25;
-// Views look past their subject by this share of their distance, as the stats fill the right of the screen.
-local RoomForStats = 0.125;
+// Just below the weapon's lowest point, so that it lies close over the stand.
+local TableHeight = -0.19;
+// Views look past their subject by this share of their distance. The stand's camera draws only into the room that the
+// panels leave, so it need not.
+local RoomForStats = 0;
 
 function(id)
   local weapon = catalogue[id], small = weapon.kind == 'pistol';
@@ -32,12 +34,13 @@ function(id)
   // The launcher and the crossbow have nothing on the table, so the round that they hold is shown instead.
   local showsSpares = models.part(id, 'Clip', 0) != null, round = seen([weapon.front - 0.2, 0]);
   local views = {
-    base: view('Base', [0, -0.09, 0], 2.45, 0, 9),
-    scope: view('Scope', seen([weapon.sight[0] + 0.02, weapon.sight[1] + 0.02]), 1.25, -24, 14),
-    body: view('Body', seen([weapon.sight[0], -0.03]), 1.9, 16, 6),
-    muzzle: view('Muzzle', seen([weapon.muzzle + 0.03, 0]), 1.2, -32, 8),
+    // Far enough that the whole weapon stays in the picture while a part is in its middle.
+    base: view('Base', [0, -0.09, 0], 1.6, 0, 9),
+    scope: view('Scope', seen([weapon.sight[0] + 0.02, weapon.sight[1] + 0.02]), 1.55, -24, 14),
+    body: view('Body', seen([weapon.sight[0], -0.03]), 1.7, 16, 6),
+    muzzle: view('Muzzle', seen([weapon.muzzle + 0.03, 0]), 1.9, -32, 8),
     clip: if showsSpares then view('Clip', [0.17, TableHeight + 0.03, -0.17], 1.05, -14, 30) else view('Clip', round, 1.3, -20, 18),
-    grip: view('Grip', seen(weapon.grip), 1.3, 26, 2),
+    grip: view('Grip', seen(weapon.grip), 1.7, 26, 2),
     ammo: if showsSpares then view('Ammo', [-0.13, TableHeight + 0.02, -0.2], 0.85, 12, 30) else view('Ammo', round, 1.2, -36, 12),
   };
 

@@ -6,8 +6,10 @@ local menus = import 'menus/menus.libsonnet';
 local s = import 'scene.libsonnet';
 local ui = import 'ui.libsonnet';
 
-local basePose = { position: [0.3, 0.35, -2.45], rotation: [9, 0, 0] };
-local camera(name, fields={}, components=[]) = s.object(name, basePose, [
+local basePose = { position: [0, 0.16, -1.6], rotation: [9, 0, 0] };
+// The width over the height of the room between the panels on a 16:9 screen, for which the views are framed.
+local FramedAspect = (1280 - layout.columnWidth - 40) / (720 - 140 - 170);
+local camera(name, fields={}, components=[], pose=basePose) = s.object(name, pose, [
   s.c('Camera', {
     depth: 1,
     clearMode: 'Depth',
@@ -41,18 +43,20 @@ local showcase = s.object('Showcase', { layer: layers.weapon }, [
   s.object('WhileShown', { active: false }, children=[
     camera('StandCamera', components=s.c('GlowEffect', { threshold: 0.75, intensity: 0.8 })),
   ]),
-  camera('FeaturedCamera', { clearMode: 'Color', backgroundColor: '#00000000', fieldOfView: 20 }),
+  // It draws into the pictures of popups, which the panels do not cover.
+  camera('FeaturedCamera', { clearMode: 'Color', backgroundColor: '#00000000', fieldOfView: 20 }, pose={ position: [0.3, 0.35, -2.45], rotation: [9, 0, 0] }),
   s.object('Stand', {}, [
     s.c('TurnTable', {
+      // Three quarters on, and still until a finger turns it: end on, a weapon is only a blob.
       _startingAngle: -72,
-      _startRotationSpeed: 5,
+      _startRotationSpeed: 0,
       _sensivity: 16000,
       _acceleration: 14,
       _maxRotation: 540,
       _friction: 2.2,
       _resetTime: 6,
     }),
-  ], [s.instance('Interface/WeaponStand', { position: [0, -0.25, 0], layer: layers.weapon })]),
+  ], [s.instance('Interface/WeaponStand', { position: [0, -0.19, 0], layer: layers.weapon })]),
 ]);
 
 // Apart from the showcase, which is hidden under popups that have a weapon of their own to light.
@@ -74,8 +78,12 @@ local press(down) = s.call('Showcase/Stand', 'OnPress', down);
   windows: [
     ui.window('WeaponStand', [ui.c('Menu.Window'), ui.c('ShownTogether', { _objects: ['Showcase/WhileShown'] })], [
       menus.backdrop('Workshop'),
+      // The room that the panels leave: the stand camera draws the weapon into it alone, at any screen size.
       ui.box('Middle', children=delivery.weaponDownload()).fill(0, 140, layout.columnWidth + 40, 170)
-      .with(ui.c('PressTrigger', { onPress: [press(true)], onRelease: [press(false)] })),
+      .with([
+        ui.c('PressTrigger', { onPress: [press(true)], onRelease: [press(false)] }),
+        ui.c('CameraFrame', { camera: 'Showcase/WhileShown/StandCamera', fieldOfView: 30, framedAspect: FramedAspect }),
+      ]),
     ]),
   ],
   objects: [showcase, lamps],

@@ -14,6 +14,13 @@ local ui = import 'ui.libsonnet';
     ui.glow(width * 1.05, color),
     ui.picture('Picture', if name != null then 'Interface/Packs/' + packs[name].picture, [width, width * 0.75]),
   ]),
+  // What a video earns: the pack's picture, with the video's badge in its corner.
+  videoArt(name, width, color=ui.color.info):: $.art(name, width, color).add(
+    ui.box('Badge', [width * 0.36, width * 0.36], [
+      ui.sprite('Plate', 'Chamfer', [width * 0.36, width * 0.3], ui.color.info),
+      ui.icon('Icon', 'IconVideo', width * 0.22, ui.color.text),
+    ]).bottomRight(-width * 0.04, -width * 0.02)
+  ),
   owned(caption='StoreOwned', size=[280, 64]):: ui.inset('Owned', size, [
     ui.icon('Icon', 'IconCheck', size[1] * 0.45, ui.color.good).left(14),
     ui.label('Label', caption, 'button').font(size[1] * 0.38).tint(ui.color.good).set({ maxLines: 1 }).fill(size[1] * 0.75, 4, 12, 4),

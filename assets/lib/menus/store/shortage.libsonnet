@@ -119,7 +119,7 @@ local choice(name, caption, picture, note, button) = ui.card(name, CardSize, [
 local videoChoice(popup) = choice(
   'Watch',
   'EnergyFreeTitle',
-  ui.icon('Icon', 'IconVideo', 110, ui.color.info),
+  pieces.videoArt('Energy', 170),
   'EnergyVideoNote',
   pieces.videoButton(ui.call(popup, 'OnClickToWatchVideo'), 'StoreWatch', size=[226, 60])
 );

@@ -1,0 +1,45 @@
+#include "engine/widgets/toolkit/CameraFrame.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Reflect.h"
+#include "engine/widgets/core/Element.h"
+#include "engine/widgets/core/UiMesh.h"
+#include "engine/widgets/core/UiRoot.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+REGISTER_TYPE(CameraFrame);
+
+void CameraFrame::Reflect(Type<CameraFrame>& type) {
+    type.Field("camera", &CameraFrame::_camera)
+        .Field("fieldOfView", &CameraFrame::_fieldOfView)
+        .Field("framedAspect", &CameraFrame::_framedAspect);
+}
+
+float CameraFrame::FittedFieldOfView(float fieldOfView, float framedAspect, float aspect) {
+    const float halfHeight = std::tan(fieldOfView * DegreesToRadians / 2.0f);
+    return 2.0f * std::atan(halfHeight * std::max(1.0f, framedAspect / aspect)) * RadiansToDegrees;
+}
+
+void CameraFrame::OnLateFrame() {
+    const auto element = GetComponent<Element>();
+    const auto root = Object().GetComponentInParent<UiRoot>();
+    if (!_camera || !element || !root) return;
+    const Rect area = root->ToScreen(Object())(element->LocalRect());
+    const Vector2 screen = Screen::Size();
+    if (area.width < 1 || area.height < 1 || screen.x < 1 || screen.y < 1) return;
+    _camera->SetViewport({area.x / screen.x, area.y / screen.y, area.width / screen.x, area.height / screen.y});
+    _camera->SetFieldOfView(FittedFieldOfView(_fieldOfView, _framedAspect, area.width / area.height));
+}
+
+void CameraFrame::OnDisable() {
+    if (!_camera) return;
+    _camera->SetViewport({0, 0, 1, 1});
+    _camera->SetFieldOfView(_fieldOfView);
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/widgets/toolkit/CameraFrame.h"
+#include "support/WidgetTest.h"
+
+namespace engine {
+namespace {
+
+// A perspective camera that looks at a rod along x, framed for a viewport as wide as a 16:9 screen is, and a widget
+// that leaves it the screen less a column on the right and a strip along the bottom.
+struct FramedRod : WidgetTest {
+    void SetUp() override {
+        eye =
+            Spawn(R"({"name": "Eye", "position": [0, 0, -3], "components": [{"$type": "Camera", "fieldOfView": 30}]})");
+        Build(R"({"name": "Area", "components": [
+                   {"$type": "Widget", "anchors": {"left": [0, 0], "right": [1, -360], "bottom": [0, 170], "top": [1, -140]}},
+                   {"$type": "CameraFrame", "fieldOfView": 30, "framedAspect": 1.7778}]})");
+        Get<CameraFrame>("Area").SetCamera(eye->GetComponent<Camera>());
+        RunFrames();
+    }
+    // The screen's size is the process's, and the other tests expect the one they started with.
+    void TearDown() override { Screen::SetSize(static_cast<int>(startingSize.x), static_cast<int>(startingSize.y)); }
+
+    Camera& Eye() { return *eye->GetComponent<Camera>(); }
+
+    Ref<SceneObject> eye;
+    const Vector2 startingSize = Screen::Size();
+};
+
+TEST_F(FramedRod, WhatWasFramedStaysInsideTheAreaAtEverySize) {
+    // The ends of what the framing showed across, 3 units ahead: the rod that filled a 16:9 view.
+    const float halfWidth = std::tan(15 * DegreesToRadians) * 1.7778f * 3;
+    const Vector3 ends[] = {{-halfWidth * 0.99f, 0, 0}, {halfWidth * 0.99f, 0, 0}};
+    for (const Vector2& size : {Vector2(1280, 720), Vector2(800, 600), Vector2(1920, 1080), Vector2(1024, 768)}) {
+        Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        RunFrames(2);
+        const Rect area = SystemOf<UiSystem>().Tree().Find(Get<Element>("Area"))->ScreenRect();
+        const Rect pixels = Eye().PixelRect();
+        EXPECT_NEAR(pixels.x, area.x, 1) << size.x;
+        EXPECT_NEAR(pixels.y, area.y, 1) << size.x;
+        EXPECT_NEAR(pixels.width, area.width, 1) << size.x;
+        EXPECT_NEAR(pixels.height, area.height, 1) << size.x;
+        for (const Vector3& end : ends) {
+            const Vector3 seen = Eye().WorldToViewportPoint(end);
+            EXPECT_GE(seen.x, 0) << size.x << "x" << size.y;
+            EXPECT_LE(seen.x, 1) << size.x << "x" << size.y;
+        }
+    }
+}
+
+TEST_F(FramedRod, TheCameraHasTheWholeScreenAgainWhenTheAreaGoes) {
+    Named("Area").SetActive(false);
+    RunFrames();
+    EXPECT_EQ(Eye().Viewport(), (Rect{0, 0, 1, 1}));
+    EXPECT_FLOAT_EQ(Eye().FieldOfView(), 30);
+}
+
+TEST(CameraFrameFit, WidensOnlyForAnAreaNarrowerThanTheFraming) {
+    EXPECT_FLOAT_EQ(CameraFrame::FittedFieldOfView(30, 16.0f / 9, 2.4f), 30);
+    EXPECT_FLOAT_EQ(CameraFrame::FittedFieldOfView(30, 2, 2), 30);
+    const float wider = CameraFrame::FittedFieldOfView(30, 2, 1);
+    EXPECT_NEAR(std::tan(wider * DegreesToRadians / 2), 2 * std::tan(15 * DegreesToRadians), 1e-5f);
+}
+
+}  // namespace
+}  // namespace engine
