@@ -24,8 +24,6 @@ local defaults = {
   cast: [],
   // Lanes, 'railway' and 'waterway' to keep free of background traffic.
   closed: [],
-  // The briefing's picture, which the city's bake takes from the vantage point; null keeps the city's own.
-  portrait: self.city.folder + '/Missions/' + self.code,
 };
 
 local controller(mission) =
@@ -45,7 +43,7 @@ local controller(mission) =
       _fog: true,
       _fogStartDistance: haze[0],
       _fogEndDistance: haze[1],
-    } + (if mission.portrait == null then {} else { _briefingPortrait: mission.portrait }) + mission.controller),
+    } + mission.controller),
     mission.with,
   ]);
 

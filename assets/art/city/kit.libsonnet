@@ -24,17 +24,6 @@ local operations(city) = [
   if mission.city.name == city.name
 ];
 
-// A mission's briefing shows the place of its target, as a scope would from where it is played.
-local missionFolder = '/Missions/';
-local missionPhoto(city, mission) = operationPhoto(city, mission) { fieldOfView: 26, output: city.folder + missionFolder + mission.code };
-local missions(city) = std.uniq(std.sort([
-  mission
-  for region in std.objectFields(campaign)
-  for kind in ['story', 'special']
-  for mission in std.get(campaign[region], kind, [])
-  if std.objectHas(mission, 'vantage') && mission.city.name == city.name
-], function(mission) mission.code), function(mission) mission.code);
-
 local propsOfStyle(style) = [
   style.windows,
   style.street,
@@ -65,11 +54,9 @@ local propsOfStyle(style) = [
       styles: styles,
       props: { [name]: props[name] for name in used },
       photos: [
-                city.photos[name] { output: city[name], size: sizes[name] }
-                for name in std.objectFields(city.photos)
-              ] + [operationPhoto(city, mission) for mission in operations(city)]
-              + [missionPhoto(city, mission) for mission in missions(city)]
-              + [city.missionPhotos[name] { output: city.folder + missionFolder + name, size: sizes.preview } for name in std.objectFields(std.get(city, 'missionPhotos', {}))],
+        city.photos[name] { output: city[name], size: sizes[name] }
+        for name in std.objectFields(city.photos)
+      ] + [operationPhoto(city, mission) for mission in operations(city)],
       survey: {
         places: { [name]: city.places[name].spots for name in std.objectFields(city.places) },
         vantages: city.vantages,

@@ -23,8 +23,6 @@ local spawnSet = s.object('SpawnSets', children=[
     city: range,
     vantage: range.vantages.firingLine,
     type: 'PVPLevelController',
-    // The arena's briefing names the rivals instead.
-    portrait: null,
     controller: { _allPointDatas: ['SpawnSets/Field'], _totalTime: 180, useSimplePoint: true },
     rigWith: [s.c('PVPPlayer')],
     info: { _sceneryDetached: true },

@@ -2,7 +2,6 @@
 local g = import 'gazetteer.libsonnet';
 
 g.city('Avelin') {
-  local avelin = self,
   title: { English: 'Port Avelin', Chinese: '艾维林港' },
   sound: 'Audio/Waves',
   photos: {
@@ -10,8 +9,6 @@ g.city('Avelin') {
     map: g.photo(0, [-50, 250, -420], [4, 0, -42], 27, 0.2),
     home: g.photo(2, [-92, 14, -190], [-14, 18, -80], 40),
   },
-  // The generated missions are all played over the square from the hotel's roof.
-  missionPhotos: { Generated: g.photo(0, avelin.vantages.hotelRoof.eye, avelin.places.square.centre, 26) },
 
   // Where the map's pins stand: a place, a block ('block.' and its name) or a point, apart on the map's picture.
   mapPins: { Main: 'block.square', Special: 'docks', MainRepetition: 'block.oldTown', SecondaryRepetition: 'block.tenements', DailyMission: 'block.carPark', TimeEvent: 'marina', MostWanted: 'block.hotel', Tournament: 'block.site' },

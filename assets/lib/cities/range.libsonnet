@@ -2,8 +2,6 @@
 local g = import 'gazetteer.libsonnet';
 
 g.city('Range') {
-  local range = self,
-  missionPhotos: { Generated: g.photo(0, range.vantages.firingLine.eye, [0, 1.2, 60], 24) },
   title: { English: 'Shooting Range', Chinese: '靶场' },
 
   places: {

@@ -190,8 +190,6 @@ local define(code, kindName, texts) =
     city: if atRange then range.ground else city,
     vantage: if atRange then range.vantage else { eye: eye, rotation: g.look(eye, focus) },
     type: 'RandomMission.RandomLevelController',
-    // The seed picks the people, but the place is always the same.
-    portrait: self.city.folder + '/Missions/Generated',
     drop: true,
     // The range's waves never run out by themselves: its counter ends the mission.
     controller: if atRange then { _useWindChance: 0.5, _minWindValue: 2, _maxWindValue: 2, _winOnTargetCountZero: false, _hideWeaponDuringMenus: true, _disablePowerups: true } else {

@@ -1,6 +1,5 @@
 #include "game/mission/LevelController.h"
 
-#include "engine/assets/Texture.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Text.h"
@@ -56,7 +55,6 @@ void LevelController::Reflect(engine::Type<LevelController>& type) {
         .Field("_highlightWindDistance", &Self::_highlightWindDistance)
         .Field("_showAimHelper", &Self::_showAimHelper)
         .Field("_killCam", &Self::_killCam)
-        .Field("_briefingPortrait", &Self::_briefingPortrait)
         .Field("_failDelayTime", &Self::_failDelayTime)
         .Field("_disableWallBlood", &Self::_disableWallBlood)
         .Field("_showKillCamOnEndLevel", &Self::_showKillCamOnEndLevel)

@@ -8,8 +8,7 @@
 
 namespace engine {
 class AudioSource;
-class Texture;
-}  // namespace engine
+}
 namespace GameScreen {
 class Briefing;
 class HUD;
@@ -102,8 +101,6 @@ public:
     // The player.
     engine::Ref<Player::CharacterShooter> GetPlayer() const { return _player; }
     engine::Ref<KillCam> GetKillCam() const { return _killCamInstance; }
-    /// The picture of this mission's place for its briefing, pause and result screens; none shows the region's.
-    engine::Ref<engine::Texture> BriefingPortrait() const { return _briefingPortrait; }
     /// The object of the camera that the player looks through now.
     engine::Ref<engine::SceneObject> CurrentCamera() const;
     engine::Ref<WeaponData> PlayerWeapon();
@@ -256,7 +253,6 @@ private:
     bool _highlightWindDistance = false;
     bool _showAimHelper = false;
     engine::Ref<engine::SceneObject> _killCam;
-    engine::Ref<engine::Texture> _briefingPortrait;
     float _failDelayTime = 0;
     bool _disableWallBlood = false;
     bool _showKillCamOnEndLevel = true;

@@ -9,7 +9,6 @@
 #include "game/content/profile/Profile.h"
 #include "game/content/profile/RegionList.h"
 #include "game/hud/OptionalWidgets.h"
-#include "game/mission/LevelController.h"
 #include "game/offers/ADControl.h"
 #include "game/sdk/GameEvents.h"
 #include "game/sdk/SDKInit.h"
@@ -31,13 +30,7 @@ void ShowOptionsButtonIfDue(engine::SceneObject* button) {
 }
 
 void ShowSelectedRegion(engine::TextureWidget* portrait) {
-    if (!portrait) return;
-    const auto mission = LevelController::Instance();
-    if (mission && mission->BriefingPortrait()) {
-        portrait->SetMainTexture(mission->BriefingPortrait());
-        return;
-    }
-    portrait->SetMainTexture(App::User()->Regions().Selected()->RegionPreviewPortrait());
+    if (portrait) portrait->SetMainTexture(App::User()->Regions().Selected()->RegionPreviewPortrait());
 }
 
 void RestartAll(const std::vector<engine::Ref<engine::Tween>>& tweens) {

@@ -15,7 +15,6 @@ namespace GameScreen {
 bool BackKeyPressed();
 /// The options button is kept from new players until they are through the first missions.
 void ShowOptionsButtonIfDue(engine::SceneObject* button);
-/// The running mission's own picture when it has one, else the selected region's.
 void ShowSelectedRegion(engine::TextureWidget* portrait);
 void RestartAll(const std::vector<engine::Ref<engine::Tween>>& tweens);
 void OpenVipOffer();
