@@ -266,8 +266,10 @@ TEST_F(ArsenalTest, TheStandSpinsWithADragAndSlowsToItsIdleSpeed) {
     for (int step = 1; step <= 10; ++step) Move({-400 + 30 * step, 0});
     Lift();
     EXPECT_LT(speed(), -20 * idle);
+    EXPECT_LT(speed(), -30);
     RunSeconds(5);
-    EXPECT_NEAR(speed(), -idle, 0.1f * idle);
+    // The authored stand rests still, so its idle speed may be none at all.
+    EXPECT_NEAR(speed(), -idle, 0.1f * idle + 0.05f);
 }
 
 TEST_F(ArsenalTest, APartsTabLocksTheStandAndPreviewsTheNextLevelUntilTheScreenCloses) {
