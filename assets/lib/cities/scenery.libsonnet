@@ -92,6 +92,14 @@ local neon(city, light) = [
   for sign in std.get(city, 'signs', [])
 ];
 
+// The light of a lighthouse whose lantern the city's library names, from dusk on: it turns once in ten seconds, so
+// that the lantern flashes every five seconds to one who looks at it.
+local beacon(city, light) =
+  if std.objectHas(city, 'beacon') && light.darkness > 0.25 then
+    s.object('Beacon', { position: city.beacon }, [s.c('Rotator', { _rotationSpeed: 36, _rotationPhase: 0 })], [
+      s.instance(city.folder + '/Beacon', { overrides: { Lens: { MeshRenderer: { material: glow([1, 0.96, 0.86, 1]) } } } }),
+    ]);
+
 // It drops in pitch with the kill camera's slow motion, though less than the picture slows.
 local sound(clip) = s.object('Ambience', components=[
   s.c('AudioSource', { clip: clip, loop: true, playOnWake: true, volume: 0.7 }),
@@ -114,6 +122,7 @@ local weather(city, light) =
     sea(city, city.lights[variant]),
     aurora(city, city.lights[variant]),
     neon(city, city.lights[variant]),
+    beacon(city, city.lights[variant]),
     weather(city, city.lights[variant]),
     s.object('Echo', components=[s.c('AudioReverbZone', { preset: 'City', radius: 400 }), s.c('QualityAudioDspEnabler')]),
     if city.lights[variant].darkness > 0.25 then s.instance(city.folder + '/Halos'),
