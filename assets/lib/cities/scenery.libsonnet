@@ -72,7 +72,6 @@ local neon(city, light) = [
         // The tubes strike up in a stutter, then breathe.
         _onEnable: { enable: true, curve: [[0, 0], [0.2, 0.9], [0.25, 0.1], [0.45, 1], [1, 1]], speed: 1.2, alpha1: 0, alpha2: 1 },
         _onLoop: { enable: true, curve: breathing, speed: 0.18, alpha1: 0.35, alpha2: 1 },
-        _onDisable: { enable: true, curve: [[0, 1], [1, 0]], speed: 2, alpha1: 0, alpha2: 1 },
       })],
     },
     Lantern: { MeshRenderer: { material: lanternOn } },
