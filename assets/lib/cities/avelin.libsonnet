@@ -81,6 +81,8 @@ g.city('Avelin') {
   waterway: [[-50, -1.5, -146], [0, -1.5, -142], [44, -1.5, -146], [50, -1.5, -176], [-30, -1.5, -184]],
   airway: [[-120, 45, -150], [-20, 34, -100], [40, 34, -88], [84, 30, -60], [84, g.roof(4) + 0.1, -26]],
   craneStand: [58, 0, 94],
+  // The floor of the lighthouse's lantern, on its axis.
+  beacon: [-62, 15, -166],
   // The top and the foot of a wall to abseil down, in sight of clinicRoof.
   abseil: [[82, g.roof(14), 25.2], [82, 5, 25.2]],
 }

@@ -78,5 +78,7 @@ g.city('Lumen') {
   waterway: [[-156, -1.5, -80], [-154, -1.5, 20], [-156, -1.5, 110], [-180, -1.5, 120], [-182, -1.5, -90]],
   airway: [[-200, 55, -40], [-90, 42, 0], [-10, 40, 15], [-60, 32, 50], [-80, g.roof(3) + 0.1, 88]],
   craneStand: [-50, 0, 100],
+  // The noodle bar's blade sign, out from the north side of the night-market lane, its face to the lane's mouth.
+  signs: [{ model: 'Cities/Lumen/NoodleSign', position: [-55.4, 4.3, -62], rotation: [0, 90, 0] }],
   abseil: [[83.2, g.roof(20), 0], [83.2, 8, 0]],
 }
