@@ -171,6 +171,10 @@ bool App::SaveAndReset(const SaveDocument* document) {
     return true;
 }
 
+const Framework::SaveObject* App::DocRoot(const SaveDocument* document) {
+    return document ? &document->Root() : nullptr;
+}
+
 std::optional<SaveDocument> App::GetDocumentFromPath(const std::string& path) {
     return SaveDocument::Load(path, SaveGameKey());
 }
