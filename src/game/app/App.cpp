@@ -246,6 +246,12 @@ AppMenusNavigationInfo& App::MenusNavigationInfo() {
     return *info;
 }
 
+std::string App::UserIdShort() {
+    constexpr std::size_t kHalf = 4;
+    const std::string id = UserId();
+    return id.empty() ? "-" : id.substr(0, kHalf) + "-" + id.substr(std::min(id.size(), kHalf), kHalf);
+}
+
 std::string App::CreateUserId() {
     return Utils::NewGuid();
 }
@@ -258,8 +264,9 @@ StorePresenter::IStorePresenter& App::GetStorePresenter() {
 
 bool App::ShowVideoBonusOnMenu() {
     RegionData& firstRegion = *User()->Regions()[0];
-    return firstRegion.NormalLevels().IsLevelComplete(kNormalLevelOpeningVideoBonus) ||
-           firstRegion.SpecialLevels().IsLevelComplete(0);
+    const bool isOpen = firstRegion.NormalLevels().IsLevelComplete(kNormalLevelOpeningVideoBonus) ||
+                        firstRegion.SpecialLevels().IsLevelComplete(0);
+    return isOpen && Instance()->_showMenuVideoBonus;
 }
 
 float App::WeaponUpgradeCostMultiplier() {

@@ -118,14 +118,17 @@ public:
     static engine::Ref<engine::SceneObject> PayWait() { return Instance()->_payWait; }
 
     // There are no accounts, so the user id stays empty.
-    static std::string UserId() { return {}; }
-    static std::string UserIdShort() { return "-"; }
+    static std::string UserId() { return Instance() ? Instance()->_userId : std::string(); }
+    /// "-" for no user id.
+    static std::string UserIdShort();
     static std::string CreateUserId();
     static std::string GetUniqueUserId() { return CreateUserId(); }
     static void SetUserId(const std::string&) {}
     static void ResetUserId() {}
     /// Never calls back.
     static void SocialConnect(const engine::Callback<bool>&) {}
+    /// Nothing to set up.
+    static void InitializeEvents() {}
 
     // Scene flow (AppSceneFlow.cpp). Both requests are ignored while a scene is changing.
     static void PlayLevel(engine::Ref<LevelData> level);
@@ -148,6 +151,8 @@ public:
     /// Replaces the save with the document and restarts the game from it.
     static bool SaveAndReset(const Framework::SaveDocument* document);
     static std::optional<Framework::SaveDocument> GetDocumentFromPath(const std::string& path);
+    /// None for no document.
+    static const Framework::SaveObject* DocRoot(const Framework::SaveDocument* document);
     /// -1 for a document without a profile.
     static int GetPlayerLevel(const Framework::SaveObject* root);
     /// Paths without the extension: the save's, then the older ones that are read at start-up.
@@ -176,8 +181,10 @@ public:
     // Configuration and A/B tests (config/AppConfig.cpp).
     static const Config& GetConfig();
     static const LevelsConfig& GetLevelsConfig();
-    static int GetABTestGroup(ABTest test) { return Instance()->_abTestsGroups.at(test); }
-    static void SetABTestGroup(ABTest test, int group) { Instance()->_abTestsGroups[test] = group; }
+    static int GetABTestGroup(ABTest test) { return Instance()->GetABTestGroupInternal(test); }
+    static void SetABTestGroup(ABTest test, int group) { Instance()->SetABTestGroupInternal(test, group); }
+    int GetABTestGroupInternal(ABTest test) const { return _abTestsGroups.at(test); }
+    void SetABTestGroupInternal(ABTest test, int group) { _abTestsGroups[test] = group; }
     /// Unassigned when the configuration gives no chances.
     static int GetABTestRandomGroup(ABTest test);
     /// The group that ends the test for everyone; 0 while it runs.
@@ -248,6 +255,10 @@ private:
     std::vector<engine::SystemLanguage> _localizationLanguages;
     std::vector<HeadIconConfig> _headIcons;
     float _abTestUpgradeCostMultiplier = 1;
+    /// Nothing turns it off.
+    bool _showMenuVideoBonus = true;
+    /// Nothing sets it.
+    std::string _userId;
 
     std::unique_ptr<UserSelf::Profile> _userProfile;
     AppState _appState = AppState::None;

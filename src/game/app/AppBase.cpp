@@ -48,12 +48,18 @@ void AppBase::Reflect(engine::Type<AppBase>& type) {
     type.Field("_emptySceneName", &AppBase::_emptySceneName)
         .Field("_screenOverlay", &AppBase::_screenOverlay)
         .Field("_loadingIndicator", &AppBase::_loadingIndicator)
-        .Field("_loadingLevelUI", &AppBase::_loadingLevelUI);
+        .Field("_loadingLevelUI", &AppBase::_loadingLevelUI)
+        .Field("_warmupShaders", &AppBase::_warmupShaders);
 }
 
 void AppBase::OnWake() {
     AutoLoadManager::OnWake();
     ReadBuildRecord();
+    engine::Scenes::Loaded().Add(this, [this](const std::string&, engine::Scenes::Mode) { OnSceneLoaded(); });
+}
+
+void AppBase::OnSceneLoaded() {
+    engine::Guarded(this, std::exchange(_levelLoadedCallback, nullptr));
 }
 
 void AppBase::ReadBuildRecord() {
@@ -118,7 +124,11 @@ void AppBase::ShowLoadingLevelUI(bool shown) {
 }
 
 engine::RoutineHandle AppBase::LoadSceneAsync(std::string scene, SceneChange change) {
-    return Instance()->StartRoutine(Instance()->LoadSceneAsyncInternal(std::move(scene), std::move(change)));
+    return Instance()->StartLoadSceneAsync(std::move(scene), std::move(change));
+}
+
+engine::RoutineHandle AppBase::StartLoadSceneAsync(std::string scene, SceneChange change) {
+    return StartRoutine(LoadSceneAsyncInternal(std::move(scene), std::move(change)));
 }
 
 engine::Routine AppBase::LoadSceneAsyncInternal(std::string scene, SceneChange change) {
@@ -143,6 +153,7 @@ engine::Routine AppBase::LoadSceneAsyncInternal(std::string scene, SceneChange c
     }
     engine::Log::Info("LoadSceneAsyncInternal2:{}", scene);
     AWAIT(engine::Scenes::Load(FindScenePath(scene)));
+    OnSceneLoaded();
     _changingScene = false;
     engine::Guarded(this, change.loaded);
 
@@ -174,7 +185,11 @@ void AppBase::FinishLoading(const std::string& scene) {
 }
 
 engine::RoutineHandle AppBase::LoadSceneAdditiveAsync(std::string scene) {
-    return Instance()->StartRoutine(Instance()->LoadSceneAdditiveAsyncInternal(std::move(scene)));
+    return Instance()->StartLoadSceneAdditiveAsync(std::move(scene));
+}
+
+engine::RoutineHandle AppBase::StartLoadSceneAdditiveAsync(std::string scene) {
+    return StartRoutine(LoadSceneAdditiveAsyncInternal(std::move(scene)));
 }
 
 engine::Routine AppBase::LoadSceneAdditiveAsyncInternal(std::string scene) {

@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/assets/Shader.h"
 #include "game/app/singletons/Singleton.h"
 
 class App;
@@ -52,6 +54,9 @@ public:
     static bool ChangingScene();
     static engine::RoutineHandle LoadSceneAsync(std::string scene, SceneChange change);
     static engine::RoutineHandle LoadSceneAdditiveAsync(std::string scene);
+    /// The instance forms of the two loads.
+    engine::RoutineHandle StartLoadSceneAsync(std::string scene, SceneChange change);
+    engine::RoutineHandle StartLoadSceneAdditiveAsync(std::string scene);
     static std::string FindScenePath(const std::string& sceneName);
     /// The scene bundle that the cached manifest lists the scene in; empty for none.
     static std::string FindBundleName(const std::string& sceneName);
@@ -68,6 +73,8 @@ protected:
 
 private:
     void ReadBuildRecord();
+    /// Runs the one-shot callback of a loaded scene, and clears it.
+    void OnSceneLoaded();
     engine::Routine LoadSceneAsyncInternal(std::string scene, SceneChange change);
     void BeginLoading(const std::string& scene);
     void FinishLoading(const std::string& scene);
@@ -79,6 +86,10 @@ private:
     engine::Ref<ScreenOverlay> _screenOverlay;
     engine::Ref<engine::SceneObject> _loadingIndicator;
     engine::Ref<engine::SceneObject> _loadingLevelUI;
+    /// Set on the template; no step uses them (see WarmupShaders).
+    std::vector<engine::Ref<engine::Shader>> _warmupShaders;
+    /// Nothing fills it.
+    engine::Callback<> _levelLoadedCallback;
 
     std::shared_ptr<BuildInfo> _buildInfo;
     std::string _lastRunBuildNumber;

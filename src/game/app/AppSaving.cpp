@@ -171,8 +171,13 @@ bool App::SaveAndReset(const SaveDocument* document) {
     return true;
 }
 
+const Framework::SaveObject* App::DocRoot(const SaveDocument* document) {
+    return document ? &document->Root() : nullptr;
+}
+
 std::optional<SaveDocument> App::GetDocumentFromPath(const std::string& path) {
-    return SaveDocument::Load(path, SaveGameKey());
+    std::optional<SaveDocument> document = SaveDocument::Load(path, SaveGameKey());
+    return document ? std::move(document) : SaveDocument::Load(path, DefaultSaveGameKey());
 }
 
 int App::GetPlayerLevel(const Framework::SaveObject* root) {

@@ -77,10 +77,11 @@ void AppSettings::SetInvertYAxis(bool inverted) {
 bool AppSettings::KillEffectEnabled() {
     if (!SDKInit::Instance() || !SDKInit::Instance()->KillEffectShowEnable()) return false;
     const bool hasTheMemory = engine::Device::Get().systemMemoryMegabytes >= kMegabytesForKillEffects;
-    return UPlayerUtils::GetInt(kKillEffectKey, hasTheMemory) == 1;
+    return OwnSettings()._killEffectEnable = UPlayerUtils::GetInt(kKillEffectKey, hasTheMemory) == 1;
 }
 
 void AppSettings::SetKillEffectEnabled(bool enabled) {
+    OwnSettings()._killEffectEnable = enabled;
     UPlayerUtils::SaveFlag(kKillEffectKey, enabled);
     if (LevelController::Instance()) LevelController::Instance()->CheckKillCam();
 }

@@ -54,6 +54,8 @@ protected:
     bool _notifyEnergyRecharge = true;
     bool _notifyStoreDeliver = true;
     bool _notifyDailyBonus = true;
+    /// The last kill-effect setting read or written.
+    bool _killEffectEnable = true;
 
 private:
     /// Those of the application object, which must exist.

@@ -11,9 +11,13 @@ public:
     static bool UseTouchControl() { return true; }
     /// Saved, but read by nothing.
     static void SetUseTouchControl(bool value) { OwnSwitches()._useTouchControls = value; }
+    // Their setters store a field that the getters ignore.
     static bool BlockUseWeaponTiers() { return true; }
+    static void SetBlockUseWeaponTiers(bool value) { OwnSwitches()._blockUseWeaponTiers = value; }
     static bool BlockBuyWeaponTiers() { return true; }
+    static void SetBlockBuyWeaponTiers(bool value) { OwnSwitches()._blockBuyWeaponTiers = value; }
     static bool NewWeaponEvolution() { return false; }
+    static void SetNewWeaponEvolution(bool value) { OwnSwitches()._newWeaponEvolution = value; }
     static bool HasSniperCertificatePackage() { return false; }
     static bool IsIPad() { return false; }
 
@@ -74,6 +78,9 @@ protected:
     int _interstitialConfigIndex = 0;
     /// Written by the save, the levels configuration and the setter.
     bool _useTouchControls = false;
+    bool _blockUseWeaponTiers = true;
+    bool _blockBuyWeaponTiers = true;
+    bool _newWeaponEvolution = false;
 
 private:
     /// Those of the application object, which must exist.

@@ -65,6 +65,13 @@ TEST_F(SaveFile, OnlyThePresenceOfAKeyCountsAndTheSmallFormsReadBack) {
     const std::string plain = Game(1).ToFileBytes(std::nullopt);
     EXPECT_TRUE(SaveDocument::FromFileBytes(plain, std::nullopt));
     EXPECT_EQ(SaveDocument::FromFileBytes(plain, kKey)->Version(), 9527);
+    std::stringstream stream;
+    ASSERT_TRUE(Game(4).SaveToBinary(stream, "one key"));
+    EXPECT_EQ(stream.str(), Game(4).ToFileBytes("one key"));
+    std::istringstream keyedStream(stream.str());
+    EXPECT_FALSE(SaveDocument::LoadFromBinary(keyedStream, std::nullopt));
+    std::istringstream plainStream(plain);
+    EXPECT_EQ(SaveDocument::LoadFromBinary(plainStream, std::nullopt)->Root(), Game(1).Root());
 
     EXPECT_EQ(SaveObject::FromBase64String(Game(3).Root().ToBase64String()), SaveValue(Game(3).Root()));
     EXPECT_TRUE(SaveObject::FromBase64String("").IsNone());

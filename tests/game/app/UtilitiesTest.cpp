@@ -1,3 +1,4 @@
+#include "engine/core/Random.h"
 #include "game/app/App.h"
 #include "game/app/prefs/MD5Code.h"
 #include "game/app/time/TimeDataManager.h"
@@ -69,6 +70,22 @@ TEST(Collections, KeepTheirOddRulesThatOthersRelyOn) {
     EXPECT_EQ(Utils::Merge(x1, std::map<std::string, int>{{"x", 2}}, std::map<std::string, int>{{"y", 3}}),
               (std::map<std::string, int>{{"x", 2}, {"y", 3}}));
     EXPECT_EQ(x1.at("x"), 1);
+}
+
+TEST(Collections, AShuffleFollowsTheClockAndLeavesTheSharedRandomSequenceAlone) {
+    test::FakeServices services;
+    const std::vector<int> list{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    const auto nextShared = [] { return engine::Random::Range(0, 1 << 30); };
+    engine::Random::Seed(5);
+    const int unshuffled = nextShared();
+
+    engine::Random::Seed(5);
+    const std::vector<int> shuffled = Utils::Shuffle(list);
+    EXPECT_EQ(nextShared(), unshuffled);
+    EXPECT_EQ(Utils::Shuffle(list), shuffled);
+    services.clock.Advance(TimeSpan::FromMilliseconds(1));
+    EXPECT_NE(Utils::Shuffle(list), shuffled);
+    EXPECT_EQ(shuffled.back(), 0);
 }
 
 TEST(Collections, AnObservableSetAnnouncesOnlyRealChangesToTheSetItShares) {

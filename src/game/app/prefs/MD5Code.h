@@ -11,3 +11,8 @@ public:
     /// Text that Encode did not produce gives meaningless bytes.
     static std::string Decode(std::string_view source);
 };
+
+/// The name under which the publisher's layer knows the same scrambler.
+namespace UCommonModule {
+using MD5Code = ::MD5Code;
+}

@@ -1,5 +1,9 @@
 #include "game/app/save/SaveDocument.h"
 
+#include <istream>
+#include <iterator>
+#include <ostream>
+
 #include "engine/core/Log.h"
 #include "engine/services/FileSystem.h"
 #include "game/app/save/SaveReader.h"
@@ -47,6 +51,19 @@ std::string SaveDocument::ToFileBytes(const Key& encryptionKey) const {
     writer.WriteByte(encryptionKey.has_value());
     WriteBinary(writer);
     return writer.Bytes();
+}
+
+bool SaveDocument::SaveToBinary(std::ostream& stream, const Key& encryptionKey) const {
+    const std::string bytes = ToFileBytes(encryptionKey);
+    stream.exceptions(std::ios::badbit | std::ios::failbit);
+    stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    stream.flush();
+    return true;
+}
+
+std::optional<SaveDocument> SaveDocument::LoadFromBinary(std::istream& stream, const Key& encryptionKey) {
+    const std::string bytes{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    return FromFileBytes(bytes, encryptionKey);
 }
 
 std::optional<SaveDocument> SaveDocument::FromFileBytes(std::string_view bytes, const Key& encryptionKey) {

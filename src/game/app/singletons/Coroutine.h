@@ -43,6 +43,8 @@ public:
         return *_value;
     }
     engine::RoutineHandle InternalCoroutine() const { return _internalCoroutine; }
+    explicit operator engine::RoutineHandle() const { return InternalCoroutine(); }
+    explicit operator const T&() const { return Value(); }
     bool IsDone() const { return _finished; }
     bool IsCancelled() const { return _cancelled; }
 

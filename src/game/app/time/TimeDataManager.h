@@ -24,6 +24,8 @@ public:
     static bool isServerTime() { return _instance && _instance->_isSet; }
     static engine::DateTime NowTime();
     void SetNowTime(engine::DateTime time);
+    /// Nothing to open.
+    void OpenSDK() {}
 
     /// What the last roll-overs stored.
     static std::string TodayDate();

@@ -59,11 +59,14 @@ std::vector<T> ConcatLists(std::vector<T> first, const Lists&... others) {
     return first;
 }
 
-/// Biased: every element goes in front of one already placed, so the first always ends last. See Randomize.
+/// Biased: every element goes in front of one already placed, so the first always ends last. See Randomize. It draws
+/// from a source of its own, seeded from the clock on every call, and so moves the shared random sequence on by
+/// nothing.
 template <class T>
 std::vector<T> Shuffle(const std::vector<T>& list) {
+    ClockSeededRandom random;
     std::vector<T> shuffled;
-    for (const T& element : list) shuffled.insert(shuffled.begin() + RandomIndex(shuffled.size()), element);
+    for (const T& element : list) shuffled.insert(shuffled.begin() + random.Index(shuffled.size()), element);
     return shuffled;
 }
 

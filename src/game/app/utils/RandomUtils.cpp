@@ -1,5 +1,8 @@
 #include "game/app/utils/RandomUtils.h"
 
+#include <random>
+
+#include "engine/core/DateTime.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Reflect.h"
@@ -33,6 +36,16 @@ float NormalRandomRange(float min, float max) {
 
 std::size_t RandomIndex(std::size_t count) {
     return static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(count)));
+}
+
+ClockSeededRandom::ClockSeededRandom() : _state(static_cast<std::uint64_t>(engine::DateTime::UtcNow().Ticks())) {}
+
+std::size_t ClockSeededRandom::Index(std::size_t count) {
+    if (count == 0) return 0;
+    std::mt19937_64 generator(_state);
+    const std::size_t index = std::uniform_int_distribution<std::size_t>(0, count - 1)(generator);
+    _state = generator();
+    return index;
 }
 
 }  // namespace Utils

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace engine {
 template <class T>
@@ -37,5 +38,17 @@ struct RangeInt {
 float NormalRandomRange(float min, float max);
 /// A position in a list of that many elements; 0 for none.
 std::size_t RandomIndex(std::size_t count);
+
+/// A random source of its own, seeded from the device's clock when it is made. It leaves the shared source and its
+/// seed alone.
+class ClockSeededRandom {
+public:
+    ClockSeededRandom();
+    /// As RandomIndex.
+    std::size_t Index(std::size_t count);
+
+private:
+    std::uint64_t _state;
+};
 
 }  // namespace Utils

@@ -47,7 +47,8 @@ void DateTimeWrapper::Reflect(engine::Type<DateTimeWrapper>& type) {
         .Field("_hour", &DateTimeWrapper::_hour)
         .Field("_minute", &DateTimeWrapper::_minute)
         .Field("_second", &DateTimeWrapper::_second)
-        .Field("_millisecond", &DateTimeWrapper::_millisecond);
+        .Field("_millisecond", &DateTimeWrapper::_millisecond)
+        .Field("_kind", &DateTimeWrapper::_kind);
 }
 
 std::string FormatTimeSpan(engine::TimeSpan time) {

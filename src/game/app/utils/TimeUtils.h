@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Enum.h"
 
 namespace engine {
 template <class T>
@@ -29,7 +30,10 @@ private:
     int _milliseconds = 0;
 };
 
-/// An authored date, without a kind.
+/// The kind that an authored date names.
+NAMED_ENUM(DateTimeWrapperKind, Unspecified, Utc, Local);
+
+/// An authored date. Its kind is kept but not applied: the date is always of unspecified kind.
 class DateTimeWrapper {
 public:
     static void Reflect(engine::Type<DateTimeWrapper>& type);
@@ -46,6 +50,7 @@ private:
     int _minute = 0;
     int _second = 0;
     int _millisecond = 0;
+    DateTimeWrapperKind _kind = DateTimeWrapperKind::Unspecified;
 };
 
 /// "1d 1h 1m 1s", rounded up to the second. Parts that are 0 are left out, so the text may end in a space.

@@ -44,7 +44,13 @@ void RegionList::OnLevelWon(Region region, LevelData::Type type, Level level) {
 }
 
 RegionList::Region RegionList::operator[](const std::string& uniqueId) const {
-    return Utils::FirstOrNone(_regions, [&](const Region& region) { return region->UniqueId() == uniqueId; });
+    Region found;
+    for (const Region& region : _regions) {
+        if (region->UniqueId() != uniqueId) continue;
+        if (found) throw std::invalid_argument(fmt::format("Two regions have the unique id \"{}\"", uniqueId));
+        found = region;
+    }
+    return found;
 }
 
 int RegionList::IndexOf(const RegionData* region) const {

@@ -40,8 +40,10 @@ void WeaponData::Reflect(engine::Type<WeaponData>& type) {
         .Field("_disableKillcam", &WeaponData::_disableKillcam)
         .Field("_limitedAvailabilityKey", &WeaponData::_limitedAvailabilityKey)
         .Field("_additionalStoreInfo", &WeaponData::_additionalStoreInfo)
+        .Field("_bonusGroupString", &WeaponData::_bonusGroupString)
         .Field("_ABTestCostMultiplier", &WeaponData::_abTestCostMultiplier)
-        .Field("_weaponBook", &WeaponData::_weaponBook);
+        .Field("_weaponBook", &WeaponData::_weaponBook)
+        .Field("MaxWatchVideoTimes", &WeaponData::MaxWatchVideoTimes);
 }
 
 void WeaponData::OnEnable() {

@@ -218,6 +218,8 @@ private:
     bool _disableKillcam = false;
     std::string _limitedAvailabilityKey;
     std::string _additionalStoreInfo;
+    /// Authored, and read by nothing.
+    std::string _bonusGroupString;
     float _abTestCostMultiplier = 1;
     engine::Ref<engine::Texture> _weaponBook;
 
@@ -225,6 +227,8 @@ private:
     mutable std::shared_ptr<UpgradesLevels> _upgradeLevels;
     float _discount = 0;
     engine::DateTime _discountExpireDate;
+    /// Authored, and read by nothing.
+    int MaxWatchVideoTimes = 0;
     int _hasWatchVideoTimes = 0;
     bool _hasWatchVideo = false;
 };

@@ -146,5 +146,7 @@ engine::Ref<LevelData> WeaponData::LastUsableSpecOps() const {
     for (const auto& level : levels | std::views::reverse) {
         if (level->IsWeaponEnough(maxed)) return level;
     }
-    return levels.empty() ? nullptr : levels.front();
+    if (levels.empty()) return nullptr;
+    const LevelList& firstRegionsLevels = App::User()->Regions()[0]->SpecialLevels();
+    return firstRegionsLevels.Count() > 0 ? firstRegionsLevels[0] : nullptr;
 }
