@@ -240,6 +240,9 @@ TEST_F(BuildingToolsTest, SplineStopsShortOfItsLastPoint) {
     spline.RebuildIfDirty();
     EXPECT_EQ(spline.points.back(), engine::Vector3(1.5f, 0, 0));
     EXPECT_EQ(spline.GetComponent<engine::MeshRenderer>()->GetMesh()->indices.size(), 18u);
+    EXPECT_EQ(spline.triangles.size(), 18u);
+    ASSERT_EQ(spline.tangents.size(), 2 * spline.points.size());
+    for (const engine::Vector4& tangent : spline.tangents) EXPECT_EQ(tangent, engine::Vector4(1, 0, 0, 0));
 }
 
 TEST_F(BuildingToolsTest, BlockFacesCoverTheirBoxAndLookOutwards) {
@@ -268,6 +271,12 @@ TEST_F(BuildingToolsTest, RoadNodeCanBeBypassed) {
     EXPECT_THAT(a->NextNodes(), testing::ElementsAre(c));
     EXPECT_TRUE(b->IsEntryNode() && b->IsEndNode());
     EXPECT_FALSE(c->IsEntryNode());
+
+    // A node with no way in still lets go of the nodes after it.
+    const auto entry = Make<NPCarPathNode>(), after = Make<NPCarPathNode>();
+    entry->AddNext(after);
+    entry->ConnectThru();
+    EXPECT_TRUE(after->IsEntryNode());
 }
 
 TEST_F(BuildingToolsTest, EffectPoolDestroysTheOldest) {

@@ -14,7 +14,8 @@ void HUDWarnings::Reflect(engine::Type<HUDWarnings>& type) {
         .Field("_cautionKill", &HUDWarnings::_cautionKill)
         .Field("_cautionDamage", &HUDWarnings::_cautionDamage)
         .Field("_spotted", &HUDWarnings::_spotted)
-        .Field("_cautionSound", &HUDWarnings::_cautionSound);
+        .Field("_cautionSound", &HUDWarnings::_cautionSound)
+        .Field("_dangerSound", &HUDWarnings::_dangerSound);
 }
 
 void HUDWarnings::AddWarning(WarningType type, int id) {

@@ -38,6 +38,8 @@ private:
     engine::Ref<engine::SceneObject> _cautionDamage;
     engine::Ref<engine::SceneObject> _spotted;
     Framework::AudioClipInfo _cautionSound;
+    /// Authored beside the caution sound; no warning plays it.
+    Framework::AudioClipInfo _dangerSound;
 
     /// Newest first.
     std::vector<Warning> _warnings;

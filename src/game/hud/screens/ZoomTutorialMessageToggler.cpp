@@ -7,6 +7,10 @@
 
 REGISTER_TYPE(ZoomTutorialMessageToggler);
 
+void ZoomTutorialMessageToggler::Reflect(engine::Type<ZoomTutorialMessageToggler>& type) {
+    type.Field("_camera", &ZoomTutorialMessageToggler::_camera);
+}
+
 void ZoomTutorialMessageToggler::SetIsEnabled(bool wanted) {
     _isEnabled = wanted;
     UpdateUI();

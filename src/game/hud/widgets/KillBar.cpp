@@ -6,6 +6,7 @@
 #include "engine/widgets/text/Localization.h"
 #include "engine/widgets/toolkit/Label.h"
 #include "engine/widgets/toolkit/Sprite.h"
+#include "game/events/tournament/TournamentRewardView.h"
 #include "game/hud/OptionalWidgets.h"
 #include "game/hud/widgets/FlyingCoin.h"
 #include "game/hud/widgets/SkullCoin.h"
@@ -24,7 +25,8 @@ void KillBar::Reflect(engine::Type<KillBar>& type) {
         .Field("_coinTemplate", &KillBar::_coinTemplate)
         .Field("_flashOrigin", &KillBar::_flashOrigin)
         .Field("_flashTarget", &KillBar::_flashTarget)
-        .Field("_coinsDelay", &KillBar::_coinsDelay);
+        .Field("_coinsDelay", &KillBar::_coinsDelay)
+        .Field("_rewardView", &KillBar::_rewardView);
 }
 
 void KillBar::OnFirstFrame() {

@@ -13,6 +13,9 @@ class Sprite;
 }  // namespace engine
 
 class SkullCoin;
+namespace Menu {
+class TournamentRewardView;
+}  // namespace Menu
 
 namespace GameScreen {
 
@@ -45,6 +48,8 @@ private:
     engine::Ref<engine::SceneObject> _flashOrigin;
     engine::Ref<engine::SceneObject> _flashTarget;
     float _coinsDelay = 0.25f;
+    /// Authored with the bar; the bar itself shows no reward.
+    engine::Ref<Menu::TournamentRewardView> _rewardView;
 
     std::vector<engine::Ref<engine::SceneObject>> _instantiatedCoins;
     bool _canCreateCoin = true;

@@ -17,7 +17,8 @@ void UIList::Reflect(engine::Type<UIList>& type) {
         .Field("_backgroundBorder", &UIList::_backgroundBorder)
         .Field("_minBackGroundSize", &UIList::_minBackGroundSize)
         .Field("_baseOffset", &UIList::_baseOffset)
-        .Field("_customOffset", &UIList::_customOffset);
+        .Field("_customOffset", &UIList::_customOffset)
+        .Field("repositionNow", &UIList::repositionNow);
     type.Method("Reposition", &UIList::Reposition);
 }
 

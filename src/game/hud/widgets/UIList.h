@@ -36,4 +36,6 @@ private:
     float _baseOffset = 0;
     /// Where the first child stands in a list of one, two... children.
     std::vector<float> _customOffset;
+    /// Authored; the clip lays the list out itself.
+    bool repositionNow = false;
 };

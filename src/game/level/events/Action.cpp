@@ -148,16 +148,19 @@ void Action::Reflect(engine::Type<Action>& type) {
     type.Field("Actions", &Action::Actions);
 }
 
-void Action::PerformAction(SceneObject* sender) const {
-    // The delayed-work service outlives scenes; tying each step to the mission's bus drops the steps that are still
-    // waiting when that mission ends, so that a late win or fail cannot reach a retried or later mission.
+void ActionElement::PerformAction(SceneObject* sender) const {
+    // The delayed-work service outlives scenes; tying the step to the mission's bus drops it if it is still waiting
+    // when that mission ends, so that a late win or fail cannot reach a retried or later mission.
     const Ref<EventManager> bus = EventManager::Instance();
     const auto worker = BackgroundWorker::Instance();
     if (!worker) return;
+    worker->Play(delay, {bus ? bus.Get() : engine::NoOwner,
+                         [step = *this, performer = Ref<SceneObject>(sender)] { step.Run(performer); }});
+}
+
+void Action::PerformAction(SceneObject* sender) const {
     for (const std::shared_ptr<ActionElement>& step : Actions) {
-        if (!step) continue;
-        worker->Play(step->delay, {bus ? bus.Get() : engine::NoOwner,
-                                   [step, performer = Ref<SceneObject>(sender)] { step->Run(performer); }});
+        if (step) step->PerformAction(sender);
     }
 }
 

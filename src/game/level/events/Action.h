@@ -17,6 +17,9 @@ struct ActionElement {
 
     /// Acts now, on its target or else on the sender. A step that cannot be done logs an error.
     void Run(engine::SceneObject* sender) const;
+    /// Runs the step after its delay of game time. Steps still waiting when the mission's scene is unloaded are
+    /// dropped.
+    void PerformAction(engine::SceneObject* sender) const;
     /// Throws when it names a component or an operation that does not exist, or has a parameter that does not parse.
     void Check() const;
 
@@ -35,11 +38,10 @@ struct ActionElement {
 struct Action {
     static void Reflect(engine::Type<Action>& type);
 
-    /// Steps still waiting when the mission's scene is unloaded are dropped.
+    /// Performs every step, in order.
     void PerformAction(engine::SceneObject* sender) const;
     bool IsEmpty() const { return Actions.empty(); }
 
-    /// Shared with the performances that are waiting, which read a step only when it runs.
     std::vector<std::shared_ptr<ActionElement>> Actions;
 };
 

@@ -20,7 +20,8 @@ void ModelSpline::Reflect(engine::Type<ModelSpline>& type) {
 
 void ModelSpline::GeneratePath() {
     constexpr int UniformSamples = 20;
-    _points = SampleNodes(&engine::SceneObject::Position, _uniform ? UniformSamples : std::max(_instanceCount, 0));
+    _count = _uniform ? UniformSamples : std::max(_instanceCount, 0);
+    _points = SampleNodes(&engine::SceneObject::Position, _count);
 }
 
 float ModelSpline::CalculateTotalDistance() const {

@@ -27,6 +27,9 @@ public:
     float CalculateTotalDistance() const;
     float GizmosSize() const { return _gizmosSize; }
     void SetGizmosSize(float size) { _gizmosSize = size; }
+    /// Laying models along the curve is left to editing tools: these place nothing.
+    void UpdateModels() {}
+    void UpdateModelsUniform() {}
 
 protected:
     void OnFirstFrame() override { engine::Destroy(this); }
@@ -44,5 +47,12 @@ private:
     float _gizmosSize = 1;
     bool _showPath = true;
     bool _showPoints = true;
+    /// The samples between two nodes in use.
+    int _count = 20;
     std::vector<engine::Vector3> _points;
+    // Held for placing models; nothing fills them.
+    std::vector<engine::Vector3> forwards, ups;
+    engine::Vector3 _targetPosition{};
+    engine::Quaternion _targetRotation{1, 0, 0, 0};
+    std::vector<engine::Ref<engine::SceneObject>> _instances;
 };

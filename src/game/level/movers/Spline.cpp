@@ -20,12 +20,26 @@ void Spline::CalculateSplinePoints() {
 }
 
 void Spline::GenerateGeometry() {
-    engine::MeshRenderer& renderer = *GetComponent<engine::MeshRenderer>();
+    if (!meshFilter) meshFilter = GetComponent<engine::MeshRenderer>();
+    engine::MeshRenderer& renderer = *meshFilter;
     if (!renderer.GetMesh()) {
         renderer.SetMesh(engine::Mesh::Create("GeneratedMesh"));
         engine::DestroyWith(*renderer.GetMesh(), *this);
     }
-    SplineUtils::GenerateGeometry(points, *renderer.GetMesh(), normalDirection, width);
+    engine::Mesh& mesh = *renderer.GetMesh();
+    SplineUtils::GenerateGeometry(points, mesh, normalDirection, width);
+    if (points.size() < 2) return;
+    vertices = mesh.positions;
+    uvs = mesh.uvs;
+    triangles = mesh.indices;
+    // Both edges of a sample run along the strip.
+    tangents.clear();
+    for (size_t i = 0; i < points.size(); ++i) {
+        const bool isLast = i + 1 == points.size();
+        const engine::Vector3 along =
+            engine::Normalized(isLast ? points[i] - points[i - 1] : points[i + 1] - points[i]);
+        tangents.insert(tangents.end(), 2, engine::Vector4(along, 0));
+    }
 }
 
 void Spline::RebuildIfDirty() {

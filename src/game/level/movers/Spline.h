@@ -2,6 +2,10 @@
 
 #include "engine/scene/Component.h"
 
+namespace engine {
+class MeshRenderer;
+}  // namespace engine
+
 /// A level-building tool: an evenly sampled curve in its object's space, and a flat strip along it in the object's
 /// mesh. In a running scene it removes itself.
 class Spline : public engine::Component {
@@ -24,6 +28,12 @@ public:
     bool showPoints = true;
     /// Set by editing tools when the control points have moved.
     bool dirty = false;
+    /// The strip of the last `GenerateGeometry`, and the renderer that shows it.
+    std::vector<engine::Vector3> vertices;
+    std::vector<engine::Vector4> tangents;
+    std::vector<engine::Vector2> uvs;
+    std::vector<uint32_t> triangles;
+    engine::Ref<engine::MeshRenderer> meshFilter;
 
 protected:
     void OnFirstFrame() override { engine::Destroy(this); }

@@ -37,8 +37,14 @@ void OpenStoreOn(Menu::PacksStore::Category category) {
 
 ProfileBar::Values ProfileBar::Values::FromProfile() {
     const UserSelf::Profile& user = *App::User();
-    return {static_cast<float>(user.Energy()), static_cast<float>(user.SoftCurrency()),
-            static_cast<float>(user.HardCurrency()), static_cast<float>(user.XPLevel()), static_cast<float>(user.XP())};
+    return {static_cast<float>(user.Energy()),       static_cast<float>(user.MaxEnergy()),
+            static_cast<float>(user.SoftCurrency()), static_cast<float>(user.HardCurrency()),
+            static_cast<float>(user.XPLevel()),      static_cast<float>(user.XP())};
+}
+
+bool ProfileBar::Values::operator==(const Values& other) const {
+    return Energy == other.Energy && SoftCurrency == other.SoftCurrency && HardCurrency == other.HardCurrency &&
+           XPLevel == other.XPLevel && XP == other.XP;
 }
 
 void ProfileBar::Reflect(engine::Type<ProfileBar>& type) {

@@ -12,9 +12,10 @@ public:
     struct Values {
         static Values FromProfile();
 
-        bool operator==(const Values&) const = default;
+        /// Alike when the counted values are: the maximum is held, never counted or shown.
+        bool operator==(const Values& other) const;
 
-        float Energy = 0, SoftCurrency = 0, HardCurrency = 0, XPLevel = 0, XP = 0;
+        float Energy = 0, MaxEnergy = 0, SoftCurrency = 0, HardCurrency = 0, XPLevel = 0, XP = 0;
     };
 
     static void Reflect(engine::Type<ProfileBar>& type);
@@ -25,6 +26,8 @@ public:
     void OnClickToPlayerHead();
     void OnClickToHardStore();
     void OnClickToSoftStore();
+    /// Refreshes the bar; nothing subscribes it to weapon changes.
+    void OnWeaponChanged() { UpdateUI(); }
 
 protected:
     void OnWake() override;

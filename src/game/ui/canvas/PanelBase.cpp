@@ -7,6 +7,8 @@
 REGISTER_TYPE(PanelBase);
 
 void PanelBase::Reflect(engine::Type<PanelBase>& type) {
+    type.Field("panelName", &PanelBase::panelName).Field("panelEnum", &PanelBase::panelEnum);
+    type.Field("NotNeedReturn", &PanelBase::NotNeedReturn).Field("returnFunction", &PanelBase::returnFunction);
     type.Field("tweenerList", &PanelBase::tweenerList);
     type.Method("CheckTweenActive", &PanelBase::CheckTweenActive).Method("OnWillShow", &PanelBase::OnWillShow);
     type.Method("OnWillDismiss", &PanelBase::OnWillDismiss).Method("EndTweenFinish", &PanelBase::EndTweenFinish);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ui/small/Vesker.h"
+#include "game/ui/windows/PanelEnum.h"
 
 /// A canvas panel that scene bindings open and close through its `Vesker`s.
 class PanelBase : public engine::Component {
@@ -21,6 +22,12 @@ protected:
 
 private:
     void PlayTweeners(bool forward);
+
+    // Authored; the panel stack goes by the template's name and its window's layer.
+    std::string panelName;
+    PanelEnum panelEnum = PanelEnum::Base;
+    bool NotNeedReturn = false;
+    std::vector<engine::Binding> returnFunction;
 
     std::vector<engine::Ref<Vesker>> tweenerList;
     int activeTweenerNum = 0;

@@ -11,7 +11,7 @@ void UIConfigManager::WeaponInfoConfig::Reflect(engine::Type<WeaponInfoConfig>& 
 
 void UIConfigManager::MissionInfoConfig::Reflect(engine::Type<MissionInfoConfig>& type) {
     type.Field("levelType", &MissionInfoConfig::levelType).Field("levelName", &MissionInfoConfig::levelName);
-    type.Field("paramIcon", &MissionInfoConfig::paramIcon);
+    type.Field("paramIcon", &MissionInfoConfig::paramIcon).Field("mapIcon", &MissionInfoConfig::mapIcon);
 }
 
 REGISTER_TYPE(UIConfigManager);

@@ -23,6 +23,8 @@ public:
 
         MissionType levelType = MissionType::主线;
         std::string levelName, paramIcon;
+        /// Authored; the map draws its own pins.
+        std::string mapIcon;
     };
 
     static void Reflect(engine::Type<UIConfigManager>& type);

@@ -25,6 +25,7 @@ void LogPathChange(std::string_view change, const std::string& panelName) {
 void YorvPanelManager::PanelConfig::Reflect(engine::Type<PanelConfig>& type) {
     type.Field("windowManager", &PanelConfig::windowManager).Field("rootTF", &PanelConfig::rootTF);
     type.Field("panelEnum", &PanelConfig::panelEnum);
+    type.Field("layerBase", &PanelConfig::layerBase).Field("layerInterval", &PanelConfig::layerInterval);
 }
 
 REGISTER_TYPE(YorvPanelManager);

@@ -13,6 +13,9 @@ public:
         engine::Ref<Menu::WindowManager> windowManager;
         engine::Ref<engine::SceneObject> rootTF;
         PanelEnum panelEnum = PanelEnum::Base;
+        /// Authored; the layers keep their own sorting.
+        int layerBase = 0;
+        int layerInterval = 0;
     };
 
     static constexpr std::string_view UiPrefabPath = "UIPrefabs/";

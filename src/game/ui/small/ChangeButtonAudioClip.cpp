@@ -25,6 +25,7 @@ void ChangeButtonAudioClip::ChangeAC() {
 void ChangeButtonAudioClip::ChangePressColor() {
     for (const auto& button : uiRoot->GetComponentsInChildren<engine::Button>(engine::Inactive::Include)) {
         button->SetPressedColor(clickColor);
+        // The looks multiply the target's own colour, so a button's default look is white.
         button->SetHoverColor(engine::Color::White());
     }
 }

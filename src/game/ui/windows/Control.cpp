@@ -29,6 +29,7 @@ REGISTER_TYPE(Control);
 
 void Control::Reflect(engine::Type<Control>& type) {
     type.Base<ScreenNavigator>();
+    type.Field("_quitConfirm", &Control::_quitConfirm).Field("_packsStore", &Control::_packsStore);
 }
 
 engine::Ref<Arsenal> Control::ArsenalWindow() const {

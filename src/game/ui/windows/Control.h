@@ -4,6 +4,9 @@
 
 namespace Menu {
 
+class PacksStore;
+class QuitConfirm;
+
 /// The controller of the menus scene.
 class Control : public ScreenNavigator {
 public:
@@ -28,6 +31,9 @@ protected:
 
 private:
     static inline engine::Ref<Control> _instance;
+    // Authored; the back key asks through the registry's copy, and nothing opens the packs store from here.
+    ComponentOn<QuitConfirm> _quitConfirm;
+    ComponentOn<PacksStore> _packsStore;
 };
 
 /// Leaves through the publisher's own exit flow in the domestic Android editions, and by the quit popup elsewhere.

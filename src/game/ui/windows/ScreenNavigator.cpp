@@ -5,6 +5,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Reflect.h"
+#include "game/content/levels/LevelData.h"
 #include "game/content/profile/Profile.h"
 #include "game/delivery/audio/Music.h"
 #include "game/menus/arsenal/Arsenal.h"
@@ -30,6 +31,9 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 4> PopupScre
 }  // namespace
 
 void ScreenNavigator::Reflect(engine::Type<ScreenNavigator>& type) {
+    type.Field("_rifleView", &ScreenNavigator::_rifleView);
+    type.Field("_christmasScreen", &ScreenNavigator::_christmasScreen)
+        .Field("_christmasData", &ScreenNavigator::_christmasData);
     type.Field("_initialScreen", &ScreenNavigator::_initialScreen).Field("_hubScreen", &ScreenNavigator::_hubScreen);
     type.Field("_upgradesScreen", &ScreenNavigator::_upgradesScreen);
     type.Field("_arsenalScreen", &ScreenNavigator::_arsenalScreen);

@@ -7,6 +7,8 @@
 #include "game/ui/windows/Screen.h"
 #include "game/ui/windows/WindowManager.h"
 
+class LevelData;
+class RifleView;
 class WeaponData;
 
 namespace Menu {
@@ -63,6 +65,11 @@ private:
     void PrepareArsenal();
     void PutArsenalOn(engine::Ref<WeaponData> weapon);
     std::string_view AnalyticsName(const Screen* screen) const;
+
+    // Authored with the menus; the screens that use them reach them in their own ways.
+    ComponentOn<RifleView> _rifleView;
+    engine::Ref<Screen> _christmasScreen;
+    engine::Ref<LevelData> _christmasData;
 
     engine::Ref<engine::SceneObject> _backButton;
     Framework::AudioClipInfo _menuMusic;

@@ -71,9 +71,10 @@ void NPCarPathNode::DisconnectAll() {
 void NPCarPathNode::ConnectThru() {
     for (NPCarPathNode* previous : List(_previous)) {
         for (NPCarPathNode* next : _nexts) {
-            if (!previous || !next) continue;
-            previous->AddNext(next);
-            next->RemovePrevious(this);
+            if (previous && next) previous->AddNext(next);
         }
+    }
+    for (NPCarPathNode* next : List(_nexts)) {
+        if (next) next->RemovePrevious(this);
     }
 }

@@ -14,6 +14,8 @@ public:
     const List& NextNodes() const { return _nexts; }
     bool IsEndNode() const { return _nexts.empty(); }
     bool IsEntryNode() const { return _previous.empty(); }
+    /// No node of a running game is ever switched off for the editor.
+    static constexpr bool EditorDisabled() { return false; }
     engine::Ref<NPCarPathNode> RandomNext() const { return PickFrom(_nexts); }
     /// Empty for an empty list.
     static engine::Ref<NPCarPathNode> PickFrom(const List& nodes);
