@@ -128,6 +128,14 @@ Store::OrderPtr Store::GetPendingOrderForItem(const IBuyable* item) const {
                               [item](const OrderPtr& order) { return order->Item()->UniqueId() == item->UniqueId(); });
 }
 
+void Store::OnWake() {
+    if (const auto iap = GetComponent<Iap>()) iap->ProductInfoReceived.Add(this, &Store::OnProductInfoReceived);
+}
+
+void Store::OnDestroy() {
+    if (const auto iap = GetComponent<Iap>()) iap->ProductInfoReceived.RemoveAll(this);
+}
+
 void Store::OnFrame() {
     if (_pendingOrders.empty() || AppDateTime::Invalid()) return;
     const engine::DateTime now = AppDateTime::UtcNow();
