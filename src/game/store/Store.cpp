@@ -129,11 +129,8 @@ Store::OrderPtr Store::GetPendingOrderForItem(const IBuyable* item) const {
 }
 
 void Store::OnWake() {
+    // The event forgets the store when it goes.
     if (const auto iap = GetComponent<Iap>()) iap->ProductInfoReceived.Add(this, &Store::OnProductInfoReceived);
-}
-
-void Store::OnDestroy() {
-    if (const auto iap = GetComponent<Iap>()) iap->ProductInfoReceived.RemoveAll(this);
 }
 
 void Store::OnFrame() {

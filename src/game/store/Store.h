@@ -86,7 +86,6 @@ public:
 
 protected:
     void OnWake() override;
-    void OnDestroy() override;
     void OnFrame() override;
 
 private:
