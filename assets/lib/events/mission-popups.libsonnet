@@ -1,13 +1,16 @@
 // The popups that generated and daily missions open in the mission's interface.
 local anim = import 'animation.libsonnet';
+local offers = import 'menus/offers.libsonnet';
 local showcase = import 'menus/weapon-showcase.libsonnet';
 local s = import 'scene.libsonnet';
 local ui = import 'ui.libsonnet';
 
 local StageSize = [560, 230];
+// The daily offer's weapon stands lower, to leave room for the time bands.
+local StageHeight = 150;
 
 // One discount tier's panel: the time left, then each time band beside its discount, the earned one lit.
-local tierPanel(tier) = ui.box('Tier%d' % tier, [560, 200], [
+local tierPanel(tier) = ui.box('Tier%d' % tier, [560, 188], [
   ui.label('PlayerTime', '', 'title', [560, 44]).tint(ui.color.accent).top(0),
   [
     ui.box('Band%d' % band, [520, 40], [
@@ -16,7 +19,7 @@ local tierPanel(tier) = ui.box('Tier%d' % tier, [560, 200], [
     ]).top(56 + 44 * band)
     for band in [0, 1, 2]
   ],
-]).top(60).with(s.c('DailyMissionPopupTimeLayout', {
+]).top(StageHeight + 46).with(s.c('DailyMissionPopupTimeLayout', {
   _times: ['./Band%d/Time' % band for band in [0, 1, 2]],
   _playerTime: './PlayerTime',
   _discounts: ['./Band%d/Discount' % band for band in [0, 1, 2]],
@@ -43,15 +46,9 @@ local showing = anim.clip('WeaponShow', [anim.rotation('Slot', [[0, [0, -70, 0]]
     ui.buttonRow([ui.button('Ok', 'DialogOk', ui.call('DailyWeapon', 'OnClose')).key('Return')]),
   ], close='OnClose'),
 
-  ui.popup('DailyOffer', [
-    s.c('Menu.DailyMissionWeaponOffer', {
-      layouts: ['Tier0', 'Tier1', 'Tier2'],
-      _title: 'Frame/Header/Title',
-      _weaponName: 'OfferedWeapon',
-    }),
-  ], 'DailyMissionEndTitleDefault', [640, 420], [
-    ui.label('OfferedWeapon', '', 'title', [580, 44]).top(4),
-    [tierPanel(tier) for tier in [0, 1, 2]],
-    ui.buttonRow([ui.button('Ok', 'DialogOk', ui.call('DailyOffer', 'OnClose')).key('Return')]),
-  ], close='OnClose'),
+  // The one-time weapon offer, with the bands of time left and the discount that each earns.
+  offers.weaponOffer('DailyOffer', 'Menu.DailyMissionWeaponOffer', {
+    layouts: ['Tier0', 'Tier1', 'Tier2'],
+    _title: 'Frame/Header/Title',
+  }, 'DailyMissionEndTitleDefault', 'DailyOfferWeapon', StageHeight, [tierPanel(tier) for tier in [0, 1, 2]], 188 + 8),
 ]

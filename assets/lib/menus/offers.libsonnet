@@ -7,33 +7,42 @@ local ui = import 'ui.libsonnet';
 
 local StageSize = [620, 250];
 
-// Paying never counts as turning the offer down.
-local confirmThen(method) = [ui.call('OneTimeOffer', 'OnClickToConfirm'), ui.call('../..', method)];
+// A discounted weapon with its 3D view, its notes and the buy widget. `type` is the popup's component and `fields` its
+// own; `middle` lies between the weapon's line and its notes, `height` pixels of it from `stageHeight` + 46.
+local weaponOffer(name, type, fields, title, stage, stageHeight=StageSize[1], middle=[], height=0) =
+  local popupHeight = 560 - StageSize[1] + stageHeight + height;
+  local bodyHeight = popupHeight - ui.headerHeight - 44;
+  ui.popup(name, [
+    ui.c('AudioSource'),
+    ui.c(type, {
+      _discount: 'Body/Flag/Label',
+      _content: 'Body/Content',
+      _extraInfo: 'Body/Extra',
+      _minViewTime: 1,
+      _openSound: menus.sound('Open'),
+      _okSound: menus.sound('Confirm'),
+      _buyPanel: 'Row/Buy',
+      _weaponShowUI: 'Body/' + stage,
+      _weaponCamera: stage + '/Stage/Lens',
+    } + fields),
+  ], title, [860, popupHeight], [
+    ui.rays(300).at(0, (bodyHeight - stageHeight) / 2 + 7),
+    showcase.turning(stage, [StageSize[0], stageHeight]).top(0),
+    ui.tag('Flag', '', ui.color.bad, [150, 44]).edit('Label', function(label) label.font(28)).topLeft(0, 8),
+    ui.label('Content', '', 'heading', [800, 36]).set({ maxLines: 1 }).top(stageHeight + 8),
+    middle,
+    ui.label('Extra', '', 'small', [800, 52]).tint(ui.color.soft).top(stageHeight + 46 + height).hidden(),
+    ui.buttonRow([
+      ui.button('More', 'OfferMoreInfo', ui.call(name, 'OnGoToArsenal'), 'secondary', [240, 64], 'IconInfo'),
+      // Paying never counts as turning the offer down.
+      buy.panel('Buy', ['Soft', 'Hard'], {
+        Soft: [ui.call(name, 'OnClickToConfirm'), ui.call('../..', 'BuySoftCurrency')],
+        Hard: [ui.call(name, 'OnClickToConfirm'), ui.call('../..', 'BuyHardCurrency')],
+      }, [380, 64]),
+    ], 340),
+  ], close='OnClickToClose');
 
-local oneTimeOffer = ui.popup('OneTimeOffer', [
-  ui.c('AudioSource'),
-  ui.c('Menu.OneTimeOfferPopup', {
-    _discount: 'Body/Flag/Label',
-    _content: 'Body/Content',
-    _extraInfo: 'Body/Extra',
-    _minViewTime: 1,
-    _openSound: menus.sound('Open'),
-    _okSound: menus.sound('Confirm'),
-    _buyPanel: 'Row/Buy',
-    _weaponShowUI: 'Body/OfferWeapon',
-    _weaponCamera: 'OfferWeapon/Stage/Lens',
-  }),
-], 'OfferWeaponTitle', [860, 560], [
-  ui.rays(300).at(0, 110),
-  showcase.turning('OfferWeapon', StageSize).top(0),
-  ui.tag('Flag', '', ui.color.bad, [150, 44]).edit('Label', function(label) label.font(28)).topLeft(0, 8),
-  ui.label('Content', '', 'heading', [800, 36]).set({ maxLines: 1 }).top(258),
-  ui.label('Extra', '', 'small', [800, 52]).tint(ui.color.soft).top(296).hidden(),
-  ui.buttonRow([
-    ui.button('More', 'OfferMoreInfo', ui.call('OneTimeOffer', 'OnGoToArsenal'), 'secondary', [240, 64], 'IconInfo'),
-    buy.panel('Buy', ['Soft', 'Hard'], { Soft: confirmThen('BuySoftCurrency'), Hard: confirmThen('BuyHardCurrency') }, [380, 64]),
-  ], 340),
-], close='OnClickToClose') + menus.shared;
+local oneTimeOffer = weaponOffer('OneTimeOffer', 'Menu.OneTimeOfferPopup', {}, 'OfferWeaponTitle', 'OfferWeapon') + menus.shared;
 
 // Diamonds first, then coins, as the video's reward lines are.
 local rewardCell(name, icon) = ui.card(name, [200, 170], [
@@ -193,6 +202,7 @@ local offerPanel(index) = ui.card('SpecialOffer' + index, [300, 150], [
 }));
 
 {
+  weaponOffer:: weaponOffer,
   popups: [oneTimeOffer, videoBonus, videoWeapon, videoOffer, startupBanners],
   windows: [news],
   specialOffers:: ui.row('SpecialOffers', 316, [offerPanel(0), offerPanel(1)])

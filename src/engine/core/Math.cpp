@@ -128,6 +128,11 @@ float SmoothDamp(float from, float to, float& velocity, float smoothSeconds, flo
     Vector3 speed = Right * velocity;
     const float result = SmoothDamp(Right * from, Right * to, speed, smoothSeconds, deltaSeconds, maxSpeed).x;
     velocity = speed.x;
+    // On a line the target also holds a value that starts on it, or lands on it, unless it moves on upwards.
+    if (deltaSeconds > 0 && to - from <= 0 && result <= to) {
+        velocity = 0;
+        return to;
+    }
     return result;
 }
 

@@ -128,6 +128,11 @@ Store::OrderPtr Store::GetPendingOrderForItem(const IBuyable* item) const {
                               [item](const OrderPtr& order) { return order->Item()->UniqueId() == item->UniqueId(); });
 }
 
+void Store::OnWake() {
+    // The event forgets the store when it goes.
+    if (const auto iap = GetComponent<Iap>()) iap->ProductInfoReceived.Add(this, &Store::OnProductInfoReceived);
+}
+
 void Store::OnFrame() {
     if (_pendingOrders.empty() || AppDateTime::Invalid()) return;
     const engine::DateTime now = AppDateTime::UtcNow();

@@ -75,6 +75,8 @@ public:
     void RestoreIapPurchases();
     /// From the start of a restore until its message has gone.
     bool Processing() const { return _processing; }
+    /// Nothing sets it.
+    Iap::BuyResult LastIapBuyResult() const { return _lastIapBuyResult; }
     /// Leaves the busy overlay's message up for a while, then closes it and answers whether the request succeeded.
     /// Nothing starts it: the publisher's payment answers purchases.
     engine::Routine FinishBuyIap(Iap::Id id, Iap::BuyResult r, engine::Callback<bool> result);
@@ -83,10 +85,14 @@ public:
     Framework::SaveValue Save(const Framework::SaveDocument& document) override;
 
 protected:
+    void OnWake() override;
     void OnFrame() override;
 
 private:
     using Pack = engine::Ref<StoreItemPackData>;
+
+    /// Prices come from the publisher's payment, so what the plug-in reports of a product changes nothing.
+    void OnProductInfoReceived(const Iap::Id&, const Iap::ProductInfo&) {}
 
     BuyResult CanBuyWithRealMoney(const IBuyable& item) const;
     bool IsOfferedInPriceGroup(const IBuyable& item) const;
@@ -110,4 +116,5 @@ private:
     bool _processing = false;
     bool _restoringPurchases = false;
     int _numRestoredPurchases = 0;
+    Iap::BuyResult _lastIapBuyResult = Iap::BuyResult::Unknown;
 };

@@ -49,6 +49,13 @@ TEST(Math, SmoothDampArrivesWithoutOvershoot) {
     const float decay = 1 / (1 + 0.2f + 0.48f * 0.04f + 0.235f * 0.008f);
     EXPECT_FLOAT_EQ(SmoothDamp(0, 1, velocity, 1, 0.1f), 1 - 1.2f * decay);
     EXPECT_FLOAT_EQ(velocity, 0.4f * decay);
+
+    // Standing on the target: a downward speed ends there, an upward one carries on.
+    for (const auto& [speed, stays] : {std::pair{-3.0f, true}, {0.0f, true}, {3.0f, false}}) {
+        velocity = speed;
+        const float next = SmoothDamp(1, 1, velocity, 1, 0.1f);
+        EXPECT_EQ(next == 1 && velocity == 0, stays) << speed;
+    }
 }
 
 TEST(Math, CurvesClampOrWrap) {

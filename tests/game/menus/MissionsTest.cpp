@@ -3,12 +3,15 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Text.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/core/SpriteFace.h"
 #include "engine/widgets/text/Localization.h"
 #include "engine/widgets/toolkit/Toggle.h"
+#include "game/content/weapons/UpgradablePart.h"
 #include "game/delivery/Bundles.h"
 #include "game/delivery/downloads/RegionDownloadStatus.h"
+#include "game/menus/canvas/PanelHub.h"
 #include "game/menus/canvas/PanelMissionsMap.h"
 #include "game/menus/canvas/map/MissionInfo.h"
 #include "game/menus/canvas/map/RegionItemUI.h"
@@ -19,6 +22,7 @@
 #include "game/menus/missions/Missions.h"
 #include "game/menus/missions/SpecOpsPresentation.h"
 #include "game/offers/flow/TutorialPopups.h"
+#include "game/store/Store.h"
 #include "game/store/popups/NotEnoughEnergy.h"
 #include "game/ui/windows/DialogPopup.h"
 #include "support/MenusTest.h"
@@ -194,6 +198,41 @@ TEST_F(Missions, TheCanvasBrowserTakesTheCityOfACentredCardAndRedrawsOnlyWhenReg
     EXPECT_EQ(name.Text(), "");
     browser->SetAllowRegionChange(!browser->AllowRegionChange());
     EXPECT_EQ(name.Text(), regions[1]->Title());
+}
+
+TEST_F(Missions, TheCanvasHubFollowsDeliveriesAndGiftsAndRedrawsOnResume) {
+    StartGame({"TestController.ChangeUIDirection=true"});
+    const auto weapon = engine::Resources::Load<WeaponData>("Items/Weapons/Thrush");
+    weapon->SetAmount(1);
+    User().SetSelectedWeapon(weapon);
+    const auto clip = weapon->GetPartUpgrade("Clip");
+    clip->BuyApply(3);
+    User().SetSoftCurrency(100000);
+    App::GetStore()->Buy(clip, {}, StoreCurrency::Soft);
+    RunSeconds(clip->DeliveryTime().TotalSeconds() + 2);
+    ASSERT_TRUE(App::GetStore()->GetPendingOrderForItem(clip)->IsReady());
+
+    Menu::BasePanel::Open(Menu::PanelHub::PanelName);
+    RunSeconds(1);
+    const auto hub = engine::FindComponent<Menu::PanelHub>();
+    ASSERT_TRUE(hub);
+    engine::SceneObject& ready = *hub->Object().FindChild("Store/Ready");
+    engine::SceneObject& coins = *hub->Object().FindDescendant("DailyCoins");
+    EXPECT_TRUE(ready.IsActiveSelf());
+    EXPECT_TRUE(coins.IsActiveSelf());
+
+    App::GetStore()->DeliverOrder(clip);
+    EXPECT_FALSE(ready.IsActiveSelf()) << "nothing is left to collect";
+    App::SetHasDailyCoinPackage(true);
+    User().AddSoftCurrency(100);
+    EXPECT_FALSE(coins.IsActiveSelf()) << "today's coins are bought";
+    App::SetHasDailyCoinPackage(false);
+
+    ready.SetActive(true);
+    world->SetPaused(true);
+    world->SetPaused(false);
+    RunFrames();
+    EXPECT_FALSE(ready.IsActiveSelf()) << "redrawn on coming back";
 }
 
 TEST_F(Missions, OnlyTheSelectedCityAndItsNeighboursAreDrawnAndTheArenaTutorialHoldsThePinsBack) {

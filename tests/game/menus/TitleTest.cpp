@@ -6,7 +6,15 @@
 
 namespace {
 
-using Title = MenusTest;
+/// Each case starts as a run does, and leaves the run's flags as it found them.
+struct Title : MenusTest {
+    void SetUp() override { ResetRun(); }
+    void TearDown() override { ResetRun(); }
+    static void ResetRun() {
+        Menu::Home::beLogoAni = true;
+        Menu::Home::beLoadLevelProgress = false;
+    }
+};
 
 TEST_F(Title, ANewPlayerGoesFromTheHubStraightToTheFirstMission) {
     StartGame({"TestController.beCancleGuide=false", "TestController.beUnlockAllLevel=false"});

@@ -118,6 +118,19 @@ TEST_F(WeaponOffers, ASaleIsReplacedAfterSixHoursAndBuyingItsWeaponDropsTheCard)
     for (const Card& card : *Sale().Sales()) EXPECT_FALSE(card.Product->Owned());
 }
 
+TEST_F(WeaponOffers, ASaleCountOfZeroOrBelowSwitchesTheSaleOff) {
+    const int configured = WeaponSale::Config().MaxSales;
+    for (const int count : {0, -1}) {
+        WeaponSale::Config().MaxSales = count;
+        Sale().GenerateNewSales();
+        ASSERT_TRUE(Sale().Sales().has_value()) << count;
+        EXPECT_TRUE(Sale().Sales()->empty()) << count;
+    }
+    WeaponSale::Config().MaxSales = configured;
+    Sale().GenerateNewSales();
+    EXPECT_FALSE(Sale().Sales()->empty());
+}
+
 TEST_F(WeaponOffers, CardsSortByTheirSmallerDeltaWithCloseKeysKeptInOrder) {
     const engine::Ref<WeaponData> weapon = Weapon("Marten");
     Card a(weapon, 10), b(weapon, 15), c(weapon, 20);

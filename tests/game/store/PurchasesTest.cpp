@@ -129,6 +129,8 @@ TEST_F(Purchases, TheMonthlyCardPaysEachDayOnceAndCatchesUp) {
     for (const auto& [daysAway, daysPaid] : {std::pair{5, 6}, {7, 13}, {0, 13}, {40, 31}, {1, 31}}) {
         Launch(TimeSpan::FromDays(daysAway));
         if (card()->IsPrizeAvailable()) card()->Collect(card()->DaysToCollect());
+        // Collecting leaves the save to whatever comes next, here the game going to the background.
+        App::SaveGame();
         CrashAndLaunch();
         EXPECT_EQ(User().HardCurrency(), first + daily * daysPaid) << daysAway;
     }

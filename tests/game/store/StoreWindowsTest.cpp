@@ -22,7 +22,9 @@
 #include "game/store/shortage/BuyNotEnoughCurrency.h"
 #include "game/store/shortage/DiscountPackPopup.h"
 #include "game/store/thanks/BuyThanks.h"
+#include "game/store/thanks/BuyWeaponThanks.h"
 #include "game/ui/windows/GetRewardPopup.h"
+#include "game/ui/windows/GiftConfirmationPopup.h"
 #include "platform/publisher/OfflinePublisher.h"
 #include "support/MenusTest.h"
 
@@ -141,8 +143,21 @@ TEST_F(StoreWindows, ABannerSellsAtItsDiscountAndGivesOnlySoundExtras) {
     RunSeconds(1);
     EXPECT_TRUE(User().FirstWeapon()->Owned());
     EXPECT_EQ(User().SoftCurrency(), 300);
-    EXPECT_EQ(User().HardCurrency(), diamonds + 7);
     EXPECT_FALSE(IsShown("Popups/Banner"));
+    // The extras come one by one once the thanks have closed.
+    ASSERT_TRUE(IsShown("Popups/WeaponThanks"));
+    EXPECT_EQ(User().HardCurrency(), diamonds);
+    Popup<Menu::BuyWeaponThanks>("WeaponThanks").Dismiss();
+    RunSeconds(0.1);
+    EXPECT_EQ(User().HardCurrency(), diamonds);
+    EXPECT_FALSE(IsShown("Popups/GiftConfirmation"));
+    RunSeconds(0.5);
+    EXPECT_EQ(User().HardCurrency(), diamonds + 7);
+    ASSERT_TRUE(IsShown("Popups/GiftConfirmation"));
+    Popup<Menu::GiftConfirmationPopup>("GiftConfirmation").Dismiss();
+    RunSeconds(2);
+    EXPECT_EQ(User().HardCurrency(), diamonds + 7);
+    EXPECT_FALSE(IsShown("Popups/GiftConfirmation"));
 }
 
 TEST_F(StoreWindows, AThanksFollowsEveryWayThatTheConfigurationNamesAlsoForAPart) {

@@ -31,7 +31,7 @@ local reminder = ui.popup('PowerupReminder', ui.c('Menu.PowerupRemainderPopup', 
   ui.buttonRow([ui.button('Ok', 'DialogOk', ui.call('PowerupReminder', 'OnClose'))]),
 ], close=null);
 
-local prize = ui.popup('MonthlyPrize', ui.c('MonthlyCardPopup', { _dayNumber: 'Body/Days', _item: '@Items/MonthlyCard' }), 'PackMonthly', [560, 450], [
+local prize = ui.popup('MonthlyPrize', ui.c('MonthlyCardPopup', { _dayNumber: 'Body/Days', _labelCollect: 'Collect/Label', _item: '@Items/MonthlyCard' }), 'PackMonthly', [560, 450], [
   pieces.art('Monthly', 280).top(),
   ui.label('Days', '', 'number').wide().top(222),
   ui.buttonRow([ui.button('Collect', 'PriceCollect', ui.call('MonthlyPrize', 'OnCollectPressed'))]),

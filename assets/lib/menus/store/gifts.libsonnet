@@ -13,21 +13,22 @@ local display(name, size, look) = ui.card('Display', size, look=look).add([
   showcase.turning(name + 'Weapon', [size[0] - 20, 220]).at(0, 12),
 ]);
 
-local weaponPack(name, type, pack, look) = gift(name, type, pack, {
+// The starter pack shows its rifle alone; the later packs show their coins beside it.
+local weaponPack(name, type, pack, look, bonus=true) = gift(name, type, pack, {
   _packData: pieces.pack(pack),
   _buyPanel: 'Row/Buy',
   _weaponName: 'Display/Name',
   _weaponShow: 'Display/%sWeapon' % name,
-  _softRewardLabel: 'Bonus/Amount',
+  [if bonus then '_softRewardLabel']: 'Bonus/Amount',
   _watchVideoContent: 'Row/Video',
   btnExit: 'Frame/Close',
 }, [880, 510], [
-  display(name, [560, 322], look).topLeft().add([
+  display(name, [if bonus then 560 else 832, 322], look).topLeft().add([
     ui.tag('Once', 'StoreOnce', size=[170, 30]).topLeft(-8, 14),
     ui.label('Name', '', 'heading').set({ maxLines: 1 }).wide(16).bottom(14),
   ]),
-  ui.icon('Plus', 'IconPlus', 32, ui.color.accent).topRight(220, 145),
-  ui.card('Bonus', [200, 322], [
+  if bonus then ui.icon('Plus', 'IconPlus', 32, ui.color.accent).topRight(220, 145),
+  if bonus then ui.card('Bonus', [200, 322], [
     pieces.art('Coins3', 180).top(64),
     ui.label('Amount', '', 'title').font(36).wide(10).bottom(50),
     ui.label('Caption', 'StoreCoins', 'caption').wide(10).bottom(22),
@@ -75,7 +76,7 @@ local certificate = gift('Certificate', 'Menu.GiftSniperCertificatePackPopup', '
   popups: [
     popup + menus.stacked(menus.level.confirmation - 1) + menus.shared
     for popup in [
-      weaponPack('StarterPack', 'Menu.GiftStartPackPopup', 'Starter', 'Blue') + menus.registered('_giftStartPackage'),
+      weaponPack('StarterPack', 'Menu.GiftStartPackPopup', 'Starter', 'Blue', bonus=false) + menus.registered('_giftStartPackage'),
       weaponPack('MidPack', 'Menu.GiftMidGamePackPopup', 'Mid', 'Red') + menus.registered('_giftMidPackage'),
       weaponPack('SniperPack', 'Menu.GiftSniperPackPopup', 'Sniper', 'Gold') + menus.registered('_giftSniperPackage'),
       vip + menus.registered('_giftVIP'),

@@ -36,17 +36,13 @@ void DailyMissionPopupTimeLayout::SetInfo(float playerTime, const std::vector<in
 namespace Menu {
 
 void DailyMissionWeaponOffer::Reflect(engine::Type<DailyMissionWeaponOffer>& type) {
-    type.Base<OneTimeOfferPopup>()
-        .Field("layouts", &DailyMissionWeaponOffer::layouts)
-        .Field("_weaponName", &DailyMissionWeaponOffer::_weaponName);
-    type.Method("OnClose", &DailyMissionWeaponOffer::OnClose);
+    type.Base<OneTimeOfferPopup>().Field("layouts", &DailyMissionWeaponOffer::layouts);
 }
 
 void DailyMissionWeaponOffer::SetInfo(engine::Ref<WeaponData> weapon, const std::string& title,
                                       const DailyMission::DailyMissionResult& result) {
     OneTimeOfferPopup::SetInfo(weapon);
     if (_title) _title->SetText(title);
-    if (_weaponName && weapon) _weaponName->SetText(weapon->Title());
     for (std::size_t tier = 0; tier < layouts.size(); ++tier) {
         const bool earned = static_cast<int>(tier) == result.Tier;
         layouts[tier]->Object().SetActive(earned);

@@ -26,7 +26,8 @@ private:
 
 namespace Menu {
 
-/// After a won daily mission: the lent weapon at the discount that the time left earned.
+/// After a won daily mission: the lent weapon at the discount that the time left earned. Its price, purchase and
+/// closing are the one-time offer's.
 class DailyMissionWeaponOffer : public OneTimeOfferPopup {
 public:
     static void Reflect(engine::Type<DailyMissionWeaponOffer>& type);
@@ -34,11 +35,9 @@ public:
     /// Shows only the panel of the tier earned.
     void SetInfo(engine::Ref<WeaponData> weapon, const std::string& title,
                  const DailyMission::DailyMissionResult& result);
-    void OnClose() { Object().SetActive(false); }
 
 private:
     std::vector<engine::Ref<DailyMissionPopupTimeLayout>> layouts;
-    engine::Ref<engine::Label> _weaponName;
 };
 
 }  // namespace Menu

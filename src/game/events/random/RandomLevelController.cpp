@@ -115,7 +115,7 @@ void RandomLevelController::OnDestroy() {
 void RandomLevelController::SelectWind() {
     const float chance = _random->Range(0.0f, 1.0f);
     const engine::Ref<LevelData> windTutorial = WindTutorialLevel();
-    const bool taught = !windTutorial || windTutorial->IsCompleted();
+    const bool taught = windTutorial && windTutorial->IsCompleted();
     SetWind(chance < _useWindChance && taught ? _random->Range(-_minWindValue, _maxWindValue) : 0);
 }
 

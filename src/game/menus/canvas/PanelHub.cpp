@@ -29,6 +29,25 @@ void PanelHub::Reflect(engine::Type<PanelHub>& type) {
         .Method("OnClickToDailyCoinsGift", &Self::OnClickToDailyCoinsGift);
 }
 
+void PanelHub::OnWake() {
+    BasePanel::OnWake();
+    DailyGifts::Follow(*this, {[this] { UpdateWeapon(); }, [this] { UpdateGift(); }, [this] { UpdateUI(); }});
+}
+
+void PanelHub::OnDestroy() {
+    if (App::Instance()) DailyGifts::Unfollow(*this);
+    BasePanel::OnDestroy();
+}
+
+void PanelHub::OnApplicationPause(bool paused) {
+    if (!paused) UpdateUI();
+}
+
+void PanelHub::UpdateWeapon() {
+    if (const auto stand = RifleView::Instance(); stand && Object().IsActiveInHierarchy())
+        stand->ShowWeapon(App::User()->SelectedWeapon(), true);
+}
+
 void PanelHub::OnEnable() {
     const auto weapon = App::User()->SelectedWeapon();
     if (const auto stand = RifleView::Instance()) {

@@ -19,6 +19,7 @@ public:
 
     void UpdateUI();
     void UpdateGift();
+    void UpdateWeapon();
     /// Nothing starts it.
     engine::Routine ShowSilencerReminder();
 
@@ -30,8 +31,11 @@ public:
     void Dismiss() override;
 
 protected:
+    void OnWake() override;
+    void OnDestroy() override;
     void OnEnable() override;
     void OnFrame() override;
+    void OnApplicationPause(bool paused) override;
 
 private:
     engine::Ref<UWeaponInfo> _weaponInfo;

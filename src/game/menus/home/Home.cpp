@@ -66,8 +66,7 @@ void Home::OnEnable() {
 }
 
 void Home::OnDisable() {
-    // Only when the title itself closes: a scene that is going away needs no top bar.
-    if (_topBar && !Object().IsActiveSelf()) _topBar->SetActive(true);
+    if (_topBar) _topBar->SetActive(true);
     TitleWindow::OnDisable();
 }
 

@@ -68,25 +68,12 @@ void Hub::Reflect(engine::Type<Hub>& type) {
 
 void Hub::OnWake() {
     Window::OnWake();
-    const auto profile = App::User();
-    profile->SelectedWeaponChanged.Add(this, [this](const auto&, const auto&) { UpdateWeapon(); });
-    profile->Inventory().ItemUpgradeChanged.Add(this, [this](const auto& item, const std::string&, int, int) {
-        if (item == App::User()->SelectedWeapon()) UpdateWeapon();
-    });
-    profile->Inventory().ItemAmountChanged.Add(this, [this](const auto&, int, int) { UpdateGift(); });
-    App::GetStore()->OrderUpdated.Add(this, [this](const auto&, bool delivered) {
-        if (delivered) UpdateUI();
-    });
+    DailyGifts::Follow(*this, {[this] { UpdateWeapon(); }, [this] { UpdateGift(); }, [this] { UpdateUI(); }});
     if (TestController::Switches().beUnlockAllLevel) App::SaveGame();
 }
 
 void Hub::OnDestroy() {
-    if (!App::Instance()) return;
-    const auto profile = App::User();
-    profile->SelectedWeaponChanged.RemoveAll(this);
-    profile->Inventory().ItemUpgradeChanged.RemoveAll(this);
-    profile->Inventory().ItemAmountChanged.RemoveAll(this);
-    App::GetStore()->OrderUpdated.RemoveAll(this);
+    if (App::Instance()) DailyGifts::Unfollow(*this);
 }
 
 void Hub::OnEnable() {

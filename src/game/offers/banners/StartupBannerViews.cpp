@@ -76,7 +76,6 @@ void StartupBanner::OnDecline() {
 void StartupBannersPopup::Reflect(engine::Type<StartupBannersPopup>& type) {
     type.Base<PopupWindow>();
     type.Field("_banners", &StartupBannersPopup::_banners);
-    type.Method("ShowByName", &StartupBannersPopup::ShowByName);
 }
 
 void StartupBannersPopup::Show(StartupBannerControl::BannerType type) {
@@ -92,10 +91,6 @@ void StartupBannersPopup::Show(StartupBannerControl::BannerType type) {
     } else {
         Dismiss();
     }
-}
-
-void StartupBannersPopup::ShowByName(const std::string& type) {
-    if (const auto banner = engine::ParseEnum<StartupBannerControl::BannerType>(type)) Show(*banner);
 }
 
 void StartupBannersPopup::OnDisable() {

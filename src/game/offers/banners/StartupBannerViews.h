@@ -54,8 +54,6 @@ public:
 
     using PopupWindow::Show;
     void Show(StartupBannerControl::BannerType type);
-    /// By the kind's name, for bindings.
-    void ShowByName(const std::string& type);
 
 protected:
     void OnDisable() override;

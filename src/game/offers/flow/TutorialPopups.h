@@ -131,9 +131,8 @@ private:
     bool MissionsNotices();
     /// The suggestions and the notices that need the guidance on; false when one of them started something.
     bool MissionsSuggestionsAndNotices();
-    /// A notice that the decision is done with: it opens once the mission window is in.
+    /// A notice that the decision is done with.
     void ShowNotice(const std::string& key);
-    engine::Routine NoticeOnMissions(std::string key);
     engine::Routine CollectMonthlyCard();
     void OnItemUpgradeChanged(engine::Ref<ItemData> item, const std::string& part, int oldValue, int newValue);
     static void Show(const engine::Ref<engine::SceneObject>& object, bool shown);

@@ -268,12 +268,6 @@ void TutorialPopups::ChooseMissionsLevelType() {
 }
 
 void TutorialPopups::ShowNotice(const std::string& key) {
-    StartRoutine(NoticeOnMissions(key));
-}
-
-engine::Routine TutorialPopups::NoticeOnMissions(std::string key) {
-    // Over the map, rather than over the screen that is leaving.
-    AWAIT(WaitForMissions());
     _dialogPopup->SetInfo(key, true);
     _dialogPopup->Show();
 }

@@ -235,7 +235,6 @@ engine::Routine TutorialPopups::MapPVPUnlocks() {
     if (selected >= 0 && selected < static_cast<int>(_mapPVPPins.size()) && _mapPVPPins[selected]) {
         _mapPVPPins[selected]->SetTutorialTip(true);
     }
-    AWAIT(WaitForMissions());
     AWAIT(DialogStep("DialogPVPUnlock"));
 }
 

@@ -219,8 +219,9 @@ void WeaponSale::GenerateNewSales() {
 
     _salesCardList.emplace();
     std::vector<int> allowances = Allowances(config.MaxSalesPerCategory);
+    // A count of zero or below, from a maximum or a share of nothing, switches the sale off.
     for (const Card& card : selected) {
-        if (count == 0) break;
+        if (count <= 0) break;
         if (!Take(allowances, card)) continue;
         _salesCardList->push_back(card);
         --count;

@@ -112,8 +112,11 @@ void BuyPanel::Reflect(engine::Type<BuyPanel>& type) {
 void BuyPanel::Config::Reflect(engine::Type<Config>& type) {
     type.Field("ConfirmOptions", &Config::ConfirmOptions)
         .Field("ThanksOptions", &Config::ThanksOptions)
+        .Field("ThanksTutorialOnly", &Config::ThanksTutorialOnly)
         .Field("ShowTripleCurrencyOffer", &Config::ShowTripleCurrencyOffer)
-        .Field("ShowNoteCurrencyOffer", &Config::ShowNoteCurrencyOffer);
+        .Field("ShowNoteCurrencyOffer", &Config::ShowNoteCurrencyOffer)
+        .Field("ShouldShowNoAds", &Config::ShouldShowNoAds)
+        .Field("ShouldHideNoAdsAfterPurchase", &Config::ShouldHideNoAdsAfterPurchase);
 }
 
 const BuyPanel::Config& BuyPanel::GetConfig() {

@@ -46,8 +46,13 @@ public:
 
         Options ConfirmOptions = Options::Soft | Options::Hard | Options::Instant;
         Options ThanksOptions = Options::Iap;
+        /// Has no effect.
+        bool ThanksTutorialOnly = false;
         bool ShowTripleCurrencyOffer = true;
         bool ShowNoteCurrencyOffer = true;
+        /// Neither has an effect: the widget never offers to remove the ads.
+        bool ShouldShowNoAds = true;
+        bool ShouldHideNoAdsAfterPurchase = false;
     };
 
     static void Reflect(engine::Type<BuyPanel>& type);

@@ -76,6 +76,7 @@ void Iap::Answer(BuyResult result) {
 
 void Iap::RestorePurchases(engine::Callback<bool, int> callback) {
     _restorePurchasesCallback = std::move(callback);
+    _numberOfRestoredPurchases = 0;
     if (!_billingSupported) AnswerRestore(false);
 }
 

@@ -73,11 +73,15 @@ private:
     };
 
     void Answer(BuyResult result);
-    void AnswerRestore(bool succeeded) { std::exchange(_restorePurchasesCallback, nullptr)(succeeded, 0); }
+    void AnswerRestore(bool succeeded) {
+        std::exchange(_restorePurchasesCallback, nullptr)(succeeded, _numberOfRestoredPurchases);
+    }
 
     std::optional<Response> _response;
     std::vector<Id> _iapIds;
     engine::Callback<bool, int> _restorePurchasesCallback;
+    /// What a billing plug-in delivered again during the restore; no plug-in here does.
+    int _numberOfRestoredPurchases = 0;
     std::vector<ProductInfo> _productInfos;
     bool _billingSupported = false;
     bool _receivedProductList = false;

@@ -10,6 +10,7 @@ REGISTER_TYPE(MonthlyCardPopup);
 void MonthlyCardPopup::Reflect(engine::Type<MonthlyCardPopup>& type) {
     type.Base<Menu::PopupWindow>()
         .Field("_dayNumber", &MonthlyCardPopup::_dayNumber)
+        .Field("_labelCollect", &MonthlyCardPopup::_labelCollect)
         .Field("_item", &MonthlyCardPopup::_item);
     type.Method("OnCollectPressed", &MonthlyCardPopup::OnCollectPressed);
 }

@@ -20,5 +20,6 @@ protected:
 
 private:
     engine::Ref<engine::Label> _dayNumber;
+    engine::Ref<engine::Label> _labelCollect;
     engine::Ref<MonthlyItemData> _item;
 };

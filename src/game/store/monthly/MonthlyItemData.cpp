@@ -63,7 +63,6 @@ void MonthlyItemData::Collect(int num) {
     ApplyCollectedNow();
     if (CurrentDay() >= Days) _boughtAt = _collectedAt = engine::DateTime::MinValue();
     GiveDailyPrize(num);
-    App::SaveGame();
 }
 
 void MonthlyItemData::GiveFirstPrize() const {
@@ -95,12 +94,14 @@ Framework::SaveValue MonthlyItemData::Save(const Framework::SaveDocument&) {
     return save;
 }
 
-void MonthlyItemData::OnEnable() {
-    _boughtAt = UPlayerUtils::GetDate(kBoughtAtKey);
-    _collectedAt = UPlayerUtils::GetDate(kCollectedAtKey);
+void MonthlyItemData::OnDisable() {
+    _hasShownOffer = true;
+    ItemData::OnDisable();
 }
 
 void MonthlyItemData::Load(const Framework::SaveValue& save, const Framework::SaveDocument&) {
+    _boughtAt = UPlayerUtils::GetDate(kBoughtAtKey);
+    _collectedAt = UPlayerUtils::GetDate(kCollectedAtKey);
     _hasShownOffer = save.Entries().Get(SaveTag::HasShownOffer, _hasShownOffer).ToBool();
     engine::Log::Error("Load BoughtAt  {}", _boughtAt.ToString());
     engine::Log::Error("Load CollectedAt  {}", _collectedAt.ToString());

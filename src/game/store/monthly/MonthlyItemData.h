@@ -35,19 +35,19 @@ public:
     /// How many days Collect should pay to catch up.
     int DaysToCollect() const { return std::min(CurrentDay(), Days) - CollectedDay(); }
 
-    /// Pays that many days, counts everything up to today as collected, and saves the game.
+    /// Pays that many days and counts everything up to today as collected.
     void Collect(int num);
     /// True once after a card has run out.
     bool ShouldShowPopupOffer();
     std::vector<SimpleNotification> Notifications() override;
 
-    /// The dates go to the preferences, and the amount is not kept.
+    /// The dates are kept in the preferences, and the amount is not kept.
     void Load(const Framework::SaveValue& save, const Framework::SaveDocument& document) override;
     Framework::SaveValue Save(const Framework::SaveDocument& document) override;
 
 protected:
-    /// Reads the dates, so that a paid card outlives the loss of the save file.
-    void OnEnable() override;
+    /// Until the next purchase the card counts as offered.
+    void OnDisable() override;
     void OnAmountChanged(int oldAmount, int newAmount) override;
 
 private:

@@ -233,21 +233,20 @@ void CustomBanner::OnBought(Store::Item item) {
     } else if (const auto titled = item.As<ITitled>()) {
         _buyThanks->Show(titled->Title(), {});
     }
-    // They are paid for, so they are granted now and not as their popups come up.
-    const std::vector<BannerItem> granted =
-        Utils::Where(_descriptor->ExtraItems, [](const BannerItem& extra) { return Grant(extra) != nullptr; });
-    if (!granted.empty()) {
+    if (!_descriptor->ExtraItems.empty()) {
         engine::Log::Info("extra items");
-        App::GetStore()->StartRoutine(PresentExtraItems(granted));
+        App::GetStore()->StartRoutine(GiveExtraItems(_descriptor->ExtraItems));
     }
     Dismiss();
 }
 
-engine::Routine CustomBanner::PresentExtraItems(std::vector<BannerItem> extras) {
+engine::Routine CustomBanner::GiveExtraItems(std::vector<BannerItem> extras) {
     while (IsOpen(_buyThanks) || IsOpen(_buyWeaponThanks)) AWAIT(engine::NextFrame());
     for (const BannerItem& extra : extras) {
         AWAIT(engine::Seconds(kSecondsBetweenBonuses));
-        const engine::Ref<ItemData> item = App::User()->Inventory().FindUniqueId(extra.ID);
+        // An extra that names nothing the player can hold is passed over.
+        const engine::Ref<ItemData> item = Grant(extra);
+        if (!item) continue;
         _giftConfirmation->Show(item, "Bonus", item->Title(), extra.Amount);
         while (IsOpen(_giftConfirmation)) AWAIT(engine::NextFrame());
     }

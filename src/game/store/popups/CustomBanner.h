@@ -52,7 +52,8 @@ private:
     void BuyWithCurrency(Store::Item item, Store::Currency currency);
     void CompleteBuy(Store::Item item, Store::Currency currency);
     void OnBought(Store::Item item);
-    engine::Routine PresentExtraItems(std::vector<BannerItem> extras);
+    /// Once the thanks have closed: each extra is given, saved and shown in turn.
+    engine::Routine GiveExtraItems(std::vector<BannerItem> extras);
 
     engine::Ref<ButtonProcess> _acceptButton;
     engine::Ref<ButtonProcess> _closeButton;

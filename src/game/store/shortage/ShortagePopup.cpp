@@ -37,7 +37,8 @@ void ShortagePopup::Open(StoreCurrency currency, int amountNeeded, engine::Callb
     _currency = currency;
     _amountNeeded = amountNeeded;
     _gotCurrency = std::move(gotCurrency);
-    UpdateUI();
+    // Chosen on the next frame, once the window is up.
+    _needsUpdate = true;
 }
 
 void ShortagePopup::OnFrame() {

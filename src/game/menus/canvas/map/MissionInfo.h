@@ -59,8 +59,8 @@ public:
     void PreviousRegion();
     void NextMission();
     void PreviousMission();
-    /// Starts without further checks.
-    void TryStartMission() { StartMission(); }
+    /// Starts nothing: on the canvas map only the panel's own start plays, the first city's furthest story mission.
+    void TryStartMission() {}
     bool CheckUpgradeRecommended() const;
     void StartMission();
 
