@@ -70,7 +70,7 @@ local wantedPin = ui.clickable(ui.box('Pin', [PinWidth, 150], [
   ui.icon('Face', 'PinWanted', 96).at(0, 24),
   plate([
     ui.label('Kind', 'WantedBoardTitle', 'strong', [PinWidth - 10, 22]).font(17).set({ maxLines: 1 }).top(1),
-    ui.label('Timer', '', 'caption', [PinWidth - 10, 18]).font(13).tint(ui.color.soft).set({ maxLines: 1 }).bottom(1),
+    ui.label('Timer', '', 'caption', [PinWidth - 10, 18]).font(13).tint(ui.color.soft).set({ maxLines: 1, uppercase: false }).bottom(1),
   ]),
   ui.badge('Badge').topRight(24, 2),
   // Rightwards, clear of the event's notice beside it.
@@ -80,7 +80,8 @@ local eventPinFace = ui.box('Pin', [PinWidth, 150], [
   ui.picture('Picture', null, [96, 96]).at(0, 24),
   plate([
     ui.label('Title', '', 'strong', [PinWidth - 10, 22]).font(17).set({ maxLines: 1 }).top(1),
-    ui.label('Left', '', 'caption', [PinWidth - 10, 18]).font(13).tint(ui.color.soft).set({ maxLines: 1 }).bottom(1),
+    // Countdowns keep their small unit letters, as every clock on the map does.
+    ui.label('Left', '', 'caption', [PinWidth - 10, 18]).font(13).tint(ui.color.soft).set({ maxLines: 1, uppercase: false }).bottom(1),
   ]),
   // Narrow enough to leave the band's right half to the most-wanted and arena notices.
   ui.callout('Hint', '', [200, 72]).edit('Label', function(label) label.font(17)).top(-Lift).hidden(),
@@ -93,7 +94,7 @@ local tournamentPin = ui.clickable(ui.box('Pin', [PinWidth, 150], [
   ui.icon('Lock', 'PinLocked', 56).at(0, 24).hidden(),
   plate([
     ui.label('Kind', 'TournamentMapPin', 'strong', [PinWidth - 10, 22]).font(17).set({ maxLines: 1 }).top(1),
-    ui.label('Left', '', 'caption', [PinWidth - 10, 18]).font(13).tint(ui.color.coin).set({ maxLines: 1 }).bottom(1),
+    ui.label('Left', '', 'caption', [PinWidth - 10, 18]).font(13).tint(ui.color.coin).set({ maxLines: 1, uppercase: false }).bottom(1),
   ]),
   // Nothing shows it; should something, it covers the pin's own face rather than the row above.
   ui.callout('Hint', '', [PinWidth, 56]).at(0, 24).hidden(),
@@ -197,7 +198,6 @@ local arena = ui.clickable(ui.box('Arena', [PinWidth, 150], [
   ui.icon('Face', 'PinArena', 96).at(0, 24),
   plate([
     ui.label('Caption', 'MapArena', 'strong', [PinWidth - 10, 22]).font(17).set({ maxLines: 1 }).top(1),
-    // The season countdown keeps its small unit letters (4d11h59m).
     ui.label('Time', '', 'caption', [PinWidth - 10, 18]).font(13).tint(ui.color.soft).set({ maxLines: 1, uppercase: false }).bottom(1),
   ]),
   // Leftwards, over the map, clear of the mission browser beside it and of the event's notice.
