@@ -35,4 +35,4 @@ s.object('Publisher', components=[
   ui.box('_NormalRoot').fill(),
   ui.box('_PopupRoot').fill(),
   ui.group('TipRoot', tip),
-]).with(s.c('UPanelManager', { TipRoot: 'TipRoot', tipsPrefab: 'Tip', tipsStartPos: [0, -200, 0] }))])
+]).with(s.c('UPanelManager', { TipRoot: 'TipRoot', tipsPrefab: 'Tip', tipsStartPos: [0, -190, 0] }))])
