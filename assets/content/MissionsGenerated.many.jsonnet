@@ -24,7 +24,8 @@ local missions = [
   generated.define('GenRescue', 'Rescue', common {
     Title: t('Hostage Square', '广场人质'),
     BriefMenus: t('Free the hostage without a scratch.', '毫发无伤地救出人质。'),
-    Brief: t('Free the hostage', '解救人质'),
+    // Written in capitals, as the other kinds' objectives are shown; this one is used as it stands.
+    Brief: t('FREE THE HOSTAGE', '解救人质'),
     BriefFull: t('Armed men hold a hostage in the open below you. Take down every captor, and keep your sights off the hostage.', '武装分子在你下方的空地上扣押了一名人质。解决所有绑匪，千万别误伤人质。'),
     Win: t('The hostage is safe', '人质安全了'),
     LostTip: t('The hostage wears the coloured hat. Never aim at it.', '戴彩色帽子的是人质，绝不要瞄准。'),
@@ -68,7 +69,8 @@ local missions = [
     BriefMenus: t('Several of them, one after another.', '一个接一个，全部解决。'),
     Brief: t('Eliminate the {0}', '击杀{0}'),
     Briefs: t('Eliminate {0} {1}s', '击杀{0}名{1}'),
-    BriefsFull: t('{0} {1}s will turn up {2}. Take them one after another as they come.', '{0}名{1}将出现在{2}。来一个解决一个。'),
+    // Right for any count: the number stands apart from the kind.
+    BriefsFull: t('Targets to take {2}: {0} ({1}). Fire at each one as it shows up.', '{0}名{1}将出现在{2}。来一个解决一个。'),
     Win: t('Nobody left {0}', '{0}已被清空'),
     LostTip2: t('The {0}s never stay long. Fire as soon as one stops.', '{0}不会久留，一停下就开枪。'),
     TargetTypes: t('gunman|courier|lookout', '枪手|信使|望风者'),

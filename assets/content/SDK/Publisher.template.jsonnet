@@ -18,10 +18,12 @@ local payItem(product) =
     iosPrice: price,
   };
 
-local tip = ui.sprite('Tip', 'FadeSides', [900, 72], ui.color.night).hidden().add([
+// No wider than a popup's panel, so that it never runs past the one it tells of; it comes to rest over the upper
+// part of a centred panel, clear of an input field in its middle.
+local tip = ui.sprite('Tip', 'FadeSides', [620, 72], ui.color.night).hidden().add([
   ui.sprite('Above', 'FadeSides', [100, 2], ui.color.accent).wide().top(),
   ui.sprite('Below', 'FadeSides', [100, 2], ui.color.accent).wide().bottom(),
-  ui.label('Text', '', 'number').shadowed().fill(130, 4),
+  ui.label('Text', '', 'number').set({ maxLines: 2 }).shadowed().fill(60, 4),
 ]).with(s.c('TipsPanel', { tips: './Text' }));
 
 s.object('Publisher', components=[
@@ -33,4 +35,4 @@ s.object('Publisher', components=[
   ui.box('_NormalRoot').fill(),
   ui.box('_PopupRoot').fill(),
   ui.group('TipRoot', tip),
-]).with(s.c('UPanelManager', { TipRoot: 'TipRoot', tipsPrefab: 'Tip', tipsStartPos: [0, -140, 0] }))])
+]).with(s.c('UPanelManager', { TipRoot: 'TipRoot', tipsPrefab: 'Tip', tipsStartPos: [0, -190, 0] }))])

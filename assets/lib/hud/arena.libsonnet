@@ -66,15 +66,17 @@ local scoreboard = ui.popup('PVPScoreboard', ui.c('Menu.PVPPlayUserInfoPopup', {
 ]);
 
 // A reward line of the result, with its VIP share beside it.
-local rewardLine(name, caption, icon, y) = ui.box(name, [560, 40], [
+// A line's VIP share stands in the column under the VIP heading; the total has none.
+local VipColumnRight = 190;
+local rewardLine(name, caption, icon, y, vip=true) = ui.box(name, [560, 40], [
   ui.rect('Rule', ui.alpha(ui.color.edge, 0.6), [560, 1]).bottom(),
   ui.icon('Icon', icon, 24, ui.color.dim).left(8),
   ui.label('Caption', caption, 'body', [240, 32]).alignLeft().left(42),
-  ui.label('Vip', '', 'caption', [110, 30]).tint(ui.color.accent).alignRight().right(190).with(ui.c('AnimatedNumericalText', { _stringFormat: '+{0:N0}' })),
+  if vip then ui.label('Vip', '', 'caption', [110, 30]).tint(ui.color.accent).alignRight().right(VipColumnRight).with(ui.c('AnimatedNumericalText', { _stringFormat: '+{0:N0}' })),
   ui.label('Value', '', 'number', [140, 34]).alignRight().right(44).with(ui.c('AnimatedNumericalText', { _stringFormat: '{0:N0}' })),
   ui.icon('Coin', 'Coin', 28).right(8),
 ]).top(y).hidden().with(ui.fadeIn());
-local reward(name) = { label: './Plate/Rewards/' + name + '/Value', vipLabel: './Plate/Rewards/' + name + '/Vip', group: './Plate/Rewards/' + name };
+local reward(name, vip=true) = { label: './Plate/Rewards/' + name + '/Value', [if vip then 'vipLabel']: './Plate/Rewards/' + name + '/Vip', group: './Plate/Rewards/' + name };
 
 local levelItem(name) = ui.inset(name, [250, 96], [
   ui.picture('Badge', null, [64, 64]).left(10),
@@ -101,7 +103,7 @@ local settle = ui.box('PVPSettle').fill().hidden().with([ui.c('GameScreen.Screen
   _missionReward: reward('Mission'),
   _headRewardItem: reward('Head'),
   _heartRewardItem: reward('Heart'),
-  _totalRewardItem: reward('Total'),
+  _totalRewardItem: reward('Total', vip=false),
   _rankGradeContent: './Plate/Rank',
   _rankNumLabel: './Plate/Rank/Place',
   _rankGradeScore: './Plate/Rank/Change',
@@ -121,12 +123,13 @@ local settle = ui.box('PVPSettle').fill().hidden().with([ui.c('GameScreen.Screen
     })),
   ]).at(-310, 0),
   ui.panel('Plate', [600, 470], [
-    ui.box('Rewards', [560, 200], [
-      rewardLine('Mission', 'PVPSettleMission', 'IconSwords', 0),
-      rewardLine('Head', 'PVPSettleHead', 'IconHeadshot', 44),
-      rewardLine('Heart', 'PVPSettleHeart', 'IconHeart', 88),
-      rewardLine('Total', 'PVPSettleTotal', 'IconTrophy', 140),
-    ]).top(16),
+    ui.box('Rewards', [560, 204], [
+      ui.label('VipHeading', 'RewardVipBonus', 'caption', [220, 22]).tint(ui.color.accent).alignRight().topRight(VipColumnRight, 0),
+      rewardLine('Mission', 'PVPSettleMission', 'IconSwords', 24),
+      rewardLine('Head', 'PVPSettleHead', 'IconHeadshot', 68),
+      rewardLine('Heart', 'PVPSettleHeart', 'IconHeart', 112),
+      rewardLine('Total', 'PVPSettleTotal', 'IconTrophy', 164, vip=false),
+    ]).top(12),
     ui.box('Rank', [560, 70], [
       ui.label('Caption', 'PVPSettleRank', 'caption', [200, 28]).alignLeft().left(8),
       ui.label('Place', '', 'title', [140, 52]).left(170),

@@ -86,8 +86,10 @@ local gradePage = ui.box('Grade', PageSize, [
   ]).top(0),
   ui.box('Header', [Page, 30], [seriesColumns, gradeColumns.hidden()]).top(92),
   ui.list('Rows', [Page, 320], [Page - 20, RowHeight], [gradeRow, separator('Separator', 'PVPColumnGrade')]).bottom(0),
-  ui.box('Wait', [300, 100], [ui.spinner(56).top(0), ui.label('Label', 'PVPWaitRanks', 'body', [300, 30]).bottom(0)]).at(0, -60),
+  ui.box('Wait', [300, 100], [ui.box('Busy', [56, 56], ui.spinner(56)).top(0), ui.label('Label', 'PVPWaitRanks', 'body', [300, 30]).bottom(0)]).at(0, -60),
+  ui.label('NoOthers', 'PVPNoOthersOfGrade', 'body', [Page - 80, 64]).at(0, -60).hidden(),
 ]).with(ui.c('PVPArneaShow')).with(ui.c('PVPRankGradeArnea', {
+  _noOthers: './NoOthers',
   _rankGradeArneaName: './Mine/Title',
   _rankGradeTexture: './Mine/Badge',
   _labelByPlayerTypeTF: './Header',
@@ -247,8 +249,11 @@ local lobby = ui.popup('PVPReady', ui.c('Menu.PVPReady', {
   ]).right(0),
   ui.box('Matching', [BodyWidth, 508], [
     ui.rect('Veil', ui.alpha(ui.color.black, 0.72)).fill(-24, -84, -24, -24).blocking(),
-    ui.spinner(84).top(150),
-    ui.label('Label', 'PVPLobbyMatching', 'title', [700, 52]).top(250),
+    // On a plate of its own, the spinner above the words, clear of the table rows behind the veil.
+    ui.panel('Plate', [600, 230], [
+      ui.box('Busy', [84, 84], ui.spinner(84)).top(34),
+      ui.label('Label', 'PVPLobbyMatching', 'title', [560, 52]).bottom(40),
+    ]),
   ]).fill().hidden(),
 ]);
 

@@ -19,6 +19,7 @@ local Tip = FaceLift - Face / 2;
 // The dark plate under a pin with its caption and, below that, a title or a time.
 local plate(labels) = ui.sprite('Plate', 'Chamfer', [PinWidth, 32], ui.alpha(ui.color.night, 0.86)).bottom(0).add(labels);
 local kindLabel(name, caption) = ui.label(name, caption, 'strong', [PinWidth - 8, 17]).font(14).set({ maxLines: 1 }).top(1);
+// Countdowns keep their small unit letters, as every clock on the map does.
 local subLabel(name, color=ui.color.soft) = ui.label(name, '', 'caption', [PinWidth - 8, 13]).font(11).tint(color).set({ maxLines: 1 }).bottom(1);
 // Notices stand above a pin, this far above its top.
 local Lift = 78;
@@ -71,14 +72,14 @@ local dailyPin(onChange=null) = pin('Pin', 'Menu.MapMissionPin', 'PinDaily', 'Ma
 // Shown by the menu flow when the board is open; it opens the board.
 local wantedPin = ui.clickable(ui.box('Pin', [PinWidth, PinHeight], [
   ui.icon('Face', 'PinWanted', Face).at(0, FaceLift),
-  plate([kindLabel('Kind', 'WantedBoardTitle'), subLabel('Timer')]),
+  plate([kindLabel('Kind', 'WantedBoardTitle'), subLabel('Timer').set({ uppercase: false })]),
   ui.badge('Badge').topRight(14, 0),
   // Rightwards, clear of the event's notice beside it.
   ui.callout('Hint', 'MapWantedHint', [256, 72]).topLeft(22, -Lift).hidden(),
 ]), menus.goTo('Wanted')).with(ui.c('Menu.MapMissionPinMostWanted', { _timer: './Plate/Timer', _badge: './Badge', _badgeNumber: './Badge/Label', _hint: './Hint' })).hidden();
 local eventPinFace = ui.box('Pin', [PinWidth, PinHeight], [
   ui.picture('Picture', null, [Face, Face]).at(0, FaceLift),
-  plate([kindLabel('Title', ''), subLabel('Left')]),
+  plate([kindLabel('Title', ''), subLabel('Left').set({ uppercase: false })]),
   // Narrow enough to leave the band's right half to the most-wanted and arena notices.
   ui.callout('Hint', '', [200, 72]).edit('Label', function(label) label.font(17)).top(-Lift).hidden(),
 ]).with(ui.c('MapTimeLimitedEventPin', { _labelTimeLeft: './Plate/Left', _labelTitle: './Plate/Title', _labelHint: './Hint/Label', _texturePin: './Picture', _hint: './Hint' })).hidden();
@@ -88,7 +89,7 @@ local tournamentPin = ui.clickable(ui.box('Pin', [PinWidth, PinHeight], [
   ui.glow(Face * 1.7, ui.color.coin).at(0, FaceLift).with(ui.pulse(1.1, 0.8)),
   ui.icon('Face', 'PinTournament', Face).at(0, FaceLift),
   ui.icon('Lock', 'PinLocked', Face * 0.6).at(0, FaceLift).hidden(),
-  plate([kindLabel('Kind', 'TournamentMapPin'), subLabel('Left', ui.color.coin)]),
+  plate([kindLabel('Kind', 'TournamentMapPin'), subLabel('Left', ui.color.coin).set({ uppercase: false })]),
   // Nothing shows it; should something, it covers the pin's own face rather than the row above.
   ui.callout('Hint', '', [PinWidth, 56]).at(0, FaceLift).hidden(),
 ]), null).with(ui.c('TournamentMapPin', { _labelTimeLeft: './Plate/Left', _hint: './Hint', _lockMask: './Lock', _pinButton: '.' }));

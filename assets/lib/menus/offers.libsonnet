@@ -47,7 +47,7 @@ local oneTimeOffer = weaponOffer('OneTimeOffer', 'Menu.OneTimeOfferPopup', {}, '
 // Diamonds first, then coins, as the video's reward lines are.
 local rewardCell(name, icon) = ui.card(name, [200, 170], [
   ui.icon('Icon', icon, 96).top(16),
-  ui.label('Amount', '', 'title', [180, 44]).bottom(12),
+  ui.label('Amount', '', 'number', [180, 44]).font(40).bottom(12),
 ]);
 
 local videoBonus = ui.popup('VideoBonus', ui.c('Menu.VideoBonusPopup', {

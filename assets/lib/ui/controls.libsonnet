@@ -29,14 +29,15 @@ local isGlyph(icon) = std.substr(icon, 0, 4) == 'Icon';
     sound(clip),
   ]),
 
-  // Children: `Label`, and `Icon` if it has one.
+  // Children: `Label`, and `Icon` if it has one. A primary button is the main button of what it stands on: Enter
+  // presses it when it is the only one that can be touched and no control there names Enter itself.
   button(name, caption, onClick=null, look='primary', size=[240, 64], icon=null)::
     local iconSize = std.floor(size[1] * 0.5), inset = std.floor(size[1] * 0.28);
     self.clickable(ui.sprite(name, looks[look].sprite, size), onClick).add([
       if icon != null then ui.icon('Icon', icon, iconSize, if isGlyph(icon) then looks[look].text else palette.white).left(inset, 1),
       ui.label('Label', caption, 'button').tint(looks[look].text).font(std.min(28, std.floor(size[1] * 0.41)))
       .set({ maxLines: 1 }).fill(if icon == null then 12 else inset + iconSize + 4, 2, 14, 5),
-    ]),
+    ]).with(if look == 'primary' then s.c('KeyControl', { key: 'Return', implied: true })),
   // Code writes the amount into `Label`; a null currency is real money.
   priceButton(name, currency, onClick=null, size=[220, 60], look='buy'):: self.button(name, '', onClick, look, size, currency),
   iconButton(name, icon, onClick=null, size=56, look='secondary')::

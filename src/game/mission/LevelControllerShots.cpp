@@ -17,12 +17,11 @@
 
 namespace {
 
-/// The win screen shows this share of what the profile pays for head and heart shots.
-constexpr float ShownBonusShare = 0.8f;
-
+/// What the profile pays for the kills of one zone, before the running boost, so that the win screen adds up to the
+/// coins received.
 int ShownBonus(int kills, const RewardsData& rewardForEach) {
     const auto total = static_cast<float>(kills * rewardForEach.Reward().SoftCurrency());
-    return engine::TruncateToInt(TestController::SoftMul() * total * ShownBonusShare);
+    return engine::TruncateToInt(TestController::SoftMul() * total);
 }
 
 void TriggerDeath(engine::Animator& animator, KillType zone, int variant) {

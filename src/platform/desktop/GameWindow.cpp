@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -25,8 +26,7 @@ SDL_Window* CreateHiddenWindow(const LaunchOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen && !options.offscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     SDL_Window* window = SDL_CreateWindow("Kelvora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                           options.height, flags);
     if (!window) ThrowSdlError("cannot open a window");
@@ -61,6 +61,7 @@ GameWindow::GameWindow(const LaunchOptions& options)
     if (!_context) ThrowSdlError("OpenGL ES 3.0 is not available");
     // Adaptive sync lets a late frame through instead of halving the rate.
     if (!options.offscreen && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    if (options.fullscreen && !options.offscreen) SetFullscreen(true);
 }
 
 void GameWindow::Show() {
@@ -68,8 +69,27 @@ void GameWindow::Show() {
 }
 
 void GameWindow::ToggleFullscreen() {
-    const bool fullscreen = (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
-    SDL_SetWindowFullscreen(_window.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SetFullscreen((SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_FULLSCREEN) == 0);
+}
+
+void GameWindow::SetFullscreen(bool fullscreen) {
+    SDL_Window* window = _window.get();
+    if (!fullscreen) {
+        SDL_SetWindowFullscreen(window, 0);
+        SDL_SetWindowSize(window, _windowed.z, _windowed.w);
+        SDL_SetWindowPosition(window, _windowed.x, _windowed.y);
+        return;
+    }
+    SDL_GetWindowPosition(window, &_windowed.x, &_windowed.y);
+    SDL_GetWindowSize(window, &_windowed.z, &_windowed.w);
+    // Without a window manager nothing would make the window as large as the screen, and the interface would be laid
+    // out for the screen inside a window of the old size; so the window is first given the screen's place and size.
+    SDL_Rect screen;
+    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &screen) == 0) {
+        SDL_SetWindowPosition(window, screen.x, screen.y);
+        SDL_SetWindowSize(window, screen.w, screen.h);
+    }
+    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void GameWindow::Present() {

@@ -25,6 +25,8 @@ public:
     glm::ivec2 PixelSize() const;
 
 private:
+    void SetFullscreen(bool fullscreen);
+
     struct Video {
         explicit Video(bool offscreen);
         ~Video();
@@ -33,6 +35,8 @@ private:
     Video _video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;
+    /// Where the window stood and how large it was before it went full screen.
+    glm::ivec4 _windowed{0};
 };
 
 }  // namespace platform

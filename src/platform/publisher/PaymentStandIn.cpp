@@ -16,8 +16,18 @@ double PriceOfProduct(const Json& product) {
     return engine::ParseDouble(product.At("price").AsString());
 }
 
+constexpr const char* kCurrencyCode = "USD";
+
 std::string PriceLabel(const Json& product) {
     return "$" + engine::ToText(PriceOfProduct(product), "F2");
+}
+
+/// The price as the game's own buttons write it from the details below: "USD 4.99", or "USD 5" for a whole amount.
+std::string SheetPrice(const Json& product) {
+    constexpr std::string_view kNoCents = ".00";
+    std::string amount = engine::ToText(PriceOfProduct(product), "F2");
+    if (amount.ends_with(kNoCents)) amount.resize(amount.size() - kNoCents.size());
+    return std::string(kCurrencyCode) + " " + amount;
 }
 
 std::string TitleOfProduct(const Json& product) {
@@ -33,7 +43,7 @@ std::string ProductDetails(const Json& products) {
                                  {"productId", product.At("code")},
                                  {"price", PriceLabel(product)},
                                  {"price_amount_micros", std::llround(PriceOfProduct(product) * kMicrosPerDollar)},
-                                 {"price_currency_code", "USD"},
+                                 {"price_currency_code", kCurrencyCode},
                                  {"is_sub", product.At("month")},
                                  {"title", TitleOfProduct(product)},
                                  {"description", TitleOfProduct(product)}});
@@ -64,7 +74,7 @@ void PaymentStandIn::Buy(const Json& product, const std::string& receiver) {
 
     _sheet = PublisherSheet::Open("SDK/PaymentSheet", answer);
     if (!_sheet) return answer(false);
-    _sheet->SetTexts(TitleOfProduct(product), PriceLabel(product));
+    _sheet->SetTexts(TitleOfProduct(product), SheetPrice(product));
 }
 
 }  // namespace platform

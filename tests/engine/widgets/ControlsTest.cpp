@@ -143,6 +143,40 @@ TEST_F(Controls, AKeyCannotReachACoveredControl) {
     }
 }
 
+TEST_F(Controls, EnterPressesTheOneMainButtonInReachUnlessAControlNamesEnter) {
+    Build(R"({"name": "Main", "position": [-300, 0, 0], "components": [{"$type": "Widget"}, {"$type": "Button"},
+                {"$type": "KeyControl", "key": "Return", "implied": true}]},
+             {"name": "Other", "components": [{"$type": "Widget"}, {"$type": "Button"},
+                {"$type": "KeyControl", "key": "Return", "implied": true}]},
+             {"name": "Named", "position": [300, 0, 0], "components": [{"$type": "Widget"}, {"$type": "Button"},
+                {"$type": "KeyControl", "key": "Return", "implied": true}, {"$type": "KeyControl", "key": "Return"}]})");
+    std::vector<std::string> clicked;
+    for (const char* name : {"Main", "Other", "Named"}) {
+        Get<ButtonBase>(name).Clicked.Add(NoOwner, [&clicked, name] { clicked.emplace_back(name); });
+    }
+    const struct {
+        std::vector<std::string> shown;
+        std::vector<std::string> pressed;
+    } cases[] = {
+        {{"Main"}, {"Main"}},
+        // Two main buttons in reach: Enter guesses neither.
+        {{"Main", "Other"}, {}},
+        {{"Main", "Named"}, {"Named"}},
+        {{"Main", "Other", "Named"}, {"Named"}},
+    };
+    for (const auto& [shown, pressed] : cases) {
+        SCOPED_TRACE(testing::PrintToString(shown));
+        for (const char* name : {"Main", "Other", "Named"})
+            Named(name).SetActive(std::ranges::find(shown, name) != shown.end());
+        RunFrames();
+        clicked.clear();
+        device.PressKey(Key::Return);
+        device.ReleaseKey(Key::Return);
+        RunFrames(2);
+        EXPECT_EQ(clicked, pressed);
+    }
+}
+
 TEST_F(Controls, AScrollViewTakesDragsFromItsCellsAndSpringsBackInsideItsBounds) {
     BuildStrip();
     CountClicks("B");

@@ -1,5 +1,6 @@
 #include <map>
 
+#include "engine/core/NumberText.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -198,6 +199,26 @@ TEST_F(ArenaMatch, TheResultShowsAnInterstitialOnlyToPlayersOfForcedAds) {
         EXPECT_EQ(Logged(kInterstitial), shown)
             << engine::EnumName(UserAppraiseScoreManager::Instance()->GetUserScoreGrade());
     }
+}
+
+TEST_F(ArenaMatch, TheResultAddsUpToTheCoinsThatArePaid) {
+    StartMatch();
+    PVPPlayer& player = *Match()._pvpPlayer;
+    player.killNum = 3;
+    player.headShotNum = 2;
+    player.heartShotNum = 1;
+    const int coins = User().SoftCurrency();
+    Match().PVPEnd();
+    RunSeconds(8);
+    root = PanelControl::Instance()->_pvpSettle->Object();
+    const auto shown = [this](std::string_view line) {
+        std::string text = TextAt(fmt::format("Plate/Rewards/{}/Value", line));
+        std::erase(text, ',');
+        return engine::ParseInt(text);
+    };
+    const int total = shown("Total");
+    EXPECT_EQ(total, shown("Mission") + shown("Head") + shown("Heart"));
+    EXPECT_EQ(User().SoftCurrency() - coins, total);
 }
 
 // Longer in the background than the match has left: the first frame back ends it, once, with the player ranked among

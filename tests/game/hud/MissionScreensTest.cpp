@@ -1,3 +1,4 @@
+#include "engine/core/NumberText.h"
 #include "engine/widgets/toolkit/Button.h"
 #include "game/app/save/SaveDocument.h"
 #include "game/content/rewards/RewardBoostInteractor.h"
@@ -156,6 +157,43 @@ TEST_F(MissionScreensTest, AWinCelebratesInOrderEvenBehindADialog) {
     At("Popups/Reward").SetActive(false);
     RunSeconds(1);
     EXPECT_TRUE(Get<engine::Button>("Next").IsInteractable());
+}
+
+TEST_F(MissionScreensTest, TheWinAndTheLevelUpShowTheCoinsThatArePaid) {
+    StartGame();
+    User().SetXP(User().XPToNextLevel() - 1);
+    Play();
+    const int coins = User().SoftCurrency();
+    Mission().ComputeHeadshot();
+    Mission().ComputeHeartshot();
+    RunFrames(3);
+    Hud().OnClickToPassLevel();
+    ASSERT_TRUE(Appears("Screens/Win"));
+    RunSeconds(4);
+    const auto shown = [&](std::string_view path) {
+        std::string text = TextAt(path);
+        std::erase(text, ',');
+        std::erase(text, 'x');
+        return engine::ParseInt(text);
+    };
+    const int total = shown("Screens/Win/Dossier/Plate/Page/Total/Value");
+    EXPECT_GT(shown("Screens/Win/Dossier/Plate/Page/Headshots/Value"), 0);
+    EXPECT_EQ(total, shown("Screens/Win/Dossier/Plate/Page/Mission/Value") +
+                         shown("Screens/Win/Dossier/Plate/Page/Headshots/Value") +
+                         shown("Screens/Win/Dossier/Plate/Page/Heartshots/Value") +
+                         shown("Screens/Win/Dossier/Plate/Page/NoVipBonus/Value"));
+
+    // The level-up's coins are paid with the win, and its reward list names them.
+    ASSERT_TRUE(RunUntil([&] {
+        if (!IsShown("Popups/LevelUp") && Mission().GetScreenManager()->ShowingPopups())
+            Get<Menu::WindowManager>("Popups").ActivePopupWindows().front()->Dismiss();
+        return IsShown("Popups/LevelUp");
+    }));
+    RunSeconds(0.5);
+    Click("Popups/LevelUp/Tap");
+    ASSERT_TRUE(IsShown("Popups/Reward"));
+    const int levelUpCoins = shown("Popups/Reward/Stage/Cells/Cell1/Amount");
+    EXPECT_EQ(User().SoftCurrency() - coins, total + levelUpCoins);
 }
 
 TEST_F(MissionScreensTest, AWatchedVideoPaysTheTotalOnceMoreAndCountsItAgainDoubled) {

@@ -468,7 +468,7 @@ TEST_F(MissionCourse, TheLossTipNamesWindOrDropOnlyAfterAMissThatTheyCaused) {
     }
 }
 
-TEST_F(MissionCourse, BonusesAreShownAtFourFifthsAndVipAddsAFifth) {
+TEST_F(MissionCourse, BonusesAreShownAsPaidAndVipAddsAFifth) {
     Snipe({R"(RewardsData._reward={"_softCurrency": 7})"});
     App::User()->VIP()->BuyApply(1);
     mission->ComputeHeadshot();
@@ -476,7 +476,8 @@ TEST_F(MissionCourse, BonusesAreShownAtFourFifthsAndVipAddsAFifth) {
     RunFrames();
     EXPECT_EQ(mission->Headshots(), 0);
     RunFrames();
-    EXPECT_EQ(mission->HeadshotsReward(), 11);
+    // What the profile pays for two head kills of 7, not a share of it.
+    EXPECT_EQ(mission->HeadshotsReward(), 14);
 
     const int reward = level->MissionReward().SoftCurrency();
     mission->Win(false);

@@ -93,7 +93,9 @@ TEST_F(OfflinePublisherTest, ThePackageListsVideoCoinsPriceTheCoinLinesOfTheCurr
 TEST_F(OfflinePublisherTest, ThePaymentSheetBuysOrCancelsAndKeepsTheBackKey) {
     Launch();
     BuyCoins();
-    EXPECT_EQ(TextOf("Order/Price"), "$4.99");
+    // The sheet names the price as the store's buttons do.
+    EXPECT_EQ(TextOf("Order/Price"), "USD 4.99");
+    EXPECT_EQ(TextOf("Order/Price"), SDKInit::GetChargePrice(2));
     RunSeconds(0.5);
     device.PressKey(engine::Key::Escape);
     RunFrames();

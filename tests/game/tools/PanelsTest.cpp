@@ -4,6 +4,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/widgets/canvas/CanvasText.h"
 #include "engine/widgets/core/UiMesh.h"
+#include "engine/widgets/core/UiRoot.h"
 #include "engine/widgets/toolkit/TextureWidget.h"
 #include "game/tools/UPanelManager.h"
 #include "game/tools/display/UButton.h"
@@ -74,16 +75,23 @@ TEST_F(ToolsPanelsTest, DestroyingAllPanelsLetsGoOfWhatOnlyTheyShowed) {
     EXPECT_EQ(Shown(), "A") << "a panel that stays on load is kept, hidden";
 }
 
-TEST_F(ToolsPanelsTest, ATipRisesInTwoStepsAndGoes) {
-    engine::Screen::SetSize(1080, 1920);
-    panels->ShowTips("Hello");
-    const auto tip = engine::SceneObject::Find("Tip(Clone)");
-    RunSeconds(1);
-    EXPECT_NEAR(tip->LocalPosition().y, 480, 1);
-    RunSeconds(1.4);
-    EXPECT_EQ(tip->LocalPosition().y, 720);
-    RunSeconds(0.2);
-    EXPECT_FALSE(tip);
+TEST_F(ToolsPanelsTest, ATipRisesInTwoStepsOfAnEighthOfTheScreenAndGoes) {
+    const auto root = engine::SceneObject::Find("Tips")->GetComponentInParent<engine::UiRoot>();
+    ASSERT_TRUE(root);
+    // Measured in pixels, whatever the interface's scale at that size.
+    for (const auto& [width, height] : {std::pair(1080, 1920), {800, 600}, {1920, 1080}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        engine::Screen::SetSize(width, height);
+        panels->ShowTips("Hello");
+        const auto tip = engine::SceneObject::Find("Tip(Clone)");
+        const float pixelsPerUnit = root->PixelsPerUnit();
+        RunSeconds(1);
+        EXPECT_NEAR(tip->LocalPosition().y * pixelsPerUnit, height / 4.0f, pixelsPerUnit);
+        RunSeconds(1.4);
+        EXPECT_NEAR(tip->LocalPosition().y * pixelsPerUnit, height * 3 / 8.0f, 2 * pixelsPerUnit);
+        RunSeconds(0.2);
+        EXPECT_FALSE(tip);
+    }
 }
 
 TEST_F(ToolsPanelsTest, AGuardedButtonIgnoresAClickSoonAfterAnyOther) {

@@ -35,8 +35,9 @@ local ui = import 'ui.libsonnet';
     ui.card(name, size, children, look).add([
       ui.box('Offer', buttonSize, [
         ui.priceButton('Buy', if way == 'Hard' then 'Diamond', if onClick == null then ui.call('../..', 'BuyAny') else onClick, buttonSize),
-        // Over the button's upper edge, where a long price leaves it room.
-        ui.label('Off', '', 'strong', [90, 28]).font(20).tint('#fff2a8').alignRight().shadowed().topRight(6, -20).hidden(),
+        // Inside the button, at the end that the price, written from the left beside it, leaves free: clear of every
+        // edge and of the pack's picture.
+        ui.label('Off', '', 'strong', [90, 28]).font(20).tint('#fff2a8').alignRight().shadowed().right(14).hidden(),
       ]).bottom(12),
       $.owned(size=buttonSize).bottom(12),
     ]).with([

@@ -8,7 +8,9 @@ namespace engine {
 REGISTER_TYPE(KeyControl);
 
 void KeyControl::Reflect(Type<KeyControl>& type) {
-    type.Field("key", &KeyControl::_keyName).Field("wheelStep", &KeyControl::_wheelStep);
+    type.Field("key", &KeyControl::_keyName)
+        .Field("wheelStep", &KeyControl::_wheelStep)
+        .Field("implied", &KeyControl::_implied);
 }
 
 void KeyControl::TurnWheel(float notches) {

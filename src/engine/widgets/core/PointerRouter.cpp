@@ -115,10 +115,32 @@ void PointerRouter::RouteKeys(const InputFrame& input) {
         if (press != _presses.end()) End({press->first, press->second.start}, true);
     }
     if (input.keysDown.empty() || InputDevice::Current().WantsText()) return;
+    // Per key: the first reachable control that names it, or else the only reachable one that its look gives it.
+    struct Reached {
+        std::vector<Vector2> named;
+        std::vector<std::pair<Ref<SceneObject>, Vector2>> implied;
+    };
+    std::map<Key, Reached> reached;
     for (const auto& control : FindComponents<KeyControl>()) {
         if (!control || !input.keysDown.contains(control->GetKey())) continue;
-        const int id = PointerIdOf(control->GetKey());
-        if (const auto point = ReachablePoint(*control); point && !_presses.contains(id)) Begin({id, *point});
+        const auto point = ReachablePoint(*control);
+        if (!point) continue;
+        Reached& forKey = reached[control->GetKey()];
+        if (!control->IsImplied()) {
+            forKey.named.push_back(*point);
+        } else if (std::ranges::none_of(forKey.implied,
+                                        [&](const auto& seen) { return seen.first.Get() == &control->Object(); })) {
+            forKey.implied.emplace_back(control->Object(), *point);
+        }
+    }
+    for (const auto& [key, forKey] : reached) {
+        const int id = PointerIdOf(key);
+        if (_presses.contains(id)) continue;
+        if (!forKey.named.empty()) {
+            Begin({id, forKey.named.front()});
+        } else if (forKey.implied.size() == 1) {
+            Begin({id, forKey.implied.front().second});
+        }
     }
 }
 

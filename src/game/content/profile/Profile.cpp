@@ -102,7 +102,11 @@ void Profile::ApplyReward(const RewardsData::Info& reward) {
 }
 
 void Profile::ApplyRewardSoft(int softN) {
-    AddSoftCurrency(engine::RoundToInt(static_cast<float>(softN) * App::SoftCurrencyRewardsMultiplier()));
+    AddSoftCurrency(BoostedSoft(softN));
+}
+
+int Profile::BoostedSoft(int softN) {
+    return engine::RoundToInt(static_cast<float>(softN) * App::SoftCurrencyRewardsMultiplier());
 }
 
 void Profile::SetXP(int xp) {

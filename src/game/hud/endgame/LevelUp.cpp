@@ -20,9 +20,10 @@ void LevelUp::Reflect(engine::Type<LevelUp>& type) {
     type.Method("OnLevelUpTweenEnded", &LevelUp::OnLevelUpTweenEnded).Method("OnShowReward", &LevelUp::OnShowReward);
 }
 
-void LevelUp::SetInfo(int newLevel, int hardCurrencyReward) {
+void LevelUp::SetInfo(int newLevel, int hardCurrencyReward, int softCurrencyPaid) {
     _levelCounter->SetText(engine::Localization::Format("CurrentUpgradeLevel", newLevel));
     _hardCurrencyReward = hardCurrencyReward;
+    _softCurrencyPaid = softCurrencyPaid;
     _levelUpFX->SetActive(false);
 }
 
@@ -34,7 +35,9 @@ engine::Routine LevelUp::PlaySounds() {
 
 void LevelUp::OnShowReward() {
     Object().SetActive(false);
-    const std::vector rewards{LItemData(ItemID::Diamond, _hardCurrencyReward),
-                              LItemData(ItemID::Energy, App::User()->MaxEnergy())};
+    std::vector<LItemData> rewards;
+    if (_softCurrencyPaid > 0) rewards.emplace_back(ItemID::Coin, _softCurrencyPaid);
+    rewards.emplace_back(ItemID::Diamond, _hardCurrencyReward);
+    rewards.emplace_back(ItemID::Energy, App::User()->MaxEnergy());
     _getRewardPop->Show(rewards, {this, [this] { Object().SetActive(false); }});
 }

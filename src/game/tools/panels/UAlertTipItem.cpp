@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "engine/render/Screen.h"
+#include "engine/widgets/core/UiRoot.h"
 #include "engine/widgets/tweens/Motion.h"
 
 namespace {
@@ -20,7 +21,11 @@ void UAlertTipItem::OnEnable() {
 // In real time, so that a tip shown over a paused mission still goes away.
 void UAlertTipItem::startMove() {
     const int wholePixels = engine::Screen::Height() / kTipStepsPerScreen;
-    const auto step = static_cast<float>(wholePixels);
+    // The tip moves in the units of the interface, which scales with the screen: an eighth of the screen in pixels is
+    // as many units as it covers, so that the tip comes to rest at the same place over a popup at every window size.
+    const auto root = Object().GetComponentInParent<engine::UiRoot>();
+    const float step =
+        root ? engine::Round(root->ScreenRect().height / kTipStepsPerScreen) : static_cast<float>(wholePixels);
     const float start = Object().LocalPosition().y;
     Rise(start, start + 2 * step, 0);
     Rise(start + 2 * step, start + 3 * step, kTipRiseSeconds);
