@@ -1,4 +1,5 @@
-# The tests mirror src/. The game has many statics, so every test runs in a process of its own.
+# The tests mirror src/. Each test runs in a process of its own, and every program runs once whole as well (.ci/run),
+# where a static that one test leaves changed would reach the next (tests/support/ProcessState.h puts them back).
 
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
@@ -26,6 +27,8 @@ function(kelvora_tests layer)
     kelvora_program(${layer}-tests tests/${layer} OPTIMIZE -O0 LAYERS ${ARG_LAYERS}
                     LIBRARIES test-support GTest::gtest_main ${ARG_LIBRARIES})
     target_precompile_headers(${layer}-tests PRIVATE ${KELVORA_PRECOMPILED_HEADERS} <gmock/gmock.h>)
+    # Whole, for what registers itself there: the statics that are put back after every test (ProcessState.h).
+    set_property(TARGET ${layer}-tests PROPERTY LINK_LIBRARY_OVERRIDE_test-support WHOLE_ARCHIVE)
     add_dependencies(${layer}-tests fixtures)
     if(test_launcher)
         set_target_properties(${layer}-tests PROPERTIES CROSSCOMPILING_EMULATOR ${test_launcher})

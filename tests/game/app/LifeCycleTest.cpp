@@ -113,7 +113,9 @@ TEST_F(Application, APauseStartsANewSessionOnlyFromTheThresholdOn) {
     Launch();
     ASSERT_TRUE(App::IsFirstSession());
     int sessions = 0;
-    App::SessionStarted.Add(engine::NoOwner, [&sessions] { ++sessions; });
+    // Owned here, so that the listener goes with the count it adds to.
+    const engine::Entity counter;
+    App::SessionStarted.Add(&counter, [&sessions] { ++sessions; });
     engine::World& world = engine::World::Current();
     // From a whole second of the clock, so that the length of each pause is exact.
     world.Frame(std::ceil(engine::Time::RealNow()) - engine::Time::RealNow());
