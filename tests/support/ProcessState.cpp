@@ -19,7 +19,8 @@ private:
         _restores.clear();
         for (const auto& save : savers) _restores.push_back(save());
     }
-    // After the fixture's destructor, so that what it puts back itself is not undone.
+    // After the fixture's destructor, so that what it puts back itself is not undone, and before the result is
+    // printed (gtest tells its listeners of an end in the reverse order), so that a failure here fails the test.
     void OnTestEnd(const testing::TestInfo&) override {
         for (auto restore = _restores.rbegin(); restore != _restores.rend(); ++restore) (*restore)();
         _restores.clear();
@@ -51,6 +52,10 @@ RestoreAroundEveryTest& Listener() {
 bool AroundEveryTest(std::function<Restore()> save) {
     Listener().savers.push_back(std::move(save));
     return true;
+}
+
+void FailOnListenerLeftOn(const std::string& event) {
+    ADD_FAILURE() << "The test left a listener on " << event << ", which outlives what it may point at";
 }
 
 }  // namespace test

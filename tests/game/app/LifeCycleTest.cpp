@@ -375,7 +375,8 @@ TEST_F(Application, TheWeekTurnsOnceOnSunday) {
     Launch();
     int turns = 0;
     std::vector<int> turnsByDay;
-    TimeDataManager::weekAction.Add(engine::NoOwner, [&turns] { ++turns; });
+    const engine::Entity counter;
+    TimeDataManager::weekAction.Add(&counter, [&turns] { ++turns; });
     for (int day = 0; day < 6; ++day) {
         Launch(TimeSpan::FromDays(1));
         turnsByDay.push_back(turns);
@@ -389,7 +390,8 @@ TEST_F(Application, NewYearsDayInTheMiddleOfAWeekTurnsNoWeek) {
     Launch(TimeSpan::FromDays(301));
     int turns = 0;
     std::vector<int> turnsByDay;
-    TimeDataManager::weekAction.Add(engine::NoOwner, [&turns] { ++turns; });
+    const engine::Entity counter;
+    TimeDataManager::weekAction.Add(&counter, [&turns] { ++turns; });
     for (int day = 0; day < 5; ++day) {
         Launch(TimeSpan::FromDays(1));
         turnsByDay.push_back(turns);

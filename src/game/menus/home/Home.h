@@ -16,6 +16,11 @@ public:
     /// A one-time gift of diamonds.
     void GiveGems();
 
+    /// What the screen does once in a run: in the life of the process, though the screen comes and goes.
+    static inline bool beLogoAni = true;
+    static inline bool beLoadLevelProgress = false;
+    static inline bool beADPre = false;
+
 protected:
     void OnWake() override;
     void OnFirstFrame() override;
@@ -27,10 +32,6 @@ protected:
 private:
     void ShowLogo();
     engine::Routine AppearLogo();
-
-    static inline bool beLogoAni = true;
-    static inline bool beLoadLevelProgress = false;
-    static inline bool beADPre = false;
 
     engine::Ref<HomeLogoControl> _homoLogoControl;
     engine::Ref<engine::SceneObject> _topBar;
