@@ -10,6 +10,7 @@
 #include "game/app/singletons/Coroutine.h"
 #include "game/app/time/AppDateTime.h"
 #include "game/app/time/TimeDataManager.h"
+#include "game/arena/PVPDataManager.h"
 #include "game/content/levels/LevelData.h"
 #include "game/content/profile/UnlimitedEnergy.h"
 #include "support/AppTest.h"
@@ -259,6 +260,24 @@ TEST_F(Application, ResettingRestartsTheWholeGameFromTheDocumentGiven) {
     EXPECT_EQ(User().SoftCurrency(), 4321);
     EXPECT_FALSE(App::SaveAndReset(nullptr));
     EXPECT_TRUE(Logged("Could not load game"));
+}
+
+TEST_F(Application, ARestartLeavesTheArenaOneTurnOfTheWeek) {
+    Launch();
+    for (int restart = 0; restart < 2; ++restart) {
+        const Framework::SaveDocument document = App::CreateGameSaveDocument();
+        const engine::Ref<App> before = App::Instance();
+        ASSERT_TRUE(App::SaveAndReset(&document));
+        ASSERT_TRUE(RunUntil([&] { return App::Instance() && App::Instance() != before && App::User(); }));
+        RunSeconds(2);
+    }
+    // The arena's manager outlasts the restarts; each turn of the week is on the event once.
+    for (const auto method : {&PVPDataManager::ResetDataByWeek, &PVPDataManager::ClearScoreAction}) {
+        const engine::Callback<> turn(PVPDataManager::Instance(), method);
+        ASSERT_TRUE(TimeDataManager::weekAction.Contains(turn));
+        TimeDataManager::weekAction.Remove(turn);
+        EXPECT_FALSE(TimeDataManager::weekAction.Contains(turn));
+    }
 }
 
 TEST_F(Application, ADamagedSaveGivesThePreviousOneAndIsKeptAside) {
