@@ -25,6 +25,7 @@
 #include "game/tools/display/UButton.h"
 #include "game/tools/language/ULanguageInf.h"
 #include "game/tools/pools/UResourceManager.h"
+#include "game/ui/bars/TopBarUI.h"
 #include "support/ProcessState.h"
 
 namespace {
@@ -69,6 +70,14 @@ using test::RestoreAfterEveryTest;
     RestoreAfterEveryTest(UResourceManager::poolEventFrequency) && RestoreAfterEveryTest(Menu::Home::beLogoAni) &&
     RestoreAfterEveryTest(Menu::Home::beLoadLevelProgress) && RestoreAfterEveryTest(Menu::Home::beADPre) &&
     RestoreAfterEveryTest(Menu::PanelHome::beLogoAni) && RestoreAfterEveryTest(Menu::PanelHome::beLoadLevelProgress);
+
+// The values that every top bar shows while the bars are locked, and which of them it shows.
+[[maybe_unused]] const bool topBar = test::AroundEveryTest([]() -> test::Restore {
+    return [locked = TopBarUI::Locked(), state = TopBarUI::ViewState()] {
+        if (!locked) TopBarUI::SetLocked(false);
+        TopBarUI::SetViewState(state);
+    };
+});
 
 // What the game or a test hands the publisher's layer: none before the first test.
 [[maybe_unused]] const bool publisher = test::AroundEveryTest([]() -> test::Restore {
