@@ -1,4 +1,5 @@
-# The tests mirror src/. The game has many statics, so every test runs in a process of its own.
+# The tests mirror src/. Each test runs in a process of its own, and each program once more whole, where a static that
+# one test leaves changed would reach the next (tests/support/ProcessState.h puts them back after every test).
 
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
@@ -14,10 +15,12 @@ target_link_libraries(test-support PUBLIC platform engine GTest::gmock PRIVATE P
 # rasteriser's workers and the shader cache's writer. The tests draw the same pictures without either. The checker looks
 # once the tests have ended rather than at exit (tests/sanitized). Its own tracer can still die now and then after every
 # test has passed; tools/sanitized-test.sh then runs the program again.
+set(sanitized_environment)
 set(test_environment)
 set(test_launcher)
 if(KELVORA_SANITIZE)
-    set(test_environment ENVIRONMENT "LP_NUM_THREADS=0;MESA_SHADER_CACHE_DISABLE=true")
+    set(sanitized_environment "LP_NUM_THREADS=0;MESA_SHADER_CACHE_DISABLE=true")
+    set(test_environment ENVIRONMENT "${sanitized_environment}")
     set(test_launcher ${CMAKE_SOURCE_DIR}/tools/sanitized-test.sh)
 endif()
 
@@ -26,6 +29,8 @@ function(kelvora_tests layer)
     kelvora_program(${layer}-tests tests/${layer} OPTIMIZE -O0 LAYERS ${ARG_LAYERS}
                     LIBRARIES test-support GTest::gtest_main ${ARG_LIBRARIES})
     target_precompile_headers(${layer}-tests PRIVATE ${KELVORA_PRECOMPILED_HEADERS} <gmock/gmock.h>)
+    # Whole, for what registers itself there: the statics that are put back after every test (ProcessState.h).
+    set_property(TARGET ${layer}-tests PROPERTY LINK_LIBRARY_OVERRIDE_test-support WHOLE_ARCHIVE)
     add_dependencies(${layer}-tests fixtures)
     if(test_launcher)
         set_target_properties(${layer}-tests PROPERTIES CROSSCOMPILING_EMULATOR ${test_launcher})
@@ -33,6 +38,11 @@ function(kelvora_tests layer)
     endif()
     gtest_discover_tests(${layer}-tests TEST_PREFIX ${layer}. DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
                          DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 300 ${test_environment})
+    # And the whole program in one process, in an order of its own each time (it prints the seed, for
+    # --gtest_random_seed), so that a test that leaves something changed for the next one fails. Costed high, so that
+    # ctest starts it among the first.
+    add_test(NAME ${layer}.whole COMMAND ${layer}-tests --gtest_shuffle)
+    set_tests_properties(${layer}.whole PROPERTIES TIMEOUT 3600 COST 10000 ENVIRONMENT "${sanitized_environment}")
 endfunction()
 
 kelvora_tests(engine LAYERS engine)

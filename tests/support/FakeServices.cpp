@@ -37,6 +37,15 @@ FakeServices::FakeServices()
 }
 
 FakeServices::~FakeServices() {
+    // With whatever a test installed in their place, so that the next test finds none of them.
+    engine::Browser::Uninstall();
+    engine::JavaBridge::Uninstall();
+    engine::Web::Uninstall();
+    engine::FileSystem::Uninstall();
+    engine::Settings::Uninstall();
+    engine::Preferences::Uninstall();
+    engine::Device::Uninstall();
+    engine::Clock::Uninstall();
     std::error_code ignored;
     std::filesystem::remove_all(userFolder, ignored);
 }

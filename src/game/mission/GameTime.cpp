@@ -1,39 +1,47 @@
 #include "game/mission/GameTime.h"
 
 #include "engine/scene/Time.h"
+#include "engine/scene/World.h"
 
 namespace GameTime {
 namespace {
 
-bool gamePaused = false;
-float gameTimeScale = 0;
+/// Kept by the world, as the engine's time scale is, so that the two start afresh together.
+struct State : engine::System {
+    bool paused = false;
+    float scale = 0;
+};
+
+State& Shared() {
+    return engine::SystemOf<State>();
+}
 
 void ApplyToEngine() {
-    engine::Time::SetScale(gamePaused ? 0 : gameTimeScale);
+    engine::Time::SetScale(Shared().paused ? 0 : Shared().scale);
 }
 
 }  // namespace
 
 float TimeScale() {
-    return gameTimeScale;
+    return Shared().scale;
 }
 
 void SetTimeScale(float scale) {
-    gameTimeScale = scale;
+    Shared().scale = scale;
     ApplyToEngine();
 }
 
 bool Paused() {
-    return gamePaused;
+    return Shared().paused;
 }
 
 void Pause() {
-    gamePaused = true;
+    Shared().paused = true;
     ApplyToEngine();
 }
 
 void Resume() {
-    gamePaused = false;
+    Shared().paused = false;
     ApplyToEngine();
 }
 

@@ -1,8 +1,13 @@
 #include "Probe.h"
 
+#include "support/ProcessState.h"
+
 namespace {
 
 std::string probeTrace;
+// A hook of one test captures what that test owned.
+[[maybe_unused]] const bool restored =
+    test::RestoreAfterEveryTest(Probe::hooks) && test::RestoreAfterEveryTest(probeTrace);
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "game/app/singletons/Coroutine.h"
 #include "game/app/time/AppDateTime.h"
 #include "game/app/time/TimeDataManager.h"
+#include "game/arena/PVPDataManager.h"
 #include "game/content/levels/LevelData.h"
 #include "game/content/profile/UnlimitedEnergy.h"
 #include "support/AppTest.h"
@@ -113,7 +114,9 @@ TEST_F(Application, APauseStartsANewSessionOnlyFromTheThresholdOn) {
     Launch();
     ASSERT_TRUE(App::IsFirstSession());
     int sessions = 0;
-    App::SessionStarted.Add(engine::NoOwner, [&sessions] { ++sessions; });
+    // Owned here, so that the listener goes with the count it adds to.
+    const engine::Entity counter;
+    App::SessionStarted.Add(&counter, [&sessions] { ++sessions; });
     engine::World& world = engine::World::Current();
     // From a whole second of the clock, so that the length of each pause is exact.
     world.Frame(std::ceil(engine::Time::RealNow()) - engine::Time::RealNow());
@@ -257,6 +260,24 @@ TEST_F(Application, ResettingRestartsTheWholeGameFromTheDocumentGiven) {
     EXPECT_EQ(User().SoftCurrency(), 4321);
     EXPECT_FALSE(App::SaveAndReset(nullptr));
     EXPECT_TRUE(Logged("Could not load game"));
+}
+
+TEST_F(Application, ARestartLeavesTheArenaOneTurnOfTheWeek) {
+    Launch();
+    for (int restart = 0; restart < 2; ++restart) {
+        const Framework::SaveDocument document = App::CreateGameSaveDocument();
+        const engine::Ref<App> before = App::Instance();
+        ASSERT_TRUE(App::SaveAndReset(&document));
+        ASSERT_TRUE(RunUntil([&] { return App::Instance() && App::Instance() != before && App::User(); }));
+        RunSeconds(2);
+    }
+    // The arena's manager outlasts the restarts; each turn of the week is on the event once.
+    for (const auto method : {&PVPDataManager::ResetDataByWeek, &PVPDataManager::ClearScoreAction}) {
+        const engine::Callback<> turn(PVPDataManager::Instance(), method);
+        ASSERT_TRUE(TimeDataManager::weekAction.Contains(turn));
+        TimeDataManager::weekAction.Remove(turn);
+        EXPECT_FALSE(TimeDataManager::weekAction.Contains(turn));
+    }
 }
 
 TEST_F(Application, ADamagedSaveGivesThePreviousOneAndIsKeptAside) {
@@ -404,7 +425,8 @@ TEST_F(Application, TheWeekTurnsOnceOnSunday) {
     Launch();
     int turns = 0;
     std::vector<int> turnsByDay;
-    TimeDataManager::weekAction.Add(engine::NoOwner, [&turns] { ++turns; });
+    const engine::Entity counter;
+    TimeDataManager::weekAction.Add(&counter, [&turns] { ++turns; });
     for (int day = 0; day < 6; ++day) {
         Launch(TimeSpan::FromDays(1));
         turnsByDay.push_back(turns);
@@ -418,7 +440,8 @@ TEST_F(Application, NewYearsDayInTheMiddleOfAWeekTurnsNoWeek) {
     Launch(TimeSpan::FromDays(301));
     int turns = 0;
     std::vector<int> turnsByDay;
-    TimeDataManager::weekAction.Add(engine::NoOwner, [&turns] { ++turns; });
+    const engine::Entity counter;
+    TimeDataManager::weekAction.Add(&counter, [&turns] { ++turns; });
     for (int day = 0; day < 5; ++day) {
         Launch(TimeSpan::FromDays(1));
         turnsByDay.push_back(turns);

@@ -128,7 +128,8 @@ TEST_F(SceneFlow, AMissionLoadsItsLitBaseSceneThenItsDetailsAndItsOwnScene) {
     EXPECT_EQ(Scenes(), expected);
 
     bool inMenus = false;
-    App::MenusLoaded.Add(engine::NoOwner, [&inMenus] { inMenus = true; });
+    const engine::Entity listener;
+    App::MenusLoaded.Add(&listener, [&inMenus] { inMenus = true; });
     App::GotoMenus(App::MenusScreen::Arsenal);
     App::GotoMenus(App::MenusScreen::Hub);
     ASSERT_TRUE(RunUntil([&inMenus] { return inMenus; }));

@@ -161,6 +161,16 @@ TEST_F(MissionCourse, TheSniperRigDrawsBulletAndVictimApartUntilAfterTheImpactAn
     EXPECT_EQ(cameras[0]->CullingMask(), engine::Camera::AllLayers);
 }
 
+TEST_F(MissionCourse, APauseAndASlowMotionEndWithTheirGame) {
+    Snipe();
+    GameTime::SetTimeScale(0.25f);
+    GameTime::Pause();
+    RestartWorld();
+    EXPECT_FALSE(GameTime::Paused());
+    GameTime::SetTimeScale(1);
+    EXPECT_EQ(engine::Time::Scale(), 1);
+}
+
 TEST_F(MissionCourse, ARigWithOneCameraKeepsWhatItDraws) {
     Snipe({}, Pistol);
     const auto killCam = mission->GetKillCam();

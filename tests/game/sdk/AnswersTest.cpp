@@ -218,7 +218,8 @@ TEST_F(SdkAnswersTest, PlayGamesMessagesReachTheirListener) {
 
 TEST_F(SdkAnswersTest, AStartListenerAddedLateIsCalledOnceAtOnce) {
     int calls = 0;
-    USDKUtils::UListeners::OnInit::Add({engine::NoOwner, [&calls] { ++calls; }});
+    const engine::Entity listener;
+    USDKUtils::UListeners::OnInit::Add({&listener, [&calls] { ++calls; }});
     EXPECT_EQ(calls, 1);
     RunFrames(3);
     EXPECT_EQ(calls, 1);

@@ -47,9 +47,11 @@ TEST_F(ToolsDataTest, AnUnlistedLanguageGetsChinese) {
 TEST_F(ToolsDataTest, ChangesDuringADispatchWaitForOneThatCompletes) {
     using namespace UGameEventDispatcher;
     std::string heard;
-    const OnEvent late(engine::NoOwner, [&](const void*, const UGameEvent&) { heard += "L"; });
-    const OnEvent second(engine::NoOwner, [&](const void*, const UGameEvent&) { heard += "S"; });
-    const OnEvent first(engine::NoOwner, [&](const void*, const UGameEvent&) {
+    // The dispatcher lasts as long as the process; the listeners go with the test.
+    const engine::Entity owner;
+    const OnEvent late(&owner, [&](const void*, const UGameEvent&) { heard += "L"; });
+    const OnEvent second(&owner, [&](const void*, const UGameEvent&) { heard += "S"; });
+    const OnEvent first(&owner, [&](const void*, const UGameEvent&) {
         removeListener("tag", second);
         addListener("tag", second);
     });
@@ -70,7 +72,8 @@ TEST_F(ToolsDataTest, ChangesDuringADispatchWaitForOneThatCompletes) {
 
 TEST_F(ToolsDataTest, GameValuesAnnounceChangesAndHighIdsLastOneGame) {
     std::vector<int> changed;
-    UGameDataManager::addListener(1000, {engine::NoOwner, [&](const void*, const UGameEvent& event) {
+    const engine::Entity owner;
+    UGameDataManager::addListener(1000, {&owner, [&](const void*, const UGameEvent& event) {
                                              changed.push_back(dynamic_cast<const UGameDataChanedEvent&>(event).dataId);
                                          }});
     UGameDataManager::addVal(999, 4);

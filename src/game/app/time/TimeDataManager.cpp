@@ -54,6 +54,14 @@ void TimeDataManager::OnWake() {
     _monthByYear = MonthByYear();
 }
 
+void TimeDataManager::OnDestroy() {
+    // The arena's manager lasts through a restart of the game, whose new manager adds these again.
+    if (const auto arena = PVPDataManager::Instance()) {
+        weekAction.Remove(arena, &PVPDataManager::ResetDataByWeek);
+        weekAction.Remove(arena, &PVPDataManager::ClearScoreAction);
+    }
+}
+
 void TimeDataManager::OnFirstFrame() {
     USDKUtils::UListeners::OnGotPackageListData.Add(this, [this] {
         engine::Log::Info("获取服务器数据回调");

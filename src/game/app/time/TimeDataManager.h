@@ -66,6 +66,7 @@ protected:
     void OnFirstFrame() override;
     void OnFrame() override;
     void OnApplicationQuit() override;
+    void OnDestroy() override;
 
 private:
     static constexpr float SecondsBetweenRequests = 20;
