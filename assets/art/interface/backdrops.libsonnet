@@ -66,7 +66,8 @@ local marksman(color) = [
   svg.line('M66-70L22-20', color, 44),
   svg.line('M22-16l84-10', color, 29),
   svg.path('M98-48l28 4 6 44h-24z', color),
-  svg.path('M20-200h-170v5h-128v-3h-24v13h24v-3h128v8h62v24h24v-22h16l6 26h16l-2-22 48 10z', color),
+  // The rifle, its stock set into the shoulder.
+  svg.path('M20-200h-170v5h-128v-3h-24v13h24v-3h128v8h62v24h24v-22h16l6 26h16l-2-22 52 10 24 6c6-12 6-26 0-38l-26-2z', color),
   svg.path('M-30-222h-16l-6 3h-44l-14-6h-22v21h22l14-5h8v10h8v-10h16v10h8v-10h4l6 3h16zM-78-226h10v8h-10z', color, { 'fill-rule': 'nonzero' }),
   svg.line('M-140-182l-52 8', color, 4),
 ];
