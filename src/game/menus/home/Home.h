@@ -16,8 +16,8 @@ public:
     /// A one-time gift of diamonds.
     void GiveGems();
 
-    /// For the life of the process, though the screen comes and goes: the logo's entrance is still to come, the load bar
-    /// and the ad page have been asked for.
+    /// For the life of the process, though the screen comes and goes: the logo's entrance is still to come, the load
+    /// bar and the ad page have been asked for.
     static inline bool beLogoAni = true;
     static inline bool beLoadLevelProgress = false;
     static inline bool beADPre = false;
