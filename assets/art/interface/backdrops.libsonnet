@@ -1,4 +1,5 @@
-// Menu backdrops, 1600 by 720: a 16:9 window shows the middle 1280.
+// Menu backdrops, 1600 by 720, drawn a little taller than the window: a 16:9 window shows the middle 1210 of them,
+// a 4:3 one the middle 900 (x 350 to 1250).
 local svg = import 'svg.libsonnet';
 
 local width = 1600, height = 720;
@@ -51,42 +52,61 @@ local city(mood) = [
 ];
 local dimmed(amount) = [svg.radial('dim', [[0.2, '#090d14', amount], [1, '#090d14', 0.5 + amount / 2]], { r: 0.7 }), whole(svg.url('dim'))];
 
-// A marksman on one knee, aiming left; the origin is on the ground beneath him.
-local marksman(color) = [
-  svg.path('M-22-214c-4-22 8-40 30-40 20 0 33 14 33 34 0 12-4 20-2 28l-44 12-12-14z', color),
-  svg.path('M-44-226l26-13 12 14z', color),
-  svg.path('M-14-186l50-14c28 10 44 34 50 66l10 62-84 12-10-52-26-44z', color),
-  svg.path('M52-192c24-4 44 8 50 30l8 46-30 10z', color),
-  svg.line('M4-170l-58 42', color, 31),
-  svg.line('M-54-128l-48-46', color, 22),
-  svg.line('M40-172L14-132l-50-44', color, 24),
-  svg.line('M54-74L-46-98', color, 46),
-  svg.line('M-50-98l4 74', color, 33),
-  svg.path('M-64-34h36V0h-66c0-14 18-14 30-22z', color),
-  svg.line('M66-70L22-20', color, 44),
-  svg.line('M22-16l84-10', color, 29),
-  svg.path('M98-48l28 4 6 44h-24z', color),
-  // The rifle, its stock set into the shoulder.
-  svg.path('M20-200h-170v5h-128v-3h-24v13h24v-3h128v8h62v24h24v-22h16l6 26h16l-2-22 52 10 24 6c6-12 6-26 0-38l-26-2z', color),
-  svg.path('M-30-222h-16l-6 3h-44l-14-6h-22v21h22l14-5h8v10h8v-10h16v10h8v-10h4l6 3h16zM-78-226h10v8h-10z', color, { 'fill-rule': 'nonzero' }),
-  svg.line('M-140-182l-52 8', color, 4),
-];
+// A closed outline through the points, smoothed into curves; a point with a third value is a sharp corner.
+local outline(points) =
+  local n = std.length(points), at(i) = points[(i + n) % n];
+  local sharp(p) = std.length(p) > 2;
+  local number(v) = std.toString(std.floor(v * 10 + 0.5) / 10);
+  local xy(p) = number(p[0]) + ' ' + number(p[1]);
+  local handle(p, from, to, sign) = if sharp(p) then p else [p[0] + sign * (to[0] - from[0]) / 6, p[1] + sign * (to[1] - from[1]) / 6];
+  'M' + xy(points[0]) + std.join('', [
+    'C' + xy(handle(at(i), at(i - 1), at(i + 1), 1)) + ' ' + xy(handle(at(i + 1), at(i), at(i + 2), -1)) + ' ' + xy(at(i + 1))
+    for i in std.range(0, n - 1)
+  ]) + 'z';
+
+// A marksman on one knee, aiming left, his elbow on the raised knee; the origin is on the ground beneath him.
+// With a `rim`, each shape is widened by that much all round: the back light on his edges.
+local marksman(color, rim=0) =
+  local edge = if rim > 0 then { stroke: color, 'stroke-width': 2 * rim, 'stroke-linejoin': 'round' } else {};
+  [
+    svg.path(outline(shape), color, { 'fill-rule': 'nonzero' } + edge)
+    for shape in [
+      // Back, seat and the kneeling leg, its shin along the ground and its toes tucked under behind.
+      [[-56, -184], [-48, -200], [-39, -198], [-24, -188], [-8, -172], [0, -148], [3, -124], [12, -100], [24, -76], [18, -54], [10, -36], [8, -20], [38, -18], [52, -24], [62, -34], [71, -32], [82, -12], [90, -1], [88, 0, 1], [40, 0], [10, -1], [-18, 0], [-30, -8], [-30, -30], [-25, -54], [-32, -68], [-40, -82], [-52, -104], [-63, -118], [-68, -144], [-68, -160]],
+      // The raised leg, its foot flat in front.
+      [[-10, -104], [-40, -108], [-60, -112], [-74, -106], [-88, -96], [-94, -72], [-102, -24], [-112, -17], [-126, -11], [-132, -4], [-131, 0, 1], [-80, 0, 1], [-79, -8], [-81, -24], [-74, -58], [-64, -78], [-34, -74], [-8, -70]],
+      // The head in a cap, the cheek down on the stock.
+      [[-98, -207, 1], [-84, -204, 1], [-88, -200], [-86, -190], [-80, -186], [-76, -180], [-62, -177], [-38, -194], [-40, -206], [-46, -220], [-62, -226], [-78, -220], [-92, -212]],
+      // The arm that holds the fore-end, its elbow on the knee.
+      [[-136, -182], [-150, -176], [-146, -164], [-132, -156], [-106, -128], [-91, -108], [-82, -99], [-60, -110], [-46, -128], [-40, -162], [-62, -146], [-84, -124], [-106, -150], [-120, -168], [-124, -178]],
+      // The trigger arm, its hand on the grip.
+      [[-84, -180], [-82, -160], [-60, -140], [-32, -126], [-16, -136], [-18, -162], [-36, -178], [-64, -178]],
+    ]
+  ] + [
+    // The rifle: stock, grip, magazine, fore-end, barrel and muzzle brake, and the folded bipod.
+    svg.path('M-40-184L-74-188L-122-190L-178-188L-178-184L-300-183.5L-300-185L-314-185L-314-175.5L-300-175.5L-300-177L-178-177.5L-178-176L-122-175L-112-175L-103-160L-97-160L-100-175L-74-175L-64-157L-55-158L-60-170L-40-160z', color, { 'fill-rule': 'nonzero' } + edge),
+    svg.line('M-170-175.5L-224-175', color, 3 + 2 * rim),
+    // The scope: eyepiece, tube, turret, objective and rings.
+    svg.path('M-83-205.5L-98-204L-148-203.5L-156-206.5L-172-206.5L-172-191.5L-156-191.5L-148-194.5L-98-194L-83-192.5zM-118-206L-126-206L-126-201L-118-201zM-104-195L-110-195L-110-188L-104-188zM-136-195L-142-195L-142-188L-136-188z', color, { 'fill-rule': 'nonzero' } + edge),
+  ];
+// The marksman stands inside what a 4:3 window shows, right of the logo and the start button. Whatever else is on the
+// roof lies wholly inside or wholly outside a 4:3, a 16:10 and a 16:9 window, so that no window edge cuts a sliver off it.
 local rooftop = [
   local dark = '#0a0c14';
   [
-    svg.path('M880 720V612h-14v-16h734v124z', dark),
-    svg.line('M1420 596V470m100 126V470m-100 20l100 96m0-96l-100 96', dark, 7),
-    svg.path('M1400 476V366l70-38 70 38v110z', dark),
-    svg.line('M1348 596V380m-22 26h44m-36 22h28', dark, 4),
-    svg.circle(1348, 378, 4, '#ff4a3d'),
-    svg.place(1137, 596, 1.2, marksman('#ffb45e')),
-    svg.place(1140, 598, 1.2, marksman(dark)),
-    svg.rect(866, 596, 734, 20, dark),
-    svg.line('M867 596h160', '#ffb45e', 1.5, svg.faint(0.6)),
+    svg.path('M834 720V612h-14v-16h780v124z', dark),
+    svg.line('M1464 596V470m100 126V470m-100 20l100 96m0-96l-100 96', dark, 7),
+    svg.path('M1444 476V366l70-38 70 38v110z', dark),
+    svg.line('M1292 596V380m-22 26h44m-36 22h28', dark, 4),
+    svg.circle(1292, 378, 4, '#ff4a3d'),
+    svg.place(1054, 598, 1.35, marksman('#ffb45e', 1.5)),
+    svg.place(1054, 598, 1.35, marksman(dark)),
+    svg.rect(820, 596, 780, 20, dark),
+    svg.line('M821 596h180', '#ffb45e', 1.5, svg.faint(0.6)),
   ],
 ];
 
-local dusk = { seed: 3, sky: ['#141b38', '#6b3a5c', '#f5924a'], sun: '#ffb45e', sunAt: [1090, 372], sunSize: 132, rows: ['#a3565a', '#54324f', '#1f1a30'], light: '#ffd58a' };
+local dusk = { seed: 3, sky: ['#141b38', '#6b3a5c', '#f5924a'], sun: '#ffb45e', sunAt: [996, 350], sunSize: 132, rows: ['#a3565a', '#54324f', '#1f1a30'], light: '#ffd58a' };
 local night = { seed: 21, sky: ['#080e1c', '#152a47', '#31587f'], sun: '#5b9bd6', sunAt: [800, 520], sunSize: 0, rows: ['#24425f', '#162a42', '#0c1626'], light: '#ffd58a' };
 local storm = { seed: 37, sky: ['#120a24', '#34195c', '#8a3573'], sun: '#f0587a', sunAt: [800, 500], sunSize: 0, rows: ['#5c2a63', '#351b4a', '#170f29'], light: '#ffb3d1' };
 local grid(step, opacity) = svg.line(
