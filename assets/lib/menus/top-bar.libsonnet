@@ -104,13 +104,19 @@ local profileFields = {
       s.c('UTopBar', profileFields + energyFields('./Energy', 1) { _xpLevelProgress: 'Player/Experience/Fill' }),
     ]),
 
+  // As the SDK layer's tip: no wider than a popup, rising from just above the bottom of the screen to just below its
+  // middle, so that it comes to rest below a panel in the upper half (the gift code's) and crosses nothing of it.
   tips::
     local ui = toolkit.canvas;
-    ui.group('Tips', [
-      ui.sprite('Tip', 'FadeSides', [900, 64], ui.color.night).hidden().add([
+    ui.box('Tips', [620, 0], [
+      ui.sprite('Tip', 'FadeSides', [620, 64], ui.color.night).hidden().add([
         ui.sprite('Above', 'FadeSides', [100, 2], ui.color.accent).wide().top(),
         ui.sprite('Below', 'FadeSides', [100, 2], ui.color.accent).wide().bottom(),
-        ui.label('Text', '', 'number').shadowed().fill(130, 4),
-      ]).with([s.c('TipsPanel', { tips: './Text' }), s.c('DelayHide', { DelayTime: 2.6 })]),
-    ]).with([s.c('Canvas', { overrideSorting: true, sortingOrder: 1000 }), s.c('TipsManager', { _tipPanel: './Tip', _endPos: [0, 180, 0] })]),
+        ui.label('Text', '', 'number').set({ maxLines: 2 }).shadowed().fill(60, 4),
+      ]).with([
+        s.c('TipsPanel', { tips: './Text' }),
+        s.c('DelayHide', { DelayTime: 2.6 }),
+        s.c('AlphaTween', { from: 0, to: 1, duration: 2.6, curve: [[0, 0], [0.06, 1], [0.86, 1], [1, 0]] }),
+      ]),
+    ]).bottom(40).with([s.c('Canvas', { overrideSorting: true, sortingOrder: 1000 }), s.c('TipsManager', { _tipPanel: './Tip', _endPos: [0, 270, 0] })]),
 }

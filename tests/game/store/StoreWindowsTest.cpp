@@ -4,6 +4,10 @@
 #include "game/app/prefs/UPlayerUtils.h"
 #include "game/app/time/TimeDataManager.h"
 
+#include "engine/render/Screen.h"
+#include "engine/widgets/core/TextFace.h"
+#include "engine/widgets/core/UiMesh.h"
+#include "engine/widgets/toolkit/TextInput.h"
 #include "game/content/weapons/UpgradablePart.h"
 #include "game/content/weapons/WeaponData.h"
 #include "game/mission/GameTime.h"
@@ -17,6 +21,7 @@
 #include "game/store/packs/StoreItemPackData.h"
 #include "game/store/popups/BuyPowerupPopup.h"
 #include "game/store/popups/CustomBanner.h"
+#include "game/store/popups/ExchangeCDKeyPanel.h"
 #include "game/store/shortage/BuyMoney.h"
 #include "game/store/shortage/BuyMoneyByMonthly.h"
 #include "game/store/shortage/BuyNotEnoughCurrency.h"
@@ -314,6 +319,71 @@ TEST_F(StoreWindows, ASmallPayerSeesTheInterstitialOnlyAtTheFirstShortageEver) {
         RunSeconds(1);
     }
     EXPECT_EQ(answers, 0);
+}
+
+/// Where an element stands on the screen, in pixels; empty while it is not shown.
+engine::Rect OnScreen(const engine::SceneObject& object) {
+    const engine::ShownElement* shown =
+        engine::SystemOf<engine::UiSystem>().Tree().Find(*object.GetComponent<engine::Element>());
+    return shown ? shown->ScreenRect() : engine::Rect{};
+}
+
+TEST_F(StoreWindows, AGiftCodesTipsRiseBelowThePanelAndNeverCoverItsTitleOrInput) {
+    auto& ui = engine::SystemOf<engine::UiSystem>();
+    const auto tap = [&](std::string_view path) {
+        const std::optional<engine::Vector2> point = ui.Router().FindTouchPoint(At(path));
+        ASSERT_TRUE(point) << path;
+        device.BeginTouch(0, *point);
+        RunFrames();
+        device.EndTouch(0);
+        RunFrames();
+    };
+    // The publisher's tip for a refused code, and the menus' own tip without a network.
+    for (const auto& [online, text] : {std::pair(true, "无效的操作"), {false, "保持网络连接"}}) {
+        for (const auto& [width, height] :
+             {std::pair(1280, 720), {800, 600}, {1920, 1080}, {1024, 768}, {2400, 1080}, {1080, 1920}}) {
+            SCOPED_TRACE(testing::Message() << text << " " << width << "x" << height);
+            engine::Screen::SetSize(width, height);
+            services.web.reachable = online;
+            RunFrames(2);
+            tap("Windows/Home/GiftCode");
+            RunSeconds(0.5);
+            At("Popups/GiftCode/Frame/Body/Input").GetComponent<engine::TextInput>()->SetValue("NOPE123");
+            tap("Popups/GiftCode/Frame/Body/Buttons/Row/Redeem");
+            ASSERT_TRUE(RunUntil([] { return engine::SceneObject::Find("Tip(Clone)"); }, 2));
+            const engine::Ref<engine::SceneObject> tip = engine::SceneObject::Find("Tip(Clone)");
+            EXPECT_EQ(tip->GetComponentInChildren<engine::TextFace>()->Text(), text);
+
+            const engine::Rect screen{0, 0, float(width), float(height)};
+            const engine::Rect panel = OnScreen(At("Popups/GiftCode/Frame"));
+            const engine::Rect title = OnScreen(At("Popups/GiftCode/Frame/Header"));
+            const engine::Rect input = OnScreen(At("Popups/GiftCode/Frame/Body/Input"));
+            ASSERT_GT(input.height, 0);
+            EXPECT_EQ(engine::Intersection(panel, screen), panel) << "the panel is on the screen";
+            // Every frame of its life, from where it appears to where it rests and fades.
+            const auto shown = [&] { return tip && tip->IsActiveInHierarchy(); };
+            double life = 0;
+            std::string fault;
+            for (; shown() && fault.empty(); life += FrameSeconds) {
+                const engine::Rect place = OnScreen(*tip);
+                const auto at = [&](const char* what) {
+                    return fmt::format("{} at {:.2f} s, y {}", what, life, place.y);
+                };
+                if (engine::Overlap(place, title)) fault = at("over the title");
+                if (engine::Overlap(place, input)) fault = at("over the input");
+                if (engine::Intersection(place, screen) != place) fault = at("off the screen");
+                if (place.x < panel.x - 1 || place.Max().x > panel.Max().x + 1) fault = at("wider than the panel");
+                RunFrames();
+            }
+            EXPECT_EQ(fault, "");
+            EXPECT_GT(life, 2.4) << "a tip lives two and a half seconds";
+            ASSERT_TRUE(RunUntil([&] { return !shown(); }, 3));
+            EXPECT_TRUE(At("Popups/GiftCode").IsActiveSelf()) << "the panel stays open";
+            At("Popups/GiftCode").GetComponent<Menu::ExchangeCDKeyPanel>()->Dismiss();
+            RunSeconds(1);
+        }
+    }
+    services.web.reachable = true;
 }
 
 }  // namespace store_windows_test

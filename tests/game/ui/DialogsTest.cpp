@@ -161,7 +161,7 @@ TEST_F(Dialogs, TipsRiseWhilePausedAndAreUsedAgain) {
     RunSeconds(2.05);
     const auto tips = root->GetComponentsInChildren<TipsPanel>();
     ASSERT_EQ(tips.size(), 3u);
-    for (const auto& tip : tips) EXPECT_EQ(tip->Object().LocalPosition().y, 180);
+    for (const auto& tip : tips) EXPECT_EQ(tip->Object().LocalPosition().y, 270);
 
     RunSeconds(1);
     TipsManager::ShowTips("d");

@@ -22,7 +22,7 @@ void UAlertTipItem::OnEnable() {
 void UAlertTipItem::startMove() {
     const int wholePixels = engine::Screen::Height() / kTipStepsPerScreen;
     // The tip moves in the units of the interface, which scales with the screen: an eighth of the screen in pixels is
-    // as many units as it covers, so that the tip comes to rest at the same place over a popup at every window size.
+    // as many units as it covers, so that the tip rises the same share of the screen at every window size.
     const auto root = Object().GetComponentInParent<engine::UiRoot>();
     const float step =
         root ? engine::Round(root->ScreenRect().height / kTipStepsPerScreen) : static_cast<float>(wholePixels);
