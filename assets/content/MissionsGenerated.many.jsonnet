@@ -74,7 +74,8 @@ local missions = [
     BriefsFull: t('Targets to take {2}: {0}. Fire at each one as it shows up.', '{0}名目标将出现在{2}。来一个解决一个。'),
     Win: t('Nobody left {0}', '{0}已被清空'),
     LostTip2: t('The {0}s never stay long. Fire as soon as one stops.', '{0}不会久留，一停下就开枪。'),
-    TargetTypes: t('gunman|courier|lookout', '枪手|信使|望风者'),
+    // Each takes a plain "s" in the plural ("Eliminate {0} {1}s").
+    TargetTypes: t('shooter|courier|lookout', '枪手|信使|望风者'),
   }),
   generated.define('GenBarrelShoot', 'BarrelShoot', common {
     Title: t('Short Fuse', '引线'),

@@ -155,7 +155,7 @@ TEST_F(GeneratedMission, ASweepsBriefingsAgreeOnTheKindOfTarget) {
         std::string ordered = briefing->GetBriefingShort();
         std::ranges::transform(ordered, ordered.begin(), [](unsigned char c) { return std::tolower(c); });
         const std::string full = briefing->GetBriefingFull();
-        for (const char* kind : {"gunman", "courier", "lookout"}) {
+        for (const char* kind : {"shooter", "courier", "lookout"}) {
             if (full.find(kind) != std::string::npos) {
                 EXPECT_NE(ordered.find(kind), std::string::npos) << full;
             }
