@@ -33,15 +33,19 @@ function(id)
     });
   // The launcher and the crossbow have nothing on the table, so the round that they hold is shown instead.
   local showsSpares = models.part(id, 'Clip', 0) != null, round = seen([weapon.front - 0.2, 0]);
+  // A part's view looks halfway between the weapon's middle and the part, and low enough that the stand's rim stays
+  // in the picture: the whole weapon and the stand are seen from every view, with the part nearer the middle.
+  local halfway(point) = [point[0] / 2, -0.12, 0];
+  local spare(point) = [point[0] / 2, point[1] / 2 - 0.045, point[2] / 2];
   local views = {
-    // Far enough that the whole weapon stays in the picture while a part is in its middle.
+    // Far enough that the whole weapon stays in the picture however the stand is turned.
     base: view('Base', [0, -0.09, 0], 1.6, 0, 9),
-    scope: view('Scope', seen([weapon.sight[0] + 0.02, weapon.sight[1] + 0.02]), 1.55, -24, 14),
-    body: view('Body', seen([weapon.sight[0], -0.03]), 1.7, 16, 6),
-    muzzle: view('Muzzle', seen([weapon.muzzle + 0.03, 0]), 1.9, -32, 8),
-    clip: if showsSpares then view('Clip', [0.17, TableHeight + 0.03, -0.17], 1.05, -14, 30) else view('Clip', round, 1.3, -20, 18),
-    grip: view('Grip', seen(weapon.grip), 1.7, 26, 2),
-    ammo: if showsSpares then view('Ammo', [-0.13, TableHeight + 0.02, -0.2], 0.85, 12, 30) else view('Ammo', round, 1.2, -36, 12),
+    scope: view('Scope', halfway(seen([weapon.sight[0] + 0.02, 0])), 1.7, -24, 10),
+    body: view('Body', halfway(seen([weapon.sight[0], 0])), 1.4, 16, 8),
+    muzzle: view('Muzzle', halfway(seen([weapon.muzzle + 0.03, 0])), 1.45, -32, 10),
+    clip: if showsSpares then view('Clip', spare([0.17, TableHeight + 0.03, -0.17]), 1.35, -14, 20) else view('Clip', halfway(round), 1.45, -20, 12),
+    grip: view('Grip', halfway(seen(weapon.grip)), 1.35, 26, 6),
+    ammo: if showsSpares then view('Ammo', spare([-0.13, TableHeight + 0.02, -0.2]), 1.4, 12, 20) else view('Ammo', halfway(round), 1.45, -36, 10),
   };
 
   s.object(id + 'Store', { layer: layers.weapon }, [

@@ -2,7 +2,9 @@
 
 #include "engine/assets/Material.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/controls/RangeBase.h"
@@ -292,6 +294,46 @@ TEST_F(ArsenalTest, APartsTabLocksTheStandAndPreviewsTheNextLevelUntilTheScreenC
     GoTo("Arsenal");
     EXPECT_EQ(Fitted("Scope"), ownScope);
     EXPECT_FALSE(Stand().Lock());
+}
+
+// Each part's view shows the whole weapon, stock to muzzle, with what lies beside it on the stand, inside the room
+// that the panels leave: for the longest rifle and the smallest pistol, on a wide screen and a square one.
+TEST_F(ArsenalTest, EveryPartsViewKeepsTheWholeWeaponInsideTheRoomBetweenThePanels) {
+    // The screen's size is the process's, and the other tests expect the one they started with.
+    const struct KeepSize {
+        ~KeepSize() { engine::Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y)); }
+        engine::Vector2 size = engine::Screen::Size();
+    } keep;
+    const auto camera = RifleView::Instance()->Object().FindDescendant("StandCamera")->GetComponent<engine::Camera>();
+    for (const engine::Vector2& size : {engine::Vector2(1280, 720), engine::Vector2(800, 600)}) {
+        engine::Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        for (const char* weapon : {"Mastodon", "Thrush", "Midge"}) {
+            User().SetSelectedWeapon(Give(weapon));
+            GoTo("Hub");
+            GoTo("Upgrades");
+            for (const char* part : {"Body", "Muzzle", "Grip", "Scope", "Clip", "Ammo", "Silencer"}) {
+                TapOn(In("Windows/Upgrades", part));
+                RunSeconds(1);
+                engine::Bounds seen = engine::Bounds::FromCorners(engine::Vector3(1), engine::Vector3(0));
+                for (const engine::Renderer* model :
+                     RifleView::Instance()->StoreWeapon()->Object().GetComponentsInChildren<engine::Renderer>()) {
+                    const engine::Bounds box = model->WorldBounds();
+                    for (int corner = 0; corner < 8; ++corner) {
+                        const engine::Vector3 sign((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
+                        const engine::Vector3 point = camera->WorldToViewportPoint(box.center + box.extents * sign);
+                        seen.Encapsulate(engine::Vector3(point.x, point.y, 0.5f));
+                    }
+                }
+                const std::string where = fmt::format("{} {} at {}x{}", weapon, part, size.x, size.y);
+                EXPECT_GE(seen.Min().x, 0.02f) << where;
+                EXPECT_GE(seen.Min().y, 0.02f) << where;
+                EXPECT_LE(seen.Max().x, 0.98f) << where;
+                EXPECT_LE(seen.Max().y, 0.98f) << where;
+                // Not a speck in the middle either.
+                EXPECT_GE(seen.Size().x, 0.3f) << where;
+            }
+        }
+    }
 }
 
 TEST_F(ArsenalTest, OpenedForAMissionTheUpgradesKeepChoosingTheBestPartUntilItIsMet) {

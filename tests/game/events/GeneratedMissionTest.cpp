@@ -146,6 +146,23 @@ TEST_F(GeneratedMission, TheSameSeedGivesTheSameMissionAndTheNextSeedAnother) {
     EXPECT_EQ(RandomMission::RandomLevelController::Random(), nullptr);
 }
 
+// A sweep's full briefing never names a kind of target other than the one its short briefing orders killed.
+TEST_F(GeneratedMission, ASweepsBriefingsAgreeOnTheKindOfTarget) {
+    int wins = 0;
+    for (int mission = 0; mission < 6; ++mission) {
+        const auto briefing = Open("GenMultiKill", wins, 1)->GetComponent<MissionBriefing>();
+        wins = level->NumberOfWins() + 1;
+        std::string ordered = briefing->GetBriefingShort();
+        std::ranges::transform(ordered, ordered.begin(), [](unsigned char c) { return std::tolower(c); });
+        const std::string full = briefing->GetBriefingFull();
+        for (const char* kind : {"shooter", "courier", "lookout"}) {
+            if (full.find(kind) != std::string::npos) {
+                EXPECT_NE(ordered.find(kind), std::string::npos) << full;
+            }
+        }
+    }
+}
+
 // The first repeatable mission lends a weapon, in a popup that names the loan by its own texts.
 TEST_F(GeneratedMission, TheFirstRepeatableMissionShowsTheLoanTutorialsTexts) {
     Open("GenWanted", 0);
