@@ -80,8 +80,8 @@ local wantedPin = ui.clickable(ui.box('Pin', [PinWidth, PinHeight], [
 local eventPinFace = ui.box('Pin', [PinWidth, PinHeight], [
   ui.picture('Picture', null, [Face, Face]).at(0, FaceLift),
   plate([kindLabel('Title', ''), subLabel('Left').set({ uppercase: false })]),
-  // Narrow enough to leave the band's right half to the most-wanted and arena notices.
-  ui.callout('Hint', '', [200, 72]).edit('Label', function(label) label.font(17)).top(-Lift).hidden(),
+  // Over the pin's own face: the pins stand too close for a notice above or beside one to miss its neighbours.
+  ui.callout('Hint', '', [PinWidth, 60]).edit('Label', function(label) label.font(13).fill(6, 3)).at(0, 18).hidden(),
 ]).with(ui.c('MapTimeLimitedEventPin', { _labelTimeLeft: './Plate/Left', _labelTitle: './Plate/Title', _labelHint: './Hint/Label', _texturePin: './Picture', _hint: './Hint' })).hidden();
 local eventPin = ui.clickable(eventPinFace, menus.goTo('TimeLimitedEvent'));
 // Shows and locks itself: it needs the second city and the tournaments switched on.
