@@ -74,7 +74,7 @@ local wantedPin = ui.clickable(ui.box('Pin', [PinWidth, PinHeight], [
   ui.icon('Face', 'PinWanted', Face).at(0, FaceLift),
   plate([kindLabel('Kind', 'WantedBoardTitle'), subLabel('Timer').set({ uppercase: false })]),
   ui.badge('Badge').topRight(14, 0),
-  // Rightwards, clear of the event's notice beside it.
+  // Rightwards, over the map rather than off its edge.
   ui.callout('Hint', 'MapWantedHint', [256, 72]).topLeft(22, -Lift).hidden(),
 ]), menus.goTo('Wanted')).with(ui.c('Menu.MapMissionPinMostWanted', { _timer: './Plate/Timer', _badge: './Badge', _badgeNumber: './Badge/Label', _hint: './Hint' })).hidden();
 local eventPinFace = ui.box('Pin', [PinWidth, PinHeight], [
@@ -165,7 +165,8 @@ local page(region, index) =
     // Over the pins, which a locked region does not offer: the city itself, greyed and shut.
     ui.box('Locked', Page, [
       ui.rect('Ground', ui.color.night).fill(8).blocking(),
-      if holds then ui.picture('City', region.city.map, [Page[0] - 16, Page[1] - 16]).tint('#7c8594').fill(8),
+      // Filled as the open city's picture is, with no dark edge of the ground showing.
+      if holds then ui.picture('City', region.city.map, [Page[0] - 16, Page[1] - 16]).set({ keepAspect: false }).tint('#7c8594').fill(8),
       ui.rect('Veil', ui.alpha(ui.color.night, 0.45)).fill(8),
       ui.box('Seal', [420, 230], [
         ui.sprite('Plate', 'Chamfer', [420, 230], ui.alpha(ui.color.night, 0.82)),
