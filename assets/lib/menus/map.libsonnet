@@ -74,7 +74,7 @@ local wantedPin = ui.clickable(ui.box('Pin', [PinWidth, PinHeight], [
   ui.icon('Face', 'PinWanted', Face).at(0, FaceLift),
   plate([kindLabel('Kind', 'WantedBoardTitle'), subLabel('Timer').set({ uppercase: false })]),
   ui.badge('Badge').topRight(14, 0),
-  // Rightwards, over the map rather than off its edge.
+  // Rightwards from the pin's face.
   ui.callout('Hint', 'MapWantedHint', [256, 72]).topLeft(22, -Lift).hidden(),
 ]), menus.goTo('Wanted')).with(ui.c('Menu.MapMissionPinMostWanted', { _timer: './Plate/Timer', _badge: './Badge', _badgeNumber: './Badge/Label', _hint: './Hint' })).hidden();
 local eventPinFace = ui.box('Pin', [PinWidth, PinHeight], [
@@ -230,7 +230,7 @@ local arena = ui.clickable(ui.box('Arena', [PinWidth, PinHeight], [
     // The season countdown keeps its small unit letters (4d11h59m).
     subLabel('Time').set({ uppercase: false }),
   ]),
-  // Leftwards, over the map, clear of the mission browser beside it and of the event's notice.
+  // Leftwards, over the map, clear of the mission browser beside it.
   ui.callout('Tip', 'MapArenaTip', [256, 72]).topRight(0, -Lift).hidden(),
 ]), ui.call('Map/Arena', 'OnClickToPVP')).with(s.c('MapPVPPin', { _pvpTime: './Plate/Time', tutorialTip: './Tip' })).hidden();
 
