@@ -74,14 +74,14 @@ local wantedPin = ui.clickable(ui.box('Pin', [PinWidth, PinHeight], [
   ui.icon('Face', 'PinWanted', Face).at(0, FaceLift),
   plate([kindLabel('Kind', 'WantedBoardTitle'), subLabel('Timer').set({ uppercase: false })]),
   ui.badge('Badge').topRight(14, 0),
-  // Rightwards, clear of the event's notice beside it.
+  // Rightwards from the pin's face.
   ui.callout('Hint', 'MapWantedHint', [256, 72]).topLeft(22, -Lift).hidden(),
 ]), menus.goTo('Wanted')).with(ui.c('Menu.MapMissionPinMostWanted', { _timer: './Plate/Timer', _badge: './Badge', _badgeNumber: './Badge/Label', _hint: './Hint' })).hidden();
 local eventPinFace = ui.box('Pin', [PinWidth, PinHeight], [
   ui.picture('Picture', null, [Face, Face]).at(0, FaceLift),
   plate([kindLabel('Title', ''), subLabel('Left').set({ uppercase: false })]),
-  // Narrow enough to leave the band's right half to the most-wanted and arena notices.
-  ui.callout('Hint', '', [200, 72]).edit('Label', function(label) label.font(17)).top(-Lift).hidden(),
+  // Over the pin's own face: the pins stand too close for a notice above or beside one to miss its neighbours.
+  ui.callout('Hint', '', [PinWidth, 60]).edit('Label', function(label) label.font(13).fill(6, 3)).at(0, 18).hidden(),
 ]).with(ui.c('MapTimeLimitedEventPin', { _labelTimeLeft: './Plate/Left', _labelTitle: './Plate/Title', _labelHint: './Hint/Label', _texturePin: './Picture', _hint: './Hint' })).hidden();
 local eventPin = ui.clickable(eventPinFace, menus.goTo('TimeLimitedEvent'));
 // Shows and locks itself: it needs the second city and the tournaments switched on.
@@ -165,7 +165,8 @@ local page(region, index) =
     // Over the pins, which a locked region does not offer: the city itself, greyed and shut.
     ui.box('Locked', Page, [
       ui.rect('Ground', ui.color.night).fill(8).blocking(),
-      if holds then ui.picture('City', region.city.map, [Page[0] - 16, Page[1] - 16]).tint('#7c8594').fill(8),
+      // Filled as the open city's picture is, with no dark edge of the ground showing.
+      if holds then ui.picture('City', region.city.map, [Page[0] - 16, Page[1] - 16]).set({ keepAspect: false }).tint('#7c8594').fill(8),
       ui.rect('Veil', ui.alpha(ui.color.night, 0.45)).fill(8),
       ui.box('Seal', [420, 230], [
         ui.sprite('Plate', 'Chamfer', [420, 230], ui.alpha(ui.color.night, 0.82)),
@@ -229,7 +230,7 @@ local arena = ui.clickable(ui.box('Arena', [PinWidth, PinHeight], [
     // The season countdown keeps its small unit letters (4d11h59m).
     subLabel('Time').set({ uppercase: false }),
   ]),
-  // Leftwards, over the map, clear of the mission browser beside it and of the event's notice.
+  // Leftwards, over the map, clear of the mission browser beside it.
   ui.callout('Tip', 'MapArenaTip', [256, 72]).topRight(0, -Lift).hidden(),
 ]), ui.call('Map/Arena', 'OnClickToPVP')).with(s.c('MapPVPPin', { _pvpTime: './Plate/Time', tutorialTip: './Tip' })).hidden();
 

@@ -13,7 +13,7 @@ local arriving = anim.clip('OneTimeOfferAnim', [
   anim.rotation('Slot', [[0, [0, 200, 0]], [0.9, [0, -104, 0]], [1.5, [0, -82, 0]]], 'Smooth'),
   anim.scale('Slot', [[0, [0.2, 0.2, 0.2]], [0.6, [1.05, 1.05, 1.05]], [0.9, [1, 1, 1]]], 'Smooth'),
 ]);
-// Just wide enough for a rifle.
+// Just wide enough for a rifle, and in a low picture just tall enough for a pistol, which is shown as long as a rifle.
 local fieldOfView(size) = std.max(34 * size[1] / size[0], 13);
 // Each stage of a scene stands at a depth of its own, out of sight of the others' cameras.
 local depthOf(name) = 20 + 8 * (std.parseHex(std.substr(std.md5(name), 0, 4)) % 5000);

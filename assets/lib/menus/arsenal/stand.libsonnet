@@ -43,8 +43,9 @@ local showcase = s.object('Showcase', { layer: layers.weapon }, [
   s.object('WhileShown', { active: false }, children=[
     camera('StandCamera', components=s.c('GlowEffect', { threshold: 0.75, intensity: 0.8 })),
   ]),
-  // It draws into the pictures of popups, which the panels do not cover.
-  camera('FeaturedCamera', { clearMode: 'Color', backgroundColor: '#00000000', fieldOfView: 20 }, pose={ position: [0.3, 0.35, -2.45], rotation: [9, 0, 0] }),
+  // It draws into the pictures of popups, which the panels do not cover. Switched to, it stands where the base view
+  // does, 1.6 m from the weapon, and from there takes in the whole weapon and the edge of the table.
+  camera('FeaturedCamera', { clearMode: 'Color', backgroundColor: '#00000000', fieldOfView: 30 }, pose={ position: [0.3, 0.35, -2.45], rotation: [9, 0, 0] }),
   s.object('Stand', {}, [
     s.c('TurnTable', {
       // Three quarters on, and still until a finger turns it: end on, a weapon is only a blob.
