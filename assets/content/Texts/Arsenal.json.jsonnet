@@ -4,7 +4,7 @@ local same(format) = text(format, format);
 
 {
   ArsenalTitle: text('Arsenal', '军械库'),
-  ArsenalCategorySniperRifle: text('Sniper rifles', '狙击步枪'),
+  ArsenalCategorySniperRifle: text('Sniper rifles', '狙击枪'),
   ArsenalCategoryAssaultRifle: text('Assault rifles', '突击步枪'),
   ArsenalCategoryShotgun: text('Shotguns', '霰弹枪'),
   ArsenalCategoryPistol: text('Pistols', '手枪'),
