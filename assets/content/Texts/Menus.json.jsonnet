@@ -56,7 +56,7 @@ local text(english, chinese) = { English: english, Chinese: chinese };
   MapPinStory: text('Story', '主线'),
   MapPinSpecial: text('Special ops', '特别行动'),
   MapPinDaily: text('Daily', '每日任务'),
-  MapWantedHint: text('New targets are on the board', '悬赏榜上有新目标'),
+  MapWantedHint: text('New targets are on the board', '通缉榜上有新目标'),
   MapMissionNumber: text('Mission {0} of {1}', '第 {0} / {1} 关'),
   MapRepetitionNumber: text('{0} · round {1}', '{0} · 第 {1} 轮'),
   MapWins: text('Won {0} times', '已胜利 {0} 次'),
@@ -93,7 +93,7 @@ local text(english, chinese) = { English: english, Chinese: chinese };
   HubBlowout: text('Blowout', '清仓'),
   HubTitle: text('Safe house', '安全屋'),
   HubMissions: text('Missions', '任务'),
-  HubArsenal: text('Arsenal', '武器库'),
+  HubArsenal: text('Arsenal', '军械库'),
   HubUpgrades: text('Upgrades', '升级'),
   HubStore: text('Store', '商店'),
   // The guidance of the missions screen and the gifts of the menus.

@@ -45,7 +45,7 @@ local text(english, chinese) = { English: english, Chinese: chinese };
   WantedKestrel3: text('Trusts nobody, so she is never far from the money.', '她谁也不信，所以从不远离钱。'),
 
   WantedMoss: text('Otto Moss', '奥托·莫斯'),
-  WantedMoss1: text('The muscle. Robbed the Avelin post office twice before he was hired.', '集团的打手，被招募前抢过两次艾维林邮局。'),
+  WantedMoss1: text('The muscle. Robbed the Avelin post office twice before he was hired.', '集团的打手，被招募前抢过两次艾维林港邮局。'),
   WantedMoss2: text('Works in a striped sweater and a mask. A bank camera caught him with the mask off.', '作案时穿条纹衫、戴面罩。银行摄像头拍到了他摘下面罩的样子。'),
   WantedMoss3: text('Stands guard over the stalls that sell what is not on display.', '在那些暗中售卖违禁品的摊位旁站岗。'),
 
