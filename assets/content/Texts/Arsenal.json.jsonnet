@@ -4,7 +4,7 @@ local same(format) = text(format, format);
 
 {
   ArsenalTitle: text('Arsenal', '军械库'),
-  ArsenalCategorySniperRifle: text('Sniper rifles', '狙击步枪'),
+  ArsenalCategorySniperRifle: text('Sniper rifles', '狙击枪'),
   ArsenalCategoryAssaultRifle: text('Assault rifles', '突击步枪'),
   ArsenalCategoryShotgun: text('Shotguns', '霰弹枪'),
   ArsenalCategoryPistol: text('Pistols', '手枪'),
@@ -68,8 +68,8 @@ local same(format) = text(format, format);
   RequirementsAdvised: text('Recommended for this mission', '本任务推荐'),
   RequirementsNeeded: text('Required for this mission', '本任务要求'),
   RequirementWeapon: text('Weapon', '武器类型'),
-  RequirementTier: text('Highest tier', '最高阶级'),
-  RequirementTierShort: text('Tier', '阶级'),
+  RequirementTier: text('Highest tier', '最高阶数'),
+  RequirementTierShort: text('Tier', '阶数'),
   RequirementOr: text('or', '或'),
   RequirementsTitle: text('Check your weapon', '检查你的武器'),
   RequirementsAdvisedTitle: text('Upgrade recommended', '建议升级'),

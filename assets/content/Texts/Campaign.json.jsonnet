@@ -13,7 +13,7 @@ local parts = { Body: '枪身', Muzzle: '枪口', Grip: '握把', Scope: '瞄准
 + {
   PartSilencerTitle: text('{0} Silencer', '{0} 消音器'),
   WeaponCategorySniper: text('Sniper Rifle', '狙击枪'),
-  WeaponCategoryAssault: text('Assault Rifle', '冲锋枪'),
+  WeaponCategoryAssault: text('Assault Rifle', '突击步枪'),
   WeaponCategoryShotgun: text('Shotgun', '霰弹枪'),
   WeaponCategoryPistol: text('Pistol', '手枪'),
 

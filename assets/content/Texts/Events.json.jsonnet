@@ -7,7 +7,7 @@ local text(english, chinese) = { English: english, Chinese: chinese };
   WinterWatchTitle: text('Winter Watch', '冬夜守望'),
   WinterWatchBrief: text(
     "Snow hides the rooftops of Avelin, and the city's worst come out under it. Win the watch's missions before each week ends and the rifle of that week is yours.",
-    '大雪覆盖了阿维林的屋顶，城里最危险的人趁机出动。在每周结束前完成守望任务，即可赢得当周的步枪。'
+    '大雪覆盖了艾维林港的屋顶，城里最危险的人趁机出动。在每周结束前完成守望任务，即可赢得当周的步枪。'
   ),
   HarbourLightsPin: text('Harbour Lights', '港口灯火'),
   HarbourLightsTitle: text('Harbour Lights', '港口灯火'),

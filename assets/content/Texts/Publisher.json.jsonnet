@@ -7,9 +7,9 @@ local text(english, chinese) = { English: english, Chinese: chinese };
   ItemDiamondsNote: text('Buys the finest weapons, and time.', '用于购买顶级武器，也能节省时间。'),
   ItemCoins: text(' coins', '金币'),
   ItemCoinsNote: text('Pays for weapons and upgrades.', '用于购买和升级武器。'),
-  ItemEnergy: text(' energy', '体力'),
-  ItemEnergyNote: text('Every mission takes some.', '执行任务需要消耗体力。'),
-  ItemArenaEnergy: text(' arena energy', '竞技场体力'),
+  ItemEnergy: text(' energy', '能量'),
+  ItemEnergyNote: text('Every mission takes some.', '执行任务需要消耗能量。'),
+  ItemArenaEnergy: text(' arena energy', '竞技场能量'),
   ItemArenaEnergyNote: text('Every arena match takes some.', '参加竞技场比赛需要消耗。'),
 
   SensitiveWordTip: text('That name is not allowed. Please choose another.', '用户名带有敏感词，请重新输入！'),

@@ -8,7 +8,7 @@ local text(english, chinese) = { English: english, Chinese: chinese };
   DailyBonusNotification: text("Today's login bonus is waiting. Drop in before midnight to keep your streak.", '今日登录奖励已就绪。午夜前上线，别断了连续签到。'),
   DailyBonusNotificationWeapon: text('Log in today to collect the {0} at the end of your week.', '今天登录，即可领取本周末奖励：{0}。'),
   DailyBoostNotification: text('Bonus hour: every mission pays extra coins for the next hour.', '奖励时段：接下来一小时内，每个任务都会多给金币。'),
-  EnergyReminder1: text('Your energy is full. Time to get back on the roof.', '体力已恢复，该回到楼顶了。'),
+  EnergyReminder1: text('Your energy is full. Time to get back on the roof.', '能量已满，该回到楼顶了。'),
   EnergyReminder2: text('You are rested and ready for the next contract.', '你已休整完毕，可以接下一个任务了。'),
   DeliveryReminder1: text('Your order has arrived: {0}.', '你订购的{0}已送达。'),
   DeliveryReminder2: text('{0} is waiting in the workshop.', '{0}正在工坊等你。'),

@@ -58,8 +58,8 @@ local same(both) = text(both, both);
   StoreAboutStarter: text('A dependable rifle, and coins for its first parts.', '一把可靠的步枪，外加首次升级的金币。'),
   StoreAboutMid: text('More reach and more punch for the second city.', '射程更远，威力更大，迎战第二座城市。'),
   StoreAboutSniper: text("A professional's rifle, and the coins to keep it sharp.", '专业狙击步枪，外加充足的升级金币。'),
-  StoreAboutDailyDiamonds: text('Diamonds at half price, once a day.', '半价钻石，每日限购一次。'),
-  StoreAboutDailyCoins: text('Coins at half price, once a day.', '半价金币，每日限购一次。'),
+  StoreAboutDailyDiamonds: text('Diamonds at half price, once a day.', '半价钻石\n每日限购一次'),
+  StoreAboutDailyCoins: text('Coins at half price, once a day.', '半价金币\n每日限购一次'),
 
   VipRifle: text('A rifle for members only', '会员专属步枪'),
   VipCoins: text('Extra coins for every win', '每次获胜额外获得金币'),

@@ -45,11 +45,11 @@ local text(english, chinese) = { English: english, Chinese: chinese };
   WantedKestrel3: text('Trusts nobody, so she is never far from the money.', '她谁也不信，所以从不远离钱。'),
 
   WantedMoss: text('Otto Moss', '奥托·莫斯'),
-  WantedMoss1: text('The muscle. Robbed the Avelin post office twice before he was hired.', '集团的打手，被招募前抢过两次艾维林邮局。'),
+  WantedMoss1: text('The muscle. Robbed the Avelin post office twice before he was hired.', '集团的打手，被招募前抢过两次艾维林港邮局。'),
   WantedMoss2: text('Works in a striped sweater and a mask. A bank camera caught him with the mask off.', '作案时穿条纹衫、戴面罩。银行摄像头拍到了他摘下面罩的样子。'),
   WantedMoss3: text('Stands guard over the stalls that sell what is not on display.', '在那些暗中售卖违禁品的摊位旁站岗。'),
 
-  WantedMarrow: text('Silas Marrow, the Broker', '“掮客”赛勒斯·马罗'),
+  WantedMarrow: text('Silas Marrow, the Broker', '“掮客”塞拉斯·马罗'),
   WantedMarrow1: text('Without his lieutenants the Broker has had to come out himself. He favours a white suit. Here he is, at last.', '没了副手，“掮客”只得亲自出面。他偏爱白色西装。我们终于拍到了他。'),
   WantedMarrow2: text('He walks the palm garden every afternoon to make his calls where nobody can listen.', '他每天下午都会到棕榈园散步，在没人偷听的地方打电话。'),
 }

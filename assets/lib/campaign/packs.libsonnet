@@ -40,7 +40,7 @@ bySize('Coins', function(n, size) pack(100 + n, size.english + ' of Coins', size
   DailyDiamonds: pack(220, 'Daily Diamonds', '每日钻石', 'Diamonds2', [diamonds(120)]),
   DailyCoins: pack(221, 'Daily Coins', '每日金币', 'Coins2', [coins(2400)]),
   Monthly: pack(230, 'Monthly Card', '月卡', 'Monthly', [line('MonthlyCard', 1)], type='MonthlyCardPackData'),
-  Certificate: pack(231, "Sniper's Certificate", '狙击手凭证', 'Certificate', [diamonds(400), coins(8000)]),
+  Certificate: pack(231, "Sniper's Certificate", '狙击手证书', 'Certificate', [diamonds(400), coins(8000)]),
 
   Energy: pack(206, 'Energy Refill', '补满能量', 'Energy', [line('Energy', 12)], refill + forDiamonds(15) { _allowFreeRefills: true }, 'StoreEnergyPackData'),
   // Bought on the arena's scoreboard: the player comes back at once. It holds no item.
