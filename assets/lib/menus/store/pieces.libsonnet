@@ -30,7 +30,8 @@ local ui = import 'ui.libsonnet';
 
   // A card that sells one pack for `way`, by the button `Offer/Buy`.
   cell(name, size, children, way='Iap', onClick=null, look='', fields={}, panel={})::
-    local buttonSize = [size[0] - 24, if size[1] < 300 then 48 else 60];
+    // A narrow card takes the low button, so that a price and its saving fit side by side in it.
+    local buttonSize = [size[0] - 24, if size[1] < 300 || size[0] < 220 then 48 else 60];
     local price = { Iap: { _iapObject: './Offer/Buy', _iapLabel: './Offer/Buy/Label' }, Hard: { _hardCurrencyObject: './Offer/Buy', _hardCurrencyLabel: './Offer/Buy/Label' } };
     ui.card(name, size, children, look).add([
       ui.box('Offer', buttonSize, [
