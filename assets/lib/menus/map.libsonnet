@@ -332,8 +332,8 @@ local missions = ui.window('Missions', ui.c('Menu.Missions', {
 }), [
   menus.backdrop('Workshop'),
   ui.screenTitle('MapTitle'),
-  ui.box('Map', [Page[0] + 40, Page[1] + 20], [strip, templates, gift.at(Gift[0], Gift[1]), arena.at(Arena[0], Arena[1])] + guideHints + [tip]).bottomLeft(ui.margin - 20, ui.margin + 20).with(ui.slideIn(-120, 0)),
-  browser.bottomRight(ui.margin, ui.margin).with(ui.slideIn(160, 0)),
+  ui.box('Map', [Page[0] + 40, Page[1] + 20], [strip, templates, gift.at(Gift[0], Gift[1]), arena.at(Arena[0], Arena[1])] + guideHints + [tip]).lowLeft(ui.margin - 20, ui.margin + 20).with(ui.slideIn(-120, 0)),
+  browser.lowRight(ui.margin, ui.margin).with(ui.slideIn(160, 0)),
 ]);
 
 local waitDownload = ui.popup('WaitDownload', ui.c('Menu.PopupWindow'), 'MapWaitDownloadTitle', [560, 320], [

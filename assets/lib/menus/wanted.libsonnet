@@ -127,8 +127,8 @@ local window = ui.window('Wanted', [
 ], [
   menus.backdrop('Night'),
   ui.screenTitle('WantedBoardTitle'),
-  left.bottomLeft(ui.margin, ui.margin).with(ui.slideIn(-120, 0)),
-  right.bottomRight(ui.margin, ui.margin).with(ui.slideIn(160, 0)),
+  left.lowLeft(ui.margin, ui.margin).with(ui.slideIn(-120, 0)),
+  right.lowRight(ui.margin, ui.margin).with(ui.slideIn(160, 0)),
   ui.group('Guide', guide),
 ]);
 

@@ -44,6 +44,10 @@ function(name, type, fields={}) {
   topRight(x=0, y=0):: anchored({ right: [1, -x], top: [1, -y] }),
   bottomLeft(x=0, y=0):: anchored({ left: [0, x], bottom: [0, y] }),
   bottomRight(x=0, y=0):: anchored({ right: [1, -x], bottom: [0, y] }),
+  // As bottomLeft and bottomRight on a screen 720 high; on a taller one they keep their distance from its middle, so
+  // that what is laid out from the middle (a guide's arrows) still meets them and the extra height parts above and below.
+  lowLeft(x=0, y=0):: anchored({ left: [0, x], bottom: [0.5, y - 360] }),
+  lowRight(x=0, y=0):: anchored({ right: [1, -x], bottom: [0.5, y - 360] }),
   top(y=0, x=0):: anchored({ top: [1, -y] }) { position: [x, 0, 0] },
   bottom(y=0, x=0):: anchored({ bottom: [0, y] }) { position: [x, 0, 0] },
   left(x=0, y=0):: anchored({ left: [0, x] }) { position: [0, y, 0] },
