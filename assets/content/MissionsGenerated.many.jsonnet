@@ -71,7 +71,7 @@ local missions = [
     Briefs: t('Eliminate {0} {1}s', '击杀{0}名{1}'),
     // Right for any count: the number stands alone. The kind that this line is given is drawn apart from the short
     // briefing's, so it is left out rather than contradict it.
-    BriefsFull: t('Targets to take {2}: {0}. Fire at each one as it shows up.', '{0}名目标将出现在{2}。来一个解决一个。'),
+    BriefsFull: t('Targets {2}: {0}. Fire the moment one shows itself.', '{0}名目标将出现在{2}。来一个解决一个。'),
     Win: t('Nobody left {0}', '{0}已被清空'),
     LostTip2: t('The {0}s never stay long. Fire as soon as one stops.', '{0}不会久留，一停下就开枪。'),
     // Each takes a plain "s" in the plural ("Eliminate {0} {1}s").
