@@ -299,11 +299,6 @@ TEST_F(ArsenalTest, APartsTabLocksTheStandAndPreviewsTheNextLevelUntilTheScreenC
 // Each part's view shows the whole weapon, stock to muzzle, with what lies beside it on the stand, inside the room
 // that the panels leave: for the longest rifle and the smallest pistol, on a wide screen and a square one.
 TEST_F(ArsenalTest, EveryPartsViewKeepsTheWholeWeaponInsideTheRoomBetweenThePanels) {
-    // The screen's size is the process's, and the other tests expect the one they started with.
-    const struct KeepSize {
-        ~KeepSize() { engine::Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y)); }
-        engine::Vector2 size = engine::Screen::Size();
-    } keep;
     const auto camera = RifleView::Instance()->Object().FindDescendant("StandCamera")->GetComponent<engine::Camera>();
     for (const engine::Vector2& size : {engine::Vector2(1280, 720), engine::Vector2(800, 600)}) {
         engine::Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
