@@ -1,5 +1,6 @@
 # The tests mirror src/. Each test runs in a process of its own, and each program once more whole, where a static that
-# one test leaves changed would reach the next (tests/support/ProcessState.h puts them back after every test).
+# one test leaves changed would reach the next (tests/support/ProcessState.h puts them back after every test); under
+# the sanitizers a slow program runs in a few shards instead, each still hundreds of tests in one process.
 
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
@@ -24,8 +25,9 @@ if(KELVORA_SANITIZE)
     set(test_launcher ${CMAKE_SOURCE_DIR}/tools/sanitized-test.sh)
 endif()
 
+# kelvora_tests(LAYER LAYERS ... [LIBRARIES ...] [SANITIZED_SHARDS N])
 function(kelvora_tests layer)
-    cmake_parse_arguments(ARG "" "" "LAYERS;LIBRARIES" ${ARGN})
+    cmake_parse_arguments(ARG "" "SANITIZED_SHARDS" "LAYERS;LIBRARIES" ${ARGN})
     kelvora_program(${layer}-tests tests/${layer} OPTIMIZE -O0 LAYERS ${ARG_LAYERS}
                     LIBRARIES test-support GTest::gtest_main ${ARG_LIBRARIES})
     target_precompile_headers(${layer}-tests PRIVATE ${KELVORA_PRECOMPILED_HEADERS} <gmock/gmock.h>)
@@ -41,12 +43,26 @@ function(kelvora_tests layer)
     # And the whole program in one process, in an order of its own each time (it prints the seed, for
     # --gtest_random_seed), so that a test that leaves something changed for the next one fails. Costed high, so that
     # ctest starts it among the first.
-    add_test(NAME ${layer}.whole COMMAND ${layer}-tests --gtest_shuffle)
-    set_tests_properties(${layer}.whole PROPERTIES TIMEOUT 3600 COST 10000 ENVIRONMENT "${sanitized_environment}")
+    if(NOT (KELVORA_SANITIZE AND ARG_SANITIZED_SHARDS))
+        add_test(NAME ${layer}.whole COMMAND ${layer}-tests --gtest_shuffle)
+        set_tests_properties(${layer}.whole PROPERTIES TIMEOUT 3600 COST 10000 ENVIRONMENT "${sanitized_environment}")
+        return()
+    endif()
+    # A sanitized program that takes half an hour on one core is run as N shards side by side in its place, each a
+    # process of its own that runs every Nth test (gtest deals them out by their place in the program, before it
+    # shuffles each shard), so that every test runs in exactly one shard, new ones too. A shard is short enough that the
+    # launcher's further runs after a tracer's death still fit in its time-out.
+    foreach(index RANGE 1 ${ARG_SANITIZED_SHARDS})
+        set(name ${layer}.shard${index}of${ARG_SANITIZED_SHARDS})
+        math(EXPR gtest_index "${index} - 1")
+        add_test(NAME ${name} COMMAND ${layer}-tests --gtest_shuffle)
+        set_tests_properties(${name} PROPERTIES TIMEOUT 3600 COST 10000 ENVIRONMENT
+                             "${sanitized_environment};GTEST_TOTAL_SHARDS=${ARG_SANITIZED_SHARDS};GTEST_SHARD_INDEX=${gtest_index}")
+    endforeach()
 endfunction()
 
 kelvora_tests(engine LAYERS engine)
-kelvora_tests(game LAYERS game engine LIBRARIES platform)
+kelvora_tests(game LAYERS game engine LIBRARIES platform SANITIZED_SHARDS 3)
 kelvora_tests(platform LAYERS platform engine)
 kelvora_tests(bake LAYERS bake)
 
