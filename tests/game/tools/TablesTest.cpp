@@ -61,13 +61,50 @@ TEST_F(ToolsDataTest, ChangesDuringADispatchWaitForOneThatCompletes) {
     dispatcherEvent(nullptr, &tagged);
     EXPECT_EQ(heard, "S");
 
-    addListener("fail", [](const void*, const UGameEvent&) { throw std::runtime_error("listener"); });
+    addListener("fail", {&owner, [](const void*, const UGameEvent&) { throw std::runtime_error("listener"); }});
     EXPECT_THROW(dispatcherEvent(nullptr, &failing), std::runtime_error);
     addListener("tag", late);
     dispatcherEvent(nullptr, &tagged);
     EXPECT_EQ(heard, "S");
     dispatcherEvent(nullptr, &tagged);
     EXPECT_EQ(heard, "SL");
+}
+
+TEST_F(ToolsDataTest, TheDispatcherForgetsListenersWhoseOwnerIsGoneOnceNoDispatchIsUnderWay) {
+    using namespace UGameEventDispatcher;
+    const UGameEvent tagged("forget");
+    // A listener lives in the dispatcher as long as its captures do.
+    const auto subscribe = [](const engine::Entity& owner, std::weak_ptr<int>& held, auto heard) {
+        auto capture = std::make_shared<int>();
+        held = capture;
+        addListener("forget", {&owner, [capture, heard](const void*, const UGameEvent&) { heard(); }});
+    };
+    std::string heard;
+    bool inner = false;
+    std::weak_ptr<int> added, dispatched, nested;
+    const std::size_t before = listenerCount();
+    const engine::Entity owner;
+    {
+        const engine::Entity gone;
+        subscribe(gone, added, [] {});
+    }
+    EXPECT_FALSE(added.expired());
+    subscribe(owner, dispatched, [&] { heard += "A"; });
+    EXPECT_TRUE(added.expired()) << "forgotten by the next subscription to its tag";
+
+    // The first entry's owner dies while the second calls a nested dispatch: the outer one still reaches the third.
+    auto first = std::make_unique<engine::Entity>();
+    subscribe(*first, nested, [] {});
+    addListener("forget", {&owner, [&](const void*, const UGameEvent& event) {
+                               heard += "B";
+                               if (!std::exchange(inner, true)) dispatcherEvent(nullptr, &event);
+                           }});
+    addListener("forget", {&owner, [&](const void*, const UGameEvent&) { heard += "C"; }});
+    first.reset();
+    dispatcherEvent(nullptr, &tagged);
+    EXPECT_EQ(heard, "ABABCC");
+    EXPECT_TRUE(nested.expired()) << "forgotten once the outer dispatch has ended";
+    EXPECT_EQ(listenerCount(), before + 3);
 }
 
 TEST_F(ToolsDataTest, GameValuesAnnounceChangesAndHighIdsLastOneGame) {

@@ -16,6 +16,23 @@ std::map<std::string, std::vector<OnEvent>> events;
 Subscriptions cacheadd;
 Subscriptions cacheRemove;
 bool isDispatching = false;
+// Dispatches under way on the stack. A nested one clears `isDispatching` before the outer one has called all its
+// listeners, so only this says when no loop walks a list by index.
+int dispatchDepth = 0;
+
+struct DispatchUnderWay {
+    DispatchUnderWay() { ++dispatchDepth; }
+    ~DispatchUnderWay() { --dispatchDepth; }
+    DispatchUnderWay(const DispatchUnderWay&) = delete;
+    DispatchUnderWay& operator=(const DispatchUnderWay&) = delete;
+};
+
+// The bus lasts as long as the process, and its listeners' owners come and go with the scenes: forgets those whose
+// owner is gone, which would never be called again, so that a tag that scenes subscribe to again and again does not
+// grow for ever. Only outside every dispatch, whose loops count the entries.
+void ForgetDestroyed(std::vector<OnEvent>& listeners) {
+    if (dispatchDepth == 0) std::erase_if(listeners, [](const OnEvent& listener) { return !listener; });
+}
 
 }  // namespace
 
@@ -23,6 +40,7 @@ void addListener(const std::string& tag, const OnEvent& listener) {
     const std::scoped_lock lock(lockObj);
     if (isDispatching) return cacheadd.push_back({tag, listener});
     std::vector<OnEvent>& listeners = events[tag];
+    ForgetDestroyed(listeners);
     if (std::ranges::find(listeners, listener) == listeners.end()) listeners.push_back(listener);
 }
 
@@ -36,14 +54,26 @@ void dispatcherEvent(const void* sender, const UGameEvent* evt) {
     const std::scoped_lock lock(lockObj);
     if (!evt) return;
     isDispatching = true;
-    // By index: after a nested dispatch, later listeners change the list at once.
-    const std::vector<OnEvent>& listeners = events[evt->tag];
-    for (std::size_t i = 0, count = listeners.size(); i < count && i < listeners.size(); ++i)
-        listeners[i](sender, *evt);
+    std::vector<OnEvent>& listeners = events[evt->tag];
+    {
+        const DispatchUnderWay underWay;
+        // By index: after a nested dispatch, later listeners change the list at once.
+        for (std::size_t i = 0, count = listeners.size(); i < count && i < listeners.size(); ++i)
+            listeners[i](sender, *evt);
+    }
 
     isDispatching = false;
     for (const auto& [tag, listener] : std::exchange(cacheadd, {})) addListener(tag, listener);
     for (const auto& [tag, listener] : std::exchange(cacheRemove, {})) removeListener(tag, listener);
+    ForgetDestroyed(listeners);
+}
+
+std::size_t listenerCount() {
+    const std::scoped_lock lock(lockObj);
+    std::size_t count = 0;
+    for (const auto& [tag, listeners] : events)
+        count += std::ranges::count_if(listeners, [](const OnEvent& listener) { return bool(listener); });
+    return count;
 }
 
 }  // namespace UGameEventDispatcher

@@ -26,9 +26,11 @@ using OnEvent = engine::Callback<const void*, const UGameEvent&>;
 /// An exception from a listener ends the dispatch and leaves them waiting for the next one that completes.
 namespace UGameEventDispatcher {
 
-/// A listener is on a tag at most once.
+/// A listener is on a tag at most once. Listeners whose owner is gone are never called, and are forgotten.
 void addListener(const std::string& tag, const OnEvent& listener);
 void removeListener(const std::string& tag, const OnEvent& listener);
 void dispatcherEvent(const void* sender, const UGameEvent* evt);
+/// The listeners on every tag whose owner lives: what a check that nothing was left subscribed compares.
+std::size_t listenerCount();
 
 }  // namespace UGameEventDispatcher
