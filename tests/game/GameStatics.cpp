@@ -22,6 +22,7 @@
 #include "game/sdk/ranks/URank.h"
 #include "game/tools/UDataSupport.h"
 #include "game/tools/UTools.h"
+#include "game/tools/data/UGameEventDispatcher.h"
 #include "game/tools/display/UButton.h"
 #include "game/tools/language/ULanguageInf.h"
 #include "game/tools/pools/UResourceManager.h"
@@ -46,6 +47,7 @@ using test::RestoreAfterEveryTest;
     RESTORE_EVENT(UPayment::OnPayTriggerEvent) && RESTORE_EVENT(UPayment::OnPayEvent) &&
     RESTORE_EVENT(UZentiq::OnInit) && RESTORE_EVENT(UZentiq::OnGotPackageListData) &&
     RESTORE_EVENT(UZentiq::OnGotServerRewardData) && RESTORE_EVENT(UZentiq::OnChannelLoginListener);
+#undef RESTORE_EVENT
 
 [[maybe_unused]] const bool flags =
     RestoreAfterEveryTest(App::beRestartGame) && RestoreAfterEveryTest(App::BeTutorialUpdateByFail) &&
@@ -67,15 +69,30 @@ using test::RestoreAfterEveryTest;
     RestoreAfterEveryTest(SDKBaseLink::BeCanMission) && RestoreAfterEveryTest(ULogPageManager::isNewSDK) &&
     RestoreAfterEveryTest(URank::highestScore) && RestoreAfterEveryTest(URank::highestDistance) &&
     RestoreAfterEveryTest(UButton::lastTime) && RestoreAfterEveryTest(UResourceManager::maxCountPerFrame) &&
-    RestoreAfterEveryTest(UResourceManager::poolEventFrequency) && RestoreAfterEveryTest(Menu::Home::beLogoAni) &&
-    RestoreAfterEveryTest(Menu::Home::beLoadLevelProgress) && RestoreAfterEveryTest(Menu::Home::beADPre) &&
-    RestoreAfterEveryTest(Menu::PanelHome::beLogoAni) && RestoreAfterEveryTest(Menu::PanelHome::beLoadLevelProgress);
+    RestoreAfterEveryTest(UResourceManager::poolEventFrequency);
+
+// What the title does once in a run. A test is a run of its own, started before the test and whose flags are
+// private to the title.
+[[maybe_unused]] const bool title = test::AroundEveryTest([]() -> test::Restore {
+    return [] {
+        Menu::Home::ResetRun();
+        Menu::PanelHome::ResetRun();
+    };
+});
 
 // The values that every top bar shows while the bars are locked, and which of them it shows.
 [[maybe_unused]] const bool topBar = test::AroundEveryTest([]() -> test::Restore {
     return [locked = TopBarUI::Locked(), state = TopBarUI::ViewState()] {
         if (!locked) TopBarUI::SetLocked(false);
         TopBarUI::SetViewState(state);
+    };
+});
+
+// The game's event bus lasts as long as the process and forgets listeners whose owner is gone: whatever a test
+// subscribes there must go with it.
+[[maybe_unused]] const bool eventBus = test::AroundEveryTest([]() -> test::Restore {
+    return [before = UGameEventDispatcher::listenerCount()] {
+        if (UGameEventDispatcher::listenerCount() > before) test::FailOnListenerLeftOn("UGameEventDispatcher");
     };
 });
 

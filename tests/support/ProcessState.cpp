@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/input/InputDevice.h"
+#include "engine/render/ImmediatePass.h"
 #include "engine/render/Screen.h"
 
 namespace test {
@@ -46,6 +47,8 @@ RestoreAroundEveryTest& Listener() {
     };
 });
 [[maybe_unused]] const bool input = RestoreAfterEveryTest(engine::InputDevice::Current());
+// Raised by every frame that the renderer draws, whichever world the listener belongs to.
+[[maybe_unused]] const bool drawing = RestoreAfterEveryTest(engine::ImmediatePass::Drawing(), "ImmediatePass::Drawing");
 
 }  // namespace
 

@@ -6,15 +6,8 @@
 
 namespace {
 
-/// Each case starts as a run does, and leaves the run's flags as it found them.
-struct Title : MenusTest {
-    void SetUp() override { ResetRun(); }
-    void TearDown() override { ResetRun(); }
-    static void ResetRun() {
-        Menu::Home::beLogoAni = true;
-        Menu::Home::beLoadLevelProgress = false;
-    }
-};
+/// Each case starts as a run does: the title's flags of the run are put back after every test (GameStatics.cpp).
+using Title = MenusTest;
 
 TEST_F(Title, ANewPlayerGoesFromTheHubStraightToTheFirstMission) {
     StartGame({"TestController.beCancleGuide=false", "TestController.beUnlockAllLevel=false"});

@@ -10,12 +10,6 @@ using testing::ElementsAre;
 
 /// A controller of that type over screens that each have one plain window, with the real application behind it.
 struct ScreenStack : MenusTest {
-    // A process-wide flag that some cases raise.
-    void TearDown() override {
-        App::BeTutorialUpdateByFail = false;
-        MenusTest::TearDown();
-    }
-
     void BuildMenus(const std::string& type, App::MenusScreen startup, const std::string& fields = "") {
         // It knows only the full controller.
         const std::string controlsPopup = R"(, {"name": "Controls", "active": false, "components": [

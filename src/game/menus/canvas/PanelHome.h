@@ -22,14 +22,20 @@ public:
     void OnClickToBack();
     void OnClickToOption() {}
 
-    /// What the screen does once in a run: in the life of the process, though the screen comes and goes.
-    static inline bool beLogoAni = true;
-    static inline bool beLoadLevelProgress = false;
+    /// Back to how a run starts, for a host that runs the game more than once in one process.
+    static void ResetRun() {
+        beLogoAni = true;
+        beLoadLevelProgress = false;
+    }
 
 protected:
     void OnEnable() override;
 
 private:
+    /// What the screen does once in a run: in the life of the process, though the screen comes and goes.
+    static inline bool beLogoAni = true;
+    static inline bool beLoadLevelProgress = false;
+
     engine::Ref<engine::Animator> _logoAni;
     engine::Ref<engine::SceneObject> _fireEffect1, _fireEffect2, _fireEffect3;
 };

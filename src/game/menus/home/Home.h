@@ -16,11 +16,12 @@ public:
     /// A one-time gift of diamonds.
     void GiveGems();
 
-    /// For the life of the process, though the screen comes and goes: the logo's entrance is still to come, the load
-    /// bar and the ad page have been asked for.
-    static inline bool beLogoAni = true;
-    static inline bool beLoadLevelProgress = false;
-    static inline bool beADPre = false;
+    /// Back to how a run starts, for a host that runs the game more than once in one process.
+    static void ResetRun() {
+        beLogoAni = true;
+        beLoadLevelProgress = false;
+        beADPre = false;
+    }
 
 protected:
     void OnWake() override;
@@ -31,6 +32,12 @@ protected:
     engine::Ref<GetRewardPopup> VideoRewardPopup() const override { return _getRewardPop; }
 
 private:
+    /// For the life of the process, though the screen comes and goes: the logo's entrance is still to come, the load
+    /// bar and the ad page have been asked for.
+    static inline bool beLogoAni = true;
+    static inline bool beLoadLevelProgress = false;
+    static inline bool beADPre = false;
+
     void ShowLogo();
     engine::Routine AppearLogo();
 
