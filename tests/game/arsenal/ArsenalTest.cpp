@@ -256,22 +256,35 @@ TEST_F(ArsenalTest, TheBooksOpenTheArsenalAtTheChosenWeaponWhateverWasListedBefo
     }
 }
 
+// The authored stand rests still between drags, so a stand of the same make with an idle spin of its own, dragged by
+// the same finger, shows that it slows to its idle speed and no further, in the drag's direction.
 TEST_F(ArsenalTest, TheStandSpinsWithADragAndSlowsToItsIdleSpeed) {
     GoTo("Arsenal");
-    const auto speed = [&] {
-        const float before = Stand().CurrentAngle();
+    constexpr float Idle = 12;
+    TurnTable& spinning = *Spawn(fmt::format(R"({{"name": "SpinningStand", "components": [{{"$type": "TurnTable",
+        "_startRotationSpeed": {}, "_sensivity": 16000, "_acceleration": 14, "_maxRotation": 540, "_friction": 2.2}}]}})",
+                                             Idle))
+                               ->GetComponent<TurnTable>();
+    RunFrames();
+    const auto speeds = [&] {
+        const float authored = Stand().CurrentAngle(), own = spinning.CurrentAngle();
         RunFrames();
-        return engine::DeltaAngle(before, Stand().CurrentAngle()) / static_cast<float>(FrameSeconds);
+        return std::pair(engine::DeltaAngle(authored, Stand().CurrentAngle()) / static_cast<float>(FrameSeconds),
+                         engine::DeltaAngle(own, spinning.CurrentAngle()) / static_cast<float>(FrameSeconds));
     };
-    const float idle = speed();
+    EXPECT_NEAR(speeds().second, Idle, 0.01f * Idle);
     Press({-400, 0});
+    spinning.OnPress(true);
     for (int step = 1; step <= 10; ++step) Move({-400 + 30 * step, 0});
+    spinning.OnPress(false);
     Lift();
-    EXPECT_LT(speed(), -20 * idle);
-    EXPECT_LT(speed(), -30);
+    const auto [draggedAuthored, draggedOwn] = speeds();
+    EXPECT_LT(draggedAuthored, -30);
+    EXPECT_LT(draggedOwn, -20 * Idle);
     RunSeconds(5);
-    // The authored stand rests still, so its idle speed may be none at all.
-    EXPECT_NEAR(speed(), -idle, 0.1f * idle + 0.05f);
+    const auto [restingAuthored, restingOwn] = speeds();
+    EXPECT_NEAR(restingAuthored, 0, 0.05f);
+    EXPECT_NEAR(restingOwn, -Idle, 0.1f * Idle);
 }
 
 TEST_F(ArsenalTest, APartsTabLocksTheStandAndPreviewsTheNextLevelUntilTheScreenCloses) {
