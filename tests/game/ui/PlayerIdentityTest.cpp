@@ -30,9 +30,24 @@ struct PlayerIdentity : MenusTest {
     }
     void ServiceAnswers(bool accepted) { ServiceAnswersStatus(accepted ? "1" : "2"); }
     void ServiceAnswersStatus(std::string_view status) {
+        PostAnswer(status);
+        RunSeconds(1);
+    }
+    void PostAnswer(std::string_view status) {
         services.java.Post(
             {SDKLinkUI::Instance()->Object().Name(), "OnResult", fmt::format(R"({{"status": "{}"}})", status)});
-        RunSeconds(1);
+    }
+    /// The tips that show in the second after the answer, in the order in which they appear.
+    std::vector<std::string> TipsAfterAnswer(std::string_view status) {
+        PostAnswer(status);
+        std::vector<std::string> seen;
+        for (double waited = 0; waited < 1; waited += FrameSeconds) {
+            RunFrames();
+            for (const std::string& tip : Tips()) {
+                if (std::ranges::find(seen, tip) == seen.end()) seen.push_back(tip);
+            }
+        }
+        return seen;
     }
     /// The floating tips of both kinds that are on screen.
     static std::vector<std::string> Tips() {
@@ -89,7 +104,7 @@ TEST_F(PlayerIdentity, ARefusedNameEndsInTheFailureTip) {
     using Texts = std::vector<std::string>;
     for (const auto& [status, tips] : {std::pair{"2", Texts{failed}}, {"0", Texts{filtered, failed}}}) {
         Confirm("Kestrel");
-        ServiceAnswersStatus(status);
+        EXPECT_THAT(TipsAfterAnswer(status), testing::ElementsAreArray(tips)) << status;
         EXPECT_THAT(Tips(), testing::UnorderedElementsAreArray(tips)) << status;
         RunSeconds(5);
         ASSERT_THAT(Tips(), testing::IsEmpty());
