@@ -51,7 +51,8 @@ function(kelvora_tests layer)
     # A sanitized program that takes half an hour on one core is run as N shards side by side in its place, each a
     # process of its own that runs every Nth test (gtest deals them out by their place in the program, before it
     # shuffles each shard), so that every test runs in exactly one shard, new ones too. A shard is short enough that the
-    # launcher's further runs after a tracer's death still fit in its time-out.
+    # launcher's further runs after a tracer's death still fit in its time-out. To run one again, give the program the
+    # same two variables and the seed that the shard printed.
     foreach(index RANGE 1 ${ARG_SANITIZED_SHARDS})
         set(name ${layer}.shard${index}of${ARG_SANITIZED_SHARDS})
         math(EXPR gtest_index "${index} - 1")
