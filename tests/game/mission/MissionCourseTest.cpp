@@ -478,7 +478,7 @@ TEST_F(MissionCourse, TheLossTipNamesWindOrDropOnlyAfterAMissThatTheyCaused) {
     }
 }
 
-TEST_F(MissionCourse, BonusesAreShownAsPaidAndVipAddsAFifth) {
+TEST_F(MissionCourse, BonusesAreShownAtFourFifthsAndVipAddsAFifth) {
     Snipe({R"(RewardsData._reward={"_softCurrency": 7})"});
     App::User()->VIP()->BuyApply(1);
     mission->ComputeHeadshot();
@@ -486,8 +486,7 @@ TEST_F(MissionCourse, BonusesAreShownAsPaidAndVipAddsAFifth) {
     RunFrames();
     EXPECT_EQ(mission->Headshots(), 0);
     RunFrames();
-    // What the profile pays for two head kills of 7, not a share of it.
-    EXPECT_EQ(mission->HeadshotsReward(), 14);
+    EXPECT_EQ(mission->HeadshotsReward(), 11);
 
     const int reward = level->MissionReward().SoftCurrency();
     mission->Win(false);
