@@ -161,13 +161,20 @@ TEST_F(MissionCourse, TheSniperRigDrawsBulletAndVictimApartUntilAfterTheImpactAn
     EXPECT_EQ(cameras[0]->CullingMask(), engine::Camera::AllLayers);
 }
 
-TEST_F(MissionCourse, APauseAndASlowMotionEndWithTheirGame) {
+TEST_F(MissionCourse, ASlowMotionSetWhilePausedWaitsForTheResumeAndTheNextMissionStartsAtFullSpeed) {
     Snipe();
+    GameTime::Pause();
     GameTime::SetTimeScale(0.25f);
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    EXPECT_EQ(GameTime::TimeScale(), 0.25f);
+    GameTime::Resume();
+    EXPECT_EQ(engine::Time::Scale(), 0.25f);
+
     GameTime::Pause();
     RestartWorld();
+    Snipe();
     EXPECT_FALSE(GameTime::Paused());
-    GameTime::SetTimeScale(1);
+    EXPECT_EQ(GameTime::TimeScale(), 1);
     EXPECT_EQ(engine::Time::Scale(), 1);
 }
 
