@@ -308,3 +308,39 @@ TEST_F(CityTrafficTest, NoCityEverJams) {
             << city << " " << standing.front()->Describe();
     }
 }
+
+/// A flier whose nodes are its children, as the stage library lays them out: its first node faces the second.
+class FlightStartTest : public EngineTest {
+protected:
+    FlightStartTest() { Make<EventManager>(); }
+
+    Mission::FlyPath& Flier() {
+        const auto flier = Spawn(R"({"name": "Flier", "components": [
+            {"$type": "RigidBody", "useGravity": false},
+            {"$type": "Mission.FlyPath", "_moveSpeed": 10, "controlPoints": ["./Node1", "./Node2"]}],
+          "children": [
+            {"name": "Node1", "rotation": [0, 90, 0], "components": [{"$type": "Mission.PathNode", "_path": ".."}]},
+            {"name": "Node2", "position": [10, 0, 0], "components": [{"$type": "Mission.PathNode", "_path": ".."}]}]})");
+        return *flier->GetComponent<Mission::FlyPath>();
+    }
+};
+
+TEST_F(FlightStartTest, APathStartedBeforeOrAfterItsFirstFrameFliesBetweenItsNodesAsTheyWere) {
+    for (const bool reverse : {false, true}) {
+        for (const bool beforeFirstFrame : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << "reverse " << reverse << ", before the first frame " << beforeFirstFrame);
+            Mission::FlyPath& path = Flier();
+            if (!beforeFirstFrame) RunFrames();
+            if (reverse) path.PlayReverse(true);
+            path.Enable();
+            RunFrames();
+            EXPECT_LT(engine::Distance(path.Points().back(), {10, 0, 0}), 1e-3);
+            RunSeconds(3);
+            EXPECT_LT(
+                engine::Distance(path.Object().Position(), reverse ? engine::Vector3() : engine::Vector3(10, 0, 0)),
+                0.05);
+            engine::DestroyNow(&path.Object());
+        }
+    }
+}

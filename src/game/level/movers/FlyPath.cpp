@@ -53,6 +53,9 @@ void FlyPath::PlaceAtSample(engine::SceneObject& object, int sample) const {
 }
 
 void FlyPath::OnFirstFrame() {
+    // Started ahead of its first frame, it has already carried its nodes away from where they belong, and its run is
+    // set up from the samples it took then.
+    if (!points.empty()) return;
     GeneratePath();
     if (_startAtPosition) PlaceAtSample(Object(), 0);
     currentPoint = 0;
