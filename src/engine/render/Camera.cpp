@@ -21,6 +21,10 @@ float HalfTangent(float fieldOfView) {
 
 }  // namespace
 
+float WidenedFieldOfView(float degrees, float ratio) {
+    return 2 * std::atan(std::tan(degrees * DegreesToRadians / 2) * ratio) * RadiansToDegrees;
+}
+
 REGISTER_TYPE(Camera);
 
 void Camera::Reflect(Type<Camera>& type) {

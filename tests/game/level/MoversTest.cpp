@@ -2,7 +2,9 @@
 
 #include "engine/assets/Material.h"
 #include "engine/assets/Mesh.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
 #include "game/level/events/Hitable.h"
 #include "game/level/movers/FlyPath.h"
 #include "game/level/movers/ModelSpline.h"
@@ -15,6 +17,7 @@
 #include "game/level/props/setup/MeshBlock.h"
 #include "game/level/props/skeet/OlympicEventManager.h"
 #include "game/level/props/view/BillBoardSprite.h"
+#include "game/level/props/view/CameraHorizontal.h"
 #include "game/people/CastTest.h"
 
 using MoversTest = CastTest;
@@ -343,4 +346,31 @@ TEST_F(FlightStartTest, APathStartedBeforeOrAfterItsFirstFrameFliesBetweenItsNod
             engine::DestroyNow(&path.Object());
         }
     }
+}
+
+using CameraViewTest = EngineTest;
+
+TEST_F(CameraViewTest, AWindowOfAnotherShapeKeepsTheViewAcrossAndAnUnchangedTargetLeavesTheCameraAlone) {
+    engine::Screen::SetSize(1280, 720);
+    const auto object = Spawn(R"({"name": "Eye", "components": [{"$type": "Camera", "fieldOfView": 40},
+                                                                 {"$type": "CameraHorizontal"}]})");
+    engine::Camera& camera = *object->GetComponent<engine::Camera>();
+    CameraHorizontal& keeper = *object->GetComponent<CameraHorizontal>();
+    RunFrames();
+    const float across = keeper.FieldOfView();
+    EXPECT_NEAR(across, engine::WidenedFieldOfView(40, 1280 / 720.0f), 1e-3);
+    EXPECT_NEAR(camera.FieldOfView(), 40, 1e-3);
+
+    engine::Screen::SetSize(800, 600);
+    RunFrames();
+    EXPECT_GT(camera.FieldOfView(), 45);
+    EXPECT_NEAR(engine::WidenedFieldOfView(camera.FieldOfView(), camera.Aspect()), across, 1e-3);
+
+    camera.SetFieldOfView(20);
+    keeper.SetFieldOfView(across);
+    RunFrames();
+    EXPECT_EQ(camera.FieldOfView(), 20);
+    keeper.SetFieldOfView(90);
+    RunFrames();
+    EXPECT_NEAR(engine::WidenedFieldOfView(camera.FieldOfView(), camera.Aspect()), 90, 1e-3);
 }
