@@ -1,5 +1,8 @@
+#include "engine/assets/Texture.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/Time.h"
 #include "game/level/props/motion/RumbleAnimator.h"
+#include "game/level/props/vehicles/BoatBehaviour.h"
 #include "game/mission/GameTime.h"
 #include "support/EngineTest.h"
 
@@ -117,6 +120,35 @@ TEST_F(MotionTest, AnEngineWhinesHigherWhileItMovesAndSettlesAtItsRestingPitch) 
     GameTime::Resume();
     RunSeconds(3);
     EXPECT_NEAR(PitchOf("Launch"), 0.6, 0.01);
+}
+
+TEST_F(MotionTest, ABoatRidesTheSwellOfItsMapAndFarOutReadsTheMapsBorder) {
+    // Alpha 0 in the even columns and 1 in the odd ones, so that each row's blend is its own share across.
+    engine::Image swell(1024, 1024);
+    for (int y = 0; y < 1024; ++y) {
+        for (int x = 1; x < 1024; x += 2) swell.At(x, y).a = 255;
+    }
+    const auto launch = Spawn(R"({"name": "Launch", "position": [0, 4, 0],
+        "components": [{"$type": "BoatBehaviour", "_vehicleLength": 2, "seaRadius": 1024}]})");
+    BoatBehaviour& boat = *launch->GetComponent<BoatBehaviour>();
+    *engine::FieldAddress<engine::Ref<engine::Texture>>(boat, "_heightMap") =
+        engine::Texture::Create(swell, engine::Texture::Sampling::Clamp);
+    const auto wave = [](float amplitude, float x, float z) {
+        return amplitude * 3 * std::sin(0.1f * std::hypot(x, z) + static_cast<float>(engine::Time::RealNow()));
+    };
+
+    // A pixel per unit: bow and stern a quarter across a dark column and three quarters up. The first row blends by
+    // the share across (0.25) and the second by the share up (0.75), which makes the amplitude 0.5.
+    launch->SetPosition({0.25f, 4, 0.75f});
+    const engine::Vector3 riding = boat.CalculateNewPos();
+    EXPECT_EQ(riding.x, 0.25f);
+    EXPECT_EQ(riding.z, 0.75f);
+    EXPECT_NEAR(riding.y, (wave(0.5f, 0.25f, 2.75f) + wave(0.5f, 0.25f, -1.25f)) / 2 - 0.5f, 1e-3);
+    EXPECT_EQ(launch->Position().y, -0.5f);
+
+    // Beyond the map the last column is read, which is a bright one.
+    launch->SetPosition({5000, 0, 0});
+    EXPECT_NEAR(boat.CalculateNewPos().y, (wave(1, 5000, 2) + wave(1, 5000, -2)) / 2 - 0.5f, 1e-3);
 }
 
 }  // namespace
