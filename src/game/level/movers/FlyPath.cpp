@@ -144,10 +144,15 @@ void FlyPath::Steer() {
     const float delta = engine::Time::Delta();
     const bool waiting = _waitingTime > 0;
     if (waiting) _waitingTime -= delta;
+    _targetRotation = engine::LookRotation(AlongSpan(forwards), AlongSpan(ups));
     Body().SetAngularVelocity({});
-    Body().SetVelocity(waiting ? engine::Vector3() : (AlongSpan(points) - Object().Position()) * _moveAcceleration);
-    const engine::Quaternion wanted = engine::LookRotation(AlongSpan(forwards), AlongSpan(ups));
-    Object().SetRotation(engine::Lerp(Object().Rotation(), wanted, _lookAcceleration * delta));
+    if (waiting) {
+        Body().SetVelocity({});
+    } else {
+        _targetPosition = AlongSpan(points);
+        Body().SetVelocity((_targetPosition - Object().Position()) * _moveAcceleration);
+    }
+    Object().SetRotation(engine::Lerp(Object().Rotation(), _targetRotation, _lookAcceleration * delta));
 }
 
 }  // namespace Mission

@@ -16,6 +16,7 @@ void Uncontroled::TimedForce::Reflect(engine::Type<TimedForce>& type) {
         .Field("StartTime", &TimedForce::StartTime)
         .Field("Duration", &TimedForce::Duration);
     type.Field("ForceMode", &TimedForce::ForceMode).Field("FeedbackFx", &TimedForce::FeedbackFx);
+    type.Field("FeedbackShowed", &TimedForce::FeedbackShowed).Field("Timer", &TimedForce::Timer);
 }
 
 void Uncontroled::Reflect(engine::Type<Uncontroled>& type) {
@@ -31,7 +32,9 @@ void Uncontroled::Reflect(engine::Type<Uncontroled>& type) {
 
 void Uncontroled::OnWake() {
     Movement::OnWake();
-    colliders = Object().GetComponentsInChildren<engine::Collider>();
+    // Its own come first and again among all below it; they only take a friction.
+    colliders = Object().GetComponents<engine::Collider>();
+    std::ranges::copy(Object().GetComponentsInChildren<engine::Collider>(), std::back_inserter(colliders));
 }
 
 void Uncontroled::Enable() {
@@ -56,9 +59,9 @@ void Uncontroled::OnPhysicsStep() {
     if (!_running || (mission && mission->State() == LevelController::LevelState::KillCam)) return;
     _lastSpeed2 = std::exchange(_lastSpeed, engine::Length(Body().Velocity()));
     for (TimedForce& force : _forces) {
-        if (_timer >= force.StartTime && _timer <= force.StartTime + force.Duration) Apply(force);
+        if (force.Timer >= force.StartTime && force.Timer <= force.StartTime + force.Duration) Apply(force);
+        force.Timer += engine::Time::PhysicsDelta();
     }
-    _timer += engine::Time::PhysicsDelta();
 
     if (_stopped || !onStopFx || _lastSpeed >= RestingSpeed) return;
     _stopped = true;
@@ -92,9 +95,10 @@ void Uncontroled::OnContactBegin(const engine::Contact&) {
 }
 
 void Uncontroled::OnContactStay(const engine::Contact&) {
-    if (!ContactsCount() || std::exchange(_collisionActed, true)) return;
-    if (onCollisionFx && _collisionFxOnce) Attach(onCollisionFx, Object().Rotation());
-    _onCollisionAction.PerformAction(&Object());
+    if (!ContactsCount()) return;
+    if (onCollisionFx && _collisionFxOnce && !std::exchange(_collided, true))
+        Attach(onCollisionFx, Object().Rotation());
+    if (!std::exchange(_collisionActed, true)) _onCollisionAction.PerformAction(&Object());
 }
 
 }  // namespace Mission
