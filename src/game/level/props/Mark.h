@@ -15,6 +15,7 @@ public:
     void Follow(engine::SceneObject* target, Person::Person* person, engine::Camera* markCamera);
 
 protected:
+    void OnEnable() override;
     /// Late, so that it does not trail the view by a frame.
     void OnLateFrame() override;
 
@@ -22,6 +23,13 @@ private:
     void Place();
 
     engine::Ref<Person::Person> _person;
-    engine::Ref<engine::SceneObject> _target;
-    engine::Ref<engine::Camera> _camera;
+    /// The point followed.
+    engine::Ref<engine::SceneObject> tar;
+    /// The mark panel's.
+    engine::Ref<engine::Camera> camera;
+    engine::Ref<engine::SceneObject> tf;
+    /// What is seen of it, hidden while the point is behind the view.
+    engine::Ref<engine::SceneObject> child;
+    /// Authored with the mark; nothing reads it.
+    float y = 0;
 };
