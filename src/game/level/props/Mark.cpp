@@ -7,6 +7,10 @@
 
 REGISTER_TYPE(Mark);
 
+void Mark::Reflect(engine::Type<Mark>& type) {
+    type.Field("y", &Mark::y);
+}
+
 void Mark::Follow(engine::SceneObject* target, Person::Person* person, engine::Camera* markCamera) {
     tar = target;
     _person = person;

@@ -12,6 +12,8 @@ class Person;
 /// An arrow that stays where the main camera shows a point of a person. Its last child is what is seen of it.
 class Mark : public engine::Component {
 public:
+    static void Reflect(engine::Type<Mark>& type);
+
     void Follow(engine::SceneObject* target, Person::Person* person, engine::Camera* markCamera);
 
 protected:
