@@ -40,7 +40,8 @@ void Uncontroled::OnWake() {
 void Uncontroled::Enable() {
     Movement::Enable();
     _running = true;
-    if (const auto vehicle = Object().GetComponentInChildren<Vehicle>()) vehicle->Dead();
+    if (const auto car = Object().GetComponentInChildren<Car>()) car->Dead();
+    if (const auto copter = Object().GetComponentInChildren<helicopter>()) copter->Dead();
     if (_turnColliderOn) StartRoutine(ResetColliders());
 }
 
