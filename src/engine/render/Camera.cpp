@@ -21,8 +21,8 @@ float HalfTangent(float fieldOfView) {
 
 }  // namespace
 
-float WidenedFieldOfView(float degrees, float ratio) {
-    return 2 * std::atan(std::tan(degrees * DegreesToRadians / 2) * ratio) * RadiansToDegrees;
+float WidenedFieldOfView(float degrees, float wider, float narrower) {
+    return 2 * std::atan(std::tan(degrees * DegreesToRadians / 2) * wider / narrower) * RadiansToDegrees;
 }
 
 REGISTER_TYPE(Camera);

@@ -8,9 +8,10 @@ namespace engine {
 /// What a camera does to its viewport before it draws. `Sky` falls back on the colour where there is no sky.
 NAMED_ENUM(ClearMode, Sky, Color, Depth, Nothing);
 
-/// The angle, in degrees, of a view `ratio` times as wide as one of `degrees` along the same axis: the view across of
-/// a vertical angle with the aspect as the ratio, and the vertical angle of a view across with its inverse.
-float WidenedFieldOfView(float degrees, float ratio);
+/// The angle, in degrees, of a view `wider` / `narrower` times as wide as one of `degrees` along the same axis: the
+/// view across of a vertical angle with the aspect as `wider`, and the vertical angle of a view across with the aspect
+/// as `narrower`. The tangent is multiplied by the one and then divided by the other, each exactly once.
+float WidenedFieldOfView(float degrees, float wider, float narrower = 1);
 
 /// Draws the scene along its object's forward axis; scale has no effect. Cameras draw in rising depth.
 ///

@@ -358,12 +358,14 @@ TEST_F(CameraViewTest, AWindowOfAnotherShapeKeepsTheViewAcrossAndAnUnchangedTarg
     CameraHorizontal& keeper = *object->GetComponent<CameraHorizontal>();
     RunFrames();
     const float across = keeper.FieldOfView();
-    EXPECT_NEAR(across, engine::WidenedFieldOfView(40, 1280 / 720.0f), 1e-3);
+    // 2 atan(tan(20°) × 16/9), worked out apart from the code.
+    EXPECT_NEAR(across, 65.8104, 1e-3);
     EXPECT_NEAR(camera.FieldOfView(), 40, 1e-3);
 
+    // 2 atan(tan(65.81° / 2) / (4/3)).
     engine::Screen::SetSize(800, 600);
     RunFrames();
-    EXPECT_GT(camera.FieldOfView(), 45);
+    EXPECT_NEAR(camera.FieldOfView(), 51.7740, 1e-3);
     EXPECT_NEAR(engine::WidenedFieldOfView(camera.FieldOfView(), camera.Aspect()), across, 1e-3);
 
     camera.SetFieldOfView(20);
@@ -372,5 +374,6 @@ TEST_F(CameraViewTest, AWindowOfAnotherShapeKeepsTheViewAcrossAndAnUnchangedTarg
     EXPECT_EQ(camera.FieldOfView(), 20);
     keeper.SetFieldOfView(90);
     RunFrames();
+    EXPECT_NEAR(camera.FieldOfView(), 73.7398, 1e-3);
     EXPECT_NEAR(engine::WidenedFieldOfView(camera.FieldOfView(), camera.Aspect()), 90, 1e-3);
 }

@@ -25,7 +25,7 @@ void CameraHorizontal::OnLateFrame() {
         _computedOrtographicSize = _orthographicSize;
     } else {
         if (camera.Aspect() == _computedAspect && _computedFieldOfView == _fieldOfView) return;
-        camera.SetFieldOfView(engine::WidenedFieldOfView(_fieldOfView, 1 / camera.Aspect()));
+        camera.SetFieldOfView(engine::WidenedFieldOfView(_fieldOfView, 1, camera.Aspect()));
         _computedFieldOfView = _fieldOfView;
     }
     _computedAspect = camera.Aspect();
