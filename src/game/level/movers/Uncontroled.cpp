@@ -74,10 +74,11 @@ void Uncontroled::Apply(TimedForce& force) {
     const engine::Quaternion axes = force.Global ? engine::Quaternion() : Object().Rotation();
     Body().AddForce(axes * force.Force, force.ForceMode);
     Body().AddTorque(axes * force.Torque, force.ForceMode);
-    if (const float friction = std::exchange(force.Friction, -1); friction >= 0) {
+    if (force.Friction >= 0) {
         for (engine::Collider* collider : colliders) {
-            if (collider) collider->SetFriction(friction);
+            if (collider) collider->SetFriction(force.Friction);
         }
+        force.Friction = -1;
     }
     if (force.FeedbackFx && !std::exchange(force.FeedbackShowed, true)) Attach(force.FeedbackFx, {});
 }

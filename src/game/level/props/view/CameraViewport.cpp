@@ -25,6 +25,13 @@ void CameraViewport::OnFirstFrame() {
     if (_startOverride) StartRoutine(ResetAtEndOfFrame());
 }
 
+void CameraViewport::OnDestroy() {
+    const auto mission = LevelController::Instance();
+    if (!mission) return;
+    mission->LevelEnded.RemoveAll(this);
+    mission->StateChanged.RemoveAll(this);
+}
+
 engine::Routine CameraViewport::ResetAtEndOfFrame() {
     AWAIT(engine::EndOfFrame());
     Reset();

@@ -17,6 +17,7 @@ public:
 
 protected:
     void OnFirstFrame() override;
+    void OnDestroy() override;
 
 private:
     engine::Routine ResetAtEndOfFrame();
