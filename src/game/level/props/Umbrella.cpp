@@ -20,6 +20,6 @@ void Umbrella::OnFrame() {
     const auto killCam = LevelController::Instance()->GetKillCam();
     if (!killCam) return;
     if (killCam->Death()) t += engine::Time::Delta();
-    const float solidity = killCam->Death() ? t - SecondsFaint : 1 - killCam->NormalPosition();
-    mat->SetFloat("_Alpha", engine::Lerp(FaintestAlpha, 1.0f, solidity));
+    mat->SetFloat("_Alpha", killCam->Death() ? engine::Lerp(FaintestAlpha, 1.0f, t - SecondsFaint)
+                                             : engine::Lerp(1.0f, FaintestAlpha, killCam->NormalPosition()));
 }

@@ -67,8 +67,10 @@ void NPCarPathAgent::PlaceAtNode() {
 }
 
 void NPCarPathAgent::OnFrame() {
+    // The template car has no network until its clones are made from it, and then goes.
     if (isBreak || !_path) return;
-    if (!_currentNode) return Init();
+    if (!_currentNode) Init();
+    if (!_currentNode) return;
     const engine::Vector3 toNode = _currentNode->Object().Position() - Object().Position();
     const float speed = engine::Length(GetComponent<engine::RigidBody>()->Velocity());
     if (engine::Length(toNode) < NodeLookAhead * std::max(speed, 1.0f)) {

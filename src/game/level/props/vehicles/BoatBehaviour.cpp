@@ -40,7 +40,9 @@ float BoatBehaviour::WaveHeightAt(engine::Vector3 point) const {
     const auto row = [&](int y, float blend) {
         return engine::Lerp(_heightMap->PixelAt(pixel.x, y).a, _heightMap->PixelAt(pixel.x + 1, y).a, blend);
     };
-    const float amplitude = (row(pixel.y, share.x) + row(pixel.y + 1, share.y)) / 2;
-    return amplitude * TallestWave *
-           static_cast<float>(std::sin(WaveRadiansPerUnit * engine::Length(onSea) + engine::Time::RealNow()));
+    // Halfway between the two rows, as a blend.
+    const float amplitude = engine::Lerp(row(pixel.y, share.x), row(pixel.y + 1, share.y), 0.5f);
+    return amplitude *
+           static_cast<float>(std::sin(WaveRadiansPerUnit * engine::Length(onSea) + engine::Time::RealNow())) *
+           TallestWave;
 }
