@@ -54,7 +54,8 @@ void DailyMissionWeaponPopup::SetInfo(const std::string& title, const std::strin
 
 void DailyMissionWeaponPopup::OnEnable() {
     engine::RestartTweens(Object());
-    if (App::AudioEnabled()) engine::AudioSource::PlayOnce(_openSound.Clip(), _openSound.Volume());
+    const auto source = GetComponent<engine::AudioSource>();
+    if (App::AudioEnabled() && source) Framework::AudioSourceExtensions::PlayOneShot(*source, _openSound);
     HoldForViewTime(_minViewTime);
     if (_weapon && _weaponName) _weaponName->SetText(_weapon->Title() + " " + _weapon->WeaponCategoryText());
     if (const auto clips = GetComponent<engine::ClipPlayer>()) clips->Stop();
