@@ -507,4 +507,34 @@ TEST_F(MissionScreensTest, TheDailyOfferShowsOnlyTheEarnedTiersPanelWithWholeSec
     EXPECT_EQ(text(2, "Discount"), "10 % off");
 }
 
+TEST_F(MissionScreensTest, TheLentWeaponPopupWaitsItsViewTimeInRealTimeAndHidesItsWeaponUnderASecondPopup) {
+    StartGame();
+    Play();
+    auto& popup = Get<Menu::DailyMissionWeaponPopup>("DailyWeapon");
+    auto& dialog = Get<Menu::DialogPopup>("Dialog");
+    engine::SceneObject& lens = *popup.Object().FindDescendant("Lens");
+    popup.SetInfo(nullptr, engine::Resources::Load<WeaponData>("Items/Weapons/Heron"));
+
+    // The game's clock stands still, and the view time of a second still runs on the real one.
+    GameTime::SetTimeScale(0);
+    popup.Show();
+    RunSeconds(0.5);
+    popup.OnClose();
+    EXPECT_TRUE(popup.Object().IsActiveSelf());
+    EXPECT_TRUE(lens.IsActiveSelf());
+
+    // A second popup over it hides the weapon, which comes back when that popup goes.
+    dialog.Show();
+    RunSeconds(0.5);
+    EXPECT_TRUE(dialog.Object().IsActiveSelf());
+    EXPECT_FALSE(lens.IsActiveSelf());
+    dialog.Object().SetActive(false);
+    RunSeconds(0.2);
+    EXPECT_TRUE(lens.IsActiveSelf());
+
+    popup.OnClose();
+    EXPECT_FALSE(popup.Object().IsActiveSelf());
+    GameTime::SetTimeScale(1);
+}
+
 }  // namespace
