@@ -30,6 +30,7 @@ local showing = anim.clip('WeaponShow', [anim.rotation('Slot', [[0, [0, -70, 0]]
 
 [
   ui.popup('DailyWeapon', [
+    s.c('AudioSource'),
     s.c('ClipPlayer', { clips: [showing] }),
     s.c('Menu.DailyMissionWeaponPopup', {
       _title: 'Frame/Header/Title',

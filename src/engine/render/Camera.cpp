@@ -21,6 +21,10 @@ float HalfTangent(float fieldOfView) {
 
 }  // namespace
 
+float WidenedFieldOfView(float degrees, float wider, float narrower) {
+    return 2 * std::atan(std::tan(degrees * DegreesToRadians / 2) * wider / narrower) * RadiansToDegrees;
+}
+
 REGISTER_TYPE(Camera);
 
 void Camera::Reflect(Type<Camera>& type) {

@@ -8,6 +8,11 @@ namespace engine {
 /// What a camera does to its viewport before it draws. `Sky` falls back on the colour where there is no sky.
 NAMED_ENUM(ClearMode, Sky, Color, Depth, Nothing);
 
+/// The angle, in degrees, of a view `wider` / `narrower` times as wide as one of `degrees` along the same axis: the
+/// view across of a vertical angle with the aspect as `wider`, and the vertical angle of a view across with the aspect
+/// as `narrower`. The tangent is multiplied by the one and then divided by the other, each exactly once.
+float WidenedFieldOfView(float degrees, float wider, float narrower = 1);
+
 /// Draws the scene along its object's forward axis; scale has no effect. Cameras draw in rising depth.
 ///
 /// A screen point is in pixels and a viewport point runs from 0 to 1 across the camera's own viewport, both from the

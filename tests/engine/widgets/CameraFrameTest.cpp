@@ -18,13 +18,10 @@ struct FramedRod : WidgetTest {
         Get<CameraFrame>("Area").SetCamera(eye->GetComponent<Camera>());
         RunFrames();
     }
-    // The screen's size is the process's, and the other tests expect the one they started with.
-    void TearDown() override { Screen::SetSize(static_cast<int>(startingSize.x), static_cast<int>(startingSize.y)); }
 
     Camera& Eye() { return *eye->GetComponent<Camera>(); }
 
     Ref<SceneObject> eye;
-    const Vector2 startingSize = Screen::Size();
 };
 
 TEST_F(FramedRod, WhatWasFramedStaysInsideTheAreaAtEverySize) {
@@ -48,7 +45,12 @@ TEST_F(FramedRod, WhatWasFramedStaysInsideTheAreaAtEverySize) {
     }
 }
 
-TEST_F(FramedRod, TheCameraHasTheWholeScreenAgainWhenTheAreaGoes) {
+TEST_F(FramedRod, TheCameraHasTheWholeScreenAndItsOwnViewAgainWhenTheAreaGoes) {
+    // At 4:3 the area is narrower than the framing, so the view has been widened.
+    Screen::SetSize(800, 600);
+    RunFrames(2);
+    ASSERT_GT(Eye().FieldOfView(), 31);
+    ASSERT_LT(Eye().Viewport().width, 0.9f);
     Named("Area").SetActive(false);
     RunFrames();
     EXPECT_EQ(Eye().Viewport(), (Rect{0, 0, 1, 1}));

@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Resources.h"
@@ -146,8 +148,10 @@ TEST_F(GeneratedMission, TheSameSeedGivesTheSameMissionAndTheNextSeedAnother) {
     EXPECT_EQ(RandomMission::RandomLevelController::Random(), nullptr);
 }
 
-// A sweep's full briefing never names a kind of target other than the one its short briefing orders killed.
+// A sweep's short briefing orders one kind of target killed, and its full one is written out with the same count and
+// names no other kind.
 TEST_F(GeneratedMission, ASweepsBriefingsAgreeOnTheKindOfTarget) {
+    const std::vector<std::string> kinds = {"shooter", "courier", "lookout"};
     int wins = 0;
     for (int mission = 0; mission < 6; ++mission) {
         const auto briefing = Open("GenMultiKill", wins, 1)->GetComponent<MissionBriefing>();
@@ -155,11 +159,18 @@ TEST_F(GeneratedMission, ASweepsBriefingsAgreeOnTheKindOfTarget) {
         std::string ordered = briefing->GetBriefingShort();
         std::ranges::transform(ordered, ordered.begin(), [](unsigned char c) { return std::tolower(c); });
         const std::string full = briefing->GetBriefingFull();
-        for (const char* kind : {"shooter", "courier", "lookout"}) {
-            if (full.find(kind) != std::string::npos) {
-                EXPECT_NE(ordered.find(kind), std::string::npos) << full;
+        SCOPED_TRACE(ordered + " / " + full);
+        const auto orders = [&](const std::string& kind) { return ordered.find(kind) != std::string::npos; };
+        EXPECT_EQ(std::ranges::count_if(kinds, orders), 1);
+        for (const std::string& kind : kinds) {
+            if (!orders(kind)) {
+                EXPECT_EQ(full.find(kind), std::string::npos) << kind;
             }
         }
+        std::smatch count;
+        const std::string number = std::regex_search(ordered, count, std::regex("[0-9]+")) ? count.str() : "1";
+        EXPECT_TRUE(std::regex_search(full, std::regex("(^|[^0-9])" + number + "([^0-9]|$)"))) << number;
+        EXPECT_EQ(full.find_first_of("{}"), std::string::npos);
     }
 }
 

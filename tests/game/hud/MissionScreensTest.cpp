@@ -1,8 +1,12 @@
 #include "engine/core/NumberText.h"
+#include "engine/widgets/text/Localization.h"
 #include "engine/widgets/toolkit/Button.h"
 #include "game/app/save/SaveDocument.h"
 #include "game/content/rewards/RewardBoostInteractor.h"
 #include "game/content/weapons/WeaponData.h"
+#include "game/events/daily/DailyMissionData.h"
+#include "game/events/daily/DailyMissionWeaponOffer.h"
+#include "game/events/daily/DailyMissionWeaponPopup.h"
 #include "game/hud/endgame/FinishLevelRewardVideoInteractor.h"
 #include "game/hud/endgame/HeadshotRewardBoost.h"
 #include "game/hud/endgame/WinMission.h"
@@ -450,6 +454,119 @@ TEST_F(MissionScreensTest, TheVideoOfferIsOffAndNeverMade) {
     EXPECT_THAT(offer->NextMissionAfterVideo(), testing::AllOf(testing::Ge(5), testing::Le(8)));
     EXPECT_FALSE(offer->ShouldPresent());
     EXPECT_FALSE(offer->TryShowPopup());
+}
+
+TEST_F(MissionScreensTest, TheLentWeaponPopupNamesTheDayAndPicksOneOfThreeTextsByTheSeed) {
+    StartGame();
+    Play();
+    AddFile("Tests/Lending.asset", R"({"$type": "DailyMissionData", "UniqueId": "Lending", "_initialSeed": 100,
+        "_levelSequence": [{"_missionInfo": {"_sceneName": "Lending0", "_missionCode": "Lending0"}}]})");
+    const auto daily = engine::Resources::Load<DailyMissionData>("Tests/Lending");
+    const engine::Ref<WeaponData> heron = engine::Resources::Load<WeaponData>("Items/Weapons/Heron");
+    auto& popup = Get<Menu::DailyMissionWeaponPopup>("DailyWeapon");
+    const auto text = [&](std::string_view name) {
+        return popup.Object()
+            .FindDescendant(name)
+            ->GetComponentInChildren<engine::TextFace>(engine::Inactive::Include)
+            ->Text();
+    };
+    const auto content = [](int key) {
+        return engine::Localization::Get("DailyMissionPopupContent" + std::to_string(key));
+    };
+
+    // The seed is the initial one plus the wins, so 100, 101 and 102 pick the texts ending in 2, 3 and 1.
+    const struct {
+        int wins;
+        const char* title;
+        int text;
+    } cases[] = {{0, "Daily mission: day 1", 2},
+                 {1, "Daily mission: day 2", 3},
+                 {2, "Daily mission: day 3", 1},
+                 {6, "Daily mission: day 7", 2}};
+    for (const auto& c : cases) {
+        daily->SetNumberOfWins(c.wins);
+        popup.SetInfo(daily, heron);
+        EXPECT_EQ(text("Title"), c.title);
+        EXPECT_EQ(text("Content"), content(c.text));
+    }
+    EXPECT_NE(content(1), content(2));
+
+    // Without a daily level only the weapon changes; the tutorial's own keys then fill both labels.
+    const engine::Ref<WeaponData> other = engine::Resources::Load<WeaponData>("Items/Weapons/Thrush");
+    popup.SetInfo(nullptr, other);
+    EXPECT_EQ(text("Title"), "Daily mission: day 7");
+    EXPECT_EQ(text("Content"), content(2));
+    popup.SetInfo(std::string("RepetitionMissionTutorialPopTitle"), std::string("RepetitionMissionTutorialContent"));
+    EXPECT_EQ(text("Title"), engine::Localization::Get("RepetitionMissionTutorialPopTitle"));
+    EXPECT_EQ(text("Content"), engine::Localization::Get("RepetitionMissionTutorialContent"));
+    popup.Show();
+    RunSeconds(1);
+    EXPECT_EQ(text("WeaponName"), other->Title() + " " + other->WeaponCategoryText());
+}
+
+TEST_F(MissionScreensTest, TheDailyOfferShowsOnlyTheEarnedTiersPanelWithWholeSecondsAndItsBands) {
+    StartGame();
+    Play();
+    const engine::Ref<WeaponData> heron = engine::Resources::Load<WeaponData>("Items/Weapons/Heron");
+    auto& offer = Get<Menu::DailyMissionWeaponOffer>("DailyOffer");
+    DailyMission::DailyMissionResult result;
+    result.Timeleft = 24.9f;
+    result.Tier = 1;
+    result.MaxTier = 30;
+    result.MinTier = 15;
+    result.Discounts = {50, 30, 10};
+    result.Discount = 0.3f;
+    offer.SetInfo(heron, "Daily mission 3 complete", result);
+    const auto panel = [&](int tier) { return offer.Object().FindDescendant("Tier" + std::to_string(tier)); };
+    const auto text = [&](int band, std::string_view label) {
+        return panel(1)
+            ->FindChild("Band" + std::to_string(band) + "/" + std::string(label))
+            ->GetComponentInChildren<engine::TextFace>()
+            ->Text();
+    };
+
+    EXPECT_FALSE(panel(0)->IsActiveSelf());
+    EXPECT_TRUE(panel(1)->IsActiveSelf());
+    EXPECT_FALSE(panel(2)->IsActiveSelf());
+    EXPECT_EQ(offer.Object().FindChild("Frame/Header/Title")->GetComponentInChildren<engine::TextFace>()->Text(),
+              "Daily mission 3 complete");
+    EXPECT_EQ(panel(1)->FindChild("PlayerTime")->GetComponentInChildren<engine::TextFace>()->Text(), "24 s to spare");
+    EXPECT_EQ(text(0, "Time"), "30 s or more left");
+    EXPECT_EQ(text(1, "Time"), "15 to 30 s left");
+    EXPECT_EQ(text(2, "Time"), "15 s or less left");
+    EXPECT_EQ(text(0, "Discount"), "50 % off");
+    EXPECT_EQ(text(1, "Discount"), "30 % off");
+    EXPECT_EQ(text(2, "Discount"), "10 % off");
+}
+
+TEST_F(MissionScreensTest, TheLentWeaponPopupWaitsItsViewTimeInRealTimeAndHidesItsWeaponUnderASecondPopup) {
+    StartGame();
+    Play();
+    auto& popup = Get<Menu::DailyMissionWeaponPopup>("DailyWeapon");
+    auto& dialog = Get<Menu::DialogPopup>("Dialog");
+    engine::SceneObject& lens = *popup.Object().FindDescendant("Lens");
+    popup.SetInfo(nullptr, engine::Resources::Load<WeaponData>("Items/Weapons/Heron"));
+
+    // The game's clock stands still, and the view time of a second still runs on the real one.
+    GameTime::SetTimeScale(0);
+    popup.Show();
+    RunSeconds(0.5);
+    popup.OnClose();
+    EXPECT_TRUE(popup.Object().IsActiveSelf());
+    EXPECT_TRUE(lens.IsActiveSelf());
+
+    // A second popup over it hides the weapon, which comes back when that popup goes.
+    dialog.Show();
+    RunSeconds(0.5);
+    EXPECT_TRUE(dialog.Object().IsActiveSelf());
+    EXPECT_FALSE(lens.IsActiveSelf());
+    dialog.Object().SetActive(false);
+    RunSeconds(0.2);
+    EXPECT_TRUE(lens.IsActiveSelf());
+
+    popup.OnClose();
+    EXPECT_FALSE(popup.Object().IsActiveSelf());
+    GameTime::SetTimeScale(1);
 }
 
 }  // namespace

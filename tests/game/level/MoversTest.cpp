@@ -2,7 +2,9 @@
 
 #include "engine/assets/Material.h"
 #include "engine/assets/Mesh.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
 #include "game/level/events/Hitable.h"
 #include "game/level/movers/FlyPath.h"
 #include "game/level/movers/ModelSpline.h"
@@ -15,6 +17,7 @@
 #include "game/level/props/setup/MeshBlock.h"
 #include "game/level/props/skeet/OlympicEventManager.h"
 #include "game/level/props/view/BillBoardSprite.h"
+#include "game/level/props/view/CameraHorizontal.h"
 #include "game/people/CastTest.h"
 
 using MoversTest = CastTest;
@@ -307,4 +310,70 @@ TEST_F(CityTrafficTest, NoCityEverJams) {
         EXPECT_TRUE(RunUntil([&] { return std::erase_if(standing, drives), standing.empty(); }, 15))
             << city << " " << standing.front()->Describe();
     }
+}
+
+/// A flier whose nodes are its children, as the stage library lays them out: its first node faces the second.
+class FlightStartTest : public EngineTest {
+protected:
+    FlightStartTest() { Make<EventManager>(); }
+
+    Mission::FlyPath& Flier() {
+        const auto flier = Spawn(R"({"name": "Flier", "components": [
+            {"$type": "RigidBody", "useGravity": false},
+            {"$type": "Mission.FlyPath", "_moveSpeed": 10, "controlPoints": ["./Node1", "./Node2"]}],
+          "children": [
+            {"name": "Node1", "rotation": [0, 90, 0], "components": [{"$type": "Mission.PathNode", "_path": ".."}]},
+            {"name": "Node2", "position": [10, 0, 0], "components": [{"$type": "Mission.PathNode", "_path": ".."}]}]})");
+        return *flier->GetComponent<Mission::FlyPath>();
+    }
+};
+
+TEST_F(FlightStartTest, APathStartedBeforeOrAfterItsFirstFrameFliesBetweenItsNodesAsTheyWere) {
+    for (const bool reverse : {false, true}) {
+        for (const bool beforeFirstFrame : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << "reverse " << reverse << ", before the first frame " << beforeFirstFrame);
+            Mission::FlyPath& path = Flier();
+            if (!beforeFirstFrame) RunFrames();
+            if (reverse) path.PlayReverse(true);
+            path.Enable();
+            RunFrames();
+            EXPECT_LT(engine::Distance(path.Points().back(), {10, 0, 0}), 1e-3);
+            RunSeconds(3);
+            EXPECT_LT(
+                engine::Distance(path.Object().Position(), reverse ? engine::Vector3() : engine::Vector3(10, 0, 0)),
+                0.05);
+            engine::DestroyNow(&path.Object());
+        }
+    }
+}
+
+using CameraViewTest = EngineTest;
+
+TEST_F(CameraViewTest, AWindowOfAnotherShapeKeepsTheViewAcrossAndAnUnchangedTargetLeavesTheCameraAlone) {
+    engine::Screen::SetSize(1280, 720);
+    const auto object = Spawn(R"({"name": "Eye", "components": [{"$type": "Camera", "fieldOfView": 40},
+                                                                 {"$type": "CameraHorizontal"}]})");
+    engine::Camera& camera = *object->GetComponent<engine::Camera>();
+    CameraHorizontal& keeper = *object->GetComponent<CameraHorizontal>();
+    RunFrames();
+    const float across = keeper.FieldOfView();
+    // 2 atan(tan(20°) × 16/9), worked out apart from the code.
+    EXPECT_NEAR(across, 65.8104, 1e-3);
+    EXPECT_NEAR(camera.FieldOfView(), 40, 1e-3);
+
+    // 2 atan(tan(65.81° / 2) / (4/3)).
+    engine::Screen::SetSize(800, 600);
+    RunFrames();
+    EXPECT_NEAR(camera.FieldOfView(), 51.7740, 1e-3);
+    EXPECT_NEAR(engine::WidenedFieldOfView(camera.FieldOfView(), camera.Aspect()), across, 1e-3);
+
+    camera.SetFieldOfView(20);
+    keeper.SetFieldOfView(across);
+    RunFrames();
+    EXPECT_EQ(camera.FieldOfView(), 20);
+    keeper.SetFieldOfView(90);
+    RunFrames();
+    EXPECT_NEAR(camera.FieldOfView(), 73.7398, 1e-3);
+    EXPECT_NEAR(engine::WidenedFieldOfView(camera.FieldOfView(), camera.Aspect()), 90, 1e-3);
 }

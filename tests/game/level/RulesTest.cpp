@@ -121,6 +121,17 @@ TEST_F(RulesTest, SpawnerDeliversCountsAndClearsAwayEvenIfTriggeredTwice) {
     EXPECT_TRUE(targets[1]);
 }
 
+TEST_F(RulesTest, ASpawnersWaitingStepActsOnWhatItSpawnedLast) {
+    Go("LateWaves");
+    Say("go");
+    // Arrivals at 1 and 3 s; the first arrival's step, 3 s later, finds the step pointed at the second.
+    ASSERT_TRUE(RunUntil([this] { return mission->TargetCount() == 2; }));
+    const auto targets = mission->TargetList();
+    RunSeconds(1.2);
+    EXPECT_TRUE(targets.at(0)->IsActiveSelf());
+    EXPECT_FALSE(targets.at(1)->IsActiveSelf());
+}
+
 TEST_F(RulesTest, FlawlessHeadShotsReachAGoalAsLargeAsTheNumberOfTargets) {
     Enter("HeadShots");
     EventManager::ThrowEvent(BusEvent::MissionStart);

@@ -8,7 +8,6 @@
 #include "engine/widgets/core/UiRoot.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace engine {
 
@@ -21,8 +20,7 @@ void CameraFrame::Reflect(Type<CameraFrame>& type) {
 }
 
 float CameraFrame::FittedFieldOfView(float fieldOfView, float framedAspect, float aspect) {
-    const float halfHeight = std::tan(fieldOfView * DegreesToRadians / 2.0f);
-    return 2.0f * std::atan(halfHeight * std::max(1.0f, framedAspect / aspect)) * RadiansToDegrees;
+    return WidenedFieldOfView(fieldOfView, std::max(1.0f, framedAspect / aspect));
 }
 
 void CameraFrame::OnLateFrame() {

@@ -54,9 +54,11 @@ void DailyMissionWeaponPopup::SetInfo(const std::string& title, const std::strin
 
 void DailyMissionWeaponPopup::OnEnable() {
     engine::RestartTweens(Object());
-    if (App::AudioEnabled()) engine::AudioSource::PlayOnce(_openSound.Clip(), _openSound.Volume());
+    const auto source = GetComponent<engine::AudioSource>();
+    if (App::AudioEnabled() && source) Framework::AudioSourceExtensions::PlayOneShot(*source, _openSound);
     HoldForViewTime(_minViewTime);
     if (_weapon && _weaponName) _weaponName->SetText(_weapon->Title() + " " + _weapon->WeaponCategoryText());
+    if (const auto clips = GetComponent<engine::ClipPlayer>()) clips->Stop();
     _presenting.Stop();
     _presenting = StartRoutine(PresentWeapon());
 }
@@ -76,13 +78,13 @@ void DailyMissionWeaponPopup::OnFrame() {
     if (!_weaponCamera) return;
     const auto panels = PanelControl::Instance();
     const auto popups = panels && panels->popUpManager ? panels->popUpManager.Get() : nullptr;
-    _weaponCamera->SetActive(!popups || popups->ActiveWindows().size() < 2);
+    _weaponCamera->SetActive(!popups || popups->ActivePopupCount() < 2);
 }
 
 void DailyMissionWeaponPopup::OnClose() {
     if (!CanDismiss()) return;
     Object().SetActive(false);
-    engine::AudioSource::PlayOnce(_okSound.Clip(), _okSound.Volume());
+    engine::AudioSource::PlayAtPoint(_okSound.Clip(), Object().Position(), _okSound.Volume());
 }
 
 }  // namespace Menu

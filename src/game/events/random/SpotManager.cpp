@@ -44,7 +44,8 @@ void SpotManager::Reflect(engine::Type<SpotManager>& type) {
     type.Field("_chooseCounts", &SpotManager::_chooseCounts)
         .Field("_autoPlaceSpots", &SpotManager::_autoPlaceSpots)
         .Field("_autoUpdateSpotList", &SpotManager::_autoUpdateSpotList)
-        .Field("_spots", &SpotManager::_spots);
+        .Field("_spots", &SpotManager::_spots)
+        .Field("_childCount", &SpotManager::_childCount);
 }
 
 void SpotManager::OnWake() {

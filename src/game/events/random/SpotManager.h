@@ -43,6 +43,8 @@ private:
     bool _autoUpdateSpotList = false;
     std::vector<engine::Ref<Spot>> _spots;
     std::vector<engine::Ref<Spot>> _onSightSpots;
+    /// For rebuilding the list while a scene is edited; the game does not.
+    int _childCount = 0;
 };
 
 /// The player's possible positions.

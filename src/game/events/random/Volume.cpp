@@ -5,5 +5,5 @@
 REGISTER_TYPE(Volume);
 
 void Volume::Reflect(engine::Type<Volume>& type) {
-    type.Field("_bounds", &Volume::_bounds);
+    type.Field("_bounds", &Volume::_bounds).Field("_color", &Volume::_color);
 }

@@ -16,4 +16,6 @@ public:
 
 private:
     engine::Bounds _bounds;
+    /// Of the box drawn while a scene is edited.
+    engine::Color _color = engine::Color::White();
 };

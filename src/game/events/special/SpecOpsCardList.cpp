@@ -139,10 +139,10 @@ bool SpecOpsCardList::IsAllPicturesReady() const {
 }
 
 void SpecOpsCardList::FadeOtherCards(int city, int card) {
-    const auto kept = Resolve(city, card);
-    for (const auto& cards : _cards) {
-        for (const auto& other : cards) {
-            if (other != kept) other->FadeOut();
+    // The card kept is the one at those indexes, with no carry-over into the next region.
+    for (size_t i = 0; i < _cards.size(); ++i) {
+        for (size_t j = 0; j < _cards[i].size(); ++j) {
+            if (static_cast<int>(i) != city || static_cast<int>(j) != card) _cards[i][j]->FadeOut();
         }
     }
     for (const auto& division : _divisions) division->GetComponent<SpecOpsDivision>()->FadeOut();

@@ -29,7 +29,7 @@ void TournamentDifficultyData::Reflect(engine::Type<TournamentDifficultyData>& t
         .Field("_scorePerKill", &Self::_scorePerKill)
         .Field("_minWindVariation", &Self::_minWindVariation)
         .Field("_maxWindVariation", &Self::_maxWindVariation)
-        .Field("_SpawnInterval", &Self::_spawnInterval)
+        .Field("_SpawnInterval", &Self::_SpawnInterval)
         .Field("_distanceFactor", &Self::_distanceFactor);
 }
 
@@ -222,9 +222,9 @@ void TournamentManager::OnFrame() {
 }
 
 void TournamentManager::OnDestroy() {
+    App::MenusLoaded.RemoveAll(this);
     AppDateTime::TimeValidated.RemoveAll(this);
     if (!App::IsValid()) return;
-    App::MenusLoaded.RemoveAll(this);
     if (const auto config = App::GetRemoteConfig()) config->Changed.RemoveAll(this);
 }
 

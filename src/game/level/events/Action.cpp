@@ -100,6 +100,18 @@ std::vector<const engine::TypeInfo*> CandidateTypes(const ActionElement& step) {
     return types;
 }
 
+/// The step is read when it runs, so that a spawner can point it at what it spawned last.
+void ScheduleStep(std::shared_ptr<const ActionElement> step, SceneObject* sender) {
+    // The delayed-work service outlives scenes; tying the step to the mission's bus drops it if it is still waiting
+    // when that mission ends, so that a late win or fail cannot reach a retried or later mission.
+    const Ref<EventManager> bus = EventManager::Instance();
+    const auto worker = BackgroundWorker::Instance();
+    if (!worker) return;
+    const float delay = step->delay;
+    worker->Play(delay, {bus ? bus.Get() : engine::NoOwner,
+                         [step = std::move(step), performer = Ref<SceneObject>(sender)] { step->Run(performer); }});
+}
+
 }  // namespace
 
 void ActionElement::Reflect(engine::Type<ActionElement>& type) {
@@ -149,18 +161,13 @@ void Action::Reflect(engine::Type<Action>& type) {
 }
 
 void ActionElement::PerformAction(SceneObject* sender) const {
-    // The delayed-work service outlives scenes; tying the step to the mission's bus drops it if it is still waiting
-    // when that mission ends, so that a late win or fail cannot reach a retried or later mission.
-    const Ref<EventManager> bus = EventManager::Instance();
-    const auto worker = BackgroundWorker::Instance();
-    if (!worker) return;
-    worker->Play(delay, {bus ? bus.Get() : engine::NoOwner,
-                         [step = *this, performer = Ref<SceneObject>(sender)] { step.Run(performer); }});
+    // Nothing keeps a step that no list holds alive while it waits, so it waits as it is now.
+    ScheduleStep(std::make_shared<const ActionElement>(*this), sender);
 }
 
 void Action::PerformAction(SceneObject* sender) const {
     for (const std::shared_ptr<ActionElement>& step : Actions) {
-        if (step) step->PerformAction(sender);
+        if (step) ScheduleStep(step, sender);
     }
 }
 

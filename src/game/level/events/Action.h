@@ -17,8 +17,8 @@ struct ActionElement {
 
     /// Acts now, on its target or else on the sender. A step that cannot be done logs an error.
     void Run(engine::SceneObject* sender) const;
-    /// Runs the step after its delay of game time. Steps still waiting when the mission's scene is unloaded are
-    /// dropped.
+    /// Runs the step, as it is now, after its delay of game time. Steps still waiting when the mission's scene is
+    /// unloaded are dropped.
     void PerformAction(engine::SceneObject* sender) const;
     /// Throws when it names a component or an operation that does not exist, or has a parameter that does not parse.
     void Check() const;
@@ -38,7 +38,7 @@ struct ActionElement {
 struct Action {
     static void Reflect(engine::Type<Action>& type);
 
-    /// Performs every step, in order.
+    /// Performs every step, in order. Each step is read when it runs, so a target changed while it waits counts.
     void PerformAction(engine::SceneObject* sender) const;
     bool IsEmpty() const { return Actions.empty(); }
 

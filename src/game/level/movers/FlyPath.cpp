@@ -53,6 +53,9 @@ void FlyPath::PlaceAtSample(engine::SceneObject& object, int sample) const {
 }
 
 void FlyPath::OnFirstFrame() {
+    // Started ahead of its first frame, it has already carried its nodes away from where they belong, and its run is
+    // set up from the samples it took then.
+    if (!points.empty()) return;
     GeneratePath();
     if (_startAtPosition) PlaceAtSample(Object(), 0);
     currentPoint = 0;
@@ -141,10 +144,15 @@ void FlyPath::Steer() {
     const float delta = engine::Time::Delta();
     const bool waiting = _waitingTime > 0;
     if (waiting) _waitingTime -= delta;
+    _targetRotation = engine::LookRotation(AlongSpan(forwards), AlongSpan(ups));
     Body().SetAngularVelocity({});
-    Body().SetVelocity(waiting ? engine::Vector3() : (AlongSpan(points) - Object().Position()) * _moveAcceleration);
-    const engine::Quaternion wanted = engine::LookRotation(AlongSpan(forwards), AlongSpan(ups));
-    Object().SetRotation(engine::Lerp(Object().Rotation(), wanted, _lookAcceleration * delta));
+    if (waiting) {
+        Body().SetVelocity({});
+    } else {
+        _targetPosition = AlongSpan(points);
+        Body().SetVelocity((_targetPosition - Object().Position()) * _moveAcceleration);
+    }
+    Object().SetRotation(engine::Lerp(Object().Rotation(), _targetRotation, _lookAcceleration * delta));
 }
 
 }  // namespace Mission

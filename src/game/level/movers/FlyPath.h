@@ -65,6 +65,9 @@ private:
     float interPoint = 0;
     bool _enabled = false;
     bool _running = false;
+    /// Where the body is pulled to, and how it is turned.
+    engine::Vector3 _targetPosition;
+    engine::Quaternion _targetRotation;
     float _waitingTime = 0;
     engine::Ref<PathNode> _stopNode;
 };

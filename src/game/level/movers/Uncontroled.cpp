@@ -16,6 +16,7 @@ void Uncontroled::TimedForce::Reflect(engine::Type<TimedForce>& type) {
         .Field("StartTime", &TimedForce::StartTime)
         .Field("Duration", &TimedForce::Duration);
     type.Field("ForceMode", &TimedForce::ForceMode).Field("FeedbackFx", &TimedForce::FeedbackFx);
+    type.Field("FeedbackShowed", &TimedForce::FeedbackShowed).Field("Timer", &TimedForce::Timer);
 }
 
 void Uncontroled::Reflect(engine::Type<Uncontroled>& type) {
@@ -31,13 +32,16 @@ void Uncontroled::Reflect(engine::Type<Uncontroled>& type) {
 
 void Uncontroled::OnWake() {
     Movement::OnWake();
-    colliders = Object().GetComponentsInChildren<engine::Collider>();
+    // Its own come first and again among all below it; they only take a friction.
+    colliders = Object().GetComponents<engine::Collider>();
+    std::ranges::copy(Object().GetComponentsInChildren<engine::Collider>(), std::back_inserter(colliders));
 }
 
 void Uncontroled::Enable() {
     Movement::Enable();
     _running = true;
-    if (const auto vehicle = Object().GetComponentInChildren<Vehicle>()) vehicle->Dead();
+    if (const auto car = Object().GetComponentInChildren<Car>()) car->Dead();
+    if (const auto copter = Object().GetComponentInChildren<helicopter>()) copter->Dead();
     if (_turnColliderOn) StartRoutine(ResetColliders());
 }
 
@@ -56,9 +60,9 @@ void Uncontroled::OnPhysicsStep() {
     if (!_running || (mission && mission->State() == LevelController::LevelState::KillCam)) return;
     _lastSpeed2 = std::exchange(_lastSpeed, engine::Length(Body().Velocity()));
     for (TimedForce& force : _forces) {
-        if (_timer >= force.StartTime && _timer <= force.StartTime + force.Duration) Apply(force);
+        if (force.Timer >= force.StartTime && force.Timer <= force.StartTime + force.Duration) Apply(force);
+        force.Timer += engine::Time::PhysicsDelta();
     }
-    _timer += engine::Time::PhysicsDelta();
 
     if (_stopped || !onStopFx || _lastSpeed >= RestingSpeed) return;
     _stopped = true;
@@ -70,10 +74,11 @@ void Uncontroled::Apply(TimedForce& force) {
     const engine::Quaternion axes = force.Global ? engine::Quaternion() : Object().Rotation();
     Body().AddForce(axes * force.Force, force.ForceMode);
     Body().AddTorque(axes * force.Torque, force.ForceMode);
-    if (const float friction = std::exchange(force.Friction, -1); friction >= 0) {
+    if (force.Friction >= 0) {
         for (engine::Collider* collider : colliders) {
-            if (collider) collider->SetFriction(friction);
+            if (collider) collider->SetFriction(force.Friction);
         }
+        force.Friction = -1;
     }
     if (force.FeedbackFx && !std::exchange(force.FeedbackShowed, true)) Attach(force.FeedbackFx, {});
 }
@@ -92,9 +97,10 @@ void Uncontroled::OnContactBegin(const engine::Contact&) {
 }
 
 void Uncontroled::OnContactStay(const engine::Contact&) {
-    if (!ContactsCount() || std::exchange(_collisionActed, true)) return;
-    if (onCollisionFx && _collisionFxOnce) Attach(onCollisionFx, Object().Rotation());
-    _onCollisionAction.PerformAction(&Object());
+    if (!ContactsCount()) return;
+    if (onCollisionFx && _collisionFxOnce && !std::exchange(_collided, true))
+        Attach(onCollisionFx, Object().Rotation());
+    if (!std::exchange(_collisionActed, true)) _onCollisionAction.PerformAction(&Object());
 }
 
 }  // namespace Mission

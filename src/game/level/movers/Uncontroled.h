@@ -25,6 +25,8 @@ public:
         engine::ForceMode ForceMode = engine::ForceMode::Force;
         engine::Ref<engine::SceneObject> FeedbackFx;
         bool FeedbackShowed = false;
+        /// Physics time since the mover started.
+        float Timer = 0;
     };
 
     static void Reflect(engine::Type<Uncontroled>& type);
@@ -60,8 +62,8 @@ private:
     std::vector<engine::Ref<engine::Collider>> colliders;
     bool _running = false;
     bool _stopped = false;
+    bool _collided = false;
     bool _collisionActed = false;
-    float _timer = 0;
     float _lastSpeed = 0;
     float _lastSpeed2 = 0;
 };

@@ -7,30 +7,38 @@
 
 REGISTER_TYPE(Mark);
 
+void Mark::Reflect(engine::Type<Mark>& type) {
+    type.Field("y", &Mark::y);
+}
+
 void Mark::Follow(engine::SceneObject* target, Person::Person* person, engine::Camera* markCamera) {
-    _target = target;
+    tar = target;
     _person = person;
-    _camera = markCamera;
+    camera = markCamera;
     Place();
 }
 
+void Mark::OnEnable() {
+    tf = &Object();
+    child = Object().ChildCount() > 0 ? &Object().Child(Object().ChildCount() - 1) : nullptr;
+}
+
 void Mark::OnLateFrame() {
-    if (!_person || !_camera) return;
+    if (!tf || !_person || !camera) return;
     if (_person->Dying()) return MarkPanel::Instance()->HideMark(this);
     const engine::Ref<engine::Camera> view = engine::Camera::Main();
-    if (!view || !_target) return;
-    engine::SceneObject& seen = Object().Child(Object().ChildCount() - 1);
-    const bool behind = view->WorldToScreenPoint(_target->Position()).z < 0;
+    if (!view || !tar || !child) return;
+    const bool behind = view->WorldToScreenPoint(tar->Position()).z < 0;
     // The frame that hides the arrow leaves it where it was; after that it keeps following, unseen.
-    if (behind && seen.IsActiveSelf()) return seen.SetActive(false);
-    if (!behind && !seen.IsActiveSelf()) seen.SetActive(true);
+    if (behind && child->IsActiveSelf()) return child->SetActive(false);
+    if (!behind && !child->IsActiveSelf()) child->SetActive(true);
     Place();
 }
 
 void Mark::Place() {
     const engine::Ref<engine::Camera> view = engine::Camera::Main();
-    if (!view || !_target || !_camera) return;
-    const engine::Vector3 onScreen = view->WorldToScreenPoint(_target->Position());
-    const engine::Vector3 onPanel = _camera->ScreenToWorldPoint({onScreen.x, onScreen.y, 0});
+    if (!view || !tar || !camera) return;
+    const engine::Vector3 onScreen = view->WorldToScreenPoint(tar->Position());
+    const engine::Vector3 onPanel = camera->ScreenToWorldPoint({onScreen.x, onScreen.y, 0});
     Object().SetPosition({onPanel.x, onPanel.y, 0});
 }

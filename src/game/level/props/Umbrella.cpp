@@ -9,17 +9,17 @@
 REGISTER_TYPE(Umbrella);
 
 void Umbrella::SetStartTransparent() {
-    _material = Object().Child(0).GetComponent<engine::MeshRenderer>()->OwnMaterial();
-    _secondsSinceImpact = 0;
+    mat = Object().Child(0).GetComponent<engine::MeshRenderer>()->OwnMaterial();
+    t = 0;
 }
 
 void Umbrella::OnFrame() {
     constexpr float FaintestAlpha = 0.1f;
     constexpr float SecondsFaint = 1;
-    if (!_material) return;
+    if (!mat) return;
     const auto killCam = LevelController::Instance()->GetKillCam();
     if (!killCam) return;
-    if (killCam->Death()) _secondsSinceImpact += engine::Time::Delta();
-    const float solidity = killCam->Death() ? _secondsSinceImpact - SecondsFaint : 1 - killCam->NormalPosition();
-    _material->SetFloat("_Alpha", engine::Lerp(FaintestAlpha, 1.0f, solidity));
+    if (killCam->Death()) t += engine::Time::Delta();
+    mat->SetFloat("_Alpha", killCam->Death() ? engine::Lerp(FaintestAlpha, 1.0f, t - SecondsFaint)
+                                             : engine::Lerp(1.0f, FaintestAlpha, killCam->NormalPosition()));
 }

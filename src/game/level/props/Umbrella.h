@@ -15,6 +15,6 @@ protected:
     void OnFrame() override;
 
 private:
-    engine::Ref<engine::Material> _material;
-    float _secondsSinceImpact = 0;
+    engine::Ref<engine::Material> mat;
+    float t = 0;
 };

@@ -46,11 +46,8 @@ void Explosion::Explode() {
 }
 
 void Explosion::DoFeedback() {
-    if (!_killList) {
-        engine::Log::Info("Kill list null");
-        _killList.emplace();
-    }
-    for (const KillInfo& kill : *_killList) {
+    if (!_killList) engine::Log::Info("Kill list null");
+    for (const KillInfo& kill : _killList.value_or(std::vector<KillInfo>())) {
         if (!kill.Person) continue;
         engine::SceneObject& zone = kill.Person->BodyHitCollider()->Object();
         kill.Person->DoFeedBack(zone.Position(), engine::Normalized(kill.HitDirection), &zone, KillType::Body);

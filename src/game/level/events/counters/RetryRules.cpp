@@ -15,6 +15,7 @@ void DecelerateOnRetry::Reflect(engine::Type<DecelerateOnRetry>& type) {
 }
 
 void DecelerateOnRetry::OnWake() {
+    _currentLevel = LevelController::GetLevelData();
     if (!RetryHelp::IsOffered()) return;
     const auto fails = static_cast<float>(RetryHelp::CountedFails(_maxRetries).value_or(0));
     RetryHelp::SlowDown(Object(), std::pow(_factor, fails));

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+class LevelData;
+
 /// Slows a person's path and shots for each recent fail of a player whose weapon is good enough.
 class DecelerateOnRetry : public engine::Component {
 public:
@@ -14,6 +16,7 @@ private:
     float _factor = 1;
     int _maxRetries = 5;
     float _additiveTimeToKillPlayer = 2.5f;
+    engine::Ref<LevelData> _currentLevel;
 };
 
 /// Takes its object out of the mission for a player who keeps failing with a weapon that is good enough.

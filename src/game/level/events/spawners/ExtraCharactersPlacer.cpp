@@ -14,8 +14,9 @@ void ExtraCharactersPlacer::Reflect(engine::Type<ExtraCharactersPlacer>& type) {
 }
 
 void ExtraCharactersPlacer::OnFirstFrame() {
-    const auto player = engine::FindComponent<Player::CharacterShooter>();
-    if (!player) return;
+    _character = engine::FindComponent<Player::CharacterShooter>();
+    if (!_character) return;
+    const Player::CharacterShooter* player = _character.Get();
     auto candidates = _extras;
     std::erase_if(candidates, [&](const engine::SceneObject* extra) {
         if (!extra) return true;
@@ -24,9 +25,9 @@ void ExtraCharactersPlacer::OnFirstFrame() {
     });
 
     const int count = static_cast<int>(candidates.size());
-    const int wanted = _numExtras * App::GetQuality()->ExtraCharactersPercent() / 100;
-    if (count >= wanted) {
+    _maxExtras = _numExtras * App::GetQuality()->ExtraCharactersPercent() / 100;
+    if (count >= _maxExtras) {
         for (int i = 0; i < count; ++i) std::swap(candidates[i], candidates[engine::Random::Range(i, count)]);
     }
-    for (int i = 0; i < std::min(count, wanted); ++i) candidates[i]->SetActive(true);
+    for (int i = 0; i < std::min(count, _maxExtras); ++i) candidates[i]->SetActive(true);
 }

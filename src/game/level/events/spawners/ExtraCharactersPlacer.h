@@ -2,6 +2,10 @@
 
 #include "engine/scene/Component.h"
 
+namespace Player {
+class CharacterShooter;
+}
+
 /// Switches on as many of a scene's optional people as the quality level allows, among those ahead of the player.
 class ExtraCharactersPlacer : public engine::Component {
 public:
@@ -15,4 +19,7 @@ private:
     /// At full quality.
     int _numExtras = 0;
     int _maxDistance = 0;
+    engine::Ref<Player::CharacterShooter> _character;
+    /// At the current quality.
+    int _maxExtras = 0;
 };

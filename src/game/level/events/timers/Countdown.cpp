@@ -46,14 +46,16 @@ void Countdown::Start(const std::string& defaultCaption) {
 bool Countdown::Update() {
     if (!_running) return false;
     _currentTime += engine::Time::Delta();
-    const float secondsLeft = _time + _extraTime - _currentTime;
-    _running = secondsLeft > 0;
+    const float limit = _time + _extraTime;
+    const float secondsLeft = limit - _currentTime;
+    _running = _currentTime < limit;
     // A count that began before the briefing may run out before there is a HUD.
     if (const auto hud = LevelController::Instance()->GetHUD()) {
         if (!_running) {
             hud->SetShowOnScreenInfo1(false);
         } else if (_showTimer) {
-            if (secondsLeft < _remainingTimeToShow && !hud->ShowOnScreenInfo1()) hud->SetShowOnScreenInfo1(true);
+            const bool late = _remainingTimeToShow > 0 && _currentTime > limit - _remainingTimeToShow;
+            if (late && !hud->ShowOnScreenInfo1()) hud->SetShowOnScreenInfo1(true);
             hud->SetOnScreenValueTime(secondsLeft);
         }
     }

@@ -16,7 +16,7 @@ void NPCar::Reflect(engine::Type<NPCar>& type) {
 void NPCar::OnFirstFrame() {
     _endPos = _target->Position();
     if (_start) _startPos = _start->Position();
-    SpawnCarModel(Object(), _models, {0, 0.05f, 0});
+    _modelInstance = SpawnCarModel(Object(), _models, {0, 0.05f, 0});
 }
 
 void NPCar::OnPhysicsStep() {

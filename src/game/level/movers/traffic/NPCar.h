@@ -25,6 +25,7 @@ private:
 
     engine::Vector3 _endPos;
     engine::Vector3 _startPos;
+    engine::Ref<engine::SceneObject> _modelInstance;
 };
 
 /// Paints a car mesh in one colour. Nothing in the game uses it yet.

@@ -32,9 +32,11 @@ void NPCarFollowPath::SavePath(const std::vector<engine::Vector3>& positions) {
 
 void NPCarFollowPath::GeneratePath() {
     CalPath();
+    // Fewer than two waypoints give no curve, and the car stays where it is.
     if (splinePoints.empty()) return;
-    _currentPoint = FindNearestPoint();
-    Object().SetPosition(_targetPosition = splinePoints[_currentPoint]);
+    _currentSpeed = _moveSpeed;
+    _currentPoint = _startPoint = FindNearestPoint();
+    Object().SetPosition(_startPosition = _targetPosition = splinePoints[_currentPoint]);
     _lookDirection = Object().Forward();
 }
 
@@ -44,13 +46,14 @@ int NPCarFollowPath::FindNearestPoint() const {
 }
 
 void NPCarFollowPath::OnFirstFrame() {
-    const auto model = SpawnCarModel(Object(), _models, {});
-    if (const auto car = model ? model->GetComponent<Car>() : nullptr) car->Forward();
+    _modelInstance = SpawnCarModel(Object(), _models, {});
+    if (const auto car = _modelInstance ? _modelInstance->GetComponent<Car>() : nullptr) car->Forward();
 }
 
 void NPCarFollowPath::OnFrame() {
     if (splinePoints.empty() || !_running) return;
-    const engine::Vector3 velocity = engine::Normalized(splinePoints.at(_currentPoint) - _targetPosition) * _moveSpeed;
+    const engine::Vector3 velocity =
+        engine::Normalized(splinePoints.at(_currentPoint) - _targetPosition) * _currentSpeed;
     _targetPosition += velocity * engine::Time::PhysicsDelta();
     if (engine::Flattened(velocity) != engine::Vector3(0)) _lookDirection = engine::Flattened(velocity);
     Object().SetRotation(engine::Lerp(Object().Rotation(), engine::LookRotation(_lookDirection),

@@ -12,6 +12,8 @@ public:
     /// Samples the curve and puts the car on the nearest sample.
     void GeneratePath();
     int FindNearestPoint() const;
+    /// Moves on to the next sample once this one is reached, and past the last one loops or stops.
+    void CheckEnding();
 
     /// For a path editor: samples the curve and gives the waypoints' positions; then takes the edited ones back.
     std::vector<engine::Vector3> CalPath();
@@ -23,8 +25,6 @@ protected:
     void OnFrame() override;
 
 private:
-    void CheckEnding();
-
     std::vector<engine::Ref<engine::SceneObject>> points;
     float _moveSpeed = 5;
     std::vector<engine::Ref<engine::SceneObject>> _models;
@@ -36,8 +36,13 @@ private:
     bool _forward = true;
     /// For editing tools: draw the sampled curve.
     bool IsGizmos = false;
+    engine::Ref<engine::SceneObject> _modelInstance;
 
     std::vector<engine::Vector3> splinePoints;
+    /// Where the car was put when the path was built; nothing reads them.
+    engine::Vector3 _startPosition;
+    int _startPoint = 0;
+    float _currentSpeed = 0;
     int _currentPoint = 0;
     engine::Vector3 _targetPosition;
     engine::Vector3 _lookDirection;

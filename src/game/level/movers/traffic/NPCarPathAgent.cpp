@@ -10,7 +10,8 @@ REGISTER_TYPE(NPCarPathAgent);
 
 namespace {
 
-constexpr int FreeNodeTries = 52;
+/// Then one pick more is taken untested, and the car removes itself.
+constexpr int TestedRepicks = 51;
 /// A node counts as passed this many seconds ahead, and at the latest at this distance.
 constexpr float NodeLookAhead = 0.5f;
 constexpr float FollowingShare = 0.8f;
@@ -31,18 +32,27 @@ void NPCarPathAgent::SetPath(NPCarPath* path) {
 
 void NPCarPathAgent::Init() {
     _selectedSpeed = _targetSpeed = _moveSpeed.RandomValue();
-    if (!_models.empty() && !SpawnCarModel(Object(), _models, {0, 0, _modelOffset})) return GiveUp();
-    _currentNode = FindFreeNode();
+    if (!_models.empty()) {
+        _modelInstance = SpawnCarModel(Object(), _models, {0, 0, _modelOffset});
+        if (!_modelInstance) return GiveUp();
+    }
+    _currentNode = PickFreeNode();
+    // A network without nodes has nowhere to put a car.
     if (!_currentNode) return GiveUp();
     PlaceAtNode();
 }
 
-engine::Ref<NPCarPathNode> NPCarPathAgent::FindFreeNode() const {
-    for (int tries = 0; tries < FreeNodeTries; ++tries) {
-        const auto node = _path->RandomNode();
-        if (!node || !node->IsOnCoolDown()) return node;
+engine::Ref<NPCarPathNode> NPCarPathAgent::PickFreeNode() {
+    engine::Ref<NPCarPathNode> node = _path->RandomNode();
+    for (int repicks = 0; node && node->IsOnCoolDown(); ++repicks) {
+        node = _path->RandomNode();
+        if (repicks == TestedRepicks) {
+            // At the end of the frame; the node it was placed at still cools down.
+            engine::Destroy(&Object());
+            break;
+        }
     }
-    return nullptr;
+    return node;
 }
 
 void NPCarPathAgent::GiveUp() {
@@ -57,8 +67,10 @@ void NPCarPathAgent::PlaceAtNode() {
 }
 
 void NPCarPathAgent::OnFrame() {
+    // The template car has no network until its clones are made from it, and then goes.
     if (isBreak || !_path) return;
-    if (!_currentNode) return Init();
+    if (!_currentNode) Init();
+    if (!_currentNode) return;
     const engine::Vector3 toNode = _currentNode->Object().Position() - Object().Position();
     const float speed = engine::Length(GetComponent<engine::RigidBody>()->Velocity());
     if (engine::Length(toNode) < NodeLookAhead * std::max(speed, 1.0f)) {

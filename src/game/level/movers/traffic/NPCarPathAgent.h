@@ -17,18 +17,20 @@ public:
     void OnForwardTriggerStay(TriggerForward::Toucher other) override;
     void OnForwardTriggerExit(TriggerForward::Toucher) override;
 
+    void Init();
+    /// At a dead end: back to a random entry node, hidden until that node is free.
+    void TryTeleport();
+    void Teleport();
+    engine::Routine SpawnWait();
+
 protected:
     void OnFrame() override;
 
 private:
-    void Init();
-    engine::Ref<NPCarPathNode> FindFreeNode() const;
+    engine::Ref<NPCarPathNode> PickFreeNode();
     void GiveUp();
     void PlaceAtNode();
     void Drive(engine::Vector3 direction);
-    void TryTeleport();
-    void Teleport();
-    engine::Routine SpawnWait();
 
     Utils::Range _moveSpeed;
     /// For each unit of speed.
@@ -43,6 +45,7 @@ private:
     float _selectedSpeed = 0;
     float _targetSpeed = 0;
     float _accelerationMultiplier = 1;
+    engine::Ref<engine::SceneObject> _modelInstance;
     /// Gave up for good: it found no free node or no model it may use.
     bool isBreak = false;
 };

@@ -30,8 +30,12 @@ engine::Ref<NPCarPath> NPCarPathNode::Path() const {
     return Object().Parent()->GetComponent<NPCarPath>();
 }
 
+void NPCarPathNode::OnFrame() {
+    if (_coolDownTime > 0) _coolDownTime -= engine::Time::Delta();
+}
+
 void NPCarPathNode::SetCoolDown() {
-    _coolDownEnd = engine::Time::Now() + Path()->NodeSpawnCoolDown();
+    _coolDownTime = Path()->NodeSpawnCoolDown();
 }
 
 void NPCarPathNode::AddPrevious(NPCarPathNode* node) {

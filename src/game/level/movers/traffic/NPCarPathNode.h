@@ -25,7 +25,7 @@ public:
 
     /// Keeps further cars from being placed here for a while; they may still drive through.
     void SetCoolDown();
-    bool IsOnCoolDown() const { return engine::Time::Now() < _coolDownEnd; }
+    bool IsOnCoolDown() const { return _coolDownTime > 0; }
 
     // Editing the graph.
     void AddNext(NPCarPathNode* node);
@@ -40,9 +40,11 @@ public:
 
 protected:
     void OnWake() override;
+    void OnFrame() override;
 
 private:
     List _nexts;
     List _previous;
-    float _coolDownEnd = 0;
+    /// Seconds of game time still to run.
+    float _coolDownTime = 0;
 };

@@ -23,24 +23,28 @@ void AlphaAnimator::Reflect(engine::Type<AlphaAnimator>& type) {
 }
 
 void AlphaAnimator::GetRenderers() {
-    _faded.emplace();
+    renderers.clear();
     for (engine::Renderer* renderer : Object().GetComponentsInChildren<engine::Renderer>()) {
-        if (!renderer->SharedMaterial() || !renderer->SharedMaterial()->HasProperty(shaderColorParamName)) continue;
-        _faded->push_back({renderer->OwnMaterial(), renderer->OwnMaterial()->GetColor(shaderColorParamName).a});
+        if (renderer->SharedMaterial() && renderer->SharedMaterial()->HasProperty(shaderColorParamName))
+            renderers.emplace_back(renderer);
     }
+    alphaBkps.emplace();
+    for (const auto& renderer : renderers)
+        alphaBkps->push_back(renderer->OwnMaterial()->GetColor(shaderColorParamName).a);
 }
 
 void AlphaAnimator::SetAlpha(float alpha) {
-    if (!_faded) return;
-    for (const auto& [material, fullAlpha] : *_faded) {
-        if (material)
-            material->SetColor(shaderColorParamName,
-                               material->GetColor(shaderColorParamName).WithAlpha(fullAlpha * alpha));
+    if (!alphaBkps) return;
+    for (size_t i = 0; i < renderers.size(); ++i) {
+        if (!renderers[i]) continue;
+        const engine::Ref<engine::Material> material = renderers[i]->OwnMaterial();
+        material->SetColor(shaderColorParamName,
+                           material->GetColor(shaderColorParamName).WithAlpha(alphaBkps->at(i) * alpha));
     }
 }
 
 void AlphaAnimator::Enter(Phase phase) {
-    _phase = phase;
+    _currentState = phase;
     _time = 0;
 }
 
@@ -51,7 +55,8 @@ void AlphaAnimator::OnEnable() {
 
 void AlphaAnimator::OnFirstFrame() {
     GetRenderers();
-    if (!_onEnable.enable && _phase != Phase::Disappearing) _phase = Phase::Looping;
+    // A fade-out asked for before the first frame goes ahead.
+    if (!_onEnable.enable && _currentState != Phase::Disappearing) _currentState = Phase::Looping;
 }
 
 void AlphaAnimator::OnDisable() {
@@ -65,8 +70,8 @@ void AlphaAnimator::Play(const State& state) {
 }
 
 void AlphaAnimator::OnFrame() {
-    if (!_faded) return;
-    switch (_phase) {
+    if (!alphaBkps) return;
+    switch (_currentState) {
         case Phase::None: return SetAlpha(1);
         case Phase::Appearing: {
             const bool over = _time > 1;
@@ -85,12 +90,12 @@ void AlphaAnimator::OnFrame() {
 }
 
 void AlphaAnimator::Disappear(bool destroy) {
-    _toDestroy = destroy;
+    toDestroy = destroy;
     if (!_onDisable.enable) return Vanish();
     Enter(Phase::Disappearing);
 }
 
 void AlphaAnimator::Vanish() {
-    if (_toDestroy) return engine::Destroy(&Object());
+    if (toDestroy) return engine::Destroy(&Object());
     Object().SetActive(false);
 }

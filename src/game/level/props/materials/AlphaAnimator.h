@@ -6,7 +6,7 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
-class Material;
+class Renderer;
 }
 
 /// Fades the alpha of one colour of the materials at and below its object: in, round a loop, and out.
@@ -42,11 +42,7 @@ protected:
     void OnDisable() override;
 
 private:
-    enum class Phase { None, Appearing, Looping, Disappearing };
-    struct Faded {
-        engine::Ref<engine::Material> material;
-        float fullAlpha;
-    };
+    enum class Phase { None = -1, Appearing = 0, Looping = 1, Disappearing = 2 };
 
     void Enter(Phase phase);
     void Disappear(bool destroy);
@@ -58,8 +54,10 @@ private:
     State _onDisable;
     std::string shaderColorParamName;
 
-    Phase _phase = Phase::Appearing;
+    Phase _currentState = Phase::Appearing;
     float _time = 0;
-    bool _toDestroy = false;
-    std::optional<std::vector<Faded>> _faded;
+    /// Their alphas before any change, in the same order; missing until they are collected.
+    std::optional<std::vector<float>> alphaBkps;
+    std::vector<engine::Ref<engine::Renderer>> renderers;
+    bool toDestroy = false;
 };

@@ -12,11 +12,11 @@ void CityMaterial::Reflect(engine::Type<CityMaterial>& type) {
 
 void CityMaterial::OnFrame() {
     if (!_newMaterial) return;
-    if (!_city) {
-        _city = engine::FindComponent<City>();
+    if (!city) {
+        city = engine::FindComponent<City>();
         return;
     }
-    for (engine::Renderer* renderer : _city->Object().GetComponentsInChildren<engine::Renderer>()) {
+    for (engine::Renderer* renderer : city->Object().GetComponentsInChildren<engine::Renderer>()) {
         if (renderer->SharedMaterial() == _original) renderer->SetSharedMaterial(_newMaterial);
     }
     engine::Destroy(this);

@@ -20,5 +20,5 @@ protected:
 private:
     engine::Ref<engine::Material> _original;
     engine::Ref<engine::Material> _newMaterial;
-    engine::Ref<City> _city;
+    engine::Ref<City> city;
 };

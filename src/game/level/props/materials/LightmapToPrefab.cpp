@@ -14,11 +14,11 @@ void LightmapToPrefab::Reflect(engine::Type<LightmapToPrefab>& type) {
     using Self = LightmapToPrefab;
     type.Field("m_RendererInfo0", &Self::m_RendererInfo0).Field("m_RendererInfo1", &Self::m_RendererInfo1);
     type.Field("m_RendererInfo2", &Self::m_RendererInfo2).Field("m_RendererInfo3", &Self::m_RendererInfo3);
-    type.Field("type", &Self::_type).Method("Apply", &Self::Apply);
+    type.Field("type", &Self::type).Method("Apply", &Self::Apply);
 }
 
 LightmapToPrefab::List& LightmapToPrefab::GetList() {
-    switch (_type) {
+    switch (type) {
         case LightMapType::晴天: return m_RendererInfo0;
         case LightMapType::雨天: return m_RendererInfo1;
         case LightMapType::黄昏: return m_RendererInfo2;

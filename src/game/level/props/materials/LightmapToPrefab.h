@@ -37,5 +37,5 @@ private:
     List m_RendererInfo1;
     List m_RendererInfo2;
     List m_RendererInfo3;
-    LightMapType _type{};
+    LightMapType type{};
 };

@@ -24,8 +24,12 @@ void ObjectAnimation::OnFrame() {
     if (!_animationPlaying || _animationFinished || _animationSteps.empty()) return;
     _timer += engine::Time::Delta();
     if (_timer > _animationSteps.at(_step).startTime + _animationSteps.at(_step).duration) {
-        _animationFinished = ++_step == _animationSteps.size();
-        if (_animationFinished) return;
+        if (_step + 1 >= _animationSteps.size()) {
+            _animationPlaying = false;
+            _animationFinished = true;
+            return;
+        }
+        ++_step;
     }
     const AnimStep& step = _animationSteps[_step];
     if (_timer <= step.startTime) return;

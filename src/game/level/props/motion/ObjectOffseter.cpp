@@ -18,11 +18,12 @@ void ObjectOffseter::OnFrame() {
     }
 }
 
-void ObjectOffseter::GiveBody(engine::SceneObject& entry) const {
+void ObjectOffseter::GiveBody(engine::SceneObject& entry) {
     const auto original = Object().Parent()->FindChild(Object().Parent()->Name() + "Body");
-    if (entry.FindChild(original->Name() + "(Clone)")) return;
-    engine::Instantiate(original, &entry)
-        ->SetLocalPosition(original->LocalPosition() - entry.Parent()->LocalPosition());
+    bodyInst = entry.FindChild(original->Name() + "(Clone)");
+    if (bodyInst) return;
+    bodyInst = engine::Instantiate(original, &entry);
+    bodyInst->SetLocalPosition(original->LocalPosition() - entry.Parent()->LocalPosition());
 }
 
 void ObjectOffseter::Stack(engine::SceneObject& entry, float level) const {

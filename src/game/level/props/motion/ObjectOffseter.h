@@ -11,7 +11,7 @@ protected:
     void OnFrame() override;
 
 private:
-    void GiveBody(engine::SceneObject& entry) const;
+    void GiveBody(engine::SceneObject& entry);
     void Stack(engine::SceneObject& entry, float level) const;
 
     float posOffset = 0.18f;
@@ -19,4 +19,6 @@ private:
     /// Whose position and scale each entry's first child takes.
     engine::Ref<engine::SceneObject> posSlot;
     std::vector<engine::Ref<engine::SceneObject>> updates;
+    /// The body found or made for the last entry handled.
+    engine::Ref<engine::SceneObject> bodyInst;
 };

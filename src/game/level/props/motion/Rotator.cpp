@@ -10,11 +10,11 @@ void Rotator::Reflect(engine::Type<Rotator>& type) {
 }
 
 void Rotator::OnFirstFrame() {
-    Object().SetLocalEulerAngles({0, Object().Position().z * _rotationPhase, 0});
+    _transform->SetLocalEulerAngles({0, _transform->Position().z * _rotationPhase, 0});
 }
 
 void Rotator::OnFrame() {
-    Object().Rotate({0, _rotationSpeed * engine::Time::Delta(), 0});
+    _transform->Rotate({0, _rotationSpeed * engine::Time::Delta(), 0});
 }
 
 void TurnHelices::Reflect(engine::Type<TurnHelices>& type) {

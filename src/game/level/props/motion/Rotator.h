@@ -8,12 +8,14 @@ public:
     static void Reflect(engine::Type<Rotator>& type);
 
 protected:
+    void OnWake() override { _transform = &Object(); }
     void OnFirstFrame() override;
     void OnFrame() override;
 
 private:
     float _rotationSpeed = 0;
     float _rotationPhase = 0;
+    engine::Ref<engine::SceneObject> _transform;
 };
 
 /// Adds to each of its object's Euler angles, in degrees a second.

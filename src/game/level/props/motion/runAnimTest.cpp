@@ -9,6 +9,10 @@ void runAnimTest::Reflect(engine::Type<runAnimTest>& type) {
     type.Field("speed", &runAnimTest::speed);
 }
 
+void runAnimTest::OnFirstFrame() {
+    animtor = GetComponent<engine::Animator>();
+}
+
 void runAnimTest::OnFrame() {
-    GetComponent<engine::Animator>()->SetFloat("Speed", speed);
+    animtor->SetFloat("Speed", speed);
 }

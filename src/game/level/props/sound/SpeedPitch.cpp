@@ -22,8 +22,8 @@ void SpeedPitch::OnFrame() {
     const float turned = engine::Distance(angles, std::exchange(_lastRotation, angles));
     const float delta = engine::Time::Delta();
     if (delta == 0) return;
-    const float wanted =
-        engine::Time::Scale() * (_pitchOffset + (moved * _translationSensivity + turned * _rotationSensivity) / delta);
+    const float wanted = engine::Time::Scale() *
+                         (_pitchOffset + moved / delta * _translationSensivity + turned / delta * _rotationSensivity);
     engine::AudioSource& source = *GetComponent<engine::AudioSource>();
     source.SetPitch(engine::Lerp(source.Pitch(), wanted, pitchAdjustSpeed * delta));
 }

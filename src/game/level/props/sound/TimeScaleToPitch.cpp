@@ -10,8 +10,11 @@ void TimeScaleToPitch::Reflect(engine::Type<TimeScaleToPitch>& type) {
     type.Field("_power", &TimeScaleToPitch::_power);
 }
 
+void TimeScaleToPitch::OnFirstFrame() {
+    _source = GetComponent<engine::AudioSource>();
+}
+
 void TimeScaleToPitch::OnFrame() {
     const float scale = GameTime::TimeScale();
-    if (std::exchange(_lastTimeScale, scale) != scale)
-        GetComponent<engine::AudioSource>()->SetPitch(std::pow(scale, _power));
+    if (std::exchange(_lastTimeScale, scale) != scale) _source->SetPitch(std::pow(scale, _power));
 }

@@ -11,7 +11,8 @@ class BoatBehaviour : public engine::Component {
 public:
     static void Reflect(engine::Type<BoatBehaviour>& type);
 
-    engine::Vector3 CalculateNewPos() const;
+    /// Also rests the boat at its calm height first, and keeps the two points it sampled.
+    engine::Vector3 CalculateNewPos();
 
 protected:
     void OnFirstFrame() override { OnFrame(); }
@@ -25,4 +26,7 @@ private:
     float _vehicleLength = 1;
     /// The side of the square that the map covers.
     float seaRadius = 2217.86f;
+    /// The bow's and the stern's points on the waves, as last sampled.
+    engine::Vector3 front;
+    engine::Vector3 back;
 };

@@ -12,43 +12,45 @@ void Vehicle::Reflect(engine::Type<Vehicle>& type) {
 }
 
 void Vehicle::OnWake() {
-    _animator = GetComponent<engine::Animator>();
+    carAnim = GetComponent<engine::Animator>();
 }
 
 void Vehicle::SetAnimationSpeed(float speed) {
-    if (_animator) _animator->SetFloat("Speed", speed);
+    if (carAnim) carAnim->SetFloat("Speed", speed);
 }
 
 void Vehicle::Run(float speed) {
     SetAnimationSpeed(speed);
-    if (!_animator || moveAudio.empty()) return;
+    if (!carAnim || moveAudio.empty()) return;
     AudioManager& audio = *AudioManager::Instance();
     if (speed == 0) return audio.StopAudio(moveAudio);
     if (!audio.IsPlay(moveAudio)) audio.PlayAudio(moveAudio, false, 1);
 }
 
 void Vehicle::Dead() {
-    _stopped = true;
+    isDead = true;
     SetAnimationSpeed(0);
     if (!moveAudio.empty()) AudioManager::Instance()->StopAudio(moveAudio);
 }
 
 void Car::Forward() {
     SetAnimationSpeed(1);
-    _stopped = true;
+    isDead = true;
 }
 
 void Car::Dead() {
-    if (_animator) _animator->SetTrigger("Dead");
+    if (carAnim) carAnim->SetTrigger("Dead");
     Vehicle::Dead();
 }
 
 void Car::OnFrame() {
-    if (_stopped) return;
+    if (isDead) return;
     const engine::Vector3 position = Object().Position();
     Run(engine::Distance(position, std::exchange(_lastPosition, position)));
 }
 
 void helicopter::OnFrame() {
-    if (!_stopped) Run(1);
+    if (isDead) return;
+    _lastPosition = Object().Position();
+    Run(1);
 }

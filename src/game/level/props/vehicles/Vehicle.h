@@ -20,11 +20,16 @@ protected:
     /// Without an animator it does nothing.
     void Run(float speed);
 
-    engine::Ref<engine::Animator> _animator;
-    bool _stopped = false;
+    /// Seen on the previous frame; the first frame measures from the world's origin.
+    engine::Vector3 _lastPosition;
+    engine::Ref<engine::Animator> carAnim;
 
 private:
     std::string moveAudio;
+
+protected:
+    /// Stopped for good.
+    bool isDead = false;
 };
 
 /// Its speed is the distance moved in each frame.
@@ -36,9 +41,6 @@ public:
 
 protected:
     void OnFrame() override;
-
-private:
-    engine::Vector3 _lastPosition;
 };
 
 class helicopter : public Vehicle {

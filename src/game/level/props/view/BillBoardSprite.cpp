@@ -14,8 +14,6 @@ void BillBoardSprite::Reflect(engine::Type<BillBoardSprite>& type) {
 }
 
 void BillBoardSprite::OnWake() {
-    _tilesX = std::max(_tilesX, 1);
-    _tilesY = std::max(_tilesY, 1);
     GetComponent<engine::Renderer>()->WillDraw.Add(this, &BillBoardSprite::Face);
 }
 
@@ -27,9 +25,11 @@ void BillBoardSprite::Face(engine::Camera& camera) {
 }
 
 void BillBoardSprite::OnFrame() {
+    if (_tilesX == 0) _tilesX = 1;
+    if (_tilesY == 0) _tilesY = 1;
     if (!_animated || FrameCount() <= 1) return;
-    _time += engine::Time::Delta() * _animationSpeed;
-    _currentFrame = engine::TruncateToInt(_time) % FrameCount();
+    time += engine::Time::Delta() * _animationSpeed;
+    _currentFrame = engine::TruncateToInt(time) % FrameCount();
     const engine::Vector2 tile = 1.0f / engine::Vector2(_tilesX, _tilesY);
     engine::Material& material = *GetComponent<engine::Renderer>()->OwnMaterial();
     material.SetMainTextureScale(tile);

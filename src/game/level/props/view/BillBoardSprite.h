@@ -13,7 +13,7 @@ public:
 
     int FrameCount() const { return _tilesX * _tilesY; }
     int CurrentFrame() const { return _currentFrame; }
-    void SetCurrentFrame(int frame) { _time = static_cast<float>(frame); }
+    void SetCurrentFrame(int frame) { time = static_cast<float>(frame); }
     void Face(engine::Camera& camera);
 
 protected:
@@ -30,5 +30,5 @@ private:
     bool lockUp = false;
 
     int _currentFrame = 0;
-    float _time = 0;
+    float time = 0;
 };

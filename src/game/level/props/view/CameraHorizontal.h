@@ -1,7 +1,5 @@
 #pragma once
 
-#include <tuple>
-
 #include "engine/scene/Component.h"
 
 /// Keeps how wide its camera sees, whatever the shape of the screen. A value of 0 is taken from the camera.
@@ -23,6 +21,8 @@ protected:
 private:
     float _fieldOfView = 0;
     float _orthographicSize = 0;
-    /// The projection, aspect and width last applied: until one changes, others may set the camera.
-    std::tuple<bool, float, float> _applied;
+    /// What the last adjustment was made for.
+    float _computedAspect = 0;
+    float _computedFieldOfView = 0;
+    float _computedOrtographicSize = 0;
 };

@@ -10,7 +10,7 @@ void CameraViewport::Reflect(engine::Type<CameraViewport>& type) {
     type.Field("_widthOverride", &CameraViewport::_widthOverride)
         .Field("_startOverride", &CameraViewport::_startOverride)
         .Field("_applyOnPause", &CameraViewport::_applyOnPause);
-    type.Method("Reset", &CameraViewport::Reset).Method("SetWidth", &CameraViewport::Reset);
+    type.Method("Reset", &CameraViewport::Reset).Method("SetWidth", &CameraViewport::SetWidth);
 }
 
 void CameraViewport::Reset() {
@@ -20,9 +20,16 @@ void CameraViewport::Reset() {
 void CameraViewport::OnFirstFrame() {
     const auto mission = LevelController::Instance();
     if (!mission) return;
-    mission->LevelEnded.Add(this, &CameraViewport::Reset);
+    mission->LevelEnded.Add(this, &CameraViewport::LevelEnded);
     mission->StateChanged.Add(this, [this](LevelController::LevelState) { HandleStateChanged(); });
     if (_startOverride) StartRoutine(ResetAtEndOfFrame());
+}
+
+void CameraViewport::OnDestroy() {
+    const auto mission = LevelController::Instance();
+    if (!mission) return;
+    mission->LevelEnded.RemoveAll(this);
+    mission->StateChanged.RemoveAll(this);
 }
 
 engine::Routine CameraViewport::ResetAtEndOfFrame() {
@@ -32,5 +39,6 @@ engine::Routine CameraViewport::ResetAtEndOfFrame() {
 
 void CameraViewport::HandleStateChanged() {
     const LevelController& mission = *LevelController::Instance();
-    if (mission.IsSniping() || (_applyOnPause && mission.State() == LevelController::LevelState::Paused)) Reset();
+    if (mission.IsSniping()) return Reset();
+    if (_applyOnPause && mission.State() == LevelController::LevelState::Paused) SetWidth();
 }

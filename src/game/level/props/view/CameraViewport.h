@@ -8,13 +8,19 @@ public:
     static void Reflect(engine::Type<CameraViewport>& type);
 
     void Reset();
+    /// The same as `Reset`.
+    void SetWidth() { Reset(); }
+
+    /// On every change of the mission's state; what it was before does not matter.
+    void HandleStateChanged();
+    void LevelEnded() { SetWidth(); }
 
 protected:
     void OnFirstFrame() override;
+    void OnDestroy() override;
 
 private:
     engine::Routine ResetAtEndOfFrame();
-    void HandleStateChanged();
 
     /// Authored with the camera; the viewport always becomes the full screen.
     float _widthOverride = 0;

@@ -8,15 +8,15 @@
 REGISTER_TYPE(Skydome);
 
 void Skydome::Reflect(engine::Type<Skydome>& type) {
-    type.Field("_PositionOffset", &Skydome::_positionOffset).Field("_rotationSpeed", &Skydome::_rotationSpeed);
+    type.Field("_PositionOffset", &Skydome::_PositionOffset).Field("_rotationSpeed", &Skydome::_rotationSpeed);
     type.Field("_useMainCamera", &Skydome::_useMainCamera).Field("_followRotation", &Skydome::_followRotation);
 }
 
 void Skydome::OnWake() {
     const auto renderer = GetComponent<engine::Renderer>();
-    if (_useMainCamera || !renderer) return;
+    if (!renderer) return;
     renderer->WillDraw.Add(this, [this](engine::Camera& camera) {
-        if (IsEnabled()) Object().SetPosition(camera.Object().Position() + _positionOffset);
+        if (IsEnabled() && !_useMainCamera) Object().SetPosition(camera.Object().Position() + _PositionOffset);
     });
 }
 
@@ -25,6 +25,6 @@ void Skydome::OnFrame() {
     if (!_useMainCamera || !LevelController::Instance()) return;
     const auto camera = LevelController::Instance()->CurrentCamera();
     if (!camera) return;
-    Object().SetPosition(camera->Position() + _positionOffset);
+    Object().SetPosition(camera->Position() + _PositionOffset);
     if (_followRotation) Object().SetEulerAngles({0, camera->EulerAngles().y, 0});
 }

@@ -12,7 +12,7 @@ protected:
     void OnFrame() override;
 
 private:
-    engine::Vector3 _positionOffset;
+    engine::Vector3 _PositionOffset;
     float _rotationSpeed = 0;
     bool _useMainCamera = false;
     /// Turns with the mission's camera instead of by itself.
