@@ -6,7 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    const CommonRankData list = RankAnswers::ReadList(text);
+    const CommonRankData list = RankAnswers::DealArrayData(text);
     for (const CommonRankItem& item : list.ranks) {
         if (item.uid.empty()) std::abort();
         item.ToString();

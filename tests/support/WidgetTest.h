@@ -50,6 +50,14 @@ protected:
         return hit ? hit->Name() : "";
     }
 
+    /// How opaque the object's widget is drawn, with the alpha it inherits; 0 while it is not drawn at all.
+    static float DrawnAlpha(const engine::SceneObject& object) {
+        const engine::Ref<engine::Element> element = object.GetComponent<engine::Element>();
+        const engine::ShownElement* shown =
+            element ? engine::SystemOf<engine::UiSystem>().Tree().Find(*element) : nullptr;
+        return shown ? shown->tint.a : 0;
+    }
+
     static constexpr engine::Vector2 Middle{640, 360};
 
     engine::InputDevice& device = engine::InputDevice::Current();

@@ -116,7 +116,6 @@ local countries = {
   PVPColumnGrade: text('Others of your grade', '同段位玩家'),
   PVPAroundYou: text('Players around you', '你附近的玩家'),
   PVPWaitRanks: text('Fetching the rankings…', '正在获取排行榜……'),
-  PVPNoOthersOfGrade: text('Nobody else holds your grade yet. Win matches to meet the marksmen above you.', '你的段位暂时还没有其他玩家。赢下比赛，去挑战更高段位的射手。'),
   WorldPVPStartTimeTip: text('Season ends in {0}', '本赛季剩余 {0}'),
   WorldPVPRewardTimeTip: text('Rewards are paid in {0}', '{0}后发放奖励'),
   RewardRankRange: text('Places {0}–{1}', '第{0}-{1}名'),

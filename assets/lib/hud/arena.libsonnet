@@ -98,6 +98,7 @@ local settle = ui.box('PVPSettle').fill().hidden().with([ui.c('GameScreen.Screen
   _quitButton: './Quit',
   _quitButtonWait: './Quit/Wait',
   _quitButtonLabel: './Quit/Label',
+  _screenManager: '..',
   _labelAnimationTime: 0.6,
   _waitBetweenAnimations: 0.25,
   _missionReward: reward('Mission'),

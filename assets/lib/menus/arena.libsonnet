@@ -87,9 +87,7 @@ local gradePage = ui.box('Grade', PageSize, [
   ui.box('Header', [Page, 30], [seriesColumns, gradeColumns.hidden()]).top(92),
   ui.list('Rows', [Page, 320], [Page - 20, RowHeight], [gradeRow, separator('Separator', 'PVPColumnGrade')]).bottom(0),
   ui.box('Wait', [300, 100], [ui.box('Busy', [56, 56], ui.spinner(56)).top(0), ui.label('Label', 'PVPWaitRanks', 'body', [300, 30]).bottom(0)]).at(0, -60),
-  ui.label('NoOthers', 'PVPNoOthersOfGrade', 'body', [Page - 80, 64]).at(0, -60).hidden(),
 ]).with(ui.c('PVPArneaShow')).with(ui.c('PVPRankGradeArnea', {
-  _noOthers: './NoOthers',
   _rankGradeArneaName: './Mine/Title',
   _rankGradeTexture: './Mine/Badge',
   _labelByPlayerTypeTF: './Header',

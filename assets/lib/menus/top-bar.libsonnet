@@ -117,6 +117,8 @@ local profileFields = {
         s.c('TipsPanel', { tips: './Text' }),
         s.c('DelayHide', { DelayTime: 2.6 }),
         s.c('AlphaTween', { from: 0, to: 1, duration: 2.6, curve: [[0, 0], [0.06, 1], [0.86, 1], [1, 0]] }),
+        // A tip that has gone away is shown again later: its fade starts over each time.
+        s.c('UITweenerControl'),
       ]),
     ]).bottom(40).with([s.c('Canvas', { overrideSorting: true, sortingOrder: 1000 }), s.c('TipsManager', { _tipPanel: './Tip', _endPos: [0, 270, 0] })]),
 }

@@ -2,6 +2,7 @@
 // first-time guide over both. Its pins on the map open it.
 local delivery = import 'delivery.libsonnet';
 local wanted = import 'events/wanted.libsonnet';
+local dialogs = import 'menus/dialogs.libsonnet';
 local menus = import 'menus/menus.libsonnet';
 local s = import 'scene.libsonnet';
 local ui = import 'ui.libsonnet';
@@ -122,7 +123,7 @@ local window = ui.window('Wanted', [
     _selectedCardHint2: 'Guide/PickHint2',
     _investigateHint: 'Guide/InvestigateHint',
     _bossHint: 'Guide/BossHint',
-    _dialogPopup: 'Popups/Dialog',
+    _dialogPopup: 'Popups/WantedNotice',
   }),
 ], [
   menus.backdrop('Night'),
@@ -134,6 +135,8 @@ local window = ui.window('Wanted', [
 
 {
   windows: [window],
+  // The guide's notices have no title.
+  popups: [dialogs.dialog('WantedNotice', titled=false) + { isShared:: false }],
   screens: [menus.screen('Wanted', ['Wanted'])],
   components: [ui.c('Menu.WantedPinTutorialPresenter', {
     _popupNotEnoughSoftCurrency: 'Popups/BuyMoney',

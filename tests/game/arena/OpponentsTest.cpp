@@ -126,6 +126,24 @@ TEST_F(OpponentsTest, FillsTheGradeTabFromTheBand) {
     EXPECT_EQ(Arena().GetPVPScore(), 520);
 }
 
+// The world ranking takes the player's own rank only from an answer that names it.
+TEST_F(OpponentsTest, TheWorldRankingKeepsTheOwnRankUnlessTheAnswerGivesOne) {
+    silent = true;
+    SetScore(500);
+    UPlayerUtils::Save("SavePVPRank", 12);
+    const std::string entries = R"({"data":[{"uid":"7001","nickname":"a","score":900,"rank":1}])";
+    for (const auto& [answer, rank] :
+         {std::pair{entries + "}", 12}, {entries + R"(,"myRank":{"score":520,"rank":5}})", 5}}) {
+        services.web.Answer("inproc://ranks/ranks/getR", answer);
+        std::optional<std::vector<PVPUser>> users;
+        Arena().GetPVPRankList({engine::NoOwner, [&](const std::vector<PVPUser>& list) { users = list; }});
+        ASSERT_TRUE(RunUntil([&] { return users.has_value(); }));
+        EXPECT_EQ(users->size(), 1u);
+        EXPECT_EQ(Arena().GetPVPRank(), rank) << answer;
+    }
+    EXPECT_EQ(Arena().GetPVPScore(), 520);
+}
+
 TEST_F(OpponentsTest, AnswersEachRequestItsOwnCallbackAndOpensTheTopGrade) {
     silent = true;
     SetScore(3950);

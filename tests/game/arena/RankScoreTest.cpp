@@ -170,13 +170,13 @@ TEST_F(RankScoreTest, CountsTheSeasonDownToMonday) {
 
 TEST(RankAnswersTest, ReadsListsLeniently) {
     const auto nested =
-        RankAnswers::ReadList(R"({"data":{"data":[{"uid":"7","nickname":"a\\\\b","score":"12.9","rank":3}]}})");
+        RankAnswers::DealArrayData(R"({"data":{"data":[{"uid":"7","nickname":"a\\\\b","score":"12.9","rank":3}]}})");
     ASSERT_EQ(nested.ranks.size(), 1);
     EXPECT_EQ(nested.ranks[0].nickname, "ab");
     EXPECT_EQ(nested.ranks[0].score, 12);
     EXPECT_FALSE(nested.hasMyRank);
 
-    const auto mixed = RankAnswers::ReadList(
+    const auto mixed = RankAnswers::DealArrayData(
         R"({"data":[{"uid":"","score":1,"rank":1},{"uid":"8","score":"x","rank":2},{"uid":"9","rank":3},)"
         R"({"uid":"-3","score":1,"rank":5},{"uid":"abc","score":1,"rank":6},{"uid":"12x","score":1,"rank":7},)"
         R"({"uid":"10","score":-5,"rank":4}],"myRank":{"uid":"10","score":-5,"rank":4}})");
@@ -186,7 +186,7 @@ TEST(RankAnswersTest, ReadsListsLeniently) {
     EXPECT_EQ(mixed.myRank.rankNum, 4);
 
     for (const char* nonsense : {"", "null", "[1,2]", "{\"data\":5", "{\"rows\":[]}"}) {
-        EXPECT_EQ(RankAnswers::ReadList(nonsense).data, "") << nonsense;
+        EXPECT_EQ(RankAnswers::DealArrayData(nonsense).data, "") << nonsense;
     }
     EXPECT_EQ(RankAnswers::ReadUpload(R"({"data":{"score":"61","score_ext":0}})").score, 61);
     EXPECT_EQ(RankAnswers::ReadUpload(R"({"data":{"score":"x"}})").score, -1);

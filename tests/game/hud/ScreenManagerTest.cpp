@@ -7,6 +7,15 @@
 
 namespace {
 
+/// Counts the times that its object has been shown.
+struct ShowingTally : engine::Component {
+    static void Reflect(engine::Type<ShowingTally>&) {}
+    void OnEnable() override { ++shown; }
+    static inline int shown = 0;
+};
+
+REGISTER_TYPE(ShowingTally);
+
 class ScreenManagerTest : public WidgetTest {
 protected:
     ScreenManagerTest() {
@@ -15,7 +24,7 @@ protected:
             {"name": "Popups", "components": [{"$type": "Menu.WindowManager"}], "children": [
                 {"name": "LevelUp", "active": false, "components": [{"$type": "AudioSource"}, {"$type": "LevelUp"}]},
                 {"name": "NewCity", "active": false,
-                 "components": [{"$type": "AudioSource"}, {"$type": "NewCityPopup", "_levelUp2Delay": 9}]},
+                 "components": [{"$type": "AudioSource"}, {"$type": "NewCityPopup", "_levelUp2Delay": 9}, {"$type": "ShowingTally"}]},
                 {"name": "Dialog", "active": false, "components": [{"$type": "Panel", "depth": 6}, {"$type": "Menu.PopupWindow"}]}]})");
         screens = Get<GameScreen::ScreenManager>("Screens");
     }
@@ -56,9 +65,21 @@ TEST_F(ScreenManagerTest, ACelebrationHiddenWithItsParentLetsTheNextPopupIn) {
     EXPECT_TRUE(Named("NewCity").IsActiveSelf());
 }
 
-TEST_F(ScreenManagerTest, APopupIsNotQueuedBehindItself) {
+// A mission's interface that is unloaded while a popup waits lets that popup in, but nothing of it shows or runs.
+TEST_F(ScreenManagerTest, AWaitingPopupOpensNothingInAnInterfaceThatIsUnloaded) {
+    screens->ShowPopup<LevelUp>();
+    screens->ShowPopup<NewCityPopup>();
+    const int shown = ShowingTally::shown;
+    engine::DestroyNow(root.Get());
+    RunFrames(2);
+    EXPECT_EQ(ShowingTally::shown, shown);
+}
+
+TEST_F(ScreenManagerTest, APopupAskedForWhileItShowsWaitsBehindItself) {
     screens->ShowPopup<Menu::PopupWindow>();
     screens->ShowPopup<Menu::PopupWindow>();
+    Close("Dialog");
+    EXPECT_EQ(OpenPopups(), "Dialog");
     Close("Dialog");
     EXPECT_EQ(OpenPopups(), "");
 }

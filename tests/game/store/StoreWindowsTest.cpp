@@ -363,8 +363,11 @@ TEST_F(StoreWindows, AGiftCodesTipsRiseBelowThePanelAndNeverCoverItsTitleOrInput
             // Every frame of its life, from where it appears to where it rests and fades.
             const auto shown = [&] { return tip && tip->IsActiveInHierarchy(); };
             double life = 0;
+            float strongest = 0;
             std::string fault;
             for (; shown() && fault.empty(); life += FrameSeconds) {
+                strongest = std::max(
+                    strongest, DrawnAlpha(tip->GetComponentInChildren<engine::TextFace>()->GetElement().Object()));
                 const engine::Rect place = OnScreen(*tip);
                 const auto at = [&](const char* what) {
                     return fmt::format("{} at {:.2f} s, y {}", what, life, place.y);
@@ -377,6 +380,7 @@ TEST_F(StoreWindows, AGiftCodesTipsRiseBelowThePanelAndNeverCoverItsTitleOrInput
             }
             EXPECT_EQ(fault, "");
             EXPECT_GT(life, 2.4) << "a tip lives two and a half seconds";
+            EXPECT_GT(strongest, 0.9f) << "the tip is seen each time, also when its object is used again";
             ASSERT_TRUE(RunUntil([&] { return !shown(); }, 3));
             EXPECT_TRUE(At("Popups/GiftCode").IsActiveSelf()) << "the panel stays open";
             At("Popups/GiftCode").GetComponent<Menu::ExchangeCDKeyPanel>()->Dismiss();

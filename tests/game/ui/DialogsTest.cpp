@@ -168,6 +168,10 @@ TEST_F(Dialogs, TipsRiseWhilePausedAndAreUsedAgain) {
     const auto again = root->GetComponentsInChildren<TipsPanel>();
     EXPECT_THAT(tips, testing::Contains(again.at(0)));
     EXPECT_EQ(again.at(0)->Object().LocalPosition().y, 0);
+    // A tip used again is seen as well as the first: its text is drawn at full strength once it has faded in.
+    RunSeconds(1);
+    EXPECT_EQ(again.at(0)->Object().GetComponentInChildren<engine::TextFace>()->Text(), "d");
+    EXPECT_GT(DrawnAlpha(*again.at(0)->Object().FindChild("Text")), 0.9f);
 }
 
 }  // namespace

@@ -92,6 +92,20 @@ TEST_F(TopBar, TheWarningColourBringsItsOwnAlpha) {
     EXPECT_EQ(At(bar + "Energy/Slots/Slot1/Pip").GetComponent<engine::Element>()->GetColor(), faint);
 }
 
+// A refresh that comes after the pip's tweens have stepped in a frame, as a profile event's does, leaves its fade.
+TEST_F(TopBar, AVanishingPipKeepsItsFadeThroughAnotherRefresh) {
+    StartInHub();
+    User().SetEnergy(4);
+    RunSeconds(0.25);
+    const auto& pip = *At(bar + "Energy/Slots/Slot5/Pip").GetComponent<engine::Element>();
+    const float faded = pip.Alpha();
+    ASSERT_GT(faded, 0.05f);
+    ASSERT_LT(faded, 0.95f);
+    User().AddSoftCurrency(10);
+    EXPECT_EQ(pip.Alpha(), faded);
+    EXPECT_EQ(pip.GetColor().WithAlpha(1), engine::Color::White());
+}
+
 TEST_F(TopBar, AnEmptyBarCountsDownOnlyWithATrustedClock) {
     for (const bool online : {false, true}) {
         SCOPED_TRACE(online ? "online" : "offline");

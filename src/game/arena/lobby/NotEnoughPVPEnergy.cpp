@@ -56,7 +56,7 @@ void NotEnoughPVPEnergy::Show(bool beSelf, int) {
 
 void NotEnoughPVPEnergy::OnEnable() {
     const auto profile = App::User();
-    profile->PVPEnergyRechargeTimeChanged.Add(this, &NotEnoughPVPEnergy::UpdateEnergyTime);
+    profile->PVPEnergyRechargeTimeChanged.Add(this, &NotEnoughPVPEnergy::OnEnergyRechargeTimeChanged);
     profile->PVPEnergyChanged.Add(this, &NotEnoughPVPEnergy::OnEnergyChanged);
     UpdateEnergyTime();
     if (_popupRoot) _popupRoot->SetActive(true);

@@ -25,6 +25,7 @@ public:
 
     void UpdateEnergyTime();
     void UpdateUI();
+    void OnEnergyRechargeTimeChanged() { UpdateEnergyTime(); }
 
     void OnClickToBuyEnergy();
     void OnClickToVIP();

@@ -77,7 +77,6 @@ void PVPRankGradeArnea::Reflect(engine::Type<PVPRankGradeArnea>& type) {
         .Field("_playerRankLable", &PVPRankGradeArnea::_playerRankLable)
         .Field("_playerInfoLabel", &PVPRankGradeArnea::_playerInfoLabel)
         .Field("_waitPVPData", &PVPRankGradeArnea::_waitPVPData)
-        .Field("_noOthers", &PVPRankGradeArnea::_noOthers)
         .Field("_sectionLabelTF", &PVPRankGradeArnea::_sectionLabelTF)
         .Field("_userInfosContentUIGrid", &PVPRankGradeArnea::_userInfosContentUIGrid)
         .Field("arneaPlayerLabels", &PVPRankGradeArnea::arneaPlayerLabels);
@@ -122,7 +121,6 @@ void PVPRankGradeArnea::Hide() {
         if (row) row->Object().SetActive(false);
     }
     if (_sectionLabelTF) _sectionLabelTF->SetActive(false);
-    if (_noOthers) _noOthers->SetActive(false);
 }
 
 void PVPRankGradeArnea::Refresh(const PVPRankSectionData& data) {
@@ -159,7 +157,6 @@ void PVPRankGradeArnea::Refresh(const PVPRankSectionData& data) {
             _playerRankLable->SetText(std::to_string(user.rank));
     }
     if (_userInfosContentUIGrid) _userInfosContentUIGrid->Reposition();
-    if (_noOthers) _noOthers->SetActive(top == 0 && data.rankNormalList.empty());
 }
 
 bool PVPRankGradeArnea::IsMatching() const {

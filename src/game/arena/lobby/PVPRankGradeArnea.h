@@ -66,8 +66,6 @@ private:
     engine::Ref<engine::Label> _playerRankLable;
     engine::Ref<PVPPlayerInfoLabel> _playerInfoLabel;
     engine::Ref<engine::SceneObject> _waitPVPData;
-    /// Says that nobody else is in the grade yet, where the table would otherwise stand empty.
-    engine::Ref<engine::SceneObject> _noOthers;
     engine::Ref<engine::SceneObject> _sectionLabelTF;
     engine::Ref<engine::Grid> _userInfosContentUIGrid;
     std::vector<engine::Ref<PVPGradeArneaPlayerLabel>> arneaPlayerLabels;

@@ -123,7 +123,18 @@ void PVPKiller::SetHp(float hp) {
 }
 
 float PVPKiller::HpPercent() const {
-    return _person && _person->BaseHealth() > 0 ? _person->CurrentHealth() / _person->BaseHealth() : 0.0f;
+    return _person && MaxHP() > 0 ? _person->CurrentHealth() / MaxHP() : 0.0f;
+}
+
+float PVPKiller::MaxHP() const {
+    const auto person = GetComponent<Person::Person>();
+    return person ? person->BaseHealth() : 0.0f;
+}
+
+engine::Ref<engine::SceneObject> PVPKiller::HeadTra() const {
+    const auto person = GetComponent<Person::Person>();
+    const auto model = person ? person->Model() : nullptr;
+    return model ? model->Head() : nullptr;
 }
 
 void PVPKiller::OnFrame() {
@@ -222,8 +233,7 @@ void PVPKiller::ShootTarget() {
 }
 
 bool PVPKiller::TargetTest(engine::Vector3 tarPos) const {
-    const auto model = _person ? _person->Model() : nullptr;
-    const auto head = model ? model->Head() : nullptr;
+    const auto head = HeadTra();
     const engine::Vector3 from = head ? head->Position() : Object().Position();
     return !engine::Physics::Linecast(from, tarPos, kLineTestLayers).has_value();
 }
@@ -294,8 +304,7 @@ void PVPKiller::ShowArrow(int type) {
         return;
     }
     const auto marks = MarkPanel::Instance();
-    const auto model = _person ? _person->Model() : nullptr;
-    if (marks && model && model->Head()) arrowObj = marks->ShowMarkPVP(type, &*model->Head(), &*_person);
+    if (const auto head = HeadTra(); marks && head) arrowObj = marks->ShowMarkPVP(type, &*head, &*_person);
 }
 
 void PVPKiller::HideArrow() {

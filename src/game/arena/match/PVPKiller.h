@@ -69,6 +69,16 @@ public:
     float Hp() const;
     void SetHp(float hp);
     float HpPercent() const;
+    /// The person's base health.
+    float MaxHP() const;
+    /// The head point of the person's model; none without one.
+    engine::Ref<engine::SceneObject> HeadTra() const;
+    bool isShowDirection() const { return mShowDirection; }
+    /// Also shows or hides the direction marker.
+    void SetIsShowDirection(bool shown) {
+        mShowDirection = shown;
+        ShowDirection(shown);
+    }
 
     /// A clear line from the head to `tarPos`.
     bool TargetTest(engine::Vector3 tarPos) const;

@@ -241,7 +241,7 @@ bool PVPLevelController::GetPlayerAttackerNum() const {
 
 bool PVPLevelController::IsShowKillerDirection() const {
     return std::any_of(_attackerList.begin(), _attackerList.end(),
-                       [](const auto& killer) { return killer && killer->mShowDirection; });
+                       [](const auto& killer) { return killer && killer->isShowDirection(); });
 }
 
 void PVPLevelController::ShowKillerDirection(bool force) {
@@ -249,8 +249,7 @@ void PVPLevelController::ShowKillerDirection(bool force) {
     if ((!force && !(sight && sight->Object().IsActiveInHierarchy())) || IsShowKillerDirection()) return;
     for (const auto& killer : Utils::Shuffle(_attackerList)) {
         if (killer && !killer->dead && killer->TargetTest(_player->Object().Position())) {
-            killer->mShowDirection = true;
-            killer->ShowDirection(true);
+            killer->SetIsShowDirection(true);
             return;
         }
     }
@@ -259,8 +258,7 @@ void PVPLevelController::ShowKillerDirection(bool force) {
 void PVPLevelController::HideKillerDirection() {
     for (const auto& killer : _attackerList) {
         if (!killer) continue;
-        killer->mShowDirection = false;
-        killer->ShowDirection(false);
+        killer->SetIsShowDirection(false);
     }
 }
 

@@ -29,9 +29,7 @@ void PlaceOverHead(engine::SceneObject& widget, const PVPKiller& killer) {
     const auto panels = PanelControl::Instance();
     const engine::Ref<engine::Camera> hud = panels ? panels->_uiCamera.Get() : nullptr;
     if (!view || !hud) return;
-    const auto person = killer.GetComponent<Person::Person>();
-    const auto model = person ? person->Model() : nullptr;
-    const auto head = model ? model->Head() : nullptr;
+    const auto head = killer.HeadTra();
     const engine::Vector3 onScreen = view->WorldToScreenPoint(head ? head->Position() : killer.Object().Position());
     const engine::Vector3 onHud = hud->ScreenToWorldPoint({onScreen.x, onScreen.y, 1});
     widget.SetPosition({onHud.x, onHud.y, 0});

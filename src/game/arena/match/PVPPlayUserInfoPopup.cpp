@@ -45,7 +45,7 @@ void PVPPlayUserInfoLabel::Refresh(int index, PVPManBase* pvpMan) {
     }
     if (_rankIndex) _rankIndex->SetText(std::to_string(index));
     if (_playerHP) {
-        const float health = player ? player->_hp : opponent ? static_cast<float>(opponent->GameInfo().Hp) : 0.0f;
+        const float health = player ? player->_hp : opponent ? opponent->MaxHP() : 0.0f;
         _playerHP->SetText(fmt::format("{}", health));
     }
     if (_selfShow) _selfShow->SetActive(player != nullptr);

@@ -75,6 +75,7 @@ void PVPSettle::Reflect(engine::Type<PVPSettle>& type) {
         .Field("_quitButtonLabel", &PVPSettle::_quitButtonLabel)
         .Field("_vipButton", &PVPSettle::_vipButton)
         .Field("_topBar", &PVPSettle::_topBar)
+        .Field("_screenManager", &PVPSettle::_screenManager)
         .Field("_labelAnimationTime", &PVPSettle::_labelAnimationTime)
         .Field("_waitBetweenAnimations", &PVPSettle::_waitBetweenAnimations)
         .Field("_missionReward", &PVPSettle::_missionReward)
@@ -195,8 +196,7 @@ engine::Routine PVPSettle::SettleEnterSequence() {
 
 void PVPSettle::OnFrame() {
     if (!engine::Input::KeyDown(engine::Key::Escape) || !hasUpdateScoreSuccess) return;
-    const auto panels = PanelControl::Instance();
-    if (panels && panels->_screenManager && panels->_screenManager->ShowingPopups()) return;
+    if (_screenManager && _screenManager->ShowingPopups()) return;
     Menu();
 }
 

@@ -27,6 +27,8 @@ struct PVPSettleReward {
 
 namespace GameScreen {
 
+class ScreenManager;
+
 /// The result of an arena match: the fighters by score, the reward counted up, the rank with the score change and
 /// the arena level. Quitting waits for the score upload; without one, a network tip offers the way out.
 class PVPSettle : public engine::Component {
@@ -76,6 +78,8 @@ private:
     engine::Ref<engine::SceneObject> _quitButtonLabel;
     engine::Ref<engine::SceneObject> _vipButton;
     engine::Ref<engine::SceneObject> _topBar;
+    /// Asked whether a popup is open.
+    engine::Ref<ScreenManager> _screenManager;
     float _labelAnimationTime = 0.6f;
     float _waitBetweenAnimations = 0.25f;
     RewardItem _missionReward, _headRewardItem, _heartRewardItem, _totalRewardItem;

@@ -84,7 +84,7 @@ std::string CommonRankItem::ToString() const {
 
 namespace RankAnswers {
 
-CommonRankData ReadList(std::string text) {
+CommonRankData DealArrayData(std::string text) {
     CommonRankData answer;
     if (text.empty()) return answer;
     const std::optional<engine::Json> json = engine::Json::TryParse(WithoutDoubleBackslashes(text));

@@ -43,7 +43,7 @@ namespace RankAnswers {
 
 /// Reads a rank-list answer. An empty, broken or unexpected text gives an empty answer; an entry whose uid is not a
 /// non-negative decimal, or whose score or rank is no number, is left out.
-CommonRankData ReadList(std::string text);
+CommonRankData DealArrayData(std::string text);
 
 /// The server's score and score_ext of an upload answer, -1 each when the answer lacks them.
 struct Upload {

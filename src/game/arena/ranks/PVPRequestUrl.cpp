@@ -66,7 +66,7 @@ engine::WebFields PVPRequestUrl::CommonFields() {
 void PVPRequestUrl::GetPvpUserList(ListCallback callback) {
     StartRoutine(getFromServer(BaseUrl() + std::string(kListPath), CommonFields(),
                                {this, [callback](const std::string& text) {
-                                    if (callback) callback(RankAnswers::ReadList(text));
+                                    if (callback) callback(RankAnswers::DealArrayData(text));
                                 }}));
 }
 

@@ -26,6 +26,8 @@ engine::Ref<GameScreen::ScreenManager> MissionScreens() {
 
 REGISTER_TYPE(FinishLevelRewardVideoInteractor);
 
+const FinishLevelRewardVideoInteractor::Config FinishLevelRewardVideoInteractor::Config::Default{};
+
 void FinishLevelRewardVideoInteractor::Config::Reflect(engine::Type<Config>& type) {
     type.Field("Enabled", &Config::Enabled)
         .Field("MinMission", &Config::MinMission)

@@ -16,6 +16,8 @@ public:
 
     struct Config {
         static void Reflect(engine::Type<Config>& type);
+        /// Built as the constructor builds one.
+        static const Config Default;
 
         bool Enabled = false;
         int MinMission = 6;

@@ -114,8 +114,11 @@ void HUD::OnWake() {
     if (!LevelController::Instance()) return;
     ListenToPlayer();
     UpdateZoomLevel(1);
-    HideIdleWidgets();
+    for (const auto& idle : {_reloadButton, _fade, _focusButton, _photoGroup, _objectiveLabelGroup, _objectContext}) {
+        ShowIfSet(idle, false);
+    }
     UpdateUI();
+    HideIdleWidgets();
 
     const bool arena = IsArenaLevel();
     _pauseButton->SetActive(!arena);
@@ -139,9 +142,6 @@ void HUD::ListenToPlayer() {
 }
 
 void HUD::HideIdleWidgets() {
-    for (const auto& idle : {_reloadButton, _fade, _focusButton, _photoGroup, _objectiveLabelGroup, _objectContext}) {
-        ShowIfSet(idle, false);
-    }
     SetShowOnScreenInfo1(false);
     SetShowOnScreenInfo2(false);
     _messages->HideReloadingWarning();
@@ -213,12 +213,16 @@ void HUD::SetShowZoomButton(bool shown) {
 }
 
 void HUD::ShowKillCam() {
-    for (const auto& control : {_shootButton, _focusButton, _photoGroup, _objectiveLabelGroup, _objectContext,
-                                _zoomSlider, _pauseButton, _reloadButton, _powerupGroup, _shootTouchButton}) {
+    for (const auto& control :
+         {_shootButton, _focusButton, _photoGroup, _objectiveLabelGroup, _objectContext, _zoomSlider}) {
         ShowIfSet(control, false);
     }
     ShowIfSet(_zoomSliderProgress, false);
+    ShowIfSet(_pauseButton, false);
+    ShowIfSet(_reloadButton, false);
     ShowIfSet(_messages, false);
+    ShowIfSet(_powerupGroup, false);
+    ShowIfSet(_shootTouchButton, false);
     ShowIfSet(_ammoClipLabel, false);
 }
 

@@ -58,12 +58,18 @@ std::array<engine::Ref<ZoomTutorialMessageToggler>, 6> HUDMessages::ScopeHints()
 }
 
 void HUDMessages::CloseTutorials() {
-    for (const auto& hint : ScopeHints()) hint->SetIsEnabled(false);
-    for (const auto& hint : {_movementTutorial, _movementTouchTutorial, _targetTutorial, _zoomTutorial,
-                             _zoomSliderTutorial, _zoom2Tutorial, _zoomSlider2Tutorial, _seeTargetTutorial,
-                             _wantedTutorial, _wantedPhotoTutorial, _wantedKilled}) {
-        hint->SetActive(false);
-    }
+    const auto hide = [](std::initializer_list<engine::Ref<engine::SceneObject>> hints) {
+        for (const auto& hint : hints) hint->SetActive(false);
+    };
+    const auto disable = [](std::initializer_list<engine::Ref<ZoomTutorialMessageToggler>> hints) {
+        for (const auto& hint : hints) hint->SetIsEnabled(false);
+    };
+    hide({_movementTutorial, _movementTouchTutorial});
+    disable({_shootTutorial, _shootTouchTutorial});
+    hide({_targetTutorial, _zoomTutorial, _zoomSliderTutorial, _zoom2Tutorial, _zoomSlider2Tutorial,
+          _seeTargetTutorial});
+    disable({_distanceTutorial, _distanceOffsetTutorial, _windTutorial, _windOffsetTutorial});
+    hide({_wantedTutorial, _wantedPhotoTutorial, _wantedKilled});
 }
 
 void HUDMessages::UpdateZoomTutorialObjects() {

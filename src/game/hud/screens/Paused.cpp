@@ -72,10 +72,20 @@ void Paused::OnRetry() {
     Retry();
 }
 
-void Paused::ShowOptions(bool shown) {
-    _options->SetActive(shown);
-    _optionsButton->SetActive(!shown);
-    _backButton->SetActive(shown);
+void Paused::OnShowOptions() {
+    _options->SetActive(true);
+    UpdateOptions();
+}
+
+void Paused::OnBack() {
+    _options->SetActive(false);
+    UpdateOptions();
+}
+
+void Paused::UpdateOptions() {
+    const bool open = _options->IsActiveSelf();
+    _optionsButton->SetActive(!open);
+    _backButton->SetActive(open);
 }
 
 }  // namespace GameScreen

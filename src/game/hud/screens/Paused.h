@@ -32,8 +32,8 @@ public:
     void OnResume() { Resume(); }
     void OnMenu() { Menu(); }
     void OnRetry();
-    void OnShowOptions() { ShowOptions(true); }
-    void OnBack() { ShowOptions(false); }
+    void OnShowOptions();
+    void OnBack();
 
 protected:
     void OnEnable() override;
@@ -41,7 +41,8 @@ protected:
     void OnFrame() override;
 
 private:
-    void ShowOptions(bool shown);
+    /// Shows the options button while the panel is hidden, and the back button while it shows.
+    void UpdateOptions();
 
     engine::Ref<engine::Label> _briefShort;
     engine::Ref<engine::CanvasText> _briefShortTX;

@@ -44,7 +44,6 @@ void ScreenManager::ReloadAllScreens() {
 
 void ScreenManager::ShowOrQueue(engine::SceneObject& popup) {
     FreeSlotIfClosed();
-    if (_showingPopup == &popup) return;
     if (_showingPopup) {
         popupToShow.emplace_back(popup);
         return;

@@ -42,9 +42,13 @@ void Tutorial::OnFirstFrame() {
     const auto mission = LevelController::Instance();
     _cameraMovement = mission->GetPlayer()->GetCameraMovement()->Object();
     _lastForward = _cameraMovement->Forward();
-    mission->StateChanged.Add(this, [this, mission](LevelController::LevelState) {
-        if (mission->State() == LevelController::LevelState::KillCam) GameScreen::ShowIfSet(_targetArrow, false);
-    });
+    mission->StateChanged.Add(this, &Tutorial::HandleStateChanged);
+}
+
+void Tutorial::HandleStateChanged(LevelController::LevelState) {
+    if (LevelController::Instance()->State() == LevelController::LevelState::KillCam) {
+        GameScreen::ShowIfSet(_targetArrow, false);
+    }
 }
 
 void Tutorial::OnFrame() {

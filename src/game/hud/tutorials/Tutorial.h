@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/hud/tutorials/MissionTutorial.h"
+#include "game/mission/LevelController.h"
 
 namespace Menu {
 class DialogPopup;
@@ -26,6 +27,7 @@ private:
     engine::Routine TeachLooking();
     engine::Routine WaitForCameraMovement();
     void OnToggleZoom();
+    void HandleStateChanged(LevelController::LevelState state);
     engine::Routine TeachShooting();
 
     float _movementTutorialTime = 0.5f;

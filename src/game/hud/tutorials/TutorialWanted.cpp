@@ -13,8 +13,12 @@ void TutorialWanted::Reflect(engine::Type<TutorialWanted>& type) {
 }
 
 void TutorialWanted::OnMissionStart() {
-    _hud->Paused.Add(this, [this] { Hints().ShowWantedTutorial(); });
+    _hud->Paused.Add(this, &TutorialWanted::HandlePaused);
     StartRoutine(Teach());
+}
+
+void TutorialWanted::HandlePaused() {
+    Hints().ShowWantedTutorial();
 }
 
 engine::Routine TutorialWanted::Teach() {

@@ -12,6 +12,7 @@ protected:
     void OnFired() override;
 
 private:
+    void HandlePaused();
     engine::Routine Teach();
 
     float _tutorialPhotoDelay = 1;

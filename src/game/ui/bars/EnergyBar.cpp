@@ -115,7 +115,8 @@ void EnergyBar::TintIcon(const engine::SceneObject& icon, engine::Color color) c
 
 void EnergyBar::TintPicture(engine::Element* picture, engine::Color color) {
     if (!picture) return;
-    // The bar refreshes in every frame of a count, and would undo the fade of an icon that is vanishing.
+    // A refresh that comes after the icon's tweens have stepped in a frame (a profile event, a routine) would
+    // otherwise draw a vanishing icon at full strength for that frame.
     picture->SetColor(IsVanishing(picture->Object()) ? color.WithAlpha(picture->Alpha()) : color);
 }
 
@@ -143,7 +144,7 @@ void EnergyBar::UpdateUnlimitedTime() {
 engine::Routine EnergyBar::EnergySpriteFeedback(engine::Ref<engine::SceneObject> icon) {
     const auto tweens = icon->GetComponents<engine::Tween>();
     if (tweens.empty()) {
-        if (VanishTakesAFrame()) AWAIT(engine::NextFrame());
+        if (VanishTakesAFrame() || VanishEndsAFrameLater()) AWAIT(engine::NextFrame());
         co_return;
     }
     for (const auto& tween : tweens) tween->SetEnabled(true);
@@ -156,4 +157,5 @@ engine::Routine EnergyBar::EnergySpriteFeedback(engine::Ref<engine::SceneObject>
         tween->ResetToBeginning();
         tween->SetEnabled(false);
     }
+    if (VanishEndsAFrameLater()) AWAIT(engine::NextFrame());
 }

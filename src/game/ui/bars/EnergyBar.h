@@ -36,6 +36,8 @@ protected:
     virtual void TintIcon(const engine::SceneObject& icon, engine::Color color) const;
     /// Whether the vanish routine of an icon without tweens still takes a frame.
     virtual bool VanishTakesAFrame() const { return false; }
+    /// Whether the vanish routine waits one more frame before it ends, with or without tweens.
+    virtual bool VanishEndsAFrameLater() const { return false; }
 
     int ProfileEnergy() const;
     int ProfileMaxEnergy() const;

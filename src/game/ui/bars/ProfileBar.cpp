@@ -96,12 +96,11 @@ void ProfileBar::OnClickToSoftStore() {
 
 void ProfileBar::OnWake() {
     UserSelf::Profile& user = *App::User();
-    const auto refresh = [this](auto&&...) { UpdateUI(); };
-    user.SoftCurrencyChanged.Add(this, refresh);
-    user.HardCurrencyChanged.Add(this, refresh);
-    user.XPChanged.Add(this, refresh);
-    user.XPLevelChanged.Add(this, refresh);
+    user.SoftCurrencyChanged.Add(this, &ProfileBar::OnSoftCurrencyChanged);
+    user.HardCurrencyChanged.Add(this, &ProfileBar::OnHardCurrencyChanged);
     ListenToEnergy();
+    user.XPChanged.Add(this, &ProfileBar::OnXPChanged);
+    user.XPLevelChanged.Add(this, &ProfileBar::OnXPLevelChanged);
 }
 
 void ProfileBar::CountTowardsProfile(float slowestHardSpeed) {

@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "engine/widgets/core/TextureFace.h"
+#include "game/content/rewards/RewardsData.h"
+#include "game/content/weapons/WeaponData.h"
 #include "game/ui/bars/EnergyBar.h"
 
 /// What the two full top bars share: head, name, currencies and experience beside the energy. The numbers count
@@ -26,8 +28,12 @@ public:
     void OnClickToPlayerHead();
     void OnClickToHardStore();
     void OnClickToSoftStore();
-    /// Refreshes the bar; nothing subscribes it to weapon changes.
-    void OnWeaponChanged() { UpdateUI(); }
+    /// The profile's changes refresh the bar; nothing subscribes it to weapon changes.
+    void OnSoftCurrencyChanged(int, int) { UpdateUI(); }
+    void OnHardCurrencyChanged(int, int) { UpdateUI(); }
+    void OnXPChanged(int, int) { UpdateUI(); }
+    void OnXPLevelChanged(int, int, const RewardsData::Info&) { UpdateUI(); }
+    void OnWeaponChanged(engine::Ref<WeaponData>, engine::Ref<WeaponData>) { UpdateUI(); }
 
 protected:
     void OnWake() override;

@@ -44,10 +44,13 @@ EnergyBar::Objects UTopBar::EnergyIcons() const {
 }
 
 void UTopBar::UpdateEnergyMax() {
-    while (std::ssize(_energyList) < ProfileMaxEnergy()) {
-        _energyList.push_back(engine::Instantiate(_energyList.at(0), _energyList.at(0)->Parent()));
+    for (const auto& slot : _energyList) slot->SetActive(false);
+    for (int i = 0; i < ProfileMaxEnergy(); ++i) {
+        if (i == std::ssize(_energyList)) {
+            _energyList.push_back(engine::Instantiate(_energyList.at(0), _energyList.at(0)->Parent()));
+        }
+        _energyList[i]->SetActive(true);
     }
-    ProfileBar::UpdateEnergyMax();
 }
 
 void UTopBar::TintIcon(const engine::SceneObject& icon, engine::Color color) const {

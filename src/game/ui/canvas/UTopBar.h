@@ -20,6 +20,7 @@ protected:
     Objects EnergyIcons() const override;
     void UpdateEnergyMax() override;
     void TintIcon(const engine::SceneObject& icon, engine::Color color) const override;
+    bool VanishEndsAFrameLater() const override { return true; }
     void ShowXPProgress(float share) override;
 
 private:

@@ -43,6 +43,8 @@ public:
     bool CheckHasPanelOpen(const std::string& panelName) const;
     /// Oldest first.
     const std::vector<std::string>& PanelOpenList() const { return _openPath; }
+    /// By panel name; only grows.
+    const std::map<std::string, engine::Ref<engine::SceneObject>>& PanelCache() const { return _panelCache; }
 
     /// Panels stay for the life of the scene.
     void DestroyPanel(const std::string& /*panelName*/) {}

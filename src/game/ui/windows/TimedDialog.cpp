@@ -24,8 +24,6 @@ void TimedDialog::OnEnable() {
 
 void TimedDialog::SetTexts(const std::string& title, const std::string& body) {
     _title->SetText(title);
-    // A message without a title shows no empty title bar.
-    if (const engine::Ref<engine::SceneObject> header = _title->Object().Parent()) header->SetActive(!title.empty());
     _content->SetText(body);
 }
 

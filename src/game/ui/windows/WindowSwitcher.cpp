@@ -92,14 +92,20 @@ engine::Routine WindowSwitcher<WindowType, PopupType>::DoWaitWindowChange() {
 
 template <class WindowType, class PopupType>
 void WindowSwitcher<WindowType, PopupType>::OnEnable() {
-    for (const auto& popup : PopupWindows()) popup->WillShow.Add(this, &WindowSwitcher::HandleWillShowPopup);
+    for (const auto& popup : PopupWindows()) {
+        popup->WillShow.Add(this, &WindowSwitcher::HandleWillShowPopup);
+        popup->WillDismiss.Add(this, &WindowSwitcher::HandleWillDismissPopup);
+    }
 }
 
 template <class WindowType, class PopupType>
 void WindowSwitcher<WindowType, PopupType>::OnDisable() {
     if (!IsIdle()) RestoreUICameras();
     DropTransition();
-    for (const auto& popup : PopupWindows()) popup->WillShow.Remove(this, &WindowSwitcher::HandleWillShowPopup);
+    for (const auto& popup : PopupWindows()) {
+        popup->WillShow.Remove(this, &WindowSwitcher::HandleWillShowPopup);
+        popup->WillDismiss.Remove(this, &WindowSwitcher::HandleWillDismissPopup);
+    }
 }
 
 template <class WindowType, class PopupType>

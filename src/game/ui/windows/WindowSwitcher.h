@@ -52,6 +52,8 @@ private:
     void HandleDismissed(engine::Ref<WindowType> window);
     void HandleShown(engine::Ref<WindowType> window);
     void HandleWillShowPopup(engine::Ref<WindowType> window);
+    /// Nothing to do: the popups that stay keep their places.
+    void HandleWillDismissPopup(engine::Ref<WindowType>) {}
     void SaveUICameras();
     void RestoreUICameras();
 
