@@ -13,6 +13,7 @@
 #include "game/mission/GameTime.h"
 #include "game/offers/UserAppraiseScoreManager.h"
 #include "game/offers/popups/VideoBonusPopup.h"
+#include "game/store/StoreSteps.h"
 #include "game/store/buy/BuyConfirmation.h"
 #include "game/store/buy/BuyPanel.h"
 #include "game/store/gifts/DailyPackPopup.h"
@@ -85,6 +86,26 @@ TEST_F(StoreWindows, AShortageOffersTheSmallestPackThatCoversItAndThenResumesOnc
     RunSeconds(2);
     EXPECT_EQ(resumed, 1);
     EXPECT_FALSE(IsShown("Popups/BuyMoney"));
+}
+
+TEST_F(StoreWindows, AShortageShowsTheVideoOfItsOwnCurrencyFromItsFirstFrame) {
+    // Each opening follows one of the other currency, whose video button was left on.
+    auto& popup = Popup<Menu::BuyMoney>("BuyMoney");
+    for (const StoreCurrency currency :
+         {StoreCurrency::Hard, StoreCurrency::Soft, StoreCurrency::Hard, StoreCurrency::Soft}) {
+        popup.Show(currency, Menu::StoreSteps::Balance(currency) + 500, {});
+        for (int frame = 0; frame < 2; ++frame) {
+            EXPECT_EQ(At("Popups/BuyMoney/Frame/Body/WatchOrBuy/ForCoins").IsActiveSelf(),
+                      currency == StoreCurrency::Soft)
+                << frame;
+            EXPECT_EQ(At("Popups/BuyMoney/Frame/Body/WatchOrBuy/ForDiamonds").IsActiveSelf(),
+                      currency == StoreCurrency::Hard)
+                << frame;
+            RunFrames();
+        }
+        popup.Dismiss();
+        RunSeconds(0.5);
+    }
 }
 
 TEST_F(StoreWindows, TheBiggerPayersAreOfferedOneOrTwoSizesAboveThePackThatCovers) {

@@ -22,9 +22,7 @@ public:
     BuyMoney() { SetCanDismiss(false); }
 
     using ShortagePopup::Show;
-    void Show(StoreCurrency currency, int amountNeeded, engine::Callback<> gotCurrency) {
-        Open(currency, amountNeeded, std::move(gotCurrency));
-    }
+    void Show(StoreCurrency currency, int amountNeeded, engine::Callback<> gotCurrency);
     void UpdateUI() override;
     std::string CurrencyName() const;
 
@@ -46,6 +44,7 @@ private:
     engine::Ref<BuyPanel> _buyPanelOnly;
     engine::Ref<engine::SceneObject> _btnWatchDiamons;
     engine::Ref<engine::SceneObject> _btnWatchCoins;
+    int _quality = 1;
 };
 
 }  // namespace Menu
