@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/scene/Reflect.h"
+#include "engine/scene/Time.h"
 #include "engine/widgets/canvas/CanvasText.h"
 #include "engine/widgets/text/Localization.h"
 #include "engine/widgets/toolkit/Label.h"
@@ -134,6 +135,16 @@ void BuyPanel::OnWake() {
 
 void BuyPanel::OnEnable() {
     if (_buyable) UpdateUI();
+}
+
+void BuyPanel::OnFrame() {
+    // The store reports an order once a second only on a confirmed clock. On an unconfirmed one the skip is priced
+    // on the device's clock, which runs on, and it lapses at the ready time although the order never turns ready:
+    // the panel must not go on showing a price that no press would charge.
+    if (!Holds(_enabledOptions, Options::Instant) || AppDateTime::Validated()) return;
+    if (engine::Time::RealNow() < _nextUnconfirmedRefresh) return;
+    _nextUnconfirmedRefresh = engine::Time::RealNow() + 1;
+    UpdateUI();
 }
 
 void BuyPanel::RefreshFor(const IBuyable* item) {

@@ -94,6 +94,7 @@ public:
 protected:
     void OnWake() override;
     void OnEnable() override;
+    void OnFrame() override;
 
 private:
     /// One run of a purchase. It keeps what was asked for, since the panel may be given another item meanwhile.
@@ -126,6 +127,8 @@ private:
     void CheckBuyThanks(const Purchase& purchase, Store::BuyResult result);
     bool ShowThanks(const Purchase& purchase, engine::Callback<> dismissed);
 
+    /// Real time of the next refresh of a skip priced on an unconfirmed clock.
+    double _nextUnconfirmedRefresh = 0;
     bool _beUserSelf = false;
     engine::Ref<engine::Label> _titleLabel;
     engine::Ref<engine::Label> _labelTitleOverride;
