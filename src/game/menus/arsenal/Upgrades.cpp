@@ -80,7 +80,6 @@ void Upgrades::OnWake() {
 
 void Upgrades::OnEnable() {
     StopAllRoutines();
-    _currentBuyPanelDelay = 0;
     _buyAreasParent->SetActive(true);
     const auto weapon = App::User()->SelectedWeapon();
     _rifleView->ShowWeapon(weapon);
