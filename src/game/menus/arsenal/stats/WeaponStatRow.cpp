@@ -16,6 +16,14 @@ void WeaponStatRow::Reflect(engine::Type<WeaponStatRow>& type) {
 }
 
 void WeaponStatRow::SetParams(const Params& current, const Params& upgraded, const Params& maxed) {
+    _currentParams = current;
+    _upgradedParams = upgraded;
+    _maxedParams = maxed;
+    UpdateUI();
+}
+
+void WeaponStatRow::UpdateUI() {
+    const Params &current = _currentParams, &upgraded = _upgradedParams, &maxed = _maxedParams;
     if (!current) return;
     const auto differs = [&](const Params& other) { return other && ValueOf(*other) != ValueOf(*current); };
     const std::string text = TextOf(*current);
