@@ -1,5 +1,7 @@
 #include "game/menus/arsenal/stats/WeaponStatRow.h"
 
+#include <tuple>
+
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/core/TextFace.h"
 #include "engine/widgets/text/Localization.h"
@@ -16,9 +18,7 @@ void WeaponStatRow::Reflect(engine::Type<WeaponStatRow>& type) {
 }
 
 void WeaponStatRow::SetParams(const Params& current, const Params& upgraded, const Params& maxed) {
-    _currentParams = current;
-    _upgradedParams = upgraded;
-    _maxedParams = maxed;
+    std::tie(_currentParams, _upgradedParams, _maxedParams) = std::tie(current, upgraded, maxed);
     UpdateUI();
 }
 
