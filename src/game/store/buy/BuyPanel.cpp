@@ -57,6 +57,7 @@ void BuyPanel::Reflect(engine::Type<BuyPanel>& type) {
         .Field("_quantityLabel", &BuyPanel::_quantityLabel)
         .Field("_iapObject", &BuyPanel::_iapObject)
         .Field("_iapLabel", &BuyPanel::_iapLabel)
+        .Field("_iapText", &BuyPanel::_iapText)
         .Field("_iapValueFormatText", &BuyPanel::_iapValueFormatText)
         .Field("_softCurrencyObject", &BuyPanel::_softCurrencyObject)
         .Field("_softCurrencyLabel", &BuyPanel::_softCurrencyLabel)
@@ -94,7 +95,8 @@ void BuyPanel::Reflect(engine::Type<BuyPanel>& type) {
         .Field("_buyThanks", &BuyPanel::_buyThanks)
         .Field("_buyWeaponThanks", &BuyPanel::_buyWeaponThanks)
         .Field("_buyThanksTutorialNote", &BuyPanel::_buyThanksTutorialNote)
-        .Field("_buttonDialogPopup", &BuyPanel::_buttonDialogPopup);
+        .Field("_buttonDialogPopup", &BuyPanel::_buttonDialogPopup)
+        .Field("_buyWeaponLockedTier", &BuyPanel::_buyWeaponLockedTier);
     type.Method("UpdateUI", &BuyPanel::UpdateUI)
         .Method(
             "BuyAny", +[](BuyPanel& panel) { panel.BuyAny(); })

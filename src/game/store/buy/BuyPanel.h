@@ -17,6 +17,7 @@ class BuyConfirmation;
 class BuyMoney;
 class BuyNotEnoughCurrency;
 class BuyThanks;
+class BuyWeaponLockedTier;
 class BuyWeaponThanks;
 
 /// The purchase widget that windows embed. It shows each way in which its item can be paid for right now, and takes a
@@ -136,6 +137,8 @@ private:
     engine::Ref<engine::SceneObject> _iapObject;
     engine::Ref<engine::Label> _iapLabel;
     std::string _iapValueFormatText;
+    /// Authored with the layout; not shown, as only items with a pay entry offer real money.
+    std::string _iapText;
     engine::Ref<engine::SceneObject> _softCurrencyObject;
     engine::Ref<engine::Label> _softCurrencyLabel;
     engine::Ref<engine::CanvasText> _softCurrencyLabelText;
@@ -174,6 +177,8 @@ private:
     engine::Ref<BuyWeaponThanks> _buyWeaponThanks;
     std::string _buyThanksTutorialNote;
     engine::Ref<ButtonDialogPopup> _buttonDialogPopup;
+    /// Authored with the layout; the arsenal opens its own.
+    engine::Ref<BuyWeaponLockedTier> _buyWeaponLockedTier;
 
     Store::Item _buyable;
     int _quantity = 1;
