@@ -51,9 +51,7 @@ void BuyMoney::Show(StoreCurrency currency, int amountNeeded, engine::Callback<>
 }
 
 void BuyMoney::UpdateUI() {
-    const bool forCoins = Currency() == StoreCurrency::Soft;
-    _offeredPack =
-        StoreSteps::PackCovering(forCoins ? _softStoreItemPackDatas : _hardStoreItemPackDatas, NeedsMore(), true);
+    _offeredPack = StoreSteps::PackCovering(CurrencyStoreItemPackData(), NeedsMore(), true);
     _quality = 1;
     _context->SetText(OfferText());
     if (_packPicture) _packPicture->SetMainTexture(_offeredPack->PackItemImage());

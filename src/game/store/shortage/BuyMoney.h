@@ -25,6 +25,10 @@ public:
     void Show(StoreCurrency currency, int amountNeeded, engine::Callback<> gotCurrency);
     void UpdateUI() override;
     std::string CurrencyName() const;
+    /// The packs of the currency that is short.
+    const std::vector<Pack>& CurrencyStoreItemPackData() const {
+        return Currency() == StoreCurrency::Soft ? _softStoreItemPackDatas : _hardStoreItemPackDatas;
+    }
 
 private:
     std::string OfferText() const;
