@@ -10,6 +10,7 @@
 #include "engine/widgets/toolkit/TextInput.h"
 #include "game/content/weapons/UpgradablePart.h"
 #include "game/content/weapons/WeaponData.h"
+#include "game/menus/hub/Hub.h"
 #include "game/mission/GameTime.h"
 #include "game/offers/UserAppraiseScoreManager.h"
 #include "game/offers/popups/VideoBonusPopup.h"
@@ -17,6 +18,7 @@
 #include "game/store/buy/BuyConfirmation.h"
 #include "game/store/buy/BuyPanel.h"
 #include "game/store/gifts/DailyPackPopup.h"
+#include "game/store/gifts/GiftSniperCertificatePackPopup.h"
 #include "game/store/gifts/SniperCertificatePackShow.h"
 #include "game/store/packs/StoreItemPack.h"
 #include "game/store/packs/StoreItemPackData.h"
@@ -143,6 +145,19 @@ TEST_F(StoreWindows, TheComparisonShowsTheLeastAndTheBestPack) {
     popup.Show(StoreCurrency::Soft, 500000, {});
     RunSeconds(0.5);
     EXPECT_THAT(ShownPacks(popup.Object()), testing::ElementsAre("PackCoins6"));
+}
+
+TEST_F(StoreWindows, TheHubShowsTheCertificatePackAsItStandsSoThatClosingItCountsAsAPassiveRefusal) {
+    // A refusal costs 2 points when the player opened the offer himself, 6 when it was put before him.
+    GoTo("Hub");
+    SetPayerScore(100);
+    root->GetComponentInChildren<Menu::Hub>(engine::Inactive::Include)->OnClickToSniperCertificatePack();
+    RunSeconds(0.5);
+    auto& popup = Popup<Menu::GiftSniperCertificatePackPopup>("Certificate");
+    ASSERT_TRUE(popup.Object().IsActiveInHierarchy());
+    popup.OnClickToClose();
+    RunSeconds(0.5);
+    EXPECT_EQ(UserAppraiseScoreManager::Instance()->UserScore(), 94);
 }
 
 TEST_F(StoreWindows, ThePowerupPopupPausesAndListsOnlyPacksThatHoldThePowerup) {
