@@ -45,6 +45,8 @@ local same(format) = text(format, format);
   UpgradesNextLevel: text('Upgrade to level {0}', '升至{0}级'),
   UpgradesFree: text('Free upgrade', '免费升级'),
   UpgradesMaxed: text('Fully upgraded', '已升至满级'),
+  UpgradesDelivery: text('By delivery', '需配送'),
+  UpgradesDelivered: text('Arrived', '已送达'),
   DialogSilencerTutorial: text(
     'Silencer|With a silencer, a missed shot alarms nobody, and you get a second chance.',
     '消音器|装上消音器后，即使射偏也不会惊动任何人，你还有机会再开一枪。',

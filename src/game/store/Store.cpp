@@ -130,7 +130,8 @@ Store::OrderPtr Store::GetPendingOrderForItem(const IBuyable* item) const {
 
 void Store::OnWake() {
     // The event forgets the store when it goes.
-    if (const auto iap = GetComponent<Iap>()) iap->ProductInfoReceived.Add(this, &Store::OnProductInfoReceived);
+    _iap = GetComponent<Iap>();
+    if (_iap) _iap->ProductInfoReceived.Add(this, &Store::OnProductInfoReceived);
 }
 
 void Store::OnFrame() {

@@ -114,6 +114,7 @@ private:
     /// Only loading fills it.
     std::vector<Item> _iapNonConsumableLog;
     bool _processing = false;
+    engine::Ref<Iap> _iap;
     bool _restoringPurchases = false;
     int _numRestoredPurchases = 0;
     Iap::BuyResult _lastIapBuyResult = Iap::BuyResult::Unknown;

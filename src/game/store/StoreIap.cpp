@@ -54,7 +54,7 @@ void Store::RestoreIapPurchases() {
     _processingIndicator->ShowProcessing();
     _processing = _restoringPurchases = true;
     _numRestoredPurchases = 0;
-    GetComponent<Iap>()->RestorePurchases({this, &Store::OnPurchasesRestored});
+    _iap->RestorePurchases({this, &Store::OnPurchasesRestored});
 }
 
 void Store::OnPurchasesRestored(bool succeeded, int) {

@@ -12,6 +12,7 @@
 #include "engine/widgets/text/Localization.h"
 #include "engine/widgets/toolkit/CenterOnChild.h"
 #include "engine/widgets/toolkit/Grid.h"
+#include "engine/widgets/toolkit/Label.h"
 #include "game/app/time/AppDateTime.h"
 #include "game/events/daily/DailyBonus.h"
 #include "game/menus/arsenal/Arsenal.h"
@@ -26,6 +27,7 @@
 #include "game/menus/arsenal/stats/WeaponInfoRecommendedPopup.h"
 #include "game/menus/arsenal/stats/canvas/UWeaponInfo.h"
 #include "game/store/Store.h"
+#include "game/store/buy/BuyPanel.h"
 #include "game/ui/windows/DialogPopup.h"
 #include "support/MenusTest.h"
 
@@ -437,6 +439,34 @@ TEST_F(OfflineArsenalTest, AClipWithNothingToSellEndsTheFreeUpgradeSoThatBackLea
     Menu::Control::Instance()->BackAction();
     RunSeconds(1);
     EXPECT_TRUE(IsShown("Windows/Hub"));
+}
+
+TEST_F(OfflineArsenalTest, TheSkipOfAPartOnItsWayFollowsTheDevicesClockAndGoesWhenItLapses) {
+    const auto clip = User().SelectedWeapon()->GetPartUpgrade("Clip");
+    clip->BuyApply(3);
+    Upgrades().SetSelectedPartName("Clip");
+    GoTo("Upgrades");
+    App::GetStore()->Buy(clip, {}, StoreCurrency::Soft);
+    ASSERT_TRUE(App::GetStore()->GetPendingOrderForItem(clip));
+    RunSeconds(1);
+    const auto& panel = *In("Windows/Upgrades", "BuyArea").GetComponentInChildren<Menu::BuyPanel>();
+    const engine::SceneObject& skip = *panel.Object().FindDescendant("Instant");
+    const auto price = [&] { return skip.GetComponentInChildren<engine::Label>()->Text(); };
+    ASSERT_TRUE(skip.IsActiveInHierarchy());
+    const std::string fullPrice = price();
+
+    services.clock.Advance(engine::TimeSpan::FromSeconds(clip->DeliveryTime().TotalSeconds() * 0.9));
+    RunSeconds(1.5);
+    ASSERT_FALSE(AppDateTime::Validated());
+    EXPECT_TRUE(skip.IsActiveInHierarchy());
+    EXPECT_NE(price(), fullPrice) << "the price shown is the price charged";
+
+    // Nobody confirms the time, so the order does not turn ready; a skip shown now would do nothing when pressed.
+    services.clock.Advance(engine::TimeSpan::FromSeconds(clip->DeliveryTime().TotalSeconds() * 0.2));
+    RunSeconds(1.5);
+    EXPECT_FALSE(App::GetStore()->GetPendingOrderForItem(clip)->IsReady());
+    EXPECT_FALSE(skip.IsActiveInHierarchy());
+    EXPECT_FALSE(Menu::BuyPanel::Holds(panel.EnabledOptions(), Menu::BuyPanel::Options::Instant));
 }
 
 TEST_F(ArsenalTest, AShotgunMissionProposesTheStrongestOwnedShotgunThatWillDo) {

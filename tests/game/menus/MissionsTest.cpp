@@ -11,6 +11,8 @@
 #include "game/content/weapons/UpgradablePart.h"
 #include "game/delivery/Bundles.h"
 #include "game/delivery/downloads/RegionDownloadStatus.h"
+#include "game/menus/arsenal/stand/RifleView.h"
+#include "game/menus/arsenal/stand/WeaponStore.h"
 #include "game/menus/canvas/PanelHub.h"
 #include "game/menus/canvas/PanelMissionsMap.h"
 #include "game/menus/canvas/map/MissionInfo.h"
@@ -233,6 +235,27 @@ TEST_F(Missions, TheCanvasHubFollowsDeliveriesAndGiftsAndRedrawsOnResume) {
     world->SetPaused(false);
     RunFrames();
     EXPECT_FALSE(ready.IsActiveSelf()) << "redrawn on coming back";
+}
+
+TEST_F(Missions, TheCanvasHubRefitsTheWeaponsOwnPartsWhenItOpens) {
+    StartGame({"TestController.ChangeUIDirection=true"});
+    const auto weapon = engine::Resources::Load<WeaponData>("Items/Weapons/Thrush");
+    weapon->SetAmount(1);
+    User().SetSelectedWeapon(weapon);
+    Menu::BasePanel::Open(Menu::PanelHub::PanelName);
+    RunSeconds(1);
+    const auto hub = engine::FindComponent<Menu::PanelHub>();
+    ASSERT_TRUE(hub && RifleView::Instance() && RifleView::Instance()->StoreWeapon());
+    const auto fitted = [] { return RifleView::Instance()->StoreWeapon()->GetSlots("Scope").at(0)->Child(0).Name(); };
+    const std::string ownScope = fitted();
+    RifleView::Instance()->SetPartPreview("Scope");
+    RunSeconds(1);
+    ASSERT_NE(fitted(), ownScope) << "the next scope is previewed";
+
+    hub->Object().SetActive(false);
+    hub->Object().SetActive(true);
+    RunFrames();
+    EXPECT_EQ(fitted(), ownScope);
 }
 
 TEST_F(Missions, OnlyTheSelectedCityAndItsNeighboursAreDrawnAndTheArenaTutorialHoldsThePinsBack) {

@@ -10,12 +10,15 @@
 #include "engine/widgets/toolkit/TextInput.h"
 #include "game/content/weapons/UpgradablePart.h"
 #include "game/content/weapons/WeaponData.h"
+#include "game/menus/hub/Hub.h"
 #include "game/mission/GameTime.h"
 #include "game/offers/UserAppraiseScoreManager.h"
 #include "game/offers/popups/VideoBonusPopup.h"
+#include "game/store/StoreSteps.h"
 #include "game/store/buy/BuyConfirmation.h"
 #include "game/store/buy/BuyPanel.h"
 #include "game/store/gifts/DailyPackPopup.h"
+#include "game/store/gifts/GiftSniperCertificatePackPopup.h"
 #include "game/store/gifts/SniperCertificatePackShow.h"
 #include "game/store/packs/StoreItemPack.h"
 #include "game/store/packs/StoreItemPackData.h"
@@ -87,6 +90,26 @@ TEST_F(StoreWindows, AShortageOffersTheSmallestPackThatCoversItAndThenResumesOnc
     EXPECT_FALSE(IsShown("Popups/BuyMoney"));
 }
 
+TEST_F(StoreWindows, AShortageShowsTheVideoOfItsOwnCurrencyFromItsFirstFrame) {
+    // Each opening follows one of the other currency, whose video button was left on.
+    auto& popup = Popup<Menu::BuyMoney>("BuyMoney");
+    for (const StoreCurrency currency :
+         {StoreCurrency::Hard, StoreCurrency::Soft, StoreCurrency::Hard, StoreCurrency::Soft}) {
+        popup.Show(currency, Menu::StoreSteps::Balance(currency) + 500, {});
+        for (int frame = 0; frame < 2; ++frame) {
+            EXPECT_EQ(At("Popups/BuyMoney/Frame/Body/WatchOrBuy/ForCoins").IsActiveSelf(),
+                      currency == StoreCurrency::Soft)
+                << frame;
+            EXPECT_EQ(At("Popups/BuyMoney/Frame/Body/WatchOrBuy/ForDiamonds").IsActiveSelf(),
+                      currency == StoreCurrency::Hard)
+                << frame;
+            RunFrames();
+        }
+        popup.Dismiss();
+        RunSeconds(0.5);
+    }
+}
+
 TEST_F(StoreWindows, TheBiggerPayersAreOfferedOneOrTwoSizesAboveThePackThatCovers) {
     // The coin packs hold 2,400, 6,600, 14,400, 31,000, 84,000 and 180,000 coins.
     const struct {
@@ -122,6 +145,19 @@ TEST_F(StoreWindows, TheComparisonShowsTheLeastAndTheBestPack) {
     popup.Show(StoreCurrency::Soft, 500000, {});
     RunSeconds(0.5);
     EXPECT_THAT(ShownPacks(popup.Object()), testing::ElementsAre("PackCoins6"));
+}
+
+TEST_F(StoreWindows, TheHubShowsTheCertificatePackAsItStandsSoThatClosingItCountsAsAPassiveRefusal) {
+    // A refusal costs 2 points when the player opened the offer himself, 6 when it was put before him.
+    GoTo("Hub");
+    SetPayerScore(100);
+    root->GetComponentInChildren<Menu::Hub>(engine::Inactive::Include)->OnClickToSniperCertificatePack();
+    RunSeconds(0.5);
+    auto& popup = Popup<Menu::GiftSniperCertificatePackPopup>("Certificate");
+    ASSERT_TRUE(popup.Object().IsActiveInHierarchy());
+    popup.OnClickToClose();
+    RunSeconds(0.5);
+    EXPECT_EQ(UserAppraiseScoreManager::Instance()->UserScore(), 94);
 }
 
 TEST_F(StoreWindows, ThePowerupPopupPausesAndListsOnlyPacksThatHoldThePowerup) {

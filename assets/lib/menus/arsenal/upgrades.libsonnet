@@ -38,8 +38,8 @@ local upgrades = ui.window('Upgrades', [ui.c('AudioSource'), ui.c('Menu.Upgrades
   _buyPanelDelay: 0.7,
   _maxedOutPanel: 'Actions/Maxed',
   _upgradePartsName: ['Parts/Content/' + part for part in parts],
-  _deliveryTimeObject: 'BuyArea/Delivery',
-  _orderDeliveredObject: 'BuyArea/Delivered',
+  _deliveryTimeObject: 'Actions/Level/Delivery',
+  _orderDeliveredObject: 'Actions/Level/Delivered',
   _upgradeSound: menus.sound('Upgrade'),
   _weaponsScroll: 'Strip/Parts',
   _dialogPopup: 'Popups/Dialog',
@@ -54,11 +54,14 @@ local upgrades = ui.window('Upgrades', [ui.c('AudioSource'), ui.c('Menu.Upgrades
   layout.actions([
     // The level's plate covers this once a part is chosen.
     ui.label('Hint', 'UpgradesChoosePart', size=[Column - 24, 36]).top(4),
-    ui.card('Level', [Column, 44], ui.label('Label', '', 'strong').fill(12, 4)).top(),
+    // The delivery markers sit on the level's plate, not in the buy area: a part on its way may have nothing to buy.
+    ui.card('Level', [Column, 44], [
+      ui.label('Label', '', 'strong').alignLeft().fill(16, 4, 150, 4),
+      ui.iconLabel('Delivery', 'IconTruck', 'UpgradesDelivery', [130, 26], 'caption', ui.color.info).right(14),
+      ui.iconLabel('Delivered', 'IconCheck', 'UpgradesDelivered', [130, 26], 'caption', ui.color.good).right(14),
+    ]).top(),
     ui.panel('BuyArea', [Column, 180], [
-      ui.label('Title', '', 'button', [Column - 80, 32]).font(21).alignLeft().topLeft(16, 10),
-      ui.icon('Delivery', 'IconTruck', 28, ui.color.info).topRight(16, 12),
-      ui.icon('Delivered', 'IconCheck', 28, ui.color.good).topRight(16, 12),
+      ui.label('Title', '', 'button', [Column - 32, 32]).font(21).alignLeft().topLeft(16, 10),
       buying.part('Buy').bottom(14),
       ui.button('Free', 'UpgradesFree', onUpgrades('OnClickToFreeUpdate'), 'buy', [Column - 32, 64], 'IconWrench').bottom(14),
       ui.pointer('FreeHint').at(0, -14),

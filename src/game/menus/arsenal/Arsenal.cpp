@@ -61,7 +61,8 @@ void Arsenal::Reflect(engine::Type<Arsenal>& type) {
     type.Base<Window>()
         .Field("_weaponInfo", &Arsenal::_weaponInfo)
         .Field("_rifleView", &Arsenal::_rifleView)
-        .Field("_control", &Arsenal::_control);
+        .Field("_control", &Arsenal::_control)
+        .Field("_buyAreaTitleText", &Arsenal::_buyAreaTitleText);
     type.Field("_weaponsParent", &Arsenal::_weaponsParent).Field("_weaponButtonPrefab", &Arsenal::_weaponButtonPrefab);
     type.Field("_tierLock", &Arsenal::_tierLock)
         .Field("_lockTier", &Arsenal::_lockTier)
@@ -96,6 +97,9 @@ void Arsenal::OnWake() {
         if (item.As<WeaponData>()) UpdateUI();
     });
     _buyPanel->Updated.Add(this, &Arsenal::UpdateUI);
+    _buyAreasParent->SetActive(false);
+    _equipButton->SetActive(false);
+    _equippedPanel->SetActive(false);
 }
 
 void Arsenal::OnEnable() {
@@ -209,19 +213,21 @@ void Arsenal::UpdateWeaponList() {
     Scroll()->RestrictToBounds(true);
 }
 
+Arsenal::Weapon Arsenal::FirstWeaponOfCategory(WeaponCategory category, bool special) {
+    const WeaponListing::Weapons weapons = WeaponListing{category, special}.Contents();
+    return weapons.empty() ? nullptr : weapons.front();
+}
+
 void Arsenal::CorrectSelection() {
-    const auto firstOf = [](const WeaponListing::Weapons& weapons) {
-        return weapons.empty() ? nullptr : weapons.front();
-    };
     if (_listing.promotion) {
         if (std::ranges::count(*_listing.promotion, _selectedWeapon) == 0)
-            _selectedWeapon = firstOf(*_listing.promotion);
+            _selectedWeapon = _listing.promotion->empty() ? nullptr : _listing.promotion->front();
         return;
     }
     if (!_selectedWeapon) return;
     const bool special = _selectedWeapon->IsSpecial();
     if (special != _listing.special || (!special && _selectedWeapon->WeaponCategory() != _listing.category)) {
-        _selectedWeapon = firstOf(WeaponListing{_listing.category, _listing.special}.Contents());
+        _selectedWeapon = FirstWeaponOfCategory(_listing.category, _listing.special);
     }
 }
 
@@ -270,13 +276,17 @@ void Arsenal::FillExtraInfo() {
     const bool offeredRifle =
         Offer() && _selectedWeapon && _selectedWeapon->WeaponCategory() == WeaponCategory::SniperRifle;
     const engine::Ref<LevelData> level = offeredRifle ? _selectedWeapon->LastUsableSpecOps() : nullptr;
-    if (!level || level->Region()->Number() <= App::User()->Regions().Top()->Number())
-        return ShowArsenalText(*_extraInfo, {});
+    if (!ShouldShowUsability(level)) return ShowArsenalText(*_extraInfo, {});
     const std::string reach =
         engine::Localization::Format("OneTimeOfferWeaponUsability", level->Region()->Number() + 1, level->Number() + 1);
     ShowArsenalText(
         *_extraInfo,
         reach + "\n" + engine::Localization::Format("OneTimeOfferCurrentCity", App::User()->CurrentProgressTier()));
+}
+
+bool Arsenal::ShouldShowUsability(const LevelData* level) const {
+    return level && Offer() && _selectedWeapon && _selectedWeapon->WeaponCategory() == WeaponCategory::SniperRifle &&
+           level->Region()->Number() > App::User()->Regions().Top()->Number();
 }
 
 void Arsenal::UpdateWatchVideoToTry() {

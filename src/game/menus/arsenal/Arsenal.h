@@ -80,11 +80,13 @@ protected:
 
 private:
     void UpdateWeaponList();
+    static Weapon FirstWeaponOfCategory(WeaponCategory category, bool special);
     void CorrectSelection();
     void ShowSelectedCell();
     void ShowPurchase();
     void ShowNote();
     void FillExtraInfo();
+    bool ShouldShowUsability(const LevelData* level) const;
     void UpdateWatchVideoToTry();
     bool NeedsVip() const;
     void ClearOffer();
@@ -103,6 +105,8 @@ private:
     engine::Ref<engine::Label> _additionalWeaponInfo, _additionalContent, _extraInfo, _watchVideoToTryLastTime;
     engine::Ref<ButtonDialogPopup> _buttonDialogPopup;
     std::string _buttonDialogPopupText;
+    /// Authored with the screen's layout; the arsenal does not read it.
+    std::string _buyAreaTitleText;
     engine::Ref<ArsenalWeaponToggle> _weaponButtonPrefab;
     engine::Ref<BuyPanel> _buyPanel;
     engine::Ref<BuyWeaponLockedTier> _buyWeaponLockedTier;

@@ -12,11 +12,13 @@ REGISTER_TYPE(ArsenalCategoryButton);
 void ArsenalCategoryButton::Reflect(engine::Type<ArsenalCategoryButton>& type) {
     type.Field("_category", &ArsenalCategoryButton::_category).Field("_isSpecial", &ArsenalCategoryButton::_isSpecial);
     type.Field("_ordersReady", &ArsenalCategoryButton::_ordersReady)
-        .Field("selectTip", &ArsenalCategoryButton::selectTip);
+        .Field("selectTip", &ArsenalCategoryButton::selectTip)
+        .Field("_button", &ArsenalCategoryButton::_button);
 }
 
 void ArsenalCategoryButton::OnWake() {
-    GetComponent<engine::ButtonBase>()->Clicked.Add(this, [this] { Clicked(this); });
+    if (!_button) _button = GetComponent<engine::ButtonBase>();
+    _button->Clicked.Add(this, [this] { Clicked(this); });
 }
 
 void ArsenalCategoryButton::OnEnable() {

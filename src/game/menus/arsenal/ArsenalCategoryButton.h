@@ -3,6 +3,10 @@
 #include "engine/scene/Component.h"
 #include "game/content/weapons/WeaponParams.h"
 
+namespace engine {
+class ButtonBase;
+}  // namespace engine
+
 namespace Menu {
 
 /// The button of one category of weapons, or of the special ones.
@@ -25,6 +29,8 @@ private:
     ::WeaponCategory _category{};
     bool _isSpecial = false;
     engine::Ref<engine::SceneObject> _ordersReady, selectTip;
+    /// The button on this object when none is given.
+    engine::Ref<engine::ButtonBase> _button;
 };
 
 }  // namespace Menu

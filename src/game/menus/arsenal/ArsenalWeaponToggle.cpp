@@ -40,19 +40,25 @@ void ArsenalWeaponToggle::Reflect(engine::Type<ArsenalWeaponToggle>& type) {
 }
 
 void ArsenalWeaponToggle::OnWake() {
-    GetComponent<engine::ToggleBase>()->Changed.Add(this, [this] { ToggleChanged(this); });
+    _toggle = GetComponent<engine::ToggleBase>();
+    _toggle->Changed.Add(this, [this] { ToggleChanged(this); });
 }
 
 void ArsenalWeaponToggle::SetData(engine::Ref<WeaponData> weapon) {
     if (std::exchange(_data, weapon) != weapon) UpdateUI();
 }
 
+engine::Ref<engine::ToggleBase> ArsenalWeaponToggle::Toggle() const {
+    // A cell is asked before it wakes when its list is built while hidden.
+    return _toggle ? _toggle : GetComponent<engine::ToggleBase>();
+}
+
 bool ArsenalWeaponToggle::Value() const {
-    return GetComponent<engine::ToggleBase>()->Value();
+    return Toggle()->Value();
 }
 
 void ArsenalWeaponToggle::SetValue(bool on) {
-    GetComponent<engine::ToggleBase>()->SetValue(on);
+    Toggle()->SetValue(on);
     UpdateUI();
 }
 

@@ -7,6 +7,7 @@
 namespace engine {
 class Label;
 class TextureFace;
+class ToggleBase;
 }  // namespace engine
 
 class WeaponData;
@@ -33,6 +34,7 @@ protected:
 private:
     void ShowSale();
     bool HasCountdown() const;
+    engine::Ref<engine::ToggleBase> Toggle() const;
 
     engine::Ref<engine::Label> _titleLabel, _titleLabel_UnS, _tierLabel, _tierLabel_UnS, _discountLabel,
         _discountTimeLabel;
@@ -42,6 +44,7 @@ private:
         _discountBG, _selectBG, _vip;
 
     engine::Ref<WeaponData> _data;
+    engine::Ref<engine::ToggleBase> _toggle;
 };
 
 }  // namespace Menu

@@ -21,6 +21,7 @@ void FeaturedWeapon::Reflect(engine::Type<FeaturedWeapon>& type) {
         .Field("_featuredGroup", &Self::_featuredGroup)
         .Field("_fade", &Self::_fade)
         .Field("_bg", &Self::_bg);
+    type.Field("_topLeft", &Self::_topLeft).Field("_bottonRight", &Self::_bottonRight);
     type.Field("_rifleView", &Self::_rifleView).Field("_featuredWeaponCamera", &Self::_featuredWeaponCamera);
     type.Field("_weaponAngle", &Self::_weaponAngle)
         .Field("_weaponFromAngle", &Self::_weaponFromAngle)

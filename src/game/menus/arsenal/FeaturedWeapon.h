@@ -34,6 +34,8 @@ protected:
 private:
     engine::Ref<engine::TextFace> _weaponTitle;
     engine::Ref<engine::SceneObject> _featuredGroup, _fade, _bg;
+    /// The corners of the panel as laid out; nothing reads them.
+    engine::Ref<engine::SceneObject> _topLeft, _bottonRight;
     engine::Ref<RifleView> _rifleView;
     float _weaponAngle = -130;
     float _weaponFromAngle = -50;

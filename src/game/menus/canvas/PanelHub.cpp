@@ -6,6 +6,7 @@
 #include "game/content/profile/Profile.h"
 #include "game/hud/OptionalWidgets.h"
 #include "game/menus/arsenal/stand/RifleView.h"
+#include "game/menus/arsenal/stand/WeaponStore.h"
 #include "game/menus/arsenal/stats/canvas/UWeaponInfo.h"
 #include "game/menus/canvas/PanelMissionsMap.h"
 #include "game/menus/hub/DailyGifts.h"
@@ -53,6 +54,7 @@ void PanelHub::OnEnable() {
     if (const auto stand = RifleView::Instance()) {
         stand->ShowWeapon(weapon, false);
         stand->ResetView();
+        if (const auto model = stand->StoreWeapon()) model->ResetParts();
     }
     if (!_weaponInfo) _weaponInfo = UWeaponInfo::instance();
     if (_weaponInfo) {

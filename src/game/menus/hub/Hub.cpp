@@ -182,7 +182,8 @@ void Hub::OnClickToMonthlyGift() {
 }
 
 void Hub::OnClickToSniperCertificatePack() {
-    PanelControl::Instance()->_sniperCertificatePack->Show({}, true);
+    // The window is shown as it stands: its opened-by-player flag keeps its previous value.
+    PanelControl::Instance()->_sniperCertificatePack->Show();
 }
 
 engine::Routine Hub::ShowSilencerReminder() {

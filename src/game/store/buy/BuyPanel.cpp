@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/scene/Reflect.h"
+#include "engine/scene/Time.h"
 #include "engine/widgets/canvas/CanvasText.h"
 #include "engine/widgets/text/Localization.h"
 #include "engine/widgets/toolkit/Label.h"
@@ -56,6 +57,7 @@ void BuyPanel::Reflect(engine::Type<BuyPanel>& type) {
         .Field("_quantityLabel", &BuyPanel::_quantityLabel)
         .Field("_iapObject", &BuyPanel::_iapObject)
         .Field("_iapLabel", &BuyPanel::_iapLabel)
+        .Field("_iapText", &BuyPanel::_iapText)
         .Field("_iapValueFormatText", &BuyPanel::_iapValueFormatText)
         .Field("_softCurrencyObject", &BuyPanel::_softCurrencyObject)
         .Field("_softCurrencyLabel", &BuyPanel::_softCurrencyLabel)
@@ -93,7 +95,8 @@ void BuyPanel::Reflect(engine::Type<BuyPanel>& type) {
         .Field("_buyThanks", &BuyPanel::_buyThanks)
         .Field("_buyWeaponThanks", &BuyPanel::_buyWeaponThanks)
         .Field("_buyThanksTutorialNote", &BuyPanel::_buyThanksTutorialNote)
-        .Field("_buttonDialogPopup", &BuyPanel::_buttonDialogPopup);
+        .Field("_buttonDialogPopup", &BuyPanel::_buttonDialogPopup)
+        .Field("_buyWeaponLockedTier", &BuyPanel::_buyWeaponLockedTier);
     type.Method("UpdateUI", &BuyPanel::UpdateUI)
         .Method(
             "BuyAny", +[](BuyPanel& panel) { panel.BuyAny(); })
@@ -134,6 +137,16 @@ void BuyPanel::OnWake() {
 
 void BuyPanel::OnEnable() {
     if (_buyable) UpdateUI();
+}
+
+void BuyPanel::OnFrame() {
+    // The store reports an order once a second only on a confirmed clock. On an unconfirmed one the skip is priced
+    // on the device's clock, which runs on, and it lapses at the ready time although the order never turns ready:
+    // the panel must not go on showing a price that no press would charge.
+    if (!Holds(_enabledOptions, Options::Instant) || AppDateTime::Validated()) return;
+    if (engine::Time::RealNow() < _nextUnconfirmedRefresh) return;
+    _nextUnconfirmedRefresh = engine::Time::RealNow() + 1;
+    UpdateUI();
 }
 
 void BuyPanel::RefreshFor(const IBuyable* item) {

@@ -17,6 +17,7 @@ class BuyConfirmation;
 class BuyMoney;
 class BuyNotEnoughCurrency;
 class BuyThanks;
+class BuyWeaponLockedTier;
 class BuyWeaponThanks;
 
 /// The purchase widget that windows embed. It shows each way in which its item can be paid for right now, and takes a
@@ -94,6 +95,7 @@ public:
 protected:
     void OnWake() override;
     void OnEnable() override;
+    void OnFrame() override;
 
 private:
     /// One run of a purchase. It keeps what was asked for, since the panel may be given another item meanwhile.
@@ -126,6 +128,8 @@ private:
     void CheckBuyThanks(const Purchase& purchase, Store::BuyResult result);
     bool ShowThanks(const Purchase& purchase, engine::Callback<> dismissed);
 
+    /// Real time of the next refresh of a skip priced on an unconfirmed clock.
+    double _nextUnconfirmedRefresh = 0;
     bool _beUserSelf = false;
     engine::Ref<engine::Label> _titleLabel;
     engine::Ref<engine::Label> _labelTitleOverride;
@@ -133,6 +137,8 @@ private:
     engine::Ref<engine::SceneObject> _iapObject;
     engine::Ref<engine::Label> _iapLabel;
     std::string _iapValueFormatText;
+    /// Authored with the layout; not shown, as only items with a pay entry offer real money.
+    std::string _iapText;
     engine::Ref<engine::SceneObject> _softCurrencyObject;
     engine::Ref<engine::Label> _softCurrencyLabel;
     engine::Ref<engine::CanvasText> _softCurrencyLabelText;
@@ -171,6 +177,8 @@ private:
     engine::Ref<BuyWeaponThanks> _buyWeaponThanks;
     std::string _buyThanksTutorialNote;
     engine::Ref<ButtonDialogPopup> _buttonDialogPopup;
+    /// Authored with the layout; the arsenal opens its own.
+    engine::Ref<BuyWeaponLockedTier> _buyWeaponLockedTier;
 
     Store::Item _buyable;
     int _quantity = 1;

@@ -16,17 +16,17 @@ void GiftPackPopup::Reflect(engine::Type<GiftPackPopup>& type) {
         .Method("OnClickPrivacyPolicyBtn", &GiftPackPopup::OnClickPrivacyPolicyBtn);
 }
 
-void GiftPackPopup::Show(engine::Callback<bool> buyBack, bool beUserSelf) {
-    _beUserSelf = beUserSelf;
+void GiftPackPopup::Show(engine::Callback<bool> onBought, bool byPlayer) {
+    beUserSelf = byPlayer;
     Show();
-    SetBuyBack(std::move(buyBack));
+    SetBuyBack(std::move(onBought));
 }
 
 void GiftPackPopup::OnEnable() {
-    _buyBack = nullptr;
+    buyBack = nullptr;
     if (_buyPanel) {
         _buyPanel->Set(Pack());
-        _buyPanel->SetUserSelf(_beUserSelf);
+        _buyPanel->SetUserSelf(beUserSelf);
     }
     Fill();
 }
@@ -41,7 +41,7 @@ void GiftPackPopup::OnAnswered(Store::BuyResult result) {
         Dismiss();
         Thank();
     }
-    _buyBack(bought);
+    buyBack(bought);
 }
 
 void GiftPackPopup::OnClickToClose() {
@@ -50,7 +50,7 @@ void GiftPackPopup::OnClickToClose() {
 }
 
 void GiftPackPopup::DoClose() {
-    StoreSteps::ReportDeclined(Pack(), _beUserSelf);
+    StoreSteps::ReportDeclined(Pack(), beUserSelf);
 }
 
 void GiftPackPopup::OnClickPrivacyPolicyBtn() {

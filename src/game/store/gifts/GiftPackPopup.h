@@ -17,8 +17,8 @@ public:
     using PopupWindow::Show;
     /// `buyBack` hears of every attempt that reached the store, but not of the popup being closed. `beUserSelf` is
     /// true when the player opened it.
-    void Show(engine::Callback<bool> buyBack, bool beUserSelf);
-    void SetBuyBack(engine::Callback<bool> buyBack) { _buyBack = std::move(buyBack); }
+    void Show(engine::Callback<bool> onBought, bool byPlayer);
+    void SetBuyBack(engine::Callback<bool> onBought) { buyBack = std::move(onBought); }
 
     virtual void OnClickToBuy();
     void OnClickToClose();
@@ -40,8 +40,8 @@ protected:
 private:
     void OnAnswered(Store::BuyResult result);
 
-    engine::Callback<bool> _buyBack;
-    bool _beUserSelf = false;
+    engine::Callback<bool> buyBack;
+    bool beUserSelf = false;
 };
 
 }  // namespace Menu

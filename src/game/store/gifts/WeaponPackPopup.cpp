@@ -31,9 +31,9 @@ REGISTER_TYPE(GiftStartPackPopup);
 REGISTER_TYPE(GiftMidGamePackPopup);
 REGISTER_TYPE(GiftSniperPackPopup);
 
-void WeaponPackPopup::Show(engine::Callback<bool> buyBack, bool beUserSelf, int showType) {
-    _showType = showType;
-    Show(std::move(buyBack), beUserSelf);
+void WeaponPackPopup::Show(engine::Callback<bool> onBought, bool byPlayer, int shownAs) {
+    showType = shownAs;
+    Show(std::move(onBought), byPlayer);
 }
 
 engine::Ref<WeaponData> WeaponPackPopup::Weapon() const {
@@ -45,8 +45,8 @@ void WeaponPackPopup::Fill() {
     _weaponName->SetText(Weapon()->WeaponCategoryText() + " " + Weapon()->Title());
     _weaponShow->SetWeapon(Weapon());
     _weaponShow->SetParentPopup(this);
-    ShowIfSet(btnExit, _showType == 0);
-    ShowIfSet(_watchVideoContent, _showType == 1);
+    ShowIfSet(btnExit, showType == 0);
+    ShowIfSet(_watchVideoContent, showType == 1);
 }
 
 void WeaponPackPopup::Thank() {

@@ -18,7 +18,7 @@ public:
 
     using GiftPackPopup::Show;
     /// With `showType` 1 the popup offers a video in place of its exit button.
-    void Show(engine::Callback<bool> buyBack, bool beUserSelf, int showType);
+    void Show(engine::Callback<bool> onBought, bool byPlayer, int shownAs);
     void OnClickToWatchVideo();
 
 protected:
@@ -34,7 +34,7 @@ private:
     engine::Ref<engine::SceneObject> _watchVideoContent;
     engine::Ref<engine::SceneObject> btnExit;
 
-    int _showType = 0;
+    int showType = 0;
 };
 
 class GiftStartPackPopup : public WeaponPackPopup {};

@@ -86,6 +86,7 @@ void Iap::SetProductList(std::vector<ProductInfo> products) {
 }
 
 void Iap::IABQueryInventoryFailed(const std::string&) {
+    _waitingProductList = false;
     Answer(BuyResult::ErrorProductList);
     AnswerRestore(false);
 }

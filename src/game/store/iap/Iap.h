@@ -47,6 +47,10 @@ public:
     /// No file is kept there.
     static std::string PurchasesFilePath();
 
+    /// No file is kept, so both do nothing.
+    void LoadPurchases() {}
+    void SavePurchases() {}
+
     /// One request at a time.
     void Buy(const Id& id, engine::Callback<BuyResult> callback, int quantity = 1);
     /// Answers whether it worked, and how many purchases came back.
@@ -85,4 +89,6 @@ private:
     std::vector<ProductInfo> _productInfos;
     bool _billingSupported = false;
     bool _receivedProductList = false;
+    /// Nothing here asks a plug-in for the product list, so only a failed query clears it.
+    bool _waitingProductList = false;
 };

@@ -38,9 +38,13 @@ bool MonthlyItemData::IsPrizeAvailable() const {
     return HasCard() && !HasCollectedToday() && TimeDataManager::isServerTime();
 }
 
-void MonthlyItemData::OnAmountChanged(int oldAmount, int newAmount) {
+void MonthlyItemData::OnEnable() {
+    ItemData::OnEnable();
+    AmountChanged.Add(this, &MonthlyItemData::OnMonthlyAmountChanged);
+}
+
+void MonthlyItemData::OnMonthlyAmountChanged(int /*oldAmount*/, int /*newAmount*/) {
     CheckMonthlyDataBought();
-    ItemData::OnAmountChanged(oldAmount, newAmount);
 }
 
 void MonthlyItemData::CheckMonthlyDataBought() {
@@ -96,6 +100,7 @@ Framework::SaveValue MonthlyItemData::Save(const Framework::SaveDocument&) {
 
 void MonthlyItemData::OnDisable() {
     _hasShownOffer = true;
+    AmountChanged.Remove(this, &MonthlyItemData::OnMonthlyAmountChanged);
     ItemData::OnDisable();
 }
 

@@ -35,6 +35,8 @@ public:
     /// How many days Collect should pay to catch up.
     int DaysToCollect() const { return std::min(CurrentDay(), Days) - CollectedDay(); }
 
+    /// Activates a card that has just been gained. Nothing calls it.
+    void OnAppDateTimeValidated() { CheckMonthlyDataBought(); }
     /// Pays that many days and counts everything up to today as collected.
     void Collect(int num);
     /// True once after a card has run out.
@@ -46,12 +48,13 @@ public:
     Framework::SaveValue Save(const Framework::SaveDocument& document) override;
 
 protected:
+    void OnEnable() override;
     /// Until the next purchase the card counts as offered.
     void OnDisable() override;
-    void OnAmountChanged(int oldAmount, int newAmount) override;
 
 private:
     bool HasCard() const { return _boughtAt > engine::DateTime::MinValue(); }
+    void OnMonthlyAmountChanged(int oldAmount, int newAmount);
     void CheckMonthlyDataBought();
     void ApplyCollectedNow();
     void GiveFirstPrize() const;

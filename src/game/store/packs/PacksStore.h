@@ -58,7 +58,11 @@ private:
     engine::Ref<engine::Grid> _packagesGrid;
     std::vector<engine::Ref<engine::Grid>> _softCurrencyGrids;
     std::vector<engine::Ref<engine::Grid>> _hardCurrencyGrids;
+    /// Authored with the layout; the buttons call their handlers, and the cards are shown by the store's cells.
+    std::vector<engine::Ref<engine::SceneObject>> _monthlyCards;
+    engine::Ref<engine::SceneObject> _btnFreeDiamonsWatchVideo;
     engine::Ref<engine::Label> _freeDiamonsWatchVideo;
+    engine::Ref<engine::SceneObject> _btnFreeCoinsWatchVideo;
     engine::Ref<engine::Label> _freeCoinsWatchVideo;
     engine::Ref<engine::SceneObject> _btnGiftLeft;
     engine::Ref<engine::SceneObject> _btnGiftRight;

@@ -67,7 +67,8 @@ void StoreItemPack::Reflect(engine::Type<StoreItemPack>& type) {
 }
 
 engine::Ref<BuyPanel> StoreItemPack::GetBuyPanel() const {
-    return GetComponent<BuyPanel>();
+    if (!_buyPanel) _buyPanel = GetComponent<BuyPanel>();
+    return _buyPanel;
 }
 
 void StoreItemPack::SetQuantity(int quantity) {

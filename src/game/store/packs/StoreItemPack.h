@@ -66,6 +66,8 @@ private:
     engine::Ref<engine::SceneObject> _limitTime;
     engine::Ref<engine::Label> _limitTimeLabel;
     bool _showComparativeValue = false;
+    /// The buy widget on this object, once looked up.
+    mutable engine::Ref<BuyPanel> _buyPanel;
 
     int _quantity = 1;
 };

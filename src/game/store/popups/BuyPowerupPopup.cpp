@@ -42,7 +42,7 @@ void BuyPowerupPopup::Show(engine::Ref<ItemData> powerup, engine::Callback<> got
     Show();
     _powerup = powerup;
     _gotPowerup = std::move(gotPowerup);
-    UpdateUI();
+    _needsUpdate = true;
 }
 
 void BuyPowerupPopup::UpdateUI() {

@@ -87,6 +87,9 @@ void CustomBanner::Show(std::shared_ptr<BannerDescriptor> descriptor) {
     _closeButton->Object().SetActive(banner.ShowDeclineButton);
     _closeButton2->SetActive(false);
     _errorPopup->SetActive(false);
+    _action = banner.Action;
+    _mainItem = banner.Item;
+    _extraItems = banner.ExtraItems;
 
     engine::Widget& accept = *_acceptButton->GetComponent<engine::Widget>();
     engine::Anchors anchors = accept.GetAnchors();
@@ -121,9 +124,7 @@ void CustomBanner::OnAccept() {
 engine::Routine CustomBanner::Accept() {
     SetProcessing(true);
     engine::Log::Info("Start accept");
-    // On the client itself, so that the claim is recorded even when its action closes this banner at once.
-    const engine::Ref<RemoteOffer> client = App::GetRemoteOffer();
-    AWAIT(client->StartRoutine(client->SendOfferResult(true, {this, &CustomBanner::OnClaimAnswered})));
+    AWAIT(StartRoutine(App::GetRemoteOffer()->SendOfferResult(true, {this, &CustomBanner::OnClaimAnswered})));
     SetProcessing(false);
 }
 
@@ -151,7 +152,7 @@ void CustomBanner::OnReject() {
 }
 
 void CustomBanner::PerformAction() {
-    switch (_descriptor->Action) {
+    switch (_action) {
         case BannerActionType::ShowScreen: return ShowScreen();
         case BannerActionType::BuyItem: return BuyStoreItem();
         case BannerActionType::ShowWeapon: return ShowWeapon();
@@ -172,10 +173,10 @@ void CustomBanner::ShowScreen() {
 }
 
 void CustomBanner::ShowWeapon() {
-    const engine::Ref<WeaponData> weapon = App::User()->GetWeaponData(_descriptor->Item.ID);
+    const engine::Ref<WeaponData> weapon = App::User()->GetWeaponData(_mainItem.ID);
     if (!weapon) return;
-    if (HasDiscount(_descriptor->Item)) {
-        weapon->SetDiscount(_descriptor->Item.Discount);
+    if (HasDiscount(_mainItem)) {
+        weapon->SetDiscount(_mainItem.Discount);
         _arsenal->SetOffer(weapon);
     }
     _arsenal->TurnTo(*weapon);
@@ -185,14 +186,14 @@ void CustomBanner::ShowWeapon() {
 }
 
 void CustomBanner::GiveItem() {
-    const engine::Ref<ItemData> item = Grant(_descriptor->Item);
+    const engine::Ref<ItemData> item = Grant(_mainItem);
     if (!item) return;
     if (const auto weapon = item.As<WeaponData>()) _buyWeaponThanks->Show(weapon, weapon->Title(), {}, false);
     Dismiss();
 }
 
 void CustomBanner::BuyStoreItem() {
-    const BannerItem& wanted = _descriptor->Item;
+    const BannerItem& wanted = _mainItem;
     const Store::Item item = wanted.Amount >= 1 ? App::GetStore()->FindUniqueId(wanted.ID) : nullptr;
     if (!item) return engine::Log::Info("Invalid Item: {}", wanted.ID);
     engine::Log::Info("Buying {}", item->Name());
@@ -207,7 +208,7 @@ void CustomBanner::BuyStoreItem() {
 
 void CustomBanner::BuyWithCurrency(Store::Item item, Store::Currency currency) {
     const bool withCoins = currency == Store::Currency::Soft;
-    const int quantity = _descriptor->Item.Amount;
+    const int quantity = _mainItem.Amount;
     const int price = item->CostIn(currency).value_or(0);
     const auto shortage = withCoins ? _buyNotEnoughSoftCurrency : _buyNotEnoughHardCurrency;
     if (shortage && App::GetStore()->CanBuy(item, currency, quantity) == Store::BuyResult::FailedNotEnoughCurrency) {
@@ -224,7 +225,7 @@ void CustomBanner::CompleteBuy(Store::Item item, Store::Currency currency) {
     const auto onAnswered = [this, item](Store::BuyResult result) {
         Store::IsSuccess(result) ? OnBought(item) : engine::Log::Info("{}", result);
     };
-    App::GetStore()->Buy(item, {this, onAnswered}, currency, _descriptor->Item.Amount, false);
+    App::GetStore()->Buy(item, {this, onAnswered}, currency, _mainItem.Amount, false);
 }
 
 void CustomBanner::OnBought(Store::Item item) {
@@ -233,9 +234,9 @@ void CustomBanner::OnBought(Store::Item item) {
     } else if (const auto titled = item.As<ITitled>()) {
         _buyThanks->Show(titled->Title(), {});
     }
-    if (!_descriptor->ExtraItems.empty()) {
+    if (!_extraItems.empty()) {
         engine::Log::Info("extra items");
-        App::GetStore()->StartRoutine(GiveExtraItems(_descriptor->ExtraItems));
+        App::GetStore()->StartRoutine(GiveExtraItems(_extraItems));
     }
     Dismiss();
 }

@@ -76,6 +76,9 @@ private:
     engine::Ref<BuyNotEnoughCurrency> _buyNotEnoughSoftCurrency;
     engine::Ref<BuyNotEnoughCurrency> _buyNotEnoughHardCurrency;
 
+    BannerActionType _action = BannerActionType::GiveItem;
+    std::vector<BannerItem> _extraItems;
+    BannerItem _mainItem;
     std::shared_ptr<BannerDescriptor> _descriptor;
     bool _processing = false;
 };

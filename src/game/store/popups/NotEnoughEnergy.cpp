@@ -42,13 +42,14 @@ void NotEnoughEnergy::Reflect(engine::Type<NotEnoughEnergy>& type) {
         .Method("OnClickToClose", &NotEnoughEnergy::OnClickToClose);
 }
 
-void NotEnoughEnergy::Show(bool beSelf, int) {
+void NotEnoughEnergy::Show(bool beSelf, int shownAs) {
     if (UnlimitedEnergy::Instance()->CheckCanUnlimitedEnergy()) {
         const auto startPeriod = [](bool watched) {
             if (watched) UnlimitedEnergy::Instance()->SetUnlimitedEnergy(false);
         };
         return ADControl::instance()->SetWatchVideo(WatchVideoSite::无限体力, startPeriod, false);
     }
+    showType = shownAs;
     Show();
     beSubScore = !beSelf;
 }

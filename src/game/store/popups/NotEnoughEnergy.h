@@ -53,6 +53,8 @@ private:
 
     /// Closing it now counts against the payer score.
     bool beSubScore = false;
+    /// Kept from `Show`; nothing reads it.
+    int showType = 0;
 };
 
 }  // namespace Menu

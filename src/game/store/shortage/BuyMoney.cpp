@@ -41,21 +41,27 @@ std::string BuyMoney::CurrencyName() const {
     return engine::Localization::Get(Currency() == StoreCurrency::Soft ? _softName : _hardName);
 }
 
+void BuyMoney::Show(StoreCurrency currency, int amountNeeded, engine::Callback<> gotCurrency) {
+    Open(currency, amountNeeded, std::move(gotCurrency));
+    _quality = 1;
+    // Switched at once: the offer itself is chosen a frame later, and the first frame must not show the video of
+    // the other currency.
+    _btnWatchCoins->SetActive(currency == StoreCurrency::Soft);
+    _btnWatchDiamons->SetActive(currency == StoreCurrency::Hard);
+}
+
 void BuyMoney::UpdateUI() {
-    const bool forCoins = Currency() == StoreCurrency::Soft;
-    _offeredPack =
-        StoreSteps::PackCovering(forCoins ? _softStoreItemPackDatas : _hardStoreItemPackDatas, NeedsMore(), true);
+    _offeredPack = StoreSteps::PackCovering(CurrencyStoreItemPackData(), NeedsMore(), true);
+    _quality = 1;
     _context->SetText(OfferText());
     if (_packPicture) _packPicture->SetMainTexture(_offeredPack->PackItemImage());
-    _buyPanel->Set(_offeredPack);
-    _buyPanelOnly->Set(_offeredPack);
+    _buyPanel->Set(_offeredPack, _quality);
+    _buyPanelOnly->Set(_offeredPack, _quality);
 
     const bool onlyPays = UserAppraiseScoreManager::Instance()->GetUserScoreGrade() == UserScoreGrade::纯计费用户;
     ShowIfSet(_onlyWatchContent, false);
     _watchAndBuyContent->SetActive(!onlyPays);
     _onlyBuyContent->SetActive(onlyPays);
-    _btnWatchCoins->SetActive(forCoins);
-    _btnWatchDiamons->SetActive(Currency() == StoreCurrency::Hard);
 }
 
 std::string BuyMoney::OfferText() const {
@@ -63,7 +69,8 @@ std::string BuyMoney::OfferText() const {
     const UPayItem* product = _offeredPack->PayItem();
     if (!line || !product) return _offeredPack->Title();
     return engine::Localization::Format(_moneyBuyMassage, CurrencyName(), SDKInit::GetChargePrice(product->chargeId),
-                                        engine::Localization::Get(_priceName), line->Amount(), line->Item()->Title());
+                                        engine::Localization::Get(_priceName), _quality * line->Amount(),
+                                        line->Item()->Title());
 }
 
 }  // namespace Menu

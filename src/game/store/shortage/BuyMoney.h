@@ -22,11 +22,13 @@ public:
     BuyMoney() { SetCanDismiss(false); }
 
     using ShortagePopup::Show;
-    void Show(StoreCurrency currency, int amountNeeded, engine::Callback<> gotCurrency) {
-        Open(currency, amountNeeded, std::move(gotCurrency));
-    }
+    void Show(StoreCurrency currency, int amountNeeded, engine::Callback<> gotCurrency);
     void UpdateUI() override;
     std::string CurrencyName() const;
+    /// The packs of the currency that is short.
+    const std::vector<Pack>& CurrencyStoreItemPackData() const {
+        return Currency() == StoreCurrency::Soft ? _softStoreItemPackDatas : _hardStoreItemPackDatas;
+    }
 
 private:
     std::string OfferText() const;
@@ -46,6 +48,7 @@ private:
     engine::Ref<BuyPanel> _buyPanelOnly;
     engine::Ref<engine::SceneObject> _btnWatchDiamons;
     engine::Ref<engine::SceneObject> _btnWatchCoins;
+    int _quality = 1;
 };
 
 }  // namespace Menu

@@ -68,9 +68,7 @@ void BuyMoneyByMonthly::UpdateUI() {
     const bool forCoins = Currency() == StoreCurrency::Soft;
     const Pack daily = forCoins ? _dailyCoinsPackData : _dailyDiamondsPackData;
     const bool dailyFits = _quality == 1 && !daily->HasBuy() && daily->Items().at(0).Amount() >= NeedsMore();
-    _offeredPack = dailyFits ? daily
-                             : StoreSteps::PackCovering(forCoins ? _softStoreItemPackDatas : _hardStoreItemPackDatas,
-                                                        NeedsMore(), true);
+    _offeredPack = dailyFits ? daily : StoreSteps::PackCovering(CurrencyStoreItemPackData(), NeedsMore(), true);
 
     _poorChoiceDailyContent->SetActive(dailyFits);
     _poorChoiceNomalContent->SetActive(!dailyFits);
@@ -119,6 +117,7 @@ void BuyMoneyByMonthly::OnClickToBuy() {
 }
 
 void BuyMoneyByMonthly::OnClickToBuyMonthlyCard() {
+    if (!_buyPanelByMonthly) return;
     beBuyMonthly = true;
     _buyPanelByMonthly->BuyAny({this, &BuyMoneyByMonthly::OnMonthlyCardAnswered});
 }

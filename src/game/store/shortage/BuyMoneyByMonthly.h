@@ -28,6 +28,9 @@ public:
     void UpdateUI() override;
     void OnClickToBuy();
     void OnClickToBuyMonthlyCard();
+    const std::vector<Pack>& CurrencyStoreItemPackData() const {
+        return Currency() == StoreCurrency::Soft ? _softStoreItemPackDatas : _hardStoreItemPackDatas;
+    }
 
 protected:
     void OnFrame() override;

@@ -34,6 +34,7 @@ void BuyNotEnoughCurrency::Reflect(engine::Type<BuyNotEnoughCurrency>& type) {
         .Field("_valueFitsText", &BuyNotEnoughCurrency::_valueFitsText)
         .Field("_sidePackagesSize", &BuyNotEnoughCurrency::_sidePackagesSize)
         .Field("_doubleCardSpacing", &BuyNotEnoughCurrency::_doubleCardSpacing)
+        .Field("_doubleCardWidth", &BuyNotEnoughCurrency::_doubleCardWidth)
         .Field("_boxHeight", &BuyNotEnoughCurrency::_boxHeight)
         .Field("_popupWidth", &BuyNotEnoughCurrency::_popupWidth)
         .Field("_bg", &BuyNotEnoughCurrency::_bg)

@@ -54,6 +54,8 @@ private:
     std::string _valueFitsText;
     float _sidePackagesSize = 0.8f;
     float _doubleCardSpacing = 0;
+    /// Authored with the layout; the spacing alone places the two cards.
+    int _doubleCardWidth = 0;
     int _boxHeight = 0;
     Utils::Range _popupWidth;
     engine::Ref<engine::Widget> _bg;

@@ -34,27 +34,29 @@ DiscountPackPopup::DiscountPackPopup(StoreCurrency currency) : _soldCurrency(cur
     SetCanDismiss(false);
 }
 
-void DiscountPackPopup::Show(int amountNeeded, int showType, engine::Callback<> gotCurrency, int changeIndex,
-                             const std::string& uniqueId) {
-    _showType = static_cast<ShowType>(showType);
-    _changeIndex = changeIndex;
-    _uniqueId = uniqueId;
+void DiscountPackPopup::Show(int amountNeeded, int shownAs, engine::Callback<> gotCurrency, int packIndex,
+                             const std::string& packId) {
+    _quality = 1;
+    showType = static_cast<ShowType>(shownAs);
+    changeIndex = packIndex;
+    UniqueId = packId;
     Open(_soldCurrency, amountNeeded, std::move(gotCurrency));
 }
 
 ShortagePopup::Pack DiscountPackPopup::GetBestPackageData() const {
-    if (_showType == ShowType::ByIndex) return _storeItemPackDatas.at(_changeIndex);
-    if (_showType != ShowType::ByUniqueId)
-        return StoreSteps::PackCovering(_storeItemPackDatas, NeedsMore(), _showType == ShowType::ForPayerGrade);
+    if (showType == ShowType::ByIndex) return _storeItemPackDatas.at(changeIndex);
+    if (showType != ShowType::ByUniqueId)
+        return StoreSteps::PackCovering(_storeItemPackDatas, NeedsMore(), showType == ShowType::ForPayerGrade);
     const Pack named =
-        Utils::FirstOrNone(_storeItemPackDatas, [this](const Pack& pack) { return pack->UniqueId() == _uniqueId; });
+        Utils::FirstOrNone(_storeItemPackDatas, [this](const Pack& pack) { return pack->UniqueId() == UniqueId; });
     return named ? named : _storeItemPackDatas.back();
 }
 
 void DiscountPackPopup::UpdateUI() {
     const bool isDoubled =
-        _showType == ShowType::Doubled || _showType == ShowType::ByIndex || _showType == ShowType::ByUniqueId;
-    const int quantity = isDoubled ? 2 : 1;
+        showType == ShowType::Doubled || showType == ShowType::ByIndex || showType == ShowType::ByUniqueId;
+    _quality = isDoubled ? 2 : 1;
+    const int quantity = _quality;
     _offeredPack = GetBestPackageData();
     const int amount = _offeredPack->Items().at(0).Amount();
     _choicePackTexture->SetMainTexture(_offeredPack->PackItemImage());
@@ -67,8 +69,8 @@ void DiscountPackPopup::UpdateUI() {
     _discountAmount->SetActive(isDoubled);
     _discountDetails->SetActive(isDoubled);
     _giftDetails->SetActive(!isDoubled);
-    _btnWatchVideo->SetActive(_showType == ShowType::OrVideo);
-    _btnExit->SetActive(_showType != ShowType::OrVideo);
+    _btnWatchVideo->SetActive(showType == ShowType::OrVideo);
+    _btnExit->SetActive(showType != ShowType::OrVideo);
 }
 
 void DiscountPackPopup::OnClickToWatchVideo() {

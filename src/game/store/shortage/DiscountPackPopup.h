@@ -23,8 +23,8 @@ public:
     static void Reflect(engine::Type<DiscountPackPopup>& type);
 
     using ShortagePopup::Show;
-    void Show(int amountNeeded, int showType, engine::Callback<> gotCurrency, int changeIndex = 1,
-              const std::string& uniqueId = {});
+    void Show(int amountNeeded, int shownAs, engine::Callback<> gotCurrency, int packIndex = 1,
+              const std::string& packId = {});
     void UpdateUI() override;
     void OnClickToWatchVideo();
 
@@ -47,9 +47,10 @@ private:
     engine::Ref<engine::SceneObject> _btnExit;
 
     const StoreCurrency _soldCurrency;
-    ShowType _showType = ShowType::Doubled;
-    int _changeIndex = 0;
-    std::string _uniqueId;
+    int _quality = 1;
+    ShowType showType = ShowType::Doubled;
+    int changeIndex = 0;
+    std::string UniqueId;
 };
 
 class GiftCoinDiscountPackPopup : public DiscountPackPopup {

@@ -50,6 +50,8 @@ void BuyWeaponThanks::Reflect(engine::Type<BuyWeaponThanks>& type) {
 
 void BuyWeaponThanks::ViewConfig::Reflect(engine::Type<ViewConfig>& type) {
     type.Field("CameraFov", &ViewConfig::CameraFov)
+        .Field("LookOffset", &ViewConfig::LookOffset)
+        .Field("Rotation", &ViewConfig::Rotation)
         .Field("localPos", &ViewConfig::localPos)
         .Field("localAngle", &ViewConfig::localAngle);
 }
@@ -95,9 +97,11 @@ engine::Routine BuyWeaponThanks::ShowModel() {
     _weaponStoreInstance = WeaponStore::Create(*_weapon, *_weaponSlot, false);
     _weaponStoreInstance->AddAdditionalModel();
     const ViewConfig& view = *CurrentViewConfig();
-    _camera->SetFieldOfView(view.CameraFov);
-    _camera->Object().SetLocalPosition(view.localPos);
-    _camera->Object().SetLocalEulerAngles(view.localAngle);
+    if (_camera) {
+        _camera->SetFieldOfView(view.CameraFov);
+        _camera->Object().SetLocalPosition(view.localPos);
+        _camera->Object().SetLocalEulerAngles(view.localAngle);
+    }
     RestartClip(*_weaponAni, kEntryClip, _animationSpeed);
 }
 
@@ -120,7 +124,7 @@ void BuyWeaponThanks::OnClickToEquip() {
 void BuyWeaponThanks::OnFrame() {
     BuyThanks::OnFrame();
     AdvanceInRealTime(*_weaponAni, kEntryClip);
-    ShowOnlyOnTop(*_camera, this);
+    if (_camera) ShowOnlyOnTop(*_camera, this);
 }
 
 void BuyWeaponThanks::OnDisable() {

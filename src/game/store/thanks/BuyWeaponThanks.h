@@ -25,6 +25,9 @@ public:
         static void Reflect(engine::Type<ViewConfig>& type);
 
         float CameraFov = 0;
+        /// Authored beside the pose; the camera does not use them.
+        engine::Vector2 LookOffset{0};
+        float Rotation = 0;
         engine::Vector3 localPos{0};
         engine::Vector3 localAngle{0};
     };

@@ -16,6 +16,7 @@ void ArsenalBook::Reflect(engine::Type<ArsenalBook>& type) {
         .Field("_tierLabel", &ArsenalBook::_tierLabel);
     type.Field("_ownedObject", &ArsenalBook::_ownedObject)
         .Field("_ownedObject_Select", &ArsenalBook::_ownedObject_Select);
+    type.Field("_tierText", &ArsenalBook::_tierText).Field("_toGetBtn", &ArsenalBook::_toGetBtn);
     type.Method("OnClickToGet", &ArsenalBook::OnClickToGet);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -30,6 +32,9 @@ private:
     engine::Ref<engine::TextFace> _titleLabel, _tierLabel;
     /// The first is shown while the weapon is not owned, the second once it is.
     engine::Ref<engine::SceneObject> _ownedObject, _ownedObject_Select;
+    /// Authored with the cell; the tier is shown as it stands and the whole cell is the button.
+    std::string _tierText;
+    engine::Ref<engine::SceneObject> _toGetBtn;
 
     engine::Ref<WeaponData> _data;
     engine::Ref<Menu::Control> _controls;

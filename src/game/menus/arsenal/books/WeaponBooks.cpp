@@ -2,6 +2,7 @@
 
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/controls/ScrollBase.h"
+#include "engine/widgets/toolkit/CenterOnChild.h"
 #include "engine/widgets/toolkit/Grid.h"
 #include "engine/widgets/toolkit/Toggle.h"
 #include "game/app/App.h"
@@ -25,14 +26,15 @@ void WeaponBooks::Reflect(engine::Type<WeaponBooks>& type) {
         .Field("_weaponArsenalBook", &WeaponBooks::_weaponArsenalBook);
     type.Field("_menuControl", &WeaponBooks::_menuControl)
         .Field("_arsenal", &WeaponBooks::_arsenal)
-        .Field("_dialogPopup", &WeaponBooks::_dialogPopup);
+        .Field("_dialogPopup", &WeaponBooks::_dialogPopup)
+        .Field("_weaponsCenterChild", &WeaponBooks::_weaponsCenterChild);
     type.Method("ToggleValueChanged", &WeaponBooks::ToggleValueChanged)
         .Method("ShowSilencerTutorial", &WeaponBooks::ShowSilencerTutorial);
 }
 
 void WeaponBooks::OnWake() {
     Window::OnWake();
-    App::User()->SelectedWeaponChanged.Add(this, [this](const auto&...) { UpdateUI(); });
+    App::User()->SelectedWeaponChanged.Add(this, [this](const auto&...) { OnWeaponChanged(); });
 }
 
 void WeaponBooks::OnEnable() {

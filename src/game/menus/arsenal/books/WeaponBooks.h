@@ -7,8 +7,9 @@
 #include "game/ui/windows/Window.h"
 
 namespace engine {
+class CenterOnChild;
 class ScrollBase;
-}
+}  // namespace engine
 
 class ArsenalBook;
 class WeaponBookCategory;
@@ -40,6 +41,8 @@ protected:
 
 private:
     void UpdateWeaponList();
+    void OnWeaponChanged() { UpdateUI(); }
+    void OnBuyPanelUpdated() { UpdateUI(); }
 
     std::vector<engine::Ref<WeaponBookCategory>> _weaponBookCategorys;
     engine::Ref<engine::ScrollBase> _weaponsScroll;
@@ -48,6 +51,8 @@ private:
     engine::Ref<Control> _menuControl;
     engine::Ref<Arsenal> _arsenal;
     engine::Ref<DialogPopup> _dialogPopup;
+    /// Authored with the list; the books centre nothing.
+    engine::Ref<engine::CenterOnChild> _weaponsCenterChild;
 
     WeaponListing _listing;
     /// What the cells show now.

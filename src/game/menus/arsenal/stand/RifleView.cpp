@@ -37,6 +37,7 @@ void RifleView::Reflect(engine::Type<RifleView>& type) {
     type.Field("_baseOffestPos", &RifleView::_baseOffestPos).Field("_scopeOffestPos", &RifleView::_scopeOffestPos);
     type.Field("_muzzleOffestPos", &RifleView::_muzzleOffestPos).Field("_gripOffestPos", &RifleView::_gripOffestPos);
     type.Field("_ammoOffestPos", &RifleView::_ammoOffestPos).Field("_clipOffestPos", &RifleView::_clipOffestPos);
+    type.Field("_bodyOffestPos", &RifleView::_bodyOffestPos).Field("_viewContext", &RifleView::_viewContext);
     type.Method("SetView", &RifleView::SetView).Method("ResetView", &RifleView::ResetView);
 }
 
@@ -145,7 +146,9 @@ engine::Routine RifleView::Flash() {
         time += engine::Time::Delta() * _upgradeFeedbackSpeed;
         AWAIT(engine::NextFrame());
     }
-    EndFlash();
+    // The colours keep the last step's; only an interrupted flash is put out.
+    _flashing.clear();
+    if (_camera) SetGlow(false);
 }
 
 void RifleView::ShowFlash(float strength) {

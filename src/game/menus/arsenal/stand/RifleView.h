@@ -93,6 +93,9 @@ private:
     engine::Ref<WeaponDownloadStatus> _weaponDownloadStatus;
     /// Added to the views under the alternate menu layout.
     engine::Vector3 _baseOffestPos, _scopeOffestPos, _muzzleOffestPos, _gripOffestPos, _ammoOffestPos, _clipOffestPos;
+    /// Authored with the showcase; neither is used, the body's view taking the base offset.
+    engine::Ref<engine::SceneObject> _viewContext;
+    engine::Vector3 _bodyOffestPos;
 
     engine::Ref<engine::SceneObject> _targetView, _customView;
     engine::Vector3 _velocity;

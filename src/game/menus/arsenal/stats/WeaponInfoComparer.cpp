@@ -16,8 +16,15 @@ void WeaponInfoComparer::Reflect(engine::Type<WeaponInfoComparer>& type) {
 
 void WeaponInfoComparer::SetParams(WeaponCategory selectedCategory,
                                    const std::vector<WeaponCategory>& allowedCategories, bool required) {
-    _status = StatusOf(std::ranges::count(allowedCategories, selectedCategory) > 0, required);
-    Object().SetActive(std::ranges::count(allowedCategories, _category) > 0);
+    _selectedCategory = selectedCategory;
+    _allowedCategories = allowedCategories;
+    _required = required;
+    UpdateUI();
+}
+
+void WeaponInfoComparer::UpdateUI() {
+    _status = StatusOf(std::ranges::count(_allowedCategories, _selectedCategory) > 0, _required);
+    Object().SetActive(std::ranges::count(_allowedCategories, _category) > 0);
     ShowStatusIcon();
 }
 

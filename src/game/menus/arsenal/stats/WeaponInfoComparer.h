@@ -19,8 +19,13 @@ public:
     WeaponParamStatus Status() const override { return _status; }
 
 private:
+    void UpdateUI();
+
     WeaponCategory _category{};
     engine::Ref<engine::SceneObject> _orObject;
+    std::vector<WeaponCategory> _allowedCategories;
+    WeaponCategory _selectedCategory{};
+    bool _required = false;
     WeaponParamStatus _status = WeaponParamStatus::Ok;
 };
 

@@ -19,6 +19,16 @@ void WeaponInfoParamComparer::Reflect(engine::Type<WeaponInfoParamComparer>& typ
 
 void WeaponInfoParamComparer::SetParams(const Params& current, const Params& recommended, bool required,
                                         const Params& upgraded) {
+    _currentParams = current;
+    _recommendedParams = recommended;
+    _paramsRequired = required;
+    _upgradedParams = upgraded;
+    UpdateUI();
+}
+
+void WeaponInfoParamComparer::UpdateUI() {
+    const Params &current = _currentParams, &recommended = _recommendedParams, &upgraded = _upgradedParams;
+    const bool required = _paramsRequired;
     const bool asked =
         current && recommended && !WeaponData::ParamIsDefault(_paramType, recommended->GetParamValue(_paramType));
     Content().SetActive(asked);

@@ -33,6 +33,10 @@ protected:
 private:
     engine::Ref<engine::TextFace> _parameterLabel;
     engine::Color _okColor, _okUpgradeColor, _recommendedColor, _requiredColor;
+    void UpdateUI();
+
+    Params _currentParams, _upgradedParams, _recommendedParams;
+    bool _paramsRequired = false;
     WeaponParamStatus _status = WeaponParamStatus::Ok;
 };
 

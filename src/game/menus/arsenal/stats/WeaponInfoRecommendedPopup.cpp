@@ -63,6 +63,7 @@ void WeaponInfoRecommendedPopup::Reflect(engine::Type<WeaponInfoRecommendedPopup
 
 void WeaponInfoRecommendedPopup::OnWake() {
     PopupWindow::OnWake();
+    AddOnPressedStartAnywayCallback(this, [] { return true; });
     App::User()->SelectedWeaponChanged.Add(this, [this](const auto&...) { UpdateUI(); });
     App::User()->Regions().RegionSelectedLevelChanged.Add(
         this, [this](const auto&, RegionData::OptionalType type, const auto&...) {

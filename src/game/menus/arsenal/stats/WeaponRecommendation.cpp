@@ -12,10 +12,19 @@ void WeaponRecommendation::Reflect(engine::Type<WeaponRecommendation>& type) {
 }
 
 void WeaponRecommendation::OnWake() {
-    const auto refresh = [this](const auto&...) { UpdateUI(); };
-    App::User()->SelectedWeaponChanged.Add(this, refresh);
-    App::User()->Inventory().ItemUpgradeChanged.Add(this, refresh);
-    App::User()->Regions().RegionSelectedLevelChanged.Add(this, refresh);
+    App::User()->SelectedWeaponChanged.Add(this, [this](const auto&, engine::Ref<WeaponData> equipped) {
+        _selectedWeapon = equipped;
+        UpdateUI();
+    });
+    App::User()->Inventory().ItemUpgradeChanged.Add(this, [this](engine::Ref<ItemData> item, const auto&...) {
+        if (item.As<WeaponData>() == _selectedWeapon) UpdateUI();
+    });
+    App::User()->Regions().RegionSelectedLevelChanged.Add(this, [this](const auto&...) { UpdateUI(); });
+}
+
+void WeaponRecommendation::OnEnable() {
+    _selectedWeapon = App::User()->SelectedWeapon();
+    UpdateUI();
 }
 
 void WeaponRecommendation::SetSelectedUpgradePartName(const std::string& partName) {
@@ -24,7 +33,7 @@ void WeaponRecommendation::SetSelectedUpgradePartName(const std::string& partNam
 
 void WeaponRecommendation::UpdateUI() {
     ShowMissionKind();
-    const auto weapon = App::User()->SelectedWeapon();
+    const auto weapon = _selectedWeapon;
     const auto level = App::User()->Regions().SelectedLevel();
     std::optional<WeaponParams> upgraded;
     if (weapon && !_selectedUpgradePartName.empty())

@@ -22,7 +22,7 @@ public:
 
 protected:
     void OnWake() override;
-    void OnEnable() override { UpdateUI(); }
+    void OnEnable() override;
 
     void UpdateUI();
     virtual void ShowMissionKind() = 0;
@@ -31,6 +31,8 @@ protected:
 
 private:
     engine::Ref<engine::SceneObject> _hideWhenEmpty;
+    /// Always the equipped weapon, whatever the block around shows.
+    engine::Ref<WeaponData> _selectedWeapon;
     std::string _selectedUpgradePartName;
 };
 

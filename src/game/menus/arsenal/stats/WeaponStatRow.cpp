@@ -1,5 +1,7 @@
 #include "game/menus/arsenal/stats/WeaponStatRow.h"
 
+#include <tuple>
+
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/core/TextFace.h"
 #include "engine/widgets/text/Localization.h"
@@ -16,6 +18,12 @@ void WeaponStatRow::Reflect(engine::Type<WeaponStatRow>& type) {
 }
 
 void WeaponStatRow::SetParams(const Params& current, const Params& upgraded, const Params& maxed) {
+    std::tie(_currentParams, _upgradedParams, _maxedParams) = std::tie(current, upgraded, maxed);
+    UpdateUI();
+}
+
+void WeaponStatRow::UpdateUI() {
+    const Params &current = _currentParams, &upgraded = _upgradedParams, &maxed = _maxedParams;
     if (!current) return;
     const auto differs = [&](const Params& other) { return other && ValueOf(*other) != ValueOf(*current); };
     const std::string text = TextOf(*current);

@@ -20,6 +20,7 @@ public:
     static void Reflect(engine::Type<WeaponStatRow>& type);
 
     void SetParams(const Params& current, const Params& upgraded, const Params& maxed);
+    void UpdateUI();
 
 protected:
     /// Each from 0 to 1.
@@ -38,6 +39,7 @@ private:
     engine::Ref<engine::TextFace> _parameterLabel, _upgradeParamLabel;
     std::string _parameterMaxedText = "MaxedParamFormat";
     engine::Curve _progressCurve;
+    Params _currentParams, _upgradedParams, _maxedParams;
 };
 
 }  // namespace Menu

@@ -49,8 +49,11 @@ void ScrollViewControl::Reflect(engine::Type<ScrollViewControl>& type) {
 
 void ScrollViewControl::OnWake() {
     _scrollRect = GetComponent<engine::CanvasScrollRect>();
-    if (_scrollRect && _scrollRect->Content()) {
-        _initContentPos = engine::Vector2(_scrollRect->Content()->LocalPosition());
+    if (!_scrollRect) return;
+    _viewRectTF = _scrollRect->Viewport();
+    _contentRectTF = _scrollRect->Content();
+    if (_contentRectTF) {
+        _initContentPos = engine::Vector2(_contentRectTF->LocalPosition());
         _scrollRect->DragStarted.Add(this, &ScrollViewControl::StartDrag);
         _scrollRect->DragEnded.Add(this, &ScrollViewControl::EndDrag);
     }

@@ -12,6 +12,7 @@ class WeaponDownloadStatus;
 namespace engine {
 class ButtonBase;
 class CanvasScrollRect;
+class Element;
 class TextFace;
 class TextureFace;
 }  // namespace engine
@@ -40,6 +41,8 @@ private:
     std::optional<float> OffsetOf(int index) const;
 
     engine::Ref<engine::CanvasScrollRect> _scrollRect;
+    engine::Ref<engine::Element> _viewRectTF;
+    engine::Ref<engine::SceneObject> _contentRectTF;
     engine::Vector2 _initContentPos{0};
     int selectIndex = 0;
     int maxNum = 0;

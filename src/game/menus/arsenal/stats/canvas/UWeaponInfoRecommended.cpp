@@ -17,6 +17,7 @@ REGISTER_TYPE(UWeaponInfoRecommended);
 void UWeaponInfoRecommended::Reflect(engine::Type<UWeaponInfoRecommended>& type) {
     using Self = UWeaponInfoRecommended;
     type.Base<WeaponRecommendation>()
+        .Field("_paramsRoot", &Self::_paramsRoot)
         .Field("missionImage", &Self::missionImage)
         .Field("missionTypeName", &Self::missionTypeName);
     type.Field("weaponInfoParamComparers", &Self::weaponInfoParamComparers);

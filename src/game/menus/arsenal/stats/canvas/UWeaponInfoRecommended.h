@@ -21,6 +21,8 @@ private:
     void ShowMissionKind() override;
     bool FillRows(WeaponData& weapon, LevelData& level, const std::optional<WeaponParams>& upgraded) override;
 
+    /// Authored as in the live block; the rows here are laid out by their own parent.
+    engine::Ref<engine::SceneObject> _paramsRoot;
     engine::Ref<engine::CanvasImage> missionImage;
     engine::Ref<engine::TextFace> missionTypeName;
     std::vector<engine::Ref<UWeaponInfoParamComparer>> weaponInfoParamComparers;
