@@ -30,6 +30,9 @@ public:
 
     /// The sale that the arsenal lists, or none.
     static inline std::shared_ptr<const WeaponSalePromotion> CurrentPromotion;
+    /// The names of the first repetition and tournament levels, by their number; later ones go by the number itself.
+    static inline const std::vector<std::string> RepetitionIndexPrefixes{"R", "M"};
+    static inline const std::vector<std::string> TournamentIndexPrefixes{"Tb", "Ts", "Tg", "Tp"};
 
     struct TournamentAnalytics {
         static void TournamentEventEnded(Text tournamentId, int numberOfMissionsPlayed);
