@@ -23,8 +23,15 @@ void CreatePooled(UResourceItem item) {
 }
 
 struct ResourcePools : engine::System {
-    ResourcePools() {
+    ResourcePools() { Initialize(); }
+
+    /// Forgets every item and idle instance. The per-frame step stays registered once, so that a second start-up
+    /// does not create twice the instances a frame.
+    void Initialize() {
+        poolItems.clear();
+        objPool.Clear();
         LogPool("{}缓存池初始化完成！", UResourceManager::Trans()->Name());
+        UTools::UpdateList.Remove(this, &ResourcePools::OnUpdate);
         UTools::UpdateList.Add(this, &ResourcePools::OnUpdate);
     }
 
@@ -86,7 +93,7 @@ void CheckDynamicInstantiate(const std::string& groupName, const std::string& ke
 }  // namespace
 
 void UResourceManager::Initialize() {
-    ThePools();
+    ThePools().Initialize();
 }
 
 std::vector<UResourceItem>& UResourceManager::PoolItems() {

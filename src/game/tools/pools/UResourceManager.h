@@ -19,7 +19,8 @@ public:
     static inline engine::Event<float> OnResourceLoading;
     static inline engine::Event<> OnResourceLoadOver;
 
-    /// Sets up the empty pools; the first use of the manager does so too.
+    /// Empties the item list and the idle pools (the first use of the manager does so too); instances already made
+    /// stay where they are.
     static void Initialize();
     static std::vector<UResourceItem>& PoolItems();
     static void AddPoolItem(const UResourceItem& item) { PoolItems().push_back(item); }
