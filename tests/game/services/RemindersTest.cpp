@@ -2,6 +2,7 @@
 #include "game/services/cloud/CloudSaveReminderScheduler.h"
 #include "game/services/notifications/GameNotificationServices.h"
 #include "game/services/notifications/Notifications.h"
+#include "game/services/presenters/IosSettingsPresenter.h"
 #include "support/MenusTest.h"
 
 using RemindersTest = MenusTest;
@@ -49,4 +50,12 @@ TEST_F(RemindersTest, TheFirstSpecialWinSetsOneCloudReminderThatOutlastsARestart
     const auto reminders = App::GetCloudSaveReminderScheduler()->Notifications();
     ASSERT_EQ(reminders.size(), 1u);
     EXPECT_EQ(reminders[0].FireTime, won.AddDays(5));
+}
+
+TEST_F(RemindersTest, WithNoSettingsPresenterNotificationsCountAsNotRefused) {
+    StartGame();
+    EXPECT_FALSE(App::GetNotifications()->HasRejectedNotifications());
+    const std::unique_ptr<const ISettingsPresenter> ios = std::make_unique<IosSettingsPresenter>();
+    EXPECT_FALSE(ios->HasRejectedNotifications());
+    EXPECT_EQ(IosSettingsPresenter::getSettingsURL(), "app-settings:");
 }
