@@ -155,6 +155,12 @@ protected:
 
 private:
     static constexpr const char* TagAttempts = "AnalyticsAttempts_Level_";
+    // Key prefixes of the flags that a first start or completion of a level played again and again was counted.
+    static constexpr const char* TagAlreadyStartRepetition = "AnalyticsAlreadyStartRepetitionTimes_";
+    static constexpr const char* TagAlreadyStartTimeLimited = "AnalyticsAlreadyStartTimeLimitedTimes_";
+    static constexpr const char* TagAlreadyWonRepetition = "AnalyticsAlreadyWonRepetitionTimes_";
+    static constexpr const char* TagAlreadyStartMultikill = "AnalyticsAlreadyStartMultiKillTimes_";
+    static constexpr const char* TagAlreadyWonMultikill = "AnalyticsAlreadyWonMultiKillTimes_";
     static constexpr const char* LastPlayedLevelKey = "LastPlayedLevelId";
     static constexpr const char* FunnelEnergyKey = "PPEnergy";
 
@@ -164,6 +170,8 @@ private:
     /// Adds the selected level's description.
     static void RecordAtLevel(Text name, const AnalyticsTable& parameters);
     static void RatingStep(Text name, int order);
+    /// The screen last reported, while the menus are loaded.
+    static void AddSourceToParams(AnalyticsTable& table);
     static void LogPPSolution(LevelData& level);
 
     static inline std::optional<std::string> _lastRelevantScreen;
