@@ -42,10 +42,10 @@ void AchievementManager::OnItemUpgradeChanged(engine::Ref<ItemData> item, std::s
 }
 
 void AchievementManager::RegisterAchievement(AchievementType achievementType, float percent) {
-    const auto known = std::ranges::find(_achievements, achievementType, &Achievement::_achievementType);
+    const auto known = std::ranges::find(_achievements, achievementType, &Achievement::GetAchievementType);
     engine::SocialPlatform& platform = engine::SocialPlatform::Get();
     if (known != _achievements.end() && platform.IsAuthenticated())
-        platform.ReportProgress(known->_idGooglePlay, percent);
+        platform.ReportProgress(known->AchievementId(), percent);
 }
 
 void AchievementManager::OnHeadShotScored(int numberOfHeadShots) {
