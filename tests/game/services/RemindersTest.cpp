@@ -31,9 +31,13 @@ TEST_F(RemindersTest, ARunNumbersGameRemindersFirstAndCancellingForgetsThem) {
     GameNotificationServices::CancelLocalNotification({.id = 2});
     std::erase(ids, 2);
     EXPECT_EQ(GameNotificationServices::GetAllSavedIds(), ids);
+    // An id that was never saved costs no other id its place.
+    GameNotificationServices::CancelLocalNotification({.id = 99});
+    EXPECT_EQ(GameNotificationServices::GetAllSavedIds(), ids);
 
     GameNotificationServices::CancelAllLocalNotifications();
-    EXPECT_EQ(services.java.CallsTo("cancelScheduledNotification").size(), calls.size());
+    // Each saved id once, after the two single cancellations.
+    EXPECT_EQ(services.java.CallsTo("cancelScheduledNotification").size(), calls.size() + 1);
     EXPECT_FALSE(services.preferences.HasKey("ScheduledNotification0"));
 }
 
