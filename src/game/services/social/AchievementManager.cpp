@@ -27,6 +27,15 @@ void AchievementManager::OnFirstFrame() {
     user->Regions().RegionLevelCompleted.Add(this, &AchievementManager::OnLevelCompleted);
 }
 
+void AchievementManager::OnDestroy() {
+    const auto user = App::Instance() ? App::User() : nullptr;
+    if (!user) return;
+    user->HeadShotScored.Remove(this, &AchievementManager::OnHeadShotScored);
+    user->Inventory().ItemAmountChanged.Remove(this, &AchievementManager::OnInventoryChanged);
+    user->Inventory().ItemUpgradeChanged.Remove(this, &AchievementManager::OnItemUpgradeChanged);
+    user->Regions().RegionLevelCompleted.Remove(this, &AchievementManager::OnLevelCompleted);
+}
+
 void AchievementManager::OnLevelCompleted(engine::Ref<RegionData> /*region*/, LevelData::Type /*levelType*/,
                                           engine::Ref<LevelData> /*levelData*/) {
     CheckLevels();

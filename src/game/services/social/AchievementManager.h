@@ -46,6 +46,7 @@ public:
 
 protected:
     void OnFirstFrame() override;
+    void OnDestroy() override;
 
 private:
     void CheckOwnedWeapon(const WeaponData& weapon);
