@@ -13,6 +13,7 @@
 #include "game/mission/GameTime.h"
 #include "game/offers/UserAppraiseScoreManager.h"
 #include "game/offers/popups/VideoBonusPopup.h"
+#include "game/sdk/UZentiq.h"
 #include "game/store/buy/BuyConfirmation.h"
 #include "game/store/buy/BuyPanel.h"
 #include "game/store/gifts/DailyPackPopup.h"
@@ -385,6 +386,28 @@ TEST_F(StoreWindows, AGiftCodesTipsRiseBelowThePanelAndNeverCoverItsTitleOrInput
         }
     }
     services.web.reachable = true;
+}
+
+TEST_F(StoreWindows, ARedeemedCodePaysOnceAndAnEmptyAnswerIsARefusal) {
+    services.web.reachable = true;
+    Menu::ExchangeCDKeyPanel& panel = Popup<Menu::ExchangeCDKeyPanel>("GiftCode");
+    const int diamonds = User().HardCurrency();
+    const int coins = User().SoftCurrency();
+    panel.Show();
+    RunSeconds(0.5);
+    At("Popups/GiftCode/Frame/Body/Input").GetComponent<engine::TextInput>()->SetValue("WELCOME");
+    panel.OnClickToConfirm();
+    RunSeconds(1);
+    EXPECT_EQ(User().HardCurrency(), diamonds + 50);
+    EXPECT_EQ(User().SoftCurrency(), coins + 1000);
+
+    std::vector<bool> answers;
+    UZentiq::Instance()->GetCDKeyData("WELCOME",
+                                      {engine::NoOwner, [&](bool ok, const std::string&) { answers.push_back(ok); }});
+    RunSeconds(1);
+    UZentiq::Instance()->OnGotCDKeyData("");
+    EXPECT_THAT(answers, testing::ElementsAre(false, false));
+    EXPECT_EQ(User().HardCurrency(), diamonds + 50);
 }
 
 /// The page numbers that the publisher's spending records carry, in the order they were sent.
