@@ -63,6 +63,12 @@ struct ResourcePools : engine::System {
             UResourceManager::OnResourceLoading(UResourceManager::GetLoadingPercent());
     }
 
+    /// Counts the instances still missing over all items, and starts the progress again.
+    void CheckNeedLoadItem() {
+        loadedCount = totalLoadCount = 0;
+        for (const UResourceItem& item : poolItems) totalLoadCount += std::max(0, item.count - item.loadedCount);
+    }
+
     /// Null when that group and key have no list.
     IdleInstances* Idle(const std::string& groupName, const std::string& key) {
         auto* group = objPool.Find(groupName);
@@ -112,19 +118,16 @@ void UResourceManager::AddItemCount(const std::string& groupName, const std::str
     item->count += addCount;
 }
 
-void UResourceManager::StartLoad(const engine::Callback<float>& onLoadingCallback,
-                                 const engine::Callback<>& onLoadOverCallback, bool singleCallback) {
+void UResourceManager::StartLoad(const OnResourceLoadingEventHandle& onLoadingCallback,
+                                 const OnResourceLoadOverEventHandle& onLoadOverCallback, bool singleCallback) {
     if (singleCallback) {
         OnResourceLoading.Remove(onLoadingCallback);
         OnResourceLoadOver.Remove(onLoadOverCallback);
     }
     OnResourceLoading.Add(onLoadingCallback);
     OnResourceLoadOver.Add(onLoadOverCallback);
-    ResourcePools& pools = ThePools();
-    pools.loadedCount = pools.totalLoadCount = 0;
-    for (const UResourceItem& item : pools.poolItems)
-        pools.totalLoadCount += std::max(0, item.count - item.loadedCount);
-    pools.startLoad = true;
+    ThePools().CheckNeedLoadItem();
+    ThePools().startLoad = true;
 }
 
 float UResourceManager::GetLoadingPercent() {
