@@ -33,6 +33,8 @@ local pages = {
   Upgrades: [25, '武器升级'],
   PlayerName: [26, '修改昵称'],
   TournamentBuyEnergy: [27, '锦标赛体力'],
+  NotEnoughPVPEnergy: [28, '竞技场体力不足'],
+  PVPScoreboard: [29, '竞技场复活'],
 };
 
 {

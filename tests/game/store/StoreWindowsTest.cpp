@@ -34,6 +34,7 @@
 #include "game/ui/windows/GiftConfirmationPopup.h"
 #include "platform/publisher/OfflinePublisher.h"
 #include "support/MenusTest.h"
+#include "support/SentPages.h"
 
 namespace store_windows_test {
 
@@ -410,27 +411,9 @@ TEST_F(StoreWindows, ARedeemedCodePaysOnceAndAnEmptyAnswerIsARefusal) {
     EXPECT_EQ(User().HardCurrency(), diamonds + 50);
 }
 
-/// The page numbers that the publisher's spending records carry, in the order they were sent.
-struct SentPages {
-    SentPages() {
-        token = engine::Log::AddListener([this](engine::LogLevel, std::string_view line) {
-            for (const auto& [method, sent] : {std::pair("setChargePath(", &charges), {"setConsumePath(", &spendings}})
-                if (const size_t at = line.find(method); at != std::string_view::npos)
-                    sent->push_back(std::stoi(std::string(line.substr(at + std::string_view(method).size()))));
-        });
-    }
-    ~SentPages() { engine::Log::RemoveListener(token); }
-    SentPages(const SentPages&) = delete;
-    SentPages& operator=(const SentPages&) = delete;
-
-    std::vector<int> charges;
-    std::vector<int> spendings;
-    int token = 0;
-};
-
 TEST_F(StoreWindows, APurchaseReportsThePageOfTheScreenOpenedLast) {
     services.web.reachable = true;
-    const SentPages sent;
+    const test::SentPages sent;
     const auto buyIn = [this](engine::SceneObject& screen) {
         screen.GetComponentInChildren<Menu::BuyPanel>(engine::Inactive::Include)->BuyIap({});
         RunSeconds(2);
