@@ -17,6 +17,7 @@
 #include "game/sdk/SDKInit.h"
 #include "game/sdk/UZentiq.h"
 #include "game/sdk/bridge/SDKBaseLink.h"
+#include "game/sdk/gifts/UShowGiftsBoxManager.h"
 #include "game/sdk/logs/ULogPage.h"
 #include "game/sdk/pay/UPayment.h"
 #include "game/sdk/ranks/URank.h"
@@ -66,7 +67,8 @@ using test::RestoreAfterEveryTest;
     RestoreAfterEveryTest(SDKInit::HasVIP) && RestoreAfterEveryTest(SDKInit::beLoadGoogleCharges) &&
     RestoreAfterEveryTest(SDKInit::bePurmart) && RestoreAfterEveryTest(SDKBaseLink::HasMission) &&
     RestoreAfterEveryTest(SDKBaseLink::BeCanMission) && RestoreAfterEveryTest(ULogPageManager::isNewSDK) &&
-    RestoreAfterEveryTest(URank::highestScore) && RestoreAfterEveryTest(URank::highestDistance) &&
+    RestoreAfterEveryTest(URank::highestScore) && RestoreAfterEveryTest(UShowGiftsBoxManager::Instance()) &&
+    RestoreAfterEveryTest(UShowGiftsBoxManager::serverData) && RestoreAfterEveryTest(URank::highestDistance) &&
     RestoreAfterEveryTest(UButton::lastTime) && RestoreAfterEveryTest(UResourceManager::maxCountPerFrame) &&
     RestoreAfterEveryTest(UResourceManager::poolEventFrequency) && RestoreAfterEveryTest(Menu::Home::beLogoAni) &&
     RestoreAfterEveryTest(Menu::Home::beLoadLevelProgress) && RestoreAfterEveryTest(Menu::Home::beADPre) &&

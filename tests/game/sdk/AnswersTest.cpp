@@ -2,6 +2,7 @@
 #include "game/delivery/switches/GeneralControl.h"
 #include "game/sdk/GameEvents.h"
 #include "game/sdk/SdkTest.h"
+#include "game/sdk/gifts/UShowGiftsBoxManager.h"
 #include "game/sdk/logs/ULogPage.h"
 #include "game/sdk/playgames/PlayGameAPI.h"
 
@@ -178,6 +179,7 @@ TEST_F(SdkAnswersTest, GiftBoxesUseAPagesFirstEntryUntilItIsSpent) {
     }
     USDKUtils::UCommon::TryShowPushGift(5, Into<int>(shown));
     EXPECT_THAT(shown, ElementsAre(std::tuple(3), std::tuple(-1)));
+    EXPECT_EQ(UShowGiftsBoxManager::serverData, "3_2_50_1,4_2_100_2");
 }
 
 TEST_F(SdkAnswersTest, DailyRecordsResetAndTheRankingIsRead) {
