@@ -29,6 +29,8 @@ void UAssetBundleManager::OnWake() {
         editorLoad = GetComponent<IAssetBundleEditorLoad>();
         if (!editorLoad) TarrowLog::Error("ABManager 上需要添加 ABEditorLoad");
     }
+    serverPath = ServerPath();
+    rootPath = engine::Device::Get().persistentDataPath + "/";
     CreatInfo();
     isComplete = true;
 }
@@ -46,7 +48,7 @@ std::string UAssetBundleManager::ServerPath() const {
 }
 
 std::string UAssetBundleManager::GetFilePath(const std::string& fileName) const {
-    return engine::Device::Get().persistentDataPath + "/" + config.version + "_" + fileName;
+    return rootPath + config.version + "_" + fileName;
 }
 
 void UAssetBundleManager::CreatInfo() {
@@ -88,6 +90,7 @@ int UAssetBundleManager::GetProgress() const {
 
 void UAssetBundleManager::Complete(bool success, const char* status) {
     if (status) loadLabel = status;
+    if (!success) isError = true;
     if (success) loadCurr = loadTotal * kWholeFile;
     isComplete = true;
     mCompleteCallback(success);
@@ -101,13 +104,14 @@ void UAssetBundleManager::DownAsset(bool down) {
     if (!engine::Web::Get().IsReachable()) return self.Complete(false, "没有网络");
     if (consentAsked && !down) return self.Complete(false);
     self.isComplete = false;
+    if (self.LocalInfoData.Count() == 0) self.CreatInfo();
     self.StartRoutine(consentAsked ? self.DownItems() : self.DownTime());
 }
 
 engine::Routine UAssetBundleManager::Fetch(std::string fileName, std::string requestError, std::string checkError,
                                            std::optional<std::uint32_t> crc) {
     for (; errorCount < ERROR_COUNT_MAX; ++errorCount) {
-        _request = engine::WebRequest::Get(ServerPath() + config.version + "_" + fileName);
+        _request = engine::WebRequest::Get(serverPath + config.version + "_" + fileName);
         AWAIT(_request);
         _fetched = VerifyBytes(_request.Text());
         if (_fetched && (!crc || VerifyBytesAB(*_fetched, *crc))) co_return;

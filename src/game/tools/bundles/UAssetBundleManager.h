@@ -50,6 +50,8 @@ public:
     static bool VerifyBytesAB(std::string_view bytes, std::uint32_t crc);
     std::string GetFilePath(const std::string& fileName) const;
     int GetProgress() const;
+    /// Whether the last run ended without its files.
+    bool IsError() const { return isError; }
 
 protected:
     void OnWake() override;
@@ -87,6 +89,10 @@ private:
     int errorCount = 0;
     std::string loadLabel;
     bool isComplete = false;
+    bool isError = false;
+    /// Where files are fetched from and kept; set on waking.
+    std::string serverPath;
+    std::string rootPath;
     bool _awaitingConsent = false;
     engine::Ref<IAssetBundleEditorLoad> editorLoad;
     engine::Callback<> mNetworkTipCallback;
