@@ -60,13 +60,14 @@ TEST_F(SdkAnswersTest, PushedRewardsSkipWhatCannotBeRead) {
 }
 
 TEST_F(SdkAnswersTest, ANameChangeAlwaysEnds) {
-    for (const char* answer : {"", "garbage", R"({"status": 0})", R"({"status": 1})"}) {
+    // JSON that is no object fails as unreadable text does, so the rename never waits for good.
+    for (const char* answer : {"", "garbage", "[1]", R"({"status": 0})", R"({"status": 1})"}) {
         EXPECT_FALSE(USDKUtils::UUser::IsNicknameMofifed());
         USDKUtils::UUser::UpdateNickName("Wren", "555", Result());
         services.java.Post({"SDKLinkUI", "OnResult", answer});
         Send("SDKLinkUI", "OnResult", answer);
     }
-    EXPECT_THAT(outcomes, ElementsAre(false, false, false, true));
+    EXPECT_THAT(outcomes, ElementsAre(false, false, false, false, true));
     EXPECT_THAT(tips, ElementsAre("用户名带有敏感词，请重新输入！"));
     EXPECT_EQ(services.java.CallsTo("updateUserInfo").at(0).Text(0), "555");
     EXPECT_TRUE(USDKUtils::UUser::IsNicknameMofifed());
