@@ -2,6 +2,7 @@
 #include "game/delivery/switches/GeneralControl.h"
 #include "game/sdk/GameEvents.h"
 #include "game/sdk/SdkTest.h"
+#include "game/sdk/channels/account/User_GP.h"
 #include "game/sdk/gifts/UShowGiftsBoxManager.h"
 #include "game/sdk/logs/ULogPage.h"
 #include "game/sdk/playgames/PlayGameAPI.h"
@@ -71,6 +72,34 @@ TEST_F(SdkAnswersTest, ANameChangeAlwaysEnds) {
     EXPECT_THAT(tips, ElementsAre("用户名带有敏感词，请重新输入！"));
     EXPECT_EQ(services.java.CallsTo("updateUserInfo").at(0).Text(0), "555");
     EXPECT_TRUE(USDKUtils::UUser::IsNicknameMofifed());
+}
+
+// Without its Java class the account answers what it cannot ask for at once, so no caller waits for good.
+TEST_F(SdkAnswersTest, WithoutTheAccountClassEveryRequestIsAnsweredAtOnce) {
+    User_GP user;
+    std::vector<std::tuple<bool, std::string>> renames;
+    std::vector<std::tuple<std::string, std::vector<GRewardItem>>> codes;
+    std::vector<std::tuple<int>> requests;
+    std::vector<std::tuple<bool>> shares;
+    std::vector<std::tuple<std::string>> ranks;
+    std::vector<std::tuple<std::optional<DynamicCharge>>> offers;
+    user.mUpdateNicknameCallback = Into<bool, const std::string&>(renames);
+    user.updateUserInfo("Wren", "");
+    user.getCDKey("CODE", Into<const std::string&, const std::vector<GRewardItem>&>(codes));
+    user.sendGameRequest("hi", Into<int>(requests));
+    user.shareFackbook(Into<bool>(shares), "");
+    user.uploadRankScore(4, Into<const std::string&>(ranks));
+    user.getRankData(Into<const std::string&>(ranks));
+    user.getDynamicChargeConfig(Into<const std::optional<DynamicCharge>&>(offers));
+    EXPECT_THAT(renames, ElementsAre(std::tuple(false, "")));
+    EXPECT_THAT(codes, ElementsAre(std::tuple("", std::vector<GRewardItem>())));
+    EXPECT_THAT(requests, ElementsAre(std::tuple(-1)));
+    EXPECT_THAT(shares, ElementsAre(std::tuple(false)));
+    EXPECT_THAT(ranks, ElementsAre(std::tuple(""), std::tuple("")));
+    ASSERT_EQ(offers.size(), 1u);
+    EXPECT_FALSE(std::get<0>(offers[0]));
+    EXPECT_EQ(user.getChannelId(), "9999999");
+    EXPECT_TRUE(services.java.CallsTo("updateUserInfo").empty());
 }
 
 TEST_F(SdkAnswersTest, LaterPackageListsReplaceEarlierOnesAndRemoteValuesWin) {
