@@ -139,3 +139,16 @@ TEST_F(BundleDownloaderTest, AsksBeforeALargeDownloadAndNeedsANetwork) {
     EXPECT_THAT(status, testing::EndsWith("没有网络"));
     EXPECT_TRUE(manager->IsError());
 }
+
+using BundleConfigTest = SdkTest;
+
+TEST_F(BundleConfigTest, AMissingConfigurationIsMadeAnewAndWrittenToTheProjectInTheEditor) {
+    services.device.isEditor = true;
+    services.device.streamingAssetsPath = services.userFolder + "/Project/Data";
+    Start();
+    const ABConfig config = ABConfig::Load();
+    EXPECT_TRUE(Logged("找不到版本文件！AssetBundle/config.txt"));
+    EXPECT_EQ(config.version, engine::DateTime::Now().ToString("yyyyMMdd"));
+    const std::string written = services.files.ReadAll(services.device.streamingAssetsPath + "/AssetBundle/config.txt");
+    EXPECT_EQ(engine::Json::Parse(written).At("version").AsString(), config.version);
+}

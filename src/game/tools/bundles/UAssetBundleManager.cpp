@@ -57,11 +57,17 @@ void UAssetBundleManager::CreatInfo() {
     LocalInfoData = ABInfoData::Parse(files.FileExists(path) ? files.ReadAll(path) : "").value_or(ABInfoData());
 }
 
-bool UAssetBundleManager::VerifyBytesAB(std::string_view bytes, std::uint32_t crc) {
-    return static_cast<std::uint32_t>(ABEnvelope::SumOf(bytes)) == crc;
+std::optional<std::string> UAssetBundleManager::VerifyBytes(std::string_view bytes) {
+    verifyCrc = ABEnvelope::SumOf(ABEnvelope::PayloadOf(bytes));
+    return ABEnvelope::Unpack(bytes);
 }
 
-bool UAssetBundleManager::HasSoundCopy(const ABInfoVO& entry) const {
+bool UAssetBundleManager::VerifyBytesAB(std::string_view bytes, std::uint32_t crc) {
+    verifyCrc = ABEnvelope::SumOf(bytes);
+    return static_cast<std::uint32_t>(verifyCrc) == crc;
+}
+
+bool UAssetBundleManager::HasSoundCopy(const ABInfoVO& entry) {
     try {
         return VerifyBytesAB(engine::FileSystem::Get().ReadAll(GetFilePath(entry.name)), entry.crc);
     } catch (const engine::FileError&) {

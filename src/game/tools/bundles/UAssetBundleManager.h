@@ -46,8 +46,8 @@ public:
     }
 
     /// The content of a fetched file, or nothing when its sum is wrong or it does not unpack.
-    std::optional<std::string> VerifyBytes(std::string_view bytes) const { return ABEnvelope::Unpack(bytes); }
-    static bool VerifyBytesAB(std::string_view bytes, std::uint32_t crc);
+    std::optional<std::string> VerifyBytes(std::string_view bytes);
+    bool VerifyBytesAB(std::string_view bytes, std::uint32_t crc);
     std::string GetFilePath(const std::string& fileName) const;
     int GetProgress() const;
     /// Whether the last run ended without its files.
@@ -61,7 +61,7 @@ private:
     bool LoadsFromProject() const;
     std::string ServerPath() const;
     void CreatInfo();
-    bool HasSoundCopy(const ABInfoVO& entry) const;
+    bool HasSoundCopy(const ABInfoVO& entry);
     bool Store(const std::string& fileName, std::string_view bytes);
     void Complete(bool success, const char* status = nullptr);
 
@@ -90,6 +90,8 @@ private:
     std::string loadLabel;
     bool isComplete = false;
     bool isError = false;
+    /// The last sum computed over a file's bytes.
+    std::uint64_t verifyCrc = 0;
     /// Where files are fetched from and kept; set on waking.
     std::string serverPath;
     std::string rootPath;
