@@ -18,6 +18,7 @@
 #include "game/sdk/SDKInit.h"
 #include "game/sdk/UZentiq.h"
 #include "game/sdk/bridge/SDKBaseLink.h"
+#include "game/sdk/gifts/UShowGiftsBoxManager.h"
 #include "game/sdk/logs/ULogPage.h"
 #include "game/sdk/pay/UPayment.h"
 #include "game/sdk/ranks/URank.h"
@@ -74,9 +75,11 @@ using test::RestoreAfterEveryTest;
     RestoreAfterEveryTest(UserAppraiseScoreManager::DiscountGiftPopTimes) &&
     RestoreAfterEveryTest(Menu::TutorialPopups::BePopGiftByFirstEnterGame) &&
     RestoreAfterEveryTest(ADControl::HasMusicOn) && RestoreAfterEveryTest(SDKInit::beSendEnterGameLog) &&
-    RestoreAfterEveryTest(SDKInit::HasVIP) && RestoreAfterEveryTest(SDKBaseLink::HasMission) &&
+    RestoreAfterEveryTest(SDKInit::HasVIP) && RestoreAfterEveryTest(SDKInit::beLoadGoogleCharges) &&
+    RestoreAfterEveryTest(SDKInit::bePurmart) && RestoreAfterEveryTest(SDKBaseLink::HasMission) &&
     RestoreAfterEveryTest(SDKBaseLink::BeCanMission) && RestoreAfterEveryTest(ULogPageManager::isNewSDK) &&
-    RestoreAfterEveryTest(URank::highestScore) && RestoreAfterEveryTest(URank::highestDistance) &&
+    RestoreAfterEveryTest(URank::highestScore) && RestoreAfterEveryTest(UShowGiftsBoxManager::Instance()) &&
+    RestoreAfterEveryTest(UShowGiftsBoxManager::serverData) && RestoreAfterEveryTest(URank::highestDistance) &&
     RestoreAfterEveryTest(UButton::lastTime) && RestoreAfterEveryTest(UResourceManager::maxCountPerFrame) &&
     RestoreAfterEveryTest(UResourceManager::poolEventFrequency);
 

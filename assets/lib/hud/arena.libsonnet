@@ -1,4 +1,5 @@
 // What arena matches add to the in-mission interface.
+local pages = import 'menus/pages.libsonnet';
 local buy = import 'menus/store/buy-panel.libsonnet';
 local ui = import 'ui.libsonnet';
 
@@ -228,7 +229,7 @@ local briefing = ui.box('PVPBriefing').fill().hidden().with([ui.c('GameScreen.Sc
   // The menus show the same tip.
   networkTip:: networkTip,
   screens: [briefing, settle],
-  popups: [scoreboard, networkTip],
+  popups: [pages.tracked(scoreboard), networkTip],
   registry: {
     _pvpBriefing: 'Screens/PVPBriefing',
     _pvpSettle: 'Screens/PVPSettle',

@@ -1,6 +1,7 @@
 // The arena's lobby with its three tabs, the popups it opens, and what it offers when the arena energy runs short.
 local delivery = import 'delivery.libsonnet';
 local menus = import 'menus/menus.libsonnet';
+local pages = import 'menus/pages.libsonnet';
 local pieces = import 'menus/store/pieces.libsonnet';
 local showcase = import 'menus/weapon-showcase.libsonnet';
 local ui = import 'ui.libsonnet';
@@ -422,6 +423,6 @@ local energy = ui.popup('NotEnoughPVPEnergy', ui.c('Menu.NotEnoughPVPEnergy', {
     levelLadder + menus.registered('_pvpLevelInfoPopup'),
     worldReward + menus.registered('_pvpWorldRankRewardPopup'),
     (import 'hud/arena.libsonnet').networkTip + menus.registered('_networkingTips'),
-    energy + menus.registered('_notEnoughPVPEnergyPopup') + menus.stacked(menus.level.confirmation - 3),
+    pages.tracked(energy) + menus.registered('_notEnoughPVPEnergyPopup') + menus.stacked(menus.level.confirmation - 3),
   ],
 }

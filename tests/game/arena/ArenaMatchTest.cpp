@@ -7,6 +7,7 @@
 #include "engine/widgets/core/TextFace.h"
 #include "game/arena/ArenaTest.h"
 #include "game/arena/PVPDataManager.h"
+#include "game/arena/lobby/NotEnoughPVPEnergy.h"
 #include "game/arena/lobby/PVPReady.h"
 #include "game/arena/match/PVPKillDownTipControl.h"
 #include "game/arena/match/PVPKiller.h"
@@ -19,9 +20,11 @@
 #include "game/mission/aim/CameraMovement.h"
 #include "game/mission/weapon/CharacterShooter.h"
 #include "game/offers/UserAppraiseScoreManager.h"
+#include "game/store/buy/BuyConfirmation.h"
 #include "game/ui/windows/PanelControl.h"
 #include "platform/publisher/OfflinePublisher.h"
 #include "support/MenusTest.h"
+#include "support/SentPages.h"
 
 namespace arena_match_test {
 
@@ -126,6 +129,33 @@ TEST_F(ArenaMatch, TheRelivePopupBuysNothingOnceTheFreeReliveHasCome) {
     RunSeconds(1);
     EXPECT_EQ(User().HardCurrency(), 100);
     EXPECT_FALSE(Match().IsPlayerWaitingToRelive());
+}
+
+// The refill of the arena energy and the instant relive each send their own page with the diamonds they cost.
+TEST_F(ArenaMatch, TheArenaSellsUnderItsOwnPages) {
+    const test::SentPages sent;
+    User().SetHardCurrency(1000);
+    User().SetPVPEnergy(0);
+    auto& energy = *PanelControl::Instance()->_notEnoughPVPEnergyPopup;
+    energy.Show(true, 0);
+    RunSeconds(1);
+    energy.OnClickToBuyEnergy();
+    RunSeconds(1);
+    // Its confirmation has no page of its own.
+    ASSERT_TRUE(IsShown("Popups/Confirmation"));
+    At("Popups/Confirmation").GetComponent<Menu::BuyConfirmation>()->ConfirmPurchase();
+    RunSeconds(1);
+    EXPECT_GT(User().PVPEnergy(), 0);
+    EXPECT_THAT(sent.spendings, testing::ElementsAre(28));
+
+    StartMatch();
+    Match()._pvpPlayer->DeadTest();
+    ASSERT_TRUE(RunUntil([] { return PVPLevelController::Instance()->IsPlayerWaitingToRelive(); }, 5));
+    RunSeconds(0.5);
+    PanelControl::Instance()->_pvpPlayUserInfoPopup->OnClickToRelive();
+    RunSeconds(1);
+    EXPECT_FALSE(Match().IsPlayerWaitingToRelive());
+    EXPECT_THAT(sent.spendings, testing::ElementsAre(28, 29));
 }
 
 TEST_F(ArenaMatch, EachOpponentKnowsWhetherItsBodyIsSeenAndItsAnimatorFindsIt) {

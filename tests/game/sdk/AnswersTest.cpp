@@ -2,6 +2,8 @@
 #include "game/delivery/switches/GeneralControl.h"
 #include "game/sdk/GameEvents.h"
 #include "game/sdk/SdkTest.h"
+#include "game/sdk/channels/account/User_GP.h"
+#include "game/sdk/gifts/UShowGiftsBoxManager.h"
 #include "game/sdk/logs/ULogPage.h"
 #include "game/sdk/playgames/PlayGameAPI.h"
 
@@ -59,16 +61,45 @@ TEST_F(SdkAnswersTest, PushedRewardsSkipWhatCannotBeRead) {
 }
 
 TEST_F(SdkAnswersTest, ANameChangeAlwaysEnds) {
-    for (const char* answer : {"", "garbage", R"({"status": 0})", R"({"status": 1})"}) {
+    // JSON that is no object fails as unreadable text does, so the rename never waits for good.
+    for (const char* answer : {"", "garbage", "[1]", R"({"status": 0})", R"({"status": 1})"}) {
         EXPECT_FALSE(USDKUtils::UUser::IsNicknameMofifed());
         USDKUtils::UUser::UpdateNickName("Wren", "555", Result());
         services.java.Post({"SDKLinkUI", "OnResult", answer});
         Send("SDKLinkUI", "OnResult", answer);
     }
-    EXPECT_THAT(outcomes, ElementsAre(false, false, false, true));
+    EXPECT_THAT(outcomes, ElementsAre(false, false, false, false, true));
     EXPECT_THAT(tips, ElementsAre("用户名带有敏感词，请重新输入！"));
     EXPECT_EQ(services.java.CallsTo("updateUserInfo").at(0).Text(0), "555");
     EXPECT_TRUE(USDKUtils::UUser::IsNicknameMofifed());
+}
+
+// Without its Java class the account answers what it cannot ask for at once, so no caller waits for good.
+TEST_F(SdkAnswersTest, WithoutTheAccountClassEveryRequestIsAnsweredAtOnce) {
+    User_GP user;
+    std::vector<std::tuple<bool, std::string>> renames;
+    std::vector<std::tuple<std::string, std::vector<GRewardItem>>> codes;
+    std::vector<std::tuple<int>> requests;
+    std::vector<std::tuple<bool>> shares;
+    std::vector<std::tuple<std::string>> ranks;
+    std::vector<std::tuple<std::optional<DynamicCharge>>> offers;
+    user.mUpdateNicknameCallback = Into<bool, const std::string&>(renames);
+    user.updateUserInfo("Wren", "");
+    user.getCDKey("CODE", Into<const std::string&, const std::vector<GRewardItem>&>(codes));
+    user.sendGameRequest("hi", Into<int>(requests));
+    user.shareFackbook(Into<bool>(shares), "");
+    user.uploadRankScore(4, Into<const std::string&>(ranks));
+    user.getRankData(Into<const std::string&>(ranks));
+    user.getDynamicChargeConfig(Into<const std::optional<DynamicCharge>&>(offers));
+    EXPECT_THAT(renames, ElementsAre(std::tuple(false, "")));
+    EXPECT_THAT(codes, ElementsAre(std::tuple("", std::vector<GRewardItem>())));
+    EXPECT_THAT(requests, ElementsAre(std::tuple(-1)));
+    EXPECT_THAT(shares, ElementsAre(std::tuple(false)));
+    EXPECT_THAT(ranks, ElementsAre(std::tuple(""), std::tuple("")));
+    ASSERT_EQ(offers.size(), 1u);
+    EXPECT_FALSE(std::get<0>(offers[0]));
+    EXPECT_EQ(user.getChannelId(), "9999999");
+    EXPECT_TRUE(services.java.CallsTo("updateUserInfo").empty());
 }
 
 TEST_F(SdkAnswersTest, LaterPackageListsReplaceEarlierOnesAndRemoteValuesWin) {
@@ -178,6 +209,7 @@ TEST_F(SdkAnswersTest, GiftBoxesUseAPagesFirstEntryUntilItIsSpent) {
     }
     USDKUtils::UCommon::TryShowPushGift(5, Into<int>(shown));
     EXPECT_THAT(shown, ElementsAre(std::tuple(3), std::tuple(-1)));
+    EXPECT_EQ(UShowGiftsBoxManager::serverData, "3_2_50_1,4_2_100_2");
 }
 
 TEST_F(SdkAnswersTest, DailyRecordsResetAndTheRankingIsRead) {

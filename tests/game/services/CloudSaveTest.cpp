@@ -1,5 +1,6 @@
 #include "game/services/cloud/CloudSave.h"
 
+#include "game/offers/flow/TutorialPopups.h"
 #include "support/MenusTest.h"
 
 using CloudSaveTest = MenusTest;
@@ -28,6 +29,15 @@ TEST_F(CloudSaveTest, ComparesThisDeviceWithTheFetchedCopy) {
         EXPECT_EQ(cloud.FetchResult().type, row.expected) << row.head << row.version;
     }
     EXPECT_EQ(CloudSave::ProfileRoute("../x"), "acc/..%2Fx/profiles/..%2Fx");
+}
+
+TEST_F(CloudSaveTest, TheMenuFlowDirectorIsKnownWhileItExists) {
+    StartGame();
+    const engine::Ref<Menu::TutorialPopups> director = engine::FindComponent<Menu::TutorialPopups>();
+    ASSERT_TRUE(director);
+    EXPECT_TRUE(App::GetCloudSave()->GetTutorialPopups() == director);
+    engine::DestroyNow(&director->Object());
+    EXPECT_FALSE(App::GetCloudSave()->GetTutorialPopups());
 }
 
 TEST(CloudSaveDevicesTest, ADeviceTwoVersionsBehindIsDroppedFromTheStoredList) {

@@ -14,12 +14,14 @@
 #include "game/mission/GameTime.h"
 #include "game/offers/UserAppraiseScoreManager.h"
 #include "game/offers/popups/VideoBonusPopup.h"
+#include "game/sdk/UZentiq.h"
 #include "game/store/StoreSteps.h"
 #include "game/store/buy/BuyConfirmation.h"
 #include "game/store/buy/BuyPanel.h"
 #include "game/store/gifts/DailyPackPopup.h"
 #include "game/store/gifts/GiftSniperCertificatePackPopup.h"
 #include "game/store/gifts/SniperCertificatePackShow.h"
+#include "game/store/packs/PacksStore.h"
 #include "game/store/packs/StoreItemPack.h"
 #include "game/store/packs/StoreItemPackData.h"
 #include "game/store/popups/BuyPowerupPopup.h"
@@ -35,6 +37,7 @@
 #include "game/ui/windows/GiftConfirmationPopup.h"
 #include "platform/publisher/OfflinePublisher.h"
 #include "support/MenusTest.h"
+#include "support/SentPages.h"
 
 namespace store_windows_test {
 
@@ -424,6 +427,70 @@ TEST_F(StoreWindows, AGiftCodesTipsRiseBelowThePanelAndNeverCoverItsTitleOrInput
         }
     }
     services.web.reachable = true;
+}
+
+TEST_F(StoreWindows, ARedeemedCodePaysOnceAndAnEmptyAnswerIsARefusal) {
+    services.web.reachable = true;
+    Menu::ExchangeCDKeyPanel& panel = Popup<Menu::ExchangeCDKeyPanel>("GiftCode");
+    const int diamonds = User().HardCurrency();
+    const int coins = User().SoftCurrency();
+    panel.Show();
+    RunSeconds(0.5);
+    At("Popups/GiftCode/Frame/Body/Input").GetComponent<engine::TextInput>()->SetValue("WELCOME");
+    panel.OnClickToConfirm();
+    RunSeconds(1);
+    EXPECT_EQ(User().HardCurrency(), diamonds + 50);
+    EXPECT_EQ(User().SoftCurrency(), coins + 1000);
+
+    std::vector<bool> answers;
+    UZentiq::Instance()->GetCDKeyData("WELCOME",
+                                      {engine::NoOwner, [&](bool ok, const std::string&) { answers.push_back(ok); }});
+    RunSeconds(1);
+    UZentiq::Instance()->OnGotCDKeyData("");
+    EXPECT_THAT(answers, testing::ElementsAre(false, false));
+    EXPECT_EQ(User().HardCurrency(), diamonds + 50);
+}
+
+TEST_F(StoreWindows, APurchaseReportsThePageOfTheScreenOpenedLast) {
+    services.web.reachable = true;
+    const test::SentPages sent;
+    const auto buyIn = [this](engine::SceneObject& screen) {
+        screen.GetComponentInChildren<Menu::BuyPanel>(engine::Inactive::Include)->BuyIap({});
+        RunSeconds(2);
+        PanelControl::Instance()->_getRewardPop->Dismiss();
+        RunSeconds(1);
+    };
+    Menu::PacksStore& store = *PanelControl::Instance()->_packStore;
+    store.Show();
+    store.SelectCategory(Menu::PacksStore::Category::HardCurrency);
+    RunSeconds(1);
+    buyIn(At("Popups/Store/Pages/Diamonds/Rows/Cells"));
+    // A shortage offer over the store sells under its own page, and the store's comes back once it is gone.
+    Menu::BuyMoney& shortage = *PanelControl::Instance()->_buyMoney;
+    User().SetSoftCurrency(0);
+    shortage.Show(StoreCurrency::Soft, 100, {});
+    RunSeconds(1);
+    buyIn(shortage.Object());
+    shortage.Dismiss();
+    RunSeconds(1);
+    buyIn(At("Popups/Store/Pages/Diamonds/Rows/Cells"));
+    EXPECT_THAT(sent.charges, testing::ElementsAre(1, 2, 1));
+    store.Dismiss();
+    RunSeconds(1);
+
+    // Coins spent on a part in the upgrades screen, through its confirmation, which has no page of its own.
+    GoTo("Upgrades");
+    const engine::Ref<WeaponData> weapon = User().FirstWeapon();
+    weapon->SetAmount(1);
+    User().SetSoftCurrency(1000000);
+    Menu::BuyPanel& panel = *At("Windows/Upgrades").GetComponentInChildren<Menu::BuyPanel>(engine::Inactive::Include);
+    panel.Set(weapon->GetPartUpgrade("Scope"));
+    panel.BuySoftCurrency({});
+    RunSeconds(1);
+    ASSERT_TRUE(IsShown("Popups/Confirmation"));
+    Popup<Menu::BuyConfirmation>("Confirmation").ConfirmPurchase();
+    RunSeconds(1);
+    EXPECT_THAT(sent.spendings, testing::ElementsAre(25));
 }
 
 }  // namespace store_windows_test

@@ -67,6 +67,7 @@ TEST_F(BundleDownloaderTest, FetchesOnlyWhatIsMissingOrDamagedAndLoadsIt) {
     EXPECT_EQ(Update(), "done time info a b c");
     EXPECT_EQ(status, "100 正在下载3/3");
     EXPECT_EQ(Update(), "done time");
+    EXPECT_FALSE(manager->IsError());
 
     services.files.RemoveFile(manager->GetFilePath("b"));
     services.files.WriteAll(manager->GetFilePath("a"), "damaged");
@@ -103,6 +104,8 @@ protected:
     BundleFolderTest() : BundleDownloaderTest(1) {
         services.device.isEditor = true;
         services.device.streamingAssetsPath = services.userFolder + "/Project/Data";
+        // The manager sets its paths when it wakes.
+        Restart();
     }
 };
 
@@ -127,10 +130,25 @@ TEST_F(BundleDownloaderTest, AsksBeforeALargeDownloadAndNeedsANetwork) {
     UAssetBundleManager::SetNetworkTipCallback({manager, [this] { asked = true; }});
     EXPECT_EQ(Update(), "asked time info");
     EXPECT_EQ(Update(false), "failed");
+    EXPECT_TRUE(manager->IsError());
     EXPECT_EQ(Update(), "asked time info");
     EXPECT_EQ(Update(true), "done a");
 
     services.settings.Set("network.reachable", false);
     EXPECT_EQ(Update(), "failed");
     EXPECT_THAT(status, testing::EndsWith("没有网络"));
+    EXPECT_TRUE(manager->IsError());
+}
+
+using BundleConfigTest = SdkTest;
+
+TEST_F(BundleConfigTest, AMissingConfigurationIsMadeAnewAndWrittenToTheProjectInTheEditor) {
+    services.device.isEditor = true;
+    services.device.streamingAssetsPath = services.userFolder + "/Project/Data";
+    Start();
+    const ABConfig config = ABConfig::Load();
+    EXPECT_TRUE(Logged("找不到版本文件！AssetBundle/config.txt"));
+    EXPECT_EQ(config.version, engine::DateTime::Now().ToString("yyyyMMdd"));
+    const std::string written = services.files.ReadAll(services.device.streamingAssetsPath + "/AssetBundle/config.txt");
+    EXPECT_EQ(engine::Json::Parse(written).At("version").AsString(), config.version);
 }

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/services/Device.h"
 #include "game/tools/TarrowLog.h"
 #include "game/tools/UDataManager.h"
@@ -127,6 +129,17 @@ TEST_F(ToolsDataTest, GameValuesAnnounceChangesAndHighIdsLastOneGame) {
     EXPECT_TRUE(UStoreUtils::ReadData<bool>("flag"));
     EXPECT_EQ(UStoreUtils::ReadDataS("bag").Dump(), R"({"a":[1]})");
     EXPECT_THROW(UStoreUtils::SaveDataS("../bag", 1), engine::FileError);
+
+    // A count or level near the top stays there instead of turning negative.
+    constexpr int kTop = std::numeric_limits<int>::max();
+    UStoreUtils::SetItemCount(7, kTop - 1);
+    UStoreUtils::AddItemCount(7, 5);
+    UStoreUtils::SetItemLevel(7, kTop);
+    UStoreUtils::AddItemLevel(7, 1);
+    EXPECT_EQ(UStoreUtils::GetItemCount(7), kTop);
+    EXPECT_EQ(UStoreUtils::GetItemLevel(7), kTop);
+    UStoreUtils::AddItemCount(7, -3);
+    EXPECT_EQ(UStoreUtils::GetItemCount(7), kTop - 3);
 }
 
 TEST_F(ToolsDataTest, BuildsItsTexts) {

@@ -19,9 +19,8 @@ void SDKLinkUI::Reflect(engine::Type<SDKLinkUI>& type) {
 }
 
 engine::Ref<SDKLinkUI> SDKLinkUI::Instance() {
-    static engine::Ref<SDKLinkUI> instance;
-    if (!instance) instance = engine::FindComponent<SDKLinkUI>();
-    return instance;
+    if (!_instance) _instance = engine::FindComponent<SDKLinkUI>();
+    return _instance;
 }
 
 void SDKLinkUI::OnWake() {

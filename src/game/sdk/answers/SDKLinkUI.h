@@ -31,4 +31,6 @@ private:
     engine::Ref<SDKCallbackInf> Inf();
 
     engine::Ref<SDKCallbackInf> _inf;
+    /// Found in the scene on first use, and kept.
+    static inline engine::Ref<SDKLinkUI> _instance;
 };

@@ -10,16 +10,23 @@ UShowGiftsBoxManager& UShowGiftsBoxManager::Instance() {
     return instance;
 }
 
+std::string UShowGiftsBoxManager::serverData;
+
+UShowGiftsBoxManager::Key UShowGiftsBoxManager::KeyOf(const UShowGiftItem& gift) {
+    return fmt::format("{}_{}", gift.giftType, gift.pageId);
+}
+
 void UShowGiftsBoxManager::TryReadServerConfig() {
     if (!configs.empty()) return;
-    const std::string serverData = USDKUtils::UServerData::GetServerParamS("ShowGiftsbox", "");
+    serverData = USDKUtils::UServerData::GetServerParamS("ShowGiftsbox", "");
     if (serverData.empty()) return;
     // An empty entry is one of zeros, for page 0.
     for (const std::string& entry : engine::text::Split(serverData, ',')) {
         std::vector<std::string> fields = engine::text::Split(entry, '_');
         fields.resize(4);
         const auto number = [&](int index) { return engine::TryParseInt(fields[index]).value_or(0); };
-        configs.Set({number(0), number(1)}, {number(0), number(1), number(2), number(3)});
+        const UShowGiftItem gift{number(0), number(1), number(2), number(3)};
+        configs.Set(KeyOf(gift), gift);
     }
 }
 

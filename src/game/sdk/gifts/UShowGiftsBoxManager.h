@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "engine/core/OrderedMap.h"
 #include "game/sdk/SdkCallbacks.h"
 
@@ -21,13 +24,19 @@ public:
     /// Calls back with the gift type, with -1 for a page that has none, and not at all on a miss.
     void TryShow(int pageId, const IntCallback& callback);
 
+    /// The parameter as it was last read; empty until then.
+    static std::string serverData;
+
 private:
-    using Key = std::pair<int, int>;
+    /// The gift type and the page, joined by "_".
+    using Key = std::string;
+    static Key KeyOf(const UShowGiftItem& gift);
 
     void TryReadServerConfig();
     const UShowGiftItem* FirstGiftOf(int pageId);
-    int& ShowCount(const UShowGiftItem& gift) { return alreadyShowTimes[{gift.giftType, gift.pageId}]; }
+    int& ShowCount(const UShowGiftItem& gift) { return alreadyShowTimes[KeyOf(gift)]; }
 
     engine::OrderedMap<Key, UShowGiftItem> configs;
+    /// Kept for this run only.
     std::map<Key, int> alreadyShowTimes;
 };

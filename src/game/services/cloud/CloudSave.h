@@ -24,6 +24,8 @@ public:
     bool ShouldMarkThisAsActive();
     void SetShouldMarkThisAsActive(bool mark);
     static std::string AppVersion();
+    /// The menu-flow director, while it exists.
+    engine::Ref<Menu::TutorialPopups> GetTutorialPopups() const { return _tutorialPopups; }
     void SetTutorialPopups(engine::Ref<Menu::TutorialPopups> director) { _tutorialPopups = director; }
 
     static std::string ProfileRoute(const std::string& id);

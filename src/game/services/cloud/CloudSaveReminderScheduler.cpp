@@ -13,6 +13,11 @@ void CloudSaveReminderScheduler::OnFirstFrame() {
     CheckFirstSpecOps();
 }
 
+void CloudSaveReminderScheduler::OnDestroy() {
+    const auto user = App::Instance() ? App::User() : nullptr;
+    if (user) user->Regions().RegionLevelCompleted.RemoveAll(this);
+}
+
 void CloudSaveReminderScheduler::CheckFirstSpecOps() {
     const LevelList& specials = App::User()->Regions()[0]->SpecialLevels();
     if (!IsTimeSet() && specials.Count() > 0 && specials[0]->IsCompleted())

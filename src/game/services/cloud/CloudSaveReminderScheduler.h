@@ -17,6 +17,7 @@ public:
 
 protected:
     void OnFirstFrame() override;
+    void OnDestroy() override;
 
 private:
     bool IsTimeSet() const { return _firstSpecOpsCompletedTime >= engine::DateTime::MinValue().AddSeconds(1); }

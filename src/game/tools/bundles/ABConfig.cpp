@@ -14,13 +14,12 @@ ABConfig ABConfig::Load() {
     if (config.version.empty()) config.version = engine::DateTime::Now().ToString("yyyyMMdd");
     if (resource) return config;
 
-    TarrowLog::Error("找不到版本文件！AssetBundle/config.txt");
+    TarrowLog::Error(std::string("找不到版本文件！") + CONFIG_PATH);
     if (engine::Device::Get().isEditor) {
-        const std::string folder = engine::Device::Get().streamingAssetsPath + "/AssetBundle";
-        engine::FileSystem::Get().CreateDirectory(folder);
+        const std::string path = engine::Device::Get().streamingAssetsPath + "/" + CONFIG_PATH;
+        engine::FileSystem::Get().CreateDirectory(engine::path::Parent(path));
         engine::FileSystem::Get().WriteAtomically(
-            folder + "/config.txt",
-            engine::Json(engine::Json::Object{{"version", config.version}, {"pathType", "0"}}).Dump());
+            path, engine::Json(engine::Json::Object{{"version", config.version}, {"pathType", "0"}}).Dump());
     }
     return config;
 }

@@ -42,13 +42,14 @@ ABInfoVO ReadBundleLine(int id, const std::string& line) {
 
 std::optional<ABInfoData> ABInfoData::Parse(std::string_view text) {
     constexpr int kLongestSkippedLine = 7;
-    const std::vector<std::string> allLine = engine::text::Split(text, "\r\n");
     ABInfoData list;
+    list.allLine = engine::text::Split(text, "\r\n");
     try {
-        list.version = std::stoull(allLine.front());
-        for (auto line = allLine.begin() + 1; line != allLine.end(); ++line) {
-            if (engine::text::Length(*line) > kLongestSkippedLine)
-                list.infoList.push_back(ReadBundleLine(list.Count(), *line));
+        list.version = std::stoull(list.allLine.front());
+        for (auto line = list.allLine.begin() + 1; line != list.allLine.end(); ++line) {
+            if (engine::text::Length(*line) <= kLongestSkippedLine) continue;
+            list.infoList.push_back(ReadBundleLine(list.Count(), *line));
+            list.infoDic.try_emplace(list.infoList.back().name, list.infoList.back().id);
         }
     } catch (const std::logic_error&) {
         return std::nullopt;
@@ -60,8 +61,8 @@ std::optional<ABInfoData> ABInfoData::Parse(std::string_view text) {
 }
 
 ABInfoVO* ABInfoData::TryGetValue(std::string_view key) {
-    const auto entry = std::ranges::find(infoList, engine::text::ToLower(key), &ABInfoVO::name);
-    return entry == infoList.end() ? nullptr : &*entry;
+    const auto entry = infoDic.find(engine::text::ToLower(key));
+    return entry == infoDic.end() ? nullptr : &infoList.at(entry->second);
 }
 
 namespace ABEnvelope {
@@ -77,9 +78,13 @@ std::string Pack(std::string_view content) {
     return payload + EnvelopeTrailer(payload);
 }
 
+std::string_view PayloadOf(std::string_view file) {
+    return file.size() < kEnvelopeSumBytes ? std::string_view() : file.substr(0, file.size() - kEnvelopeSumBytes);
+}
+
 std::optional<std::string> Unpack(std::string_view file) {
     if (file.size() < kEnvelopeSumBytes) return std::nullopt;
-    const std::string_view payload = file.substr(0, file.size() - kEnvelopeSumBytes);
+    const std::string_view payload = PayloadOf(file);
     if (!file.ends_with(EnvelopeTrailer(payload))) return std::nullopt;
     return engine::Lzma::TryDecompress(InvertedBytes(std::string(payload)));
 }

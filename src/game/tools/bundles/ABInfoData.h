@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,10 @@ struct ABInfoData {
 
     std::uint64_t version = 0;
     std::vector<ABInfoVO> infoList;
+    /// Positions in the list by lower-case name; the first of two entries of one name keeps it.
+    std::map<std::string, int, std::less<>> infoDic;
+    /// The text, line by line.
+    std::vector<std::string> allLine;
 };
 
 /// The envelope in which the server keeps every file: LZMA data with each byte inverted, then the sum of those bytes
@@ -43,6 +48,8 @@ struct ABInfoData {
 namespace ABEnvelope {
 
 std::uint64_t SumOf(std::string_view bytes);
+/// The file without its sum; empty when it is too short to hold one.
+std::string_view PayloadOf(std::string_view file);
 std::string Pack(std::string_view content);
 /// Nothing when the sum is wrong or the data does not unpack.
 std::optional<std::string> Unpack(std::string_view file);

@@ -29,6 +29,8 @@ void UAssetBundleManager::OnWake() {
         editorLoad = GetComponent<IAssetBundleEditorLoad>();
         if (!editorLoad) TarrowLog::Error("ABManager 上需要添加 ABEditorLoad");
     }
+    serverPath = ServerPath();
+    rootPath = engine::Device::Get().persistentDataPath + "/";
     CreatInfo();
     isComplete = true;
 }
@@ -46,7 +48,7 @@ std::string UAssetBundleManager::ServerPath() const {
 }
 
 std::string UAssetBundleManager::GetFilePath(const std::string& fileName) const {
-    return engine::Device::Get().persistentDataPath + "/" + config.version + "_" + fileName;
+    return rootPath + config.version + "_" + fileName;
 }
 
 void UAssetBundleManager::CreatInfo() {
@@ -55,11 +57,17 @@ void UAssetBundleManager::CreatInfo() {
     LocalInfoData = ABInfoData::Parse(files.FileExists(path) ? files.ReadAll(path) : "").value_or(ABInfoData());
 }
 
-bool UAssetBundleManager::VerifyBytesAB(std::string_view bytes, std::uint32_t crc) {
-    return static_cast<std::uint32_t>(ABEnvelope::SumOf(bytes)) == crc;
+std::optional<std::string> UAssetBundleManager::VerifyBytes(std::string_view bytes) {
+    verifyCrc = ABEnvelope::SumOf(ABEnvelope::PayloadOf(bytes));
+    return ABEnvelope::Unpack(bytes);
 }
 
-bool UAssetBundleManager::HasSoundCopy(const ABInfoVO& entry) const {
+bool UAssetBundleManager::VerifyBytesAB(std::string_view bytes, std::uint32_t crc) {
+    verifyCrc = ABEnvelope::SumOf(bytes);
+    return static_cast<std::uint32_t>(verifyCrc) == crc;
+}
+
+bool UAssetBundleManager::HasSoundCopy(const ABInfoVO& entry) {
     try {
         return VerifyBytesAB(engine::FileSystem::Get().ReadAll(GetFilePath(entry.name)), entry.crc);
     } catch (const engine::FileError&) {
@@ -88,6 +96,7 @@ int UAssetBundleManager::GetProgress() const {
 
 void UAssetBundleManager::Complete(bool success, const char* status) {
     if (status) loadLabel = status;
+    if (!success) isError = true;
     if (success) loadCurr = loadTotal * kWholeFile;
     isComplete = true;
     mCompleteCallback(success);
@@ -101,13 +110,14 @@ void UAssetBundleManager::DownAsset(bool down) {
     if (!engine::Web::Get().IsReachable()) return self.Complete(false, "没有网络");
     if (consentAsked && !down) return self.Complete(false);
     self.isComplete = false;
+    if (self.LocalInfoData.Count() == 0) self.CreatInfo();
     self.StartRoutine(consentAsked ? self.DownItems() : self.DownTime());
 }
 
 engine::Routine UAssetBundleManager::Fetch(std::string fileName, std::string requestError, std::string checkError,
                                            std::optional<std::uint32_t> crc) {
     for (; errorCount < ERROR_COUNT_MAX; ++errorCount) {
-        _request = engine::WebRequest::Get(ServerPath() + config.version + "_" + fileName);
+        _request = engine::WebRequest::Get(serverPath + config.version + "_" + fileName);
         AWAIT(_request);
         _fetched = VerifyBytes(_request.Text());
         if (_fetched && (!crc || VerifyBytesAB(*_fetched, *crc))) co_return;

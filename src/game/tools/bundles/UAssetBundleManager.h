@@ -46,10 +46,12 @@ public:
     }
 
     /// The content of a fetched file, or nothing when its sum is wrong or it does not unpack.
-    std::optional<std::string> VerifyBytes(std::string_view bytes) const { return ABEnvelope::Unpack(bytes); }
-    static bool VerifyBytesAB(std::string_view bytes, std::uint32_t crc);
+    std::optional<std::string> VerifyBytes(std::string_view bytes);
+    bool VerifyBytesAB(std::string_view bytes, std::uint32_t crc);
     std::string GetFilePath(const std::string& fileName) const;
     int GetProgress() const;
+    /// Whether the last run ended without its files.
+    bool IsError() const { return isError; }
 
 protected:
     void OnWake() override;
@@ -59,7 +61,7 @@ private:
     bool LoadsFromProject() const;
     std::string ServerPath() const;
     void CreatInfo();
-    bool HasSoundCopy(const ABInfoVO& entry) const;
+    bool HasSoundCopy(const ABInfoVO& entry);
     bool Store(const std::string& fileName, std::string_view bytes);
     void Complete(bool success, const char* status = nullptr);
 
@@ -87,6 +89,12 @@ private:
     int errorCount = 0;
     std::string loadLabel;
     bool isComplete = false;
+    bool isError = false;
+    /// The last sum computed over a file's bytes.
+    std::uint64_t verifyCrc = 0;
+    /// Where files are fetched from and kept; set on waking.
+    std::string serverPath;
+    std::string rootPath;
     bool _awaitingConsent = false;
     engine::Ref<IAssetBundleEditorLoad> editorLoad;
     engine::Callback<> mNetworkTipCallback;

@@ -32,7 +32,9 @@ void UGameDataManager::removeListener(int dataId, const OnEvent& evt) {
 }
 
 void UGameDataManager::CheckEvent(int dataId) {
-    const UGameDataChanedEvent change(dataId);
-    if (listenerDataChanged.contains(dataId)) UGameEventDispatcher::dispatcherEvent(nullptr, &change);
+    if (listenerDataChanged.contains(dataId)) {
+        mDataChangedEvt.dataId = dataId;
+        UGameEventDispatcher::dispatcherEvent(nullptr, &mDataChangedEvt);
+    }
     if (printWhenChanged.contains(dataId)) engine::Log::Info("{} 数据发生了变化！", dataId);
 }

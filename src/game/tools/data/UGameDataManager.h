@@ -21,6 +21,13 @@ struct UGameDataItem {
     void setVal(std::string value) { sVal = std::move(value); }
     void addVal(int value) { iVal += value; }
     void addVal(float value) { fVal += value; }
+    int getVali() const { return iVal; }
+    float getValf() const { return fVal; }
+    const std::string& getValstr() const { return sVal; }
+    int Ival() const { return iVal; }
+    void SetIval(int value) { iVal = value; }
+    float Fval() const { return fVal; }
+    void SetFval(float value) { fVal = value; }
 
     int iVal = 0;
     float fVal = 0;
@@ -71,6 +78,8 @@ private:
 
     static inline std::map<int, UGameDataItem> Items_Full;
     static inline std::map<int, UGameDataItem> Items_Gaming;
+    /// Sent again for every change that has listeners, with the changed id.
+    static inline UGameDataChanedEvent mDataChangedEvt{0};
     static inline std::set<int> listenerDataChanged;
     static inline std::set<int> printWhenChanged;
 };

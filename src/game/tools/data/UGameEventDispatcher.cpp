@@ -54,7 +54,7 @@ void dispatcherEvent(const void* sender, const UGameEvent* evt) {
     const std::scoped_lock lock(lockObj);
     if (!evt) return;
     isDispatching = true;
-    std::vector<OnEvent>& listeners = events[evt->tag];
+    std::vector<OnEvent>& listeners = events[evt->_TAG];
     {
         const DispatchUnderWay underWay;
         // By index: after a nested dispatch, later listeners change the list at once.

@@ -1,5 +1,6 @@
 #include "game/tools/data/UStoreUtils.h"
 
+#include "engine/core/Math.h"
 #include "engine/services/FileSystem.h"
 #include "game/app/prefs/UPlayerUtils.h"
 #include "game/tools/utilities/UPathConfig.h"
@@ -10,6 +11,11 @@ namespace {
 std::string ObjectFile(const std::string& name) {
     if (!engine::path::StaysInside(name)) throw engine::FileError("\"" + name + "\" is not a name for a stored object");
     return UPathConfig::getDirPath(UConfigType::NONE) + name + ".bin";
+}
+
+// Saturates, since a sum that wrapped round would turn a large count negative.
+int Sum(int stored, int added) {
+    return engine::TruncateToInt(static_cast<double>(stored) + added);
 }
 
 }  // namespace
@@ -23,7 +29,7 @@ void SetItemCount(int itemId, int count) {
 }
 
 void AddItemCount(int itemId, int addNum) {
-    SetItemCount(itemId, GetItemCount(itemId) + addNum);
+    SetItemCount(itemId, Sum(GetItemCount(itemId), addNum));
 }
 
 int GetItemLevel(int itemId) {
@@ -35,7 +41,7 @@ void SetItemLevel(int itemId, int level) {
 }
 
 void AddItemLevel(int itemId, int addLevel) {
-    SetItemLevel(itemId, GetItemLevel(itemId) + addLevel);
+    SetItemLevel(itemId, Sum(GetItemLevel(itemId), addLevel));
 }
 
 void SaveDataS(const std::string& saveName, const engine::Json& obj) {

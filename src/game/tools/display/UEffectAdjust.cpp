@@ -16,12 +16,13 @@ void UEffectAdjust::OnFirstFrame() {
     const auto renderer = GetComponent<engine::Renderer>();
     if (!renderer) return;
     mats = isShareMat ? renderer->SharedMaterials() : renderer->OwnMaterials();
+    trans = &Object();
     renderer->WillDraw.Add(this, &UEffectAdjust::OnWillDraw);
 }
 
 void UEffectAdjust::OnWillDraw(engine::Camera& /*camera*/) {
     for (const auto& material : mats) {
-        material->SetVector("_Position", {Object().Position(), 0});
+        material->SetVector("_Position", {trans->Position(), 0});
         material->SetVector("_Scale", {mTransRoot->WorldScale(), 0});
     }
 }

@@ -20,5 +20,7 @@ private:
 
     bool isShareMat = true;
     engine::Ref<engine::SceneObject> mTransRoot;
+    /// Its own object, whose position is handed on; set only when there is a renderer to feed.
+    engine::Ref<engine::SceneObject> trans;
     std::vector<engine::Ref<engine::Material>> mats;
 };

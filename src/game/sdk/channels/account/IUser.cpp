@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "game/sdk/channels/QVNControl.h"
 #include "game/tools/JsonText.h"
 
 namespace QVNSDKUSER {
@@ -47,3 +48,7 @@ std::optional<DynamicCharge> IUser::parseDynamicChargeInfo(const std::string& da
 }
 
 }  // namespace QVNSDKUSER
+
+void QVNSDKUSER::IUser::printNotImpl(std::string_view method) {
+    QVNSDKControl::QVNControl::printNotImpl(method);
+}

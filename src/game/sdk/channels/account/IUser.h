@@ -54,6 +54,9 @@ public:
     static void callCDKeyCallback(const std::string& data, const GiftCodeCallback& callback);
     static std::optional<DynamicCharge> parseDynamicChargeInfo(const std::string& data);
 
+    /// Says in the log that this platform's back end lacks the operation.
+    static void printNotImpl(std::string_view method);
+
     ResultCallback mUpdateNicknameCallback;
 };
 

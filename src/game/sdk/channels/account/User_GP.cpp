@@ -10,6 +10,7 @@
 #include "game/sdk/answers/SDKLinkUI.h"
 
 void User_GP::doInit(SDKCallbackInf& inf) {
+    callback = &inf;
     mJava.Load("account.DARUD");
     inf.callback = QVNSDK::State().mInf;
     const bool isHorizontal = engine::Screen::Height() < engine::Screen::Width();

@@ -54,4 +54,6 @@ private:
     std::string AskText(const std::string& method) const { return mJava.Ask(std::string(), method); }
 
     SdkJavaClass mJava;
+    /// The answer object that the SDK was started with.
+    engine::Ref<SDKCallbackInf> callback;
 };

@@ -1,5 +1,6 @@
 #include "game/sdk/channels/ads/IPush.h"
 
+#include "game/sdk/channels/QVNControl.h"
 #include "game/tools/JsonText.h"
 
 GameShowList QVNSDKPUSH::IPush::Parse(const std::string& data) {
@@ -10,4 +11,8 @@ GameShowList QVNSDKPUSH::IPush::Parse(const std::string& data) {
         if (const auto entry = GameShowData::FromJson(element)) entries.push_back(*entry);
     }
     return entries;
+}
+
+void QVNSDKPUSH::IPush::printNotImpl(std::string_view method) {
+    QVNSDKControl::QVNControl::printNotImpl(method);
 }

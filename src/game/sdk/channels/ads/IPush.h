@@ -10,6 +10,9 @@ class IPush {
 public:
     virtual ~IPush() = default;
 
+    /// Says in the log that this platform's back end lacks the operation.
+    static void printNotImpl(std::string_view method);
+
     virtual void GetGamePromotionData(bool /*isOnlyOne*/, int /*positioin*/, PromotionCallback /*callback*/) {}
     virtual void SendGamePromotionLog(int /*position*/, int /*adId*/) {}
     virtual void CallPushEvent(const GameShowData& /*data*/, int /*position*/) {}

@@ -5,6 +5,7 @@
 #include "engine/core/NumberText.h"
 #include "engine/services/Preferences.h"
 #include "game/app/prefs/MD5Code.h"
+#include "game/sdk/channels/QVNControl.h"
 
 namespace QVNSDKPAY {
 namespace {
@@ -68,3 +69,7 @@ std::string IPayment::getPayData(const GP_ChargeItem& item) {
 }
 
 }  // namespace QVNSDKPAY
+
+void QVNSDKPAY::IPayment::printNotImpl(std::string_view method) {
+    QVNSDKControl::QVNControl::printNotImpl(method);
+}

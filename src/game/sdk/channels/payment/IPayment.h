@@ -19,6 +19,9 @@ class IPayment {
 public:
     virtual ~IPayment() = default;
 
+    /// Says in the log that this platform's back end lacks the operation.
+    static void printNotImpl(std::string_view method);
+
     virtual void doInit() = 0;
     virtual void DoCharge(const GP_ChargeItem& item, const ChargePurpose& purpose, BoolCallback callback) = 0;
     virtual std::string GetChargeDetailImmediate(const std::string& cid) = 0;

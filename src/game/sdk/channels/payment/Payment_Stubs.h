@@ -25,5 +25,5 @@ public:
     void upgardeChargeTo(int, int, int, int, BoolCallback) override { Lacks("upgardeChargeTo"); }
 
 private:
-    static void Lacks(std::string_view method) { QVNSDKControl::QVNControl::printNotImpl(method); }
+    static void Lacks(std::string_view method) { printNotImpl(method); }
 };

@@ -23,6 +23,9 @@ class ILog {
 public:
     virtual ~ILog() = default;
 
+    /// Says in the log that this platform's back end lacks the operation.
+    static void printNotImpl(std::string_view method);
+
     virtual void Init() = 0;
     void InitLog(ULogType logType) { Put("initLogT", static_cast<int>(logType)); }
     void SendLog(ULogType logType) { Put("sendLog", static_cast<int>(logType)); }
