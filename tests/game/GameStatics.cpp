@@ -63,7 +63,8 @@ using test::RestoreAfterEveryTest;
     RestoreAfterEveryTest(UserAppraiseScoreManager::DiscountGiftPopTimes) &&
     RestoreAfterEveryTest(Menu::TutorialPopups::BePopGiftByFirstEnterGame) &&
     RestoreAfterEveryTest(ADControl::HasMusicOn) && RestoreAfterEveryTest(SDKInit::beSendEnterGameLog) &&
-    RestoreAfterEveryTest(SDKInit::HasVIP) && RestoreAfterEveryTest(SDKBaseLink::HasMission) &&
+    RestoreAfterEveryTest(SDKInit::HasVIP) && RestoreAfterEveryTest(SDKInit::beLoadGoogleCharges) &&
+    RestoreAfterEveryTest(SDKInit::bePurmart) && RestoreAfterEveryTest(SDKBaseLink::HasMission) &&
     RestoreAfterEveryTest(SDKBaseLink::BeCanMission) && RestoreAfterEveryTest(ULogPageManager::isNewSDK) &&
     RestoreAfterEveryTest(URank::highestScore) && RestoreAfterEveryTest(URank::highestDistance) &&
     RestoreAfterEveryTest(UButton::lastTime) && RestoreAfterEveryTest(UResourceManager::maxCountPerFrame) &&

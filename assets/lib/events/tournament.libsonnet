@@ -1,5 +1,6 @@
 // The tournament's screen, its energy window and its reward view. The map's pin opens the screen "Tournament".
 local menus = import 'menus/menus.libsonnet';
+local pages = import 'menus/pages.libsonnet';
 local pieces = import 'menus/store/pieces.libsonnet';
 local showcase = import 'menus/weapon-showcase.libsonnet';
 local s = import 'scene.libsonnet';
@@ -91,7 +92,7 @@ local reward = ui.popup('TournamentReward', ui.c('Menu.TournamentRewardView', {
   windows: [window],
   screens: [ui.group('Tournament').with(s.c('Menu.Screen', { _windows: ['Windows/Tournament'] }))],
   popups: [
-    buyEnergy + menus.registered('_tournamentBuyEnergy') + menus.stacked(menus.level.confirmation - 3),
+    pages.tracked(buyEnergy) + menus.registered('_tournamentBuyEnergy') + menus.stacked(menus.level.confirmation - 3),
     reward + menus.stacked(menus.level.reward),
   ],
 }

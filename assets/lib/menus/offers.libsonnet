@@ -1,5 +1,6 @@
 // The weapon offers: the discounted weapon at the end of a mission (also in the missions' interface).
 local menus = import 'menus/menus.libsonnet';
+local pages = import 'menus/pages.libsonnet';
 local buy = import 'menus/store/buy-panel.libsonnet';
 local pieces = import 'menus/store/pieces.libsonnet';
 local showcase = import 'menus/weapon-showcase.libsonnet';
@@ -203,7 +204,7 @@ local offerPanel(index) = ui.card('SpecialOffer' + index, [300, 150], [
 
 {
   weaponOffer:: weaponOffer,
-  popups: [oneTimeOffer, videoBonus, videoWeapon, videoOffer, startupBanners],
+  popups: [pages.tracked(oneTimeOffer), videoBonus, videoWeapon, videoOffer, pages.tracked(startupBanners)],
   windows: [news],
   specialOffers:: ui.row('SpecialOffers', 316, [offerPanel(0), offerPanel(1)])
                   .with(ui.c('SpecialOfferHomeController', { views: ['SpecialOffers/SpecialOffer0', 'SpecialOffers/SpecialOffer1'] })),

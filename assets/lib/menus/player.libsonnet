@@ -1,6 +1,7 @@
 // The player's head picture and nickname.
 local heads = import 'menus/heads.libsonnet';
 local menus = import 'menus/menus.libsonnet';
+local pages = import 'menus/pages.libsonnet';
 local buy = import 'menus/store/buy-panel.libsonnet';
 local ui = import 'ui.libsonnet';
 
@@ -58,6 +59,6 @@ local name = ui.popup('PlayerName', ui.c('Menu.PlayerNamePopup', {
 {
   popups: [
     head + menus.registered('_playerHead') + menus.shared,
-    name + menus.registered('_playerName') + menus.shared,
+    pages.tracked(name) + menus.registered('_playerName') + menus.shared,
   ],
 }

@@ -78,8 +78,9 @@ void SDKInit::ReadParameters() {
     using namespace USDKUtils::UServerData;
     commentCount = GetServerParamS("commentCount", "0");
     _killEffectShow = GetServerParamB("BeKillEffect", true);
-    if (const auto ads = ADControl::instance())
-        ads->SetVideoRewardByCoinAndDiamond(GetServerParamI("VideoCoin", -1), GetServerParamI("VideoDiamond", -1));
+    videoCoins = GetServerParamI("VideoCoin", -1);
+    videoDiamonds = GetServerParamI("VideoDiamond", -1);
+    if (const auto ads = ADControl::instance()) ads->SetVideoRewardByCoinAndDiamond(videoCoins, videoDiamonds);
     if (const auto score = UserAppraiseScoreManager::Instance())
         score->SetServerBaseScore(GetServerParamI("UserBaseScore", score->UserBaseScore()));
 }

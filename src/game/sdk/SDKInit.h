@@ -19,6 +19,9 @@ public:
     static inline bool beSendEnterGameLog = true;
     /// Set when the VIP pack is opened.
     static inline bool HasVIP = false;
+    /// Once a process: the store's product details were asked for, and the daily pushes were scheduled.
+    static inline bool beLoadGoogleCharges = false;
+    static inline bool bePurmart = false;
 
     static void Reflect(engine::Type<SDKInit>& type);
     static engine::Ref<SDKInit> Instance() { return _instance; }
@@ -65,9 +68,9 @@ private:
 
     float curWaitTime = 0;
     bool hasGetPackageData = false;
-    bool beLoadGoogleCharges = false;
-    bool bePurmart = false;
     std::string commentCount = "0";
+    int videoCoins = -1;
+    int videoDiamonds = -1;
     bool _killEffectShow = false;
     bool _beUseGoogleCharges = false;
     SkuDetailsMap googleChargesDetail;

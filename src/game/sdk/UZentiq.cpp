@@ -115,14 +115,18 @@ void UZentiq::onGotPackageListData(const std::string& data) {
         collector->NeedSendToServer = QVNSDK::GetServerParamB("logCollect", true);
 }
 
-void UZentiq::ReadPackageList(const engine::Json& list) {
-    if (!list.Contains("param")) return;
-    engine::Json param = list.At("param");
+void UZentiq::ParseParam(const engine::Json& param) {
     for (const auto& [key, value] : param.Members()) {
         if (key.empty()) continue;
         USDKUtils::UServerData::serverDynamicData[key] = JsonText::Of(value);
         USDKUtils::LogOnTestChannel(key + "==>" + JsonText::Of(value));
     }
+}
+
+void UZentiq::ReadPackageList(const engine::Json& list) {
+    if (!list.Contains("param")) return;
+    engine::Json param = list.At("param");
+    ParseParam(param);
     const auto linker = USDKLinker::Instance();
     if (engine::Device::Get().isEditor && !linker->testParamKey.empty())
         param.Set(linker->testParamKey, linker->testParamValue);

@@ -118,6 +118,8 @@ private:
 
     void initAPI();
     void ReadPackageList(const engine::Json& list);
+    /// Keeps every parameter of the package list as text, for inspection.
+    static void ParseParam(const engine::Json& param);
     void ReadSwitches(const engine::Json& param);
     void OnDiscountPayResult(const UPayResult& result, int param1, int param2);
     /// Posts to the publisher's user server and hands the answer to the message `callback`.

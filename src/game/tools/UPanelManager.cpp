@@ -48,8 +48,10 @@ void UPanelManager::Init() {
     RemoveShowTipEvent();
     normalLayer = PanelRootNamed("_NormalRoot");
     popupLayer = PanelRootNamed("_PopupRoot");
-    AdoptPanels(normalLayer->Object());
-    AdoptPanels(popupLayer->Object());
+    normalParent = &normalLayer->Object();
+    popupParent = &popupLayer->Object();
+    AdoptPanels(*normalParent);
+    AdoptPanels(*popupParent);
 }
 
 void UPanelManager::AdoptPanels(engine::SceneObject& root) {
@@ -85,7 +87,8 @@ engine::Ref<engine::SceneObject> UPanelManager::LivePanel(const std::string& pan
 }
 
 engine::Ref<engine::SceneObject> UPanelManager::CreatePanel(const std::string& panelName, const UPanelInfo& info) {
-    const auto panel = engine::Instantiate(info.trans, &RootOf(info.type)->Object());
+    const auto panel =
+        engine::Instantiate(info.trans, info.type == UPanelType::弹窗界面 ? popupParent.Get() : normalParent.Get());
     panel->SetName(panelName);
     panel->SetLocalPosition({});
     panel->SetLocalScale(engine::Vector3(1));

@@ -78,6 +78,8 @@ private:
     std::map<std::string, UPanelInfo> panelInfoMap;
     engine::OrderedMap<std::string, engine::Ref<engine::SceneObject>> panelTransformMap;
     std::vector<std::string> mShownPanelStack;
+    engine::Ref<engine::SceneObject> normalParent;
+    engine::Ref<engine::SceneObject> popupParent;
     engine::Ref<URootsLayer> normalLayer;
     engine::Ref<URootsLayer> popupLayer;
     bool isAlreadyInit = false;

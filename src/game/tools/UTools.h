@@ -5,6 +5,9 @@
 /// The persistent host of the tools library: it runs the managers' per-frame steps and parents their objects.
 class UTools : public engine::Component {
 public:
+    /// A manager's per-frame step.
+    using OnManagerUpdate = engine::Event<>::Listener;
+
     static inline engine::Event<> UpdateList;
     static inline engine::Ref<engine::SceneObject> trans;
 

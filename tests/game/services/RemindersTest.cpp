@@ -2,6 +2,7 @@
 #include "game/services/cloud/CloudSaveReminderScheduler.h"
 #include "game/services/notifications/GameNotificationServices.h"
 #include "game/services/notifications/Notifications.h"
+#include "game/services/presenters/IosSettingsPresenter.h"
 #include "support/MenusTest.h"
 
 using RemindersTest = MenusTest;
@@ -30,9 +31,13 @@ TEST_F(RemindersTest, ARunNumbersGameRemindersFirstAndCancellingForgetsThem) {
     GameNotificationServices::CancelLocalNotification({.id = 2});
     std::erase(ids, 2);
     EXPECT_EQ(GameNotificationServices::GetAllSavedIds(), ids);
+    // An id that was never saved costs no other id its place.
+    GameNotificationServices::CancelLocalNotification({.id = 99});
+    EXPECT_EQ(GameNotificationServices::GetAllSavedIds(), ids);
 
     GameNotificationServices::CancelAllLocalNotifications();
-    EXPECT_EQ(services.java.CallsTo("cancelScheduledNotification").size(), calls.size());
+    // Each saved id once, after the two single cancellations.
+    EXPECT_EQ(services.java.CallsTo("cancelScheduledNotification").size(), calls.size() + 1);
     EXPECT_FALSE(services.preferences.HasKey("ScheduledNotification0"));
 }
 
@@ -49,4 +54,12 @@ TEST_F(RemindersTest, TheFirstSpecialWinSetsOneCloudReminderThatOutlastsARestart
     const auto reminders = App::GetCloudSaveReminderScheduler()->Notifications();
     ASSERT_EQ(reminders.size(), 1u);
     EXPECT_EQ(reminders[0].FireTime, won.AddDays(5));
+}
+
+TEST_F(RemindersTest, WithNoSettingsPresenterNotificationsCountAsNotRefused) {
+    StartGame();
+    EXPECT_FALSE(App::GetNotifications()->HasRejectedNotifications());
+    const std::unique_ptr<const ISettingsPresenter> ios = std::make_unique<IosSettingsPresenter>();
+    EXPECT_FALSE(ios->HasRejectedNotifications());
+    EXPECT_EQ(IosSettingsPresenter::getSettingsURL(), "app-settings:");
 }

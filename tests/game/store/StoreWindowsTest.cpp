@@ -13,10 +13,12 @@
 #include "game/mission/GameTime.h"
 #include "game/offers/UserAppraiseScoreManager.h"
 #include "game/offers/popups/VideoBonusPopup.h"
+#include "game/sdk/UZentiq.h"
 #include "game/store/buy/BuyConfirmation.h"
 #include "game/store/buy/BuyPanel.h"
 #include "game/store/gifts/DailyPackPopup.h"
 #include "game/store/gifts/SniperCertificatePackShow.h"
+#include "game/store/packs/PacksStore.h"
 #include "game/store/packs/StoreItemPack.h"
 #include "game/store/packs/StoreItemPackData.h"
 #include "game/store/popups/BuyPowerupPopup.h"
@@ -388,6 +390,88 @@ TEST_F(StoreWindows, AGiftCodesTipsRiseBelowThePanelAndNeverCoverItsTitleOrInput
         }
     }
     services.web.reachable = true;
+}
+
+TEST_F(StoreWindows, ARedeemedCodePaysOnceAndAnEmptyAnswerIsARefusal) {
+    services.web.reachable = true;
+    Menu::ExchangeCDKeyPanel& panel = Popup<Menu::ExchangeCDKeyPanel>("GiftCode");
+    const int diamonds = User().HardCurrency();
+    const int coins = User().SoftCurrency();
+    panel.Show();
+    RunSeconds(0.5);
+    At("Popups/GiftCode/Frame/Body/Input").GetComponent<engine::TextInput>()->SetValue("WELCOME");
+    panel.OnClickToConfirm();
+    RunSeconds(1);
+    EXPECT_EQ(User().HardCurrency(), diamonds + 50);
+    EXPECT_EQ(User().SoftCurrency(), coins + 1000);
+
+    std::vector<bool> answers;
+    UZentiq::Instance()->GetCDKeyData("WELCOME",
+                                      {engine::NoOwner, [&](bool ok, const std::string&) { answers.push_back(ok); }});
+    RunSeconds(1);
+    UZentiq::Instance()->OnGotCDKeyData("");
+    EXPECT_THAT(answers, testing::ElementsAre(false, false));
+    EXPECT_EQ(User().HardCurrency(), diamonds + 50);
+}
+
+/// The page numbers that the publisher's spending records carry, in the order they were sent.
+struct SentPages {
+    SentPages() {
+        token = engine::Log::AddListener([this](engine::LogLevel, std::string_view line) {
+            for (const auto& [method, sent] : {std::pair("setChargePath(", &charges), {"setConsumePath(", &spendings}})
+                if (const size_t at = line.find(method); at != std::string_view::npos)
+                    sent->push_back(std::stoi(std::string(line.substr(at + std::string_view(method).size()))));
+        });
+    }
+    ~SentPages() { engine::Log::RemoveListener(token); }
+    SentPages(const SentPages&) = delete;
+    SentPages& operator=(const SentPages&) = delete;
+
+    std::vector<int> charges;
+    std::vector<int> spendings;
+    int token = 0;
+};
+
+TEST_F(StoreWindows, APurchaseReportsThePageOfTheScreenOpenedLast) {
+    services.web.reachable = true;
+    const SentPages sent;
+    const auto buyIn = [this](engine::SceneObject& screen) {
+        screen.GetComponentInChildren<Menu::BuyPanel>(engine::Inactive::Include)->BuyIap({});
+        RunSeconds(2);
+        PanelControl::Instance()->_getRewardPop->Dismiss();
+        RunSeconds(1);
+    };
+    Menu::PacksStore& store = *PanelControl::Instance()->_packStore;
+    store.Show();
+    store.SelectCategory(Menu::PacksStore::Category::HardCurrency);
+    RunSeconds(1);
+    buyIn(At("Popups/Store/Pages/Diamonds/Rows/Cells"));
+    // A shortage offer over the store sells under its own page, and the store's comes back once it is gone.
+    Menu::BuyMoney& shortage = *PanelControl::Instance()->_buyMoney;
+    User().SetSoftCurrency(0);
+    shortage.Show(StoreCurrency::Soft, 100, {});
+    RunSeconds(1);
+    buyIn(shortage.Object());
+    shortage.Dismiss();
+    RunSeconds(1);
+    buyIn(At("Popups/Store/Pages/Diamonds/Rows/Cells"));
+    EXPECT_THAT(sent.charges, testing::ElementsAre(1, 2, 1));
+    store.Dismiss();
+    RunSeconds(1);
+
+    // Coins spent on a part in the upgrades screen, through its confirmation, which has no page of its own.
+    GoTo("Upgrades");
+    const engine::Ref<WeaponData> weapon = User().FirstWeapon();
+    weapon->SetAmount(1);
+    User().SetSoftCurrency(1000000);
+    Menu::BuyPanel& panel = *At("Windows/Upgrades").GetComponentInChildren<Menu::BuyPanel>(engine::Inactive::Include);
+    panel.Set(weapon->GetPartUpgrade("Scope"));
+    panel.BuySoftCurrency({});
+    RunSeconds(1);
+    ASSERT_TRUE(IsShown("Popups/Confirmation"));
+    Popup<Menu::BuyConfirmation>("Confirmation").ConfirmPurchase();
+    RunSeconds(1);
+    EXPECT_THAT(sent.spendings, testing::ElementsAre(25));
 }
 
 }  // namespace store_windows_test

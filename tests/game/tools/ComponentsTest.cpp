@@ -72,6 +72,20 @@ TEST_F(ToolsComponentsTest, ThePoolFillsOverFramesAndTakesInstancesBackByName) {
     EXPECT_EQ(UResourceManager::DynamicSpawn({"fx", "lost", {}, "Nothing", 0, true})->Name(), "ErrorSpawn:fx_lost");
 }
 
+TEST_F(ToolsComponentsTest, StartingThePoolsAgainEmptiesThemAndKeepsTheirPace) {
+    UResourceManager::DynamicSpawn({"fx", "spark", {}, "Spark", 1, true});
+    UResourceManager::Initialize();
+    EXPECT_TRUE(Logged("缓存池初始化完成！"));
+    EXPECT_EQ(UResourceManager::GetPoolItemByType("fx", "spark"), nullptr);
+    EXPECT_FALSE(UResourceManager::CanSpawn("fx", "spark"));
+
+    UResourceManager::maxCountPerFrame = 2;
+    UResourceManager::AddPoolItem({"fx", "spark", {}, "Spark", 4, false});
+    UResourceManager::StartLoad({}, {});
+    RunFrames(1);
+    EXPECT_EQ(UResourceManager::GetPoolItemByType("fx", "spark")->loadedCount, 2);
+}
+
 TEST_F(ToolsComponentsTest, TheTimerTicksPausesAndRemovesItself) {
     std::string heard;
     const auto timer = UTimerTick::Get("Timer");

@@ -2,6 +2,7 @@
 local buying = import 'buying.libsonnet';
 local layout = import 'layout.libsonnet';
 local menus = import 'menus/menus.libsonnet';
+local pages = import 'menus/pages.libsonnet';
 local ui = import 'ui.libsonnet';
 local models = import 'weapons/models.libsonnet';
 
@@ -197,7 +198,7 @@ local books = ui.window('WeaponBooks', ui.c('Menu.WeaponBooks', {
 ]);
 
 {
-  windows: [categories + menus.registered('arsenalCategories'), arsenal + menus.controlled('_arsenal'), books],
+  windows: [categories + menus.registered('arsenalCategories'), pages.tracked(arsenal) + menus.controlled('_arsenal'), books],
   screens: [
     menus.screen('ArsenalCategories', ['ArsenalCategories']) + menus.controlled('_arsenalCategoriesScreen'),
     menus.screen('Arsenal', ['WeaponStand', 'WeaponInfo', 'Arsenal']) + menus.controlled('_arsenalScreen'),

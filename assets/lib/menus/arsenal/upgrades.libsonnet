@@ -2,6 +2,7 @@
 local buying = import 'buying.libsonnet';
 local layout = import 'layout.libsonnet';
 local menus = import 'menus/menus.libsonnet';
+local pages = import 'menus/pages.libsonnet';
 local showcase = import 'menus/weapon-showcase.libsonnet';
 local ui = import 'ui.libsonnet';
 
@@ -91,7 +92,7 @@ local maxThanks = ui.modal('UpgradeMaxThanks', [ui.c('AudioSource'), showcase.en
 ]) + menus.stacked(menus.level.thanks);
 
 {
-  windows: [upgrades + menus.controlled('_upgrades') + menus.registered('_weaponUpgrades')],
+  windows: [pages.tracked(upgrades) + menus.controlled('_upgrades') + menus.registered('_weaponUpgrades')],
   screens: [menus.screen('Upgrades', ['WeaponStand', 'WeaponInfo', 'Upgrades']) + menus.controlled('_upgradesScreen')],
   popups: [maxThanks],
 }

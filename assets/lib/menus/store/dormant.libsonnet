@@ -1,5 +1,6 @@
 // Popups that nothing opens at present: those about powerups, the monthly card's prize and the remote banner.
 local menus = import 'menus/menus.libsonnet';
+local pages = import 'menus/pages.libsonnet';
 local pieces = import 'menus/store/pieces.libsonnet';
 local ui = import 'ui.libsonnet';
 
@@ -71,4 +72,4 @@ local banner = ui.modal('Banner', ui.c('Menu.CustomBanner', {
   ui.closeButton(ui.call('Banner', 'OnReject')),
 ]));
 
-{ popups: [buyPowerup, powerupOffer, reminder, prize, banner] }
+{ popups: [pages.tracked(buyPowerup), pages.tracked(powerupOffer), reminder, prize, pages.tracked(banner)] }

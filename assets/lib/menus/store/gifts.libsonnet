@@ -1,5 +1,6 @@
 // The popups that each sell one pack.
 local menus = import 'menus/menus.libsonnet';
+local pages = import 'menus/pages.libsonnet';
 local buy = import 'menus/store/buy-panel.libsonnet';
 local pieces = import 'menus/store/pieces.libsonnet';
 local showcase = import 'menus/weapon-showcase.libsonnet';
@@ -74,7 +75,7 @@ local certificate = gift('Certificate', 'Menu.GiftSniperCertificatePackPopup', '
 {
   // They lie over the windows that open them, and over an offer for missing energy.
   popups: [
-    popup + menus.stacked(menus.level.confirmation - 1) + menus.shared
+    pages.tracked(popup) + menus.stacked(menus.level.confirmation - 1) + menus.shared
     for popup in [
       weaponPack('StarterPack', 'Menu.GiftStartPackPopup', 'Starter', 'Blue', bonus=false) + menus.registered('_giftStartPackage'),
       weaponPack('MidPack', 'Menu.GiftMidGamePackPopup', 'Mid', 'Red') + menus.registered('_giftMidPackage'),

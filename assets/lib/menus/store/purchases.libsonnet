@@ -1,5 +1,6 @@
 // The questions before a purchase, and the thanks after it.
 local menus = import 'menus/menus.libsonnet';
+local pages = import 'menus/pages.libsonnet';
 local buy = import 'menus/store/buy-panel.libsonnet';
 local showcase = import 'menus/weapon-showcase.libsonnet';
 local ui = import 'ui.libsonnet';
@@ -84,7 +85,7 @@ local weaponThanks = ui.modal('WeaponThanks', [showcase.entrance, ui.c('Menu.Buy
 
 {
   popups: [
-    lockedTier,
+    pages.tracked(lockedTier),
     confirmation + menus.stacked(menus.level.confirmation) + menus.shared,
     thanks + menus.stacked(menus.level.thanks) + menus.shared,
     weaponThanks + menus.stacked(menus.level.thanks) + menus.registered('buyWeaponTanks') + menus.shared,

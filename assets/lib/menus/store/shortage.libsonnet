@@ -1,5 +1,6 @@
 // The offers for a player who is short of coins, diamonds or energy.
 local menus = import 'menus/menus.libsonnet';
+local pages = import 'menus/pages.libsonnet';
 local buy = import 'menus/store/buy-panel.libsonnet';
 local pieces = import 'menus/store/pieces.libsonnet';
 local ui = import 'ui.libsonnet';
@@ -174,10 +175,10 @@ local comparison(name, stem, color) =
 
 {
   popups: [
-    energy + menus.registered('_notEnouthEnergy') + menus.shared,
-    plainEnergy,
+    pages.tracked(energy) + menus.registered('_notEnouthEnergy') + menus.shared,
+    pages.tracked(plainEnergy),
     [
-      popup + menus.stacked(menus.level.confirmation - 2)
+      pages.tracked(popup) + menus.stacked(menus.level.confirmation - 2)
       for popup in [
         money + menus.registered('_buyMoney') + menus.shared,
         monthly + menus.registered('_buyMoneyByMonthly') + menus.shared,

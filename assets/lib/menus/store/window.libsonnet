@@ -1,5 +1,6 @@
 // The store's own window. It leaves the top bar free, so that the balances can be seen.
 local menus = import 'menus/menus.libsonnet';
+local pages = import 'menus/pages.libsonnet';
 local buy = import 'menus/store/buy-panel.libsonnet';
 local pieces = import 'menus/store/pieces.libsonnet';
 local showcase = import 'menus/weapon-showcase.libsonnet';
@@ -111,4 +112,4 @@ local store = ui.window('Store', [
   ui.button('Restore', 'StoreRestore', call('RestorePurchases'), 'secondary', [260, 44], 'IconRetry').bottomLeft(ui.margin, 16),
 ], 6).change('Panel', { sortingOrder: 6 });
 
-{ popups: [store + menus.registered('_packStore') + menus.shared] }
+{ popups: [pages.tracked(store) + menus.registered('_packStore') + menus.shared] }

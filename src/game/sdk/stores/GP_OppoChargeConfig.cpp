@@ -17,7 +17,7 @@ bool HoldsCharge(const std::vector<int>& ids, int id) {
 }
 
 /// Gives the group's charge ids.
-std::vector<int> CheckGroupItems(const GPChargeConfigGroup& group) {
+std::vector<int> checkIsEmpty(const GPChargeConfigGroup& group) {
     if (group.items.empty()) engine::Log::Error("{} 还没有配置计费点信息", group.desc);
     std::vector<int> ids;
     for (const GP_ChargeItem& item : group.items) {
@@ -47,6 +47,17 @@ void CompareChargeIds(const GPChargeConfigGroup& group, const std::vector<int>& 
     }
 }
 
+/// Checks the group against the one before it; both lists are empty for a group without charges.
+std::vector<int> checkChargeIndex(const GPChargeConfigGroup& group, const std::vector<int>& previous) {
+    const std::vector<int> ids = checkIsEmpty(group);
+    if (!previous.empty() && !ids.empty()) CompareChargeIds(group, previous, "{} 缺少计费点ID> {} 的配置");
+    return ids;
+}
+
+void compareToQzvPayConfig(const GPChargeConfigGroup& group, const std::vector<int>& configured) {
+    CompareChargeIds(group, configured, "{} 缺少计费点ID： {}");
+}
+
 }  // namespace
 
 void GP_OppoChargeConfig::Reflect(engine::Type<GP_OppoChargeConfig>& type) {
@@ -74,11 +85,9 @@ bool GP_OppoChargeConfig::isValidCountry(const std::string& code) const {
 }
 
 void GP_OppoChargeConfig::validCharges() {
-    std::vector<int> previous;
+    std::vector<int> previous = checkIsEmpty(mGoupIN);
     for (const GPChargeConfigGroup* group : Groups()) {
-        const std::vector<int> ids = CheckGroupItems(*group);
-        if (!previous.empty() && !ids.empty()) CompareChargeIds(*group, previous, "{} 缺少计费点ID> {} 的配置");
-        previous = ids;
+        if (group != &mGoupIN) previous = checkChargeIndex(*group, previous);
     }
 }
 
@@ -86,8 +95,7 @@ void GP_OppoChargeConfig::validToGP() {
     const auto config = QzvPayConfig::getInstance();
     if (!config) return engine::Log::Error("请保持和QzvPayConfig在同一个场景中");
     if (config->GPPayItems.empty()) return engine::Log::Error("QzvPayConfig上没有检测到计费配置");
-    for (const GPChargeConfigGroup* group : Groups())
-        CompareChargeIds(*group, config->OwnChargeIds(), "{} 缺少计费点ID： {}");
+    for (const GPChargeConfigGroup* group : Groups()) compareToQzvPayConfig(*group, config->OwnChargeIds());
 }
 
 void GP_OppoChargeConfig::resetNames() {

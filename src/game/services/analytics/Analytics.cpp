@@ -101,13 +101,17 @@ void Analytics::RecordAtLevel(Text name, const AnalyticsTable& parameters) {
     });
 }
 
+void Analytics::AddSourceToParams(AnalyticsTable& table) {
+    if (_lastRelevantScreen && engine::FindComponent<Menu::Control>()) table.Set("Source", *_lastRelevantScreen);
+}
+
 void Analytics::CurrencyVariation(Text currencyType, Text kind, int variation, int newTotalCurrency,
                                   const IBuyable* storeItem) {
     Compose(currencyType + "CurrencyVar", [&](AnalyticsTable& table) {
         AddProgress(table, variation, newTotalCurrency);
         table.Set("Kind", kind);
         if (CurrentPromotion) table.Set("Promotion", CurrentPromotion->PromotionId);
-        if (_lastRelevantScreen && engine::FindComponent<Menu::Control>()) table.Set("Source", *_lastRelevantScreen);
+        AddSourceToParams(table);
         if (storeItem) AddPurchase(table, *storeItem);
     });
 }

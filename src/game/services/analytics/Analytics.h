@@ -30,6 +30,9 @@ public:
 
     /// The sale that the arsenal lists, or none.
     static inline std::shared_ptr<const WeaponSalePromotion> CurrentPromotion;
+    /// The names of the first repetition and tournament levels, by their number; later ones go by the number itself.
+    static inline const std::vector<std::string> RepetitionIndexPrefixes{"R", "M"};
+    static inline const std::vector<std::string> TournamentIndexPrefixes{"Tb", "Ts", "Tg", "Tp"};
 
     struct TournamentAnalytics {
         static void TournamentEventEnded(Text tournamentId, int numberOfMissionsPlayed);
@@ -152,6 +155,12 @@ protected:
 
 private:
     static constexpr const char* TagAttempts = "AnalyticsAttempts_Level_";
+    // Key prefixes of the flags that a first start or completion of a level played again and again was counted.
+    static constexpr const char* TagAlreadyStartRepetition = "AnalyticsAlreadyStartRepetitionTimes_";
+    static constexpr const char* TagAlreadyStartTimeLimited = "AnalyticsAlreadyStartTimeLimitedTimes_";
+    static constexpr const char* TagAlreadyWonRepetition = "AnalyticsAlreadyWonRepetitionTimes_";
+    static constexpr const char* TagAlreadyStartMultikill = "AnalyticsAlreadyStartMultiKillTimes_";
+    static constexpr const char* TagAlreadyWonMultikill = "AnalyticsAlreadyWonMultiKillTimes_";
     static constexpr const char* LastPlayedLevelKey = "LastPlayedLevelId";
     static constexpr const char* FunnelEnergyKey = "PPEnergy";
 
@@ -161,6 +170,8 @@ private:
     /// Adds the selected level's description.
     static void RecordAtLevel(Text name, const AnalyticsTable& parameters);
     static void RatingStep(Text name, int order);
+    /// The screen last reported, while the menus are loaded.
+    static void AddSourceToParams(AnalyticsTable& table);
     static void LogPPSolution(LevelData& level);
 
     static inline std::optional<std::string> _lastRelevantScreen;

@@ -9,11 +9,6 @@
 
 namespace {
 
-constexpr const char* TagAlreadyStartRepetition = "AnalyticsAlreadyStartRepetitionTimes_";
-constexpr const char* TagAlreadyStartTimeLimited = "AnalyticsAlreadyStartTimeLimitedTimes_";
-constexpr const char* TagAlreadyStartMultikill = "AnalyticsAlreadyStartMultiKillTimes_";
-constexpr const char* TagAlreadyWonRepetition = "AnalyticsAlreadyWonRepetitionTimes_";
-constexpr const char* TagAlreadyWonMultikill = "AnalyticsAlreadyWonMultiKillTimes_";
 constexpr const char* kSnapshotWaitsKey = "CanLogPPSolution";
 
 engine::Preferences& Counters() {

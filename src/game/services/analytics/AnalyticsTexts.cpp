@@ -3,13 +3,14 @@
 #include "engine/core/Format.h"
 #include "game/app/App.h"
 #include "game/content/profile/Profile.h"
+#include "game/services/analytics/Analytics.h"
 
 namespace AnalyticsTexts {
 namespace {
 
-std::string PrefixOf(int number, std::initializer_list<const char*> prefixes) {
+std::string PrefixOf(int number, const std::vector<std::string>& prefixes) {
     if (number < 0) return "Neg";
-    return number < std::ssize(prefixes) ? prefixes.begin()[number] : std::to_string(number);
+    return number < std::ssize(prefixes) ? prefixes[number] : std::to_string(number);
 }
 
 bool IsCountedByWins(const LevelData& level) {
@@ -18,7 +19,7 @@ bool IsCountedByWins(const LevelData& level) {
 
 std::string KindText(const LevelData& level) {
     if (level.IsRepetition()) return RepetitionPrefix(level.Number());
-    if (level.IsTournament()) return PrefixOf(level.Number(), {"Tb", "Ts", "Tg", "Tp"});
+    if (level.IsTournament()) return PrefixOf(level.Number(), Analytics::TournamentIndexPrefixes);
     if (level.IsTimeEvent()) return std::to_string(level.Number());
     return engine::EnumName(level.LevelType()).substr(0, 1);
 }
@@ -48,7 +49,7 @@ int GetBucket(int value, int initial, int ratio) {
 }
 
 std::string RepetitionPrefix(int number) {
-    return PrefixOf(number, {"R", "M"});
+    return PrefixOf(number, Analytics::RepetitionIndexPrefixes);
 }
 
 std::string GetLevelNumber(const LevelData& level) {

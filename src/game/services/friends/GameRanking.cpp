@@ -38,10 +38,14 @@ GameRanking::UserPtr GameRanking::UpdateUserScore(const std::string& id, const s
     return user;
 }
 
-GameRanking::UserPtr GameRanking::CacheUser(const Json* player) {
+std::optional<GameRanking::User> GameRanking::ParseUserData(const Json* player) {
     const auto score = player ? JsonText::IntOf(*player, "score") : std::nullopt;
-    if (!score || !player->Contains("id") || !player->Contains("fb_uid")) return nullptr;
-    return UpdateUserScore(JsonText::Of(*player, "id"), JsonText::Of(*player, "fb_uid"), *score);
+    if (!score || !player->Contains("id") || !player->Contains("fb_uid")) return std::nullopt;
+    return User{JsonText::Of(*player, "id"), JsonText::Of(*player, "fb_uid"), *score};
+}
+
+GameRanking::UserPtr GameRanking::CacheUser(const std::optional<User>& player) {
+    return player ? UpdateUserScore(player->Id, player->FacebookId, player->Score) : nullptr;
 }
 
 std::string GameRanking::BuildFbIdsUrlParams(const std::vector<std::string>& facebookIds) {
@@ -53,7 +57,7 @@ std::string GameRanking::BuildFbIdsUrlParams(const std::vector<std::string>& fac
 void GameRanking::QueryFacebookUser(const std::string& facebookId, engine::Callback<UserPtr, bool> result) {
     const auto onReply = [this, result](const std::string& error, const Json& reply) {
         if (!error.empty()) return result(nullptr, IsUnknownPlayer(error));
-        result(CacheUser(reply.Find("player")), true);
+        result(CacheUser(ParseUserResponse(reply)), true);
     };
     _rest.get("facebook_players/" + engine::text::UrlEncode(facebookId), {this, onReply});
 }
@@ -65,7 +69,7 @@ void GameRanking::QueryFacebookUserList(const std::vector<std::string>& facebook
         if (!reply.IsObject()) return result(std::nullopt, true);
         std::vector<UserPtr> users;
         if (const Json* players = reply.Find("players"); players && players->IsArray()) {
-            for (const Json& player : players->Items()) users.push_back(CacheUser(&player));
+            for (const Json& player : players->Items()) users.push_back(CacheUser(ParseUserData(&player)));
         }
         std::erase(users, nullptr);
         result(users, true);
@@ -75,7 +79,7 @@ void GameRanking::QueryFacebookUserList(const std::vector<std::string>& facebook
 
 void GameRanking::CreateRemoteFacebookUser(const std::string& facebookId, int score, engine::Callback<UserPtr> result) {
     const auto onReply = [this, score, result](const std::string& error, const Json& reply) {
-        const UserPtr user = error.empty() ? CacheUser(reply.Find("player")) : nullptr;
+        const UserPtr user = error.empty() ? CacheUser(ParseUserResponse(reply)) : nullptr;
         if (user) user->Score = score;
         result(user);
     };

@@ -57,9 +57,16 @@ public:
     void Reset() { _facebookIdMap.clear(); }
     static std::string BuildFbIdsUrlParams(const std::vector<std::string>& facebookIds);
 
+    /// Nothing when there is no player map, a field is missing or the score is not a number.
+    static std::optional<User> ParseUserData(const engine::Json* player);
+    /// Through the reply's "player" map.
+    static std::optional<User> ParseUserResponse(const engine::Json& reply) {
+        return ParseUserData(reply.Find("player"));
+    }
+
 private:
     /// Null for a player that cannot be read.
-    UserPtr CacheUser(const engine::Json* player);
+    UserPtr CacheUser(const std::optional<User>& player);
 
     Rest _rest;
     std::map<std::string, UserPtr> _facebookIdMap;

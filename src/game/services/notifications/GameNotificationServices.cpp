@@ -8,11 +8,8 @@
 namespace GameNotificationServices {
 namespace {
 
-constexpr const char* ScheduledNotificationsCount = "ScheduledNotificationsCount";
-constexpr std::int64_t OneDayMillis = 86'400'000;
-
 std::string SavedIdKey(int index) {
-    return "ScheduledNotification" + std::to_string(index);
+    return ScheduledNotification + std::to_string(index);
 }
 
 int SavedIdCount() {

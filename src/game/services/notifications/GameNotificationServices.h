@@ -11,6 +11,11 @@ namespace GameNotificationServices {
 
 enum class NotificationsCalendarUnit { None = 0, Day = 16, Week = 256 };
 
+/// The preference keys of the saved ids: their number, and each id by its position from 0.
+inline constexpr const char* ScheduledNotificationsCount = "ScheduledNotificationsCount";
+inline constexpr const char* ScheduledNotification = "ScheduledNotification";
+inline constexpr std::int64_t OneDayMillis = 86'400'000;
+
 struct GameNotification {
     int id = 0;
     /// 0 for the game's reminders, 1 for the store and gifts, 2 for come-back messages.
@@ -33,7 +38,7 @@ inline void RegisterForNotifications() {}
 void SaveId(int id);
 std::vector<int> GetAllSavedIds();
 void ClearAllSavedIds();
-/// The later ids move down.
+/// The later ids move down. An id that is not saved changes nothing.
 void RemoveSavedId(int id);
 
 /// Since 1970, whatever the date's kind.

@@ -49,6 +49,10 @@ void Notifications::Reflect(engine::Type<Notifications>& type) {
         .Field("_pushTokenClient", &Notifications::_pushTokenClient);
 }
 
+void Notifications::OnDestroy() {
+    if (App::Instance()) App::OnUserIdChanged.Remove(this, &Notifications::OnAppUserIdChanged);
+}
+
 void Notifications::Schedule(Group group, engine::DateTime fireTime, std::string message) {
     const int id = _currentId++;
     GameNotificationServices::ScheduleLocalNotification({.id = id,

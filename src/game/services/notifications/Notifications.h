@@ -35,6 +35,9 @@ public:
     bool HasRejectedNotifications() const { return settingsPresenter->HasRejectedNotifications(); }
     static std::string BuildNumber();
 
+protected:
+    void OnDestroy() override;
+
 private:
     enum class Group { Game, StoreAndGifts, ComeBack };
 

@@ -16,12 +16,6 @@
 
 REGISTER_TYPE(AppRater);
 
-namespace {
-
-constexpr const char* kAskedForRatingKey = "AppRaterAskedForRating";
-
-}  // namespace
-
 std::optional<std::string> AppRater::Config::GetOSUrl() const {
     for (const auto& [fragment, url] : Url) {
         if (engine::text::Contains(engine::Device::Get().operatingSystem, fragment)) return url;
@@ -34,21 +28,22 @@ void AppRater::Reflect(engine::Type<AppRater>& type) {
         .Method("AppReviewOptionSelected", &AppRater::AppReviewOptionSelected);
 }
 
-AppRater::Config AppRater::GetConfig() {
-    return {.Url = {{"*", StorePresenter::MarketUrl(FileSystemFinder::PackageId())}}};
+const AppRater::Config& AppRater::Config::Default() {
+    static const Config config{.Url = {{"*", StorePresenter::MarketUrl(FileSystemFinder::PackageId())}}};
+    return config;
 }
 
 bool AppRater::AskedForRating() {
-    return engine::Preferences::Get().GetInt(kAskedForRatingKey) != 0;
+    return engine::Preferences::Get().GetInt(SaveTag::AskedForRating) != 0;
 }
 
 bool AppRater::AskForRating(int levelNumber) {
     if (AskedForRating() || UserAppraiseScoreManager::IsDomesticAndroid() || !engine::Web::Get().IsReachable())
         return false;
-    const Config config = GetConfig();
+    const Config& config = GetConfig();
     if (!config.Enabled || levelNumber < config.MinimumLevelNumber) return false;
     Instance()->ShowRatingPopup(config);
-    engine::Preferences::Get().SetInt(kAskedForRatingKey, 1);
+    engine::Preferences::Get().SetInt(SaveTag::AskedForRating, 1);
     engine::Preferences::Get().Save();
     return true;
 }

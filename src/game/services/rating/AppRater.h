@@ -7,6 +7,9 @@
 class AppRater : public Framework::AutoCreateSingleton<AppRater> {
 public:
     struct Config {
+        /// The built-in configuration, made on first use, once the build's settings have been read.
+        static const Config& Default();
+
         /// Nothing when no key occurs in the operating system's description and there is no "*".
         std::optional<std::string> GetOSUrl() const;
 
@@ -22,12 +25,17 @@ public:
         engine::OrderedMap<std::string, std::string> Url;
     };
 
+    /// The preference key of the flag, a plain integer: absent or 0 until the player was asked, then 1.
+    struct SaveTag {
+        static constexpr const char* AskedForRating = "AppRaterAskedForRating";
+    };
+
     static void Reflect(engine::Type<AppRater>& type);
 
     /// True when the prompt was opened; the caller's own action then does not run.
     static bool AskForRating(int levelNumber);
     static bool AskedForRating();
-    static Config GetConfig();
+    static const Config& GetConfig() { return Config::Default(); }
 
     void ShowRatingPopup(const Config& config);
     /// Only the title, the message and the yes and no texts reach the popup.

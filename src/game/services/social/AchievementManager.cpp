@@ -27,6 +27,15 @@ void AchievementManager::OnFirstFrame() {
     user->Regions().RegionLevelCompleted.Add(this, &AchievementManager::OnLevelCompleted);
 }
 
+void AchievementManager::OnDestroy() {
+    const auto user = App::Instance() ? App::User() : nullptr;
+    if (!user) return;
+    user->HeadShotScored.Remove(this, &AchievementManager::OnHeadShotScored);
+    user->Inventory().ItemAmountChanged.Remove(this, &AchievementManager::OnInventoryChanged);
+    user->Inventory().ItemUpgradeChanged.Remove(this, &AchievementManager::OnItemUpgradeChanged);
+    user->Regions().RegionLevelCompleted.Remove(this, &AchievementManager::OnLevelCompleted);
+}
+
 void AchievementManager::OnLevelCompleted(engine::Ref<RegionData> /*region*/, LevelData::Type /*levelType*/,
                                           engine::Ref<LevelData> /*levelData*/) {
     CheckLevels();
@@ -42,10 +51,10 @@ void AchievementManager::OnItemUpgradeChanged(engine::Ref<ItemData> item, std::s
 }
 
 void AchievementManager::RegisterAchievement(AchievementType achievementType, float percent) {
-    const auto known = std::ranges::find(_achievements, achievementType, &Achievement::_achievementType);
+    const auto known = std::ranges::find(_achievements, achievementType, &Achievement::GetAchievementType);
     engine::SocialPlatform& platform = engine::SocialPlatform::Get();
     if (known != _achievements.end() && platform.IsAuthenticated())
-        platform.ReportProgress(known->_idGooglePlay, percent);
+        platform.ReportProgress(known->AchievementId(), percent);
 }
 
 void AchievementManager::OnHeadShotScored(int numberOfHeadShots) {

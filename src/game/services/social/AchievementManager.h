@@ -20,6 +20,10 @@ public:
     struct Achievement {
         static void Reflect(engine::Type<Achievement>& type);
 
+        /// The identifier that the platform's game service knows it by.
+        const std::string& AchievementId() const { return _idGooglePlay; }
+        AchievementType GetAchievementType() const { return _achievementType; }
+
         std::string _idGameCenter;
         std::string _idGooglePlay;
         AchievementType _achievementType{};
@@ -42,6 +46,7 @@ public:
 
 protected:
     void OnFirstFrame() override;
+    void OnDestroy() override;
 
 private:
     void CheckOwnedWeapon(const WeaponData& weapon);

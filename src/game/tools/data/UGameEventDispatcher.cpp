@@ -37,7 +37,7 @@ void dispatcherEvent(const void* sender, const UGameEvent* evt) {
     if (!evt) return;
     isDispatching = true;
     // By index: after a nested dispatch, later listeners change the list at once.
-    const std::vector<OnEvent>& listeners = events[evt->tag];
+    const std::vector<OnEvent>& listeners = events[evt->_TAG];
     for (std::size_t i = 0, count = listeners.size(); i < count && i < listeners.size(); ++i)
         listeners[i](sender, *evt);
 

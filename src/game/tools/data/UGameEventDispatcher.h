@@ -5,10 +5,11 @@
 #include "engine/core/Callback.h"
 
 struct UGameEvent {
-    explicit UGameEvent(std::string tag) : tag(std::move(tag)) {}
+    explicit UGameEvent(std::string tag) : _TAG(std::move(tag)) {}
     virtual ~UGameEvent() = default;
 
-    std::string tag;
+    /// Selects the listeners.
+    std::string _TAG;  // NOLINT(bugprone-reserved-identifier)
 };
 
 struct UGameDataChanedEvent : UGameEvent {

@@ -47,15 +47,20 @@ void ULanguageManager::SetLanguage(const std::string& langCode) {
     auto& state = engine::SystemOf<LanguageState>();
     state.started = true;
     state.languageCode = langCode;
+    LoadLocalConfig();
+}
+
+void ULanguageManager::LoadLocalConfig() {
+    auto& state = engine::SystemOf<LanguageState>();
     state.lanDic.Clear();
-    const auto file = engine::Resources::Load<engine::TextAsset>("Language/" + langCode);
+    const auto file = engine::Resources::Load<engine::TextAsset>(configPath + state.languageCode);
     state.data = file ? file->Text() : "";
-    if (state.data.empty()) return TarrowLog::Error("Resources/Language/" + langCode + "配置文件加载失败！");
+    if (state.data.empty()) return TarrowLog::Error("Resources/Language/" + state.languageCode + "配置文件加载失败！");
 
     for (const std::string& line : engine::text::SplitAny(state.data, "\r\n")) {
         const std::size_t equals = line.find('=');
         if (equals == std::string::npos) continue;
-        const std::string value = engine::text::Replace(line.substr(equals + 1), "/n", "\n");
+        const std::string value = engine::text::Replace(line.substr(equals + 1), NEWLINESTR, "\n");
         AddString(engine::text::Trim(line.substr(0, equals)), engine::text::Trim(value));
     }
 }

@@ -17,6 +17,9 @@ class ULanguageManager : public Singleton<ULanguageManager> {
 public:
     static constexpr const char* TypeName = "ULanguageManager";
     using Table = engine::OrderedMap<std::string, std::string>;
+    static constexpr const char* configPath = "Language/";
+    /// The line break as the files write it inside a text.
+    static constexpr const char* NEWLINESTR = "/n";
 
     static void SetLanguage(engine::SystemLanguage language);
     static void SetLanguage(const std::string& langCode);
@@ -32,4 +35,8 @@ public:
     static int GetCount() { return GetAll().Count(); }
     /// The whole loaded file.
     static const std::string& GetText();
+
+private:
+    /// Replaces the table with the file of the current code.
+    static void LoadLocalConfig();
 };

@@ -23,8 +23,15 @@ void CreatePooled(UResourceItem item) {
 }
 
 struct ResourcePools : engine::System {
-    ResourcePools() {
+    ResourcePools() { Initialize(); }
+
+    /// Forgets every item and idle instance. The per-frame step stays registered once, so that a second start-up
+    /// does not create twice the instances a frame.
+    void Initialize() {
+        poolItems.clear();
+        objPool.Clear();
         LogPool("{}缓存池初始化完成！", UResourceManager::Trans()->Name());
+        UTools::UpdateList.Remove(this, &ResourcePools::OnUpdate);
         UTools::UpdateList.Add(this, &ResourcePools::OnUpdate);
     }
 
@@ -54,6 +61,12 @@ struct ResourcePools : engine::System {
     static void ReportProgress(UResourceCallbackType occasion) {
         if (UResourceManager::poolEventFrequency == occasion)
             UResourceManager::OnResourceLoading(UResourceManager::GetLoadingPercent());
+    }
+
+    /// Counts the instances still missing over all items, and starts the progress again.
+    void CheckNeedLoadItem() {
+        loadedCount = totalLoadCount = 0;
+        for (const UResourceItem& item : poolItems) totalLoadCount += std::max(0, item.count - item.loadedCount);
     }
 
     /// Null when that group and key have no list.
@@ -86,7 +99,7 @@ void CheckDynamicInstantiate(const std::string& groupName, const std::string& ke
 }  // namespace
 
 void UResourceManager::Initialize() {
-    ThePools();
+    ThePools().Initialize();
 }
 
 std::vector<UResourceItem>& UResourceManager::PoolItems() {
@@ -105,19 +118,16 @@ void UResourceManager::AddItemCount(const std::string& groupName, const std::str
     item->count += addCount;
 }
 
-void UResourceManager::StartLoad(const engine::Callback<float>& onLoadingCallback,
-                                 const engine::Callback<>& onLoadOverCallback, bool singleCallback) {
+void UResourceManager::StartLoad(const OnResourceLoadingEventHandle& onLoadingCallback,
+                                 const OnResourceLoadOverEventHandle& onLoadOverCallback, bool singleCallback) {
     if (singleCallback) {
         OnResourceLoading.Remove(onLoadingCallback);
         OnResourceLoadOver.Remove(onLoadOverCallback);
     }
     OnResourceLoading.Add(onLoadingCallback);
     OnResourceLoadOver.Add(onLoadOverCallback);
-    ResourcePools& pools = ThePools();
-    pools.loadedCount = pools.totalLoadCount = 0;
-    for (const UResourceItem& item : pools.poolItems)
-        pools.totalLoadCount += std::max(0, item.count - item.loadedCount);
-    pools.startLoad = true;
+    ThePools().CheckNeedLoadItem();
+    ThePools().startLoad = true;
 }
 
 float UResourceManager::GetLoadingPercent() {

@@ -15,11 +15,14 @@ public:
     static inline int maxCountPerFrame = 100;
     static inline bool IsLog = true;
     static inline UResourceCallbackType poolEventFrequency = UResourceCallbackType::每帧结束回调;
+    using OnResourceLoadingEventHandle = engine::Callback<float>;
+    using OnResourceLoadOverEventHandle = engine::Callback<>;
     /// Progress from 0 to 1. Both are cleared when the loading ends.
     static inline engine::Event<float> OnResourceLoading;
     static inline engine::Event<> OnResourceLoadOver;
 
-    /// Sets up the empty pools; the first use of the manager does so too.
+    /// Empties the item list and the idle pools (the first use of the manager does so too); instances already made
+    /// stay where they are.
     static void Initialize();
     static std::vector<UResourceItem>& PoolItems();
     static void AddPoolItem(const UResourceItem& item) { PoolItems().push_back(item); }
@@ -28,8 +31,8 @@ public:
     static UResourceItem* GetPoolItemByType(const std::string& groupName, const std::string& key);
 
     /// With `singleCallback`, callbacks that are present already are not added again.
-    static void StartLoad(const engine::Callback<float>& onLoadingCallback,
-                          const engine::Callback<>& onLoadOverCallback, bool singleCallback = true);
+    static void StartLoad(const OnResourceLoadingEventHandle& onLoadingCallback,
+                          const OnResourceLoadOverEventHandle& onLoadOverCallback, bool singleCallback = true);
     /// 1 when nothing was missing.
     static float GetLoadingPercent();
 

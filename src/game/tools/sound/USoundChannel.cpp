@@ -20,7 +20,9 @@ void USoundChannel::Play(UDataSoundProp* intro, UDataSoundProp* loopSound, float
     audio->Object().SetPosition(transformToFollow ? transformToFollow->Position()
                                 : placed          ? place.position
                                                   : engine::Vector3());
+    this->intro = intro;
     introFinishedCallback = std::move(introFinished);
+    introPlayed = false;
     PlaySoundInternal(*intro, introOffset);
     mode = USoundChannelMode::Playing;
 }
@@ -45,7 +47,7 @@ void USoundChannel::Stop() {
         audio->SetEnabled(false);
         audio->SetClip(nullptr);
     }
-    playingSoundProp = loop = nullptr;
+    playingSoundProp = intro = loop = nullptr;
     transformToFollow = nullptr;
     introFinishedCallback = fadeCompleteCallback = {};
     mode = USoundChannelMode::Idle;
@@ -88,13 +90,16 @@ void USoundChannel::Update() {
 
 bool USoundChannel::StepPlaying() {
     if (transformToFollow) audio->Object().SetPosition(transformToFollow->Position());
-    if (audio->IsPlaying()) return false;
-
-    const engine::Callback<> finished = std::exchange(introFinishedCallback, {});
-    UDataSoundProp* next = std::exchange(loop, nullptr);
-    next ? PlaySoundInternal(*next, 0) : Stop();
-    finished();
-    return !next;
+    bool stoppedAfterIntro = false;
+    if (!introPlayed && !audio->IsPlaying()) {
+        introPlayed = true;
+        const engine::Callback<> finished = std::exchange(introFinishedCallback, {});
+        stoppedAfterIntro = !loop;
+        loop ? PlaySoundInternal(*loop, 0) : Stop();
+        finished();
+    }
+    if (!audio->IsPlaying()) Stop();
+    return stoppedAfterIntro;
 }
 
 void USoundChannel::StepFade() {

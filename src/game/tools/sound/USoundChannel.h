@@ -55,8 +55,10 @@ private:
     USoundChannelMode mode = USoundChannelMode::Idle;
     USoundChannelMode modePrevPause = USoundChannelMode::Idle;
     UDataSoundProp* playingSoundProp = nullptr;
+    UDataSoundProp* intro = nullptr;
     UDataSoundProp* loop = nullptr;
     engine::Callback<> introFinishedCallback;
+    bool introPlayed = false;
     engine::Callback<> fadeCompleteCallback;
     double fadeInitialTime = 0;
     float fadeDuration = 0;

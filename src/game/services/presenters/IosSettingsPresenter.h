@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/delivery/switches/ISettingsPresenter.h"
+#include "game/services/presenters/ISettingsPresenter.h"
 
 /// The form for iOS, which shows nothing.
 class IosSettingsPresenter : public ISettingsPresenter {
@@ -11,5 +11,5 @@ public:
     static std::string getSettingsURL() { return "app-settings:"; }
 
     void Present() override {}
-    bool HasRejectedNotifications() override { return false; }
+    bool HasRejectedNotifications() const override { return false; }
 };
