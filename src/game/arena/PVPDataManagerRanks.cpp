@@ -63,9 +63,7 @@ void PVPDataManager::TakeMyRank(const CommonRankData& answer) {
 void PVPDataManager::GetPVPRankList(engine::Callback<const std::vector<PVPUser>&> callBack) {
     _mGetPVPRankListCallBack = callBack;
     Client()->GetPvpUserList({this, [this, callBack](const CommonRankData& answer) {
-                                  if (answer.hasMyRank) {
-                                      SetMyRankData(answer.myRank.rankNum, static_cast<int>(answer.myRank.score));
-                                  }
+                                  TakeMyRank(answer);
                                   std::vector<PVPUser> users;
                                   users.reserve(answer.ranks.size());
                                   for (const CommonRankItem& item : answer.ranks) {

@@ -127,21 +127,29 @@ TEST_F(OpponentsTest, FillsTheGradeTabFromTheBand) {
 }
 
 // The world ranking takes the player's own rank only from an answer that names it.
-TEST_F(OpponentsTest, TheWorldRankingKeepsTheOwnRankUnlessTheAnswerGivesOne) {
+// A failed request keeps the own rank; an answer that gives none makes the player unranked, without touching the
+// score; an answer that gives one takes it.
+TEST_F(OpponentsTest, TheWorldRankingTakesTheOwnRankFromEveryAnswerButAFailedOne) {
     silent = true;
     SetScore(500);
     UPlayerUtils::Save("SavePVPRank", 12);
     const std::string entries = R"({"data":[{"uid":"7001","nickname":"a","score":900,"rank":1}])";
-    for (const auto& [answer, rank] :
-         {std::pair{entries + "}", 12}, {entries + R"(,"myRank":{"score":520,"rank":5}})", 5}}) {
+    struct Case {
+        std::string answer;
+        size_t users;
+        int rank, score;
+    };
+    for (const auto& [answer, count, rank, score] :
+         {Case{"", 0, 12, 500}, Case{entries + "}", 1, 0, 500},
+          Case{entries + R"(,"myRank":{"score":520,"rank":5}})", 1, 5, 520}}) {
         services.web.Answer("inproc://ranks/ranks/getR", answer);
         std::optional<std::vector<PVPUser>> users;
         Arena().GetPVPRankList({engine::NoOwner, [&](const std::vector<PVPUser>& list) { users = list; }});
         ASSERT_TRUE(RunUntil([&] { return users.has_value(); }));
-        EXPECT_EQ(users->size(), 1u);
+        EXPECT_EQ(users->size(), count) << answer;
         EXPECT_EQ(Arena().GetPVPRank(), rank) << answer;
+        EXPECT_EQ(Arena().GetPVPScore(), score) << answer;
     }
-    EXPECT_EQ(Arena().GetPVPScore(), 520);
 }
 
 TEST_F(OpponentsTest, AnswersEachRequestItsOwnCallbackAndOpensTheTopGrade) {

@@ -76,8 +76,26 @@ TEST_F(ScreenManagerTest, AWaitingPopupOpensNothingInAnInterfaceThatIsUnloaded) 
 }
 
 TEST_F(ScreenManagerTest, APopupAskedForWhileItShowsWaitsBehindItself) {
+    screens->ShowPopup<LevelUp>();
+    screens->ShowPopup<LevelUp>();
+    Close("LevelUp");
+    EXPECT_EQ(OpenPopups(), "LevelUp");
+    Close("LevelUp");
+    EXPECT_EQ(OpenPopups(), "");
+}
+
+// The lost screen asks its question dialog again with another question while the first shows: once answered, the
+// dialog must not come back, while what waited behind it still comes in, each request of it in turn.
+TEST_F(ScreenManagerTest, ADialogAskedAgainWhileItShowsOpensOnceButWaitsAsOftenAsAskedBehindAnother) {
+    screens->ShowPopup<Menu::PopupWindow>();
+    screens->ShowPopup<LevelUp>();
+    screens->ShowPopup<Menu::PopupWindow>();
+    Close("Dialog");
+    EXPECT_EQ(OpenPopups(), "LevelUp");
     screens->ShowPopup<Menu::PopupWindow>();
     screens->ShowPopup<Menu::PopupWindow>();
+    Close("LevelUp");
+    EXPECT_EQ(OpenPopups(), "Dialog");
     Close("Dialog");
     EXPECT_EQ(OpenPopups(), "Dialog");
     Close("Dialog");

@@ -45,19 +45,31 @@ void ScreenManager::ReloadAllScreens() {
 void ScreenManager::ShowOrQueue(engine::SceneObject& popup) {
     FreeSlotIfClosed();
     if (_showingPopup) {
+        if (_showingPopup == &popup) ++_askedWhileShowing;
         popupToShow.emplace_back(popup);
         return;
     }
     _showingPopup = popup;
+    _askedWhileShowing = 0;
     popup.SetActive(true);
 }
 
 void ScreenManager::FreeSlotIfClosed() {
-    if (_showingPopup && !_showingPopup->IsActiveSelf()) OnClosePopup();
+    if (!_showingPopup || _showingPopup->IsActiveSelf()) return;
+    // A dialog closes without telling the queue. What was asked of it while it showed refilled the dialog that the
+    // player has just answered, so it goes with it: the same question must not open a second time.
+    for (auto entry = popupToShow.end(); _askedWhileShowing > 0 && entry != popupToShow.begin();) {
+        --entry;
+        if (*entry != _showingPopup) continue;
+        entry = popupToShow.erase(entry);
+        --_askedWhileShowing;
+    }
+    OnClosePopup();
 }
 
 void ScreenManager::OnClosePopup() {
     _showingPopup = nullptr;
+    _askedWhileShowing = 0;
     if (popupToShow.empty()) return;
     _showingPopup = popupToShow.front();
     popupToShow.pop_front();

@@ -83,6 +83,8 @@ private:
     std::vector<engine::Ref<engine::SceneObject>> _popupList;
     engine::Ref<engine::SceneObject> _showingPopup;
     std::deque<engine::Ref<engine::SceneObject>> popupToShow;
+    /// How many of the queue's last entries for the shown popup were asked for while it showed.
+    int _askedWhileShowing = 0;
 };
 
 }  // namespace GameScreen
