@@ -258,7 +258,8 @@ local browser = ui.panel('Browser', [420, 552], [
       reward('XP', 'IconStar').right(0),
     ]).bottom(40),
     ui.iconLabel('Cost', 'Energy', '', [150, 34]).bottomLeft(0, 0),
-    ui.tag('Done', 'MapCompleted', ui.color.good, [130, 30]).bottomRight(0, 2).hidden(),
+    // Clear of Start, which stands below the mission.
+    ui.tag('Done', 'MapCompleted', ui.color.good, [130, 30]).bottomRight(0, 14).hidden(),
   ]).top(96).hidden(),
   ui.box('Empty', [396, 300], ui.label('Text', 'MapNoMission', 'heading', [360, 120])).top(120).hidden(),
   ui.box('Locked', [396, 300], [
