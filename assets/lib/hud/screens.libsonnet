@@ -5,7 +5,10 @@ local headshotBar = import 'headshot-bar.libsonnet';
 local ui = import 'ui.libsonnet';
 
 local shared = { _topBar: 'TopBar', _regionPreviewPortrait: 'Portrait' };
-local optionsButton(onClick, name='OptionsButton', icon='IconMouse') = ui.iconButton(name, icon, onClick).topRight(ui.margin, ui.topBarHeight + 16);
+// The controls sheet's button says under it what it opens; the sheet's own way back is an arrow.
+local optionsButton(onClick, name='OptionsButton', icon='IconMouse') =
+  ui.iconButton(name, icon, onClick).topRight(ui.margin, ui.topBarHeight + 16)
+  .add(if name == 'Back' then [] else ui.label('Caption', 'HudControls', 'caption', [120, 20]).tint(ui.color.soft).bottom(-24));
 local twinField(twin, name) = if twin.family.Label == 'Label' then name else name + 'TX';
 local vipButton(screen) = dossier.sideButton('Vip', 'HudGetVip', ui.call(screen, 'OnClickToVIP'), 'Vip', 'arena');
 // Both retry the mission; the first shows that it costs energy.
