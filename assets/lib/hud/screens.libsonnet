@@ -5,6 +5,8 @@ local headshotBar = import 'headshot-bar.libsonnet';
 local ui = import 'ui.libsonnet';
 
 local shared = { _topBar: 'TopBar', _regionPreviewPortrait: 'Portrait' };
+// The pause and loss screens lie over the live scope.
+local OverScope = 0.96;
 // The controls sheet's button says under it what it opens; the sheet's own way back is an arrow.
 local optionsButton(onClick, name='OptionsButton', icon='IconMouse') =
   ui.iconButton(name, icon, onClick).topRight(ui.margin, ui.topBarHeight + 16)
@@ -75,7 +77,7 @@ local reward(name) = { label: name + '/Value', group: name };
     controlsPanel,
     optionsButton(ui.call('Paused', 'OnShowOptions')),
     optionsButton(ui.call('Paused', 'OnBack'), 'Back', 'IconBack').hidden(),
-  ]),
+  ], veil=OverScope),
 
   win:: dossier.screen('Win', [
     ui.c('GameScreen.WinChooser', { winWithVideo: '.', _topBar: 'TopBar', _optionBtn: borrowed.optionsButton }),
@@ -150,5 +152,5 @@ local reward(name) = { label: name + '/Value', group: name };
     dossier.leftButton(dossier.sideButton('Menu', 'HudMenu', ui.call('Lost', 'OnMenu'), 'IconHome')),
     dossier.leftButton(vipButton('Lost'), 1),
     retryButtons(function(name, icon) dossier.mainButton(name, 'HudRetry', ui.call('Lost', 'OnRetry'), icon)),
-  ]),
+  ], veil=OverScope),
 }
