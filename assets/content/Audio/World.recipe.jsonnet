@@ -77,11 +77,8 @@ s.recipes({
   SkeetThrow: s.sound(0.6, s.level.effect, [s.click(700), s.slide(600, 2400, 0.35, 1)]),
   Shutter: s.sound(0.25, s.level.detail, [s.click(3000), s.at(0.08, s.click(2200))]),
 
-  ScreamMan: scream(310, 0.85, 1),
   ScreamMan2: scream(255, 0.6, 0.92),
-  ScreamWoman: scream(720, 1, 1.25),
   ScreamWoman2: scream(860, 0.7, 1.3),
-  Grunt: scream(150, 0.22, 0.8),
   CrowdPanic: s.sound(3.4, s.level.effect, [
     s.at(0.21 * i, if i % 2 == 0 then cry(250 + 13 * i, 0.7, 1) else cry(640 + 29 * i, 0.9, 1.25), 1 - 0.07 * i)
     for i in std.range(0, 9)
