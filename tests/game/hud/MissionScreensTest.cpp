@@ -530,13 +530,13 @@ TEST_F(MissionScreensTest, TheDailyOfferShowsOnlyTheEarnedTiersPanelWithWholeSec
     EXPECT_FALSE(panel(2)->IsActiveSelf());
     EXPECT_EQ(offer.Object().FindChild("Frame/Header/Title")->GetComponentInChildren<engine::TextFace>()->Text(),
               "Daily mission 3 complete");
-    EXPECT_EQ(panel(1)->FindChild("PlayerTime")->GetComponentInChildren<engine::TextFace>()->Text(), "24 s to spare");
-    EXPECT_EQ(text(0, "Time"), "30 s or more left");
-    EXPECT_EQ(text(1, "Time"), "15 to 30 s left");
-    EXPECT_EQ(text(2, "Time"), "15 s or less left");
-    EXPECT_EQ(text(0, "Discount"), "50 % off");
-    EXPECT_EQ(text(1, "Discount"), "30 % off");
-    EXPECT_EQ(text(2, "Discount"), "10 % off");
+    EXPECT_EQ(panel(1)->FindChild("PlayerTime")->GetComponentInChildren<engine::TextFace>()->Text(), "24 sec to spare");
+    EXPECT_EQ(text(0, "Time"), "30 sec or more left");
+    EXPECT_EQ(text(1, "Time"), "15 to 30 sec left");
+    EXPECT_EQ(text(2, "Time"), "15 sec or less left");
+    EXPECT_EQ(text(0, "Discount"), "50% off");
+    EXPECT_EQ(text(1, "Discount"), "30% off");
+    EXPECT_EQ(text(2, "Discount"), "10% off");
 }
 
 TEST_F(MissionScreensTest, TheLentWeaponPopupWaitsItsViewTimeInRealTimeAndHidesItsWeaponUnderASecondPopup) {
