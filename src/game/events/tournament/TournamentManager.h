@@ -25,7 +25,7 @@ struct TournamentDifficultyData {
     int _scorePerKill = 0;
     int _minWindVariation = 0;
     int _maxWindVariation = 0;
-    float _SpawnInterval = 0;
+    float _SpawnInterval = 0;  // NOLINT(bugprone-reserved-identifier)
     int _distanceFactor = 0;
 
     int TargetScore() const { return _levelTargetScore; }

@@ -49,7 +49,7 @@ void CompareChargeIds(const GPChargeConfigGroup& group, const std::vector<int>& 
 
 /// Checks the group against the one before it; both lists are empty for a group without charges.
 std::vector<int> checkChargeIndex(const GPChargeConfigGroup& group, const std::vector<int>& previous) {
-    const std::vector<int> ids = checkIsEmpty(group);
+    std::vector<int> ids = checkIsEmpty(group);
     if (!previous.empty() && !ids.empty()) CompareChargeIds(group, previous, "{} 缺少计费点ID> {} 的配置");
     return ids;
 }

@@ -12,7 +12,7 @@ protected:
     void OnFrame() override;
 
 private:
-    engine::Vector3 _PositionOffset;
+    engine::Vector3 _PositionOffset;  // NOLINT(bugprone-reserved-identifier)
     float _rotationSpeed = 0;
     bool _useMainCamera = false;
     /// Turns with the mission's camera instead of by itself.
