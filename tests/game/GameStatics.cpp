@@ -10,6 +10,7 @@
 #include "game/hud/widgets/SkullCoin.h"
 #include "game/menus/canvas/PanelHome.h"
 #include "game/menus/home/Home.h"
+#include "game/mission/GameTime.h"
 #include "game/mission/LevelController.h"
 #include "game/offers/ADControl.h"
 #include "game/offers/UserAppraiseScoreManager.h"
@@ -28,9 +29,17 @@
 #include "game/ui/bars/TopBarUI.h"
 #include "support/ProcessState.h"
 
+struct GameTimeStatics {
+    static bool Restore() {
+        return test::RestoreAfterEveryTest(GameTime::_paused) && test::RestoreAfterEveryTest(GameTime::_timeScale);
+    }
+};
+
 namespace {
 
 using test::RestoreAfterEveryTest;
+
+[[maybe_unused]] const bool gameTime = GameTimeStatics::Restore();
 
 #define RESTORE_EVENT(event) RestoreAfterEveryTest(event, #event)
 

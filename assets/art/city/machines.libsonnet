@@ -20,7 +20,10 @@ local helicopter = {
     { loft: [hoop(-4.3 + 2, 0.4, 1.45, 2.3), hoop(-1.5, 0.92, 0.6, 2.4), hoop(-0.8, 1, 0.5, 2.4)], smooth: 50 } + paint,
     { loft: [hoop(-7, 0.12, 1.95, 2.2), hoop(-2.3, 0.4, 1.45, 2.3)], smooth: 50 } + paint,
     { loft: [hoop(-0.8, 1, 0.5, 0.85), hoop(0.7, 1, 0.5, 0.85)] } + paint,
-    { loft: [hoop(0.7, 1, 0.5, 1.25), hoop(1.9, 0.85, 0.55, 1.25), hoop(2.6, 0.5, 0.7, 1.2), hoop(2.85, 0.15, 0.88, 1.08)], smooth: 50 } + paint,
+    // The cockpit: the cabin's floor runs on under the pilots' feet, between walls up to the glass, to the console.
+    { loft: [hoop(0.7, 1, 0.5, 0.85), hoop(1.9, 0.85, 0.55, 0.85)] } + paint,
+    k.face([[0.98, 0.85, 0.7], [0.83, 0.85, 1.9], [0.83, 1.25, 1.9], [0.98, 1.25, 0.7]], null) + paint + { twoSided: true } + k.mirrored,
+    { loft: [hoop(1.9, 0.85, 0.55, 1.25), hoop(2.6, 0.5, 0.7, 1.2), hoop(2.85, 0.15, 0.88, 1.08)], smooth: 50 } + paint,
     { loft: [hoop(-0.8, 0.85, 2.25, 2.42), hoop(1.3, 0.72, 2.22, 2.38)] } + paint,
     { loft: [[[-half[0], 1.2, half[1]], [half[0], 1.2, half[1]], [half[2], half[4], half[3]], [-half[2], half[4], half[3]]] for half in [[0.98, 0.7, 0.74, 0.7, 2.25], [0.85, 1.9, 0.66, 1.35, 2.25], [0.45, 2.6, 0.4, 2.3, 1.65]]], capped: false } + glass,
     k.face([[-0.45, 1.2, 2.6], [0.45, 1.2, 2.6], [0.4, 1.65, 2.3], [-0.4, 1.65, 2.3]], null) + glass,

@@ -62,21 +62,15 @@ s.recipes({
     s.tone('sine', [[0, 1700], [0.6, 720], [3.2, 520]], 0.04) + s.swell(0.2, 3.2),
     s.thump(90, 34, 0.4, 0.5),
   ]) { reverb: [1.5, 0.4] },
-  BulletWhiz: s.sound(0.4, s.level.effect, s.slide(5200, 900, 0.3)),
   // Raising the scope, drawing breath and letting it out.
   '狙击镜倍率放大': handling(0.3, [s.slide(700, 2200, 0.17, 1), s.at(0.15, s.click(3400, 0.35))]),
   '瞄准吸气': s.sound(0.9, s.level.interface, s.noise([s.high(400)]) + s.swell(0.55, 0.8) { resonators: [s.band([[0, 1000], [0.8, 1500]], 4), s.band(2700, 5) { gain: 0.5 }] }),
   '瞄准结束呼气': s.sound(1.1, s.level.interface, s.noise([s.low(3000)]) + s.swell(0.12, 1.05) { resonators: [s.band([[0, 850], [1, 550]], 3), s.band(1400, 4) { gain: 0.5 }] }),
-  Heartbeat: s.loop(0.9, s.level.effect, [s.at(0.05, s.thump(95, 48, 0.05)), s.at(0.31, s.thump(110, 55, 0.04, 0.7))]),
 
-  ImpactBody: s.sound(0.35, s.level.effect, [s.thump(170, 60, 0.04), s.burst(0.035, [s.band([[0, 1500], [0.1, 450]])], 2)]),
-  ImpactHead: s.sound(0.5, s.level.sting, [s.thump(200, 55, 0.06), s.burst(0.012, [s.high(1800)]), s.tone('crackle', 900, 0.6) + s.struck(0.05) { filters: [s.band(1500)] }]),
   ImpactWall: s.sound(0.5, s.level.effect, [s.burst(0.018, [s.band(1700, 0.6)], 2), s.thump(240, 110, 0.02, 0.5), s.tone('crackle', 220, 0.3) + s.struck(0.1) { filters: [s.band(3200)] }]),
   ImpactMetal: s.sound(0.8, s.level.effect, [s.burst(0.006, [s.high(2000)], 2), s.metal(780, 0.13), s.tone('sine', [[0, 3400], [0.4, 1300]], 0.15) + s.struck(0.12)]),
   ImpactWood: s.sound(0.4, s.level.effect, [s.burst(0.03, [s.band(520, 4)], 6), s.burst(0.01, [s.band(2200)]), s.metal(240, 0.03, 0.5)]),
-  ImpactGlass: s.sound(1, s.level.effect, [s.burst(0.05, [s.high(3000)]), [s.at(0.004 * i * i, s.metal(2400 + (i * 977) % 2600, 0.05, 0.3 - 0.02 * i)) for i in std.range(0, 11)]]),
   ImpactWater: s.sound(0.7, s.level.effect, [s.burst(0.1, [s.band([[0, 2600], [0.4, 900]])], 2), s.tone('sine', [[0, 260], [0.12, 700]], 0.4) + s.struck(0.04)]),
-  BodyFall: s.sound(0.5, s.level.detail, [s.drum(), s.at(0.13, s.burst(0.04, [s.low(900)]))]),
   Explosion: explosion(2),
   ExplosionSmall: explosion(1),
 })

@@ -31,15 +31,43 @@ local beep(hz, length) = s.tone('square', hz) { length: length, filters: [s.low(
 
 s.recipes({
   // The city from a rooftop, under every mission.
-  '环境音-无人': s.loop(24, s.level.ambience, [
+  // Long enough that a mission's wait does not hear the same car and bird come round again.
+  '环境音-无人': s.loop(72, s.level.ambience, [
     s.noise([s.low(170)], 2.2),
-    gusts(24, 380, 820) { gain: 0.35 },
+    gusts(72, 380, 820) { gain: 0.35 },
     s.noise([s.band(2600, 0.5)], 0.025),
-    [passingCar(car[0], car[1]) for car in [[1, -0.6], [7.5, 0.5], [12, -0.2], [19, 0.7]]],
+    [passingCar(car[0], car[1]) for car in [
+      [1, -0.6],
+      [7.5, 0.5],
+      [12, -0.2],
+      [19, 0.7],
+      [27.5, -0.4],
+      [33, 0.3],
+      [41.2, -0.7],
+      [46, 0.6],
+      [53.5, -0.1],
+      [61, 0.4],
+      [66.8, -0.5],
+    ]],
     s.at(5.2, horn(0.18), 0.02),
     s.at(5.5, horn(0.4), 0.02),
     s.at(16.4, horn(0.55), 0.012),
-    [chirps(bird[0], bird[1], bird[2]) for bird in [[2.8, 3300, 0.7], [10.4, 3900, -0.7], [11.3, 3700, -0.7], [21, 3100, 0.4]]],
+    s.at(38.1, horn(0.3), 0.015),
+    s.at(57.6, horn(0.2), 0.02),
+    s.at(57.9, horn(0.35), 0.02),
+    [chirps(bird[0], bird[1], bird[2]) for bird in [
+      [2.8, 3300, 0.7],
+      [10.4, 3900, -0.7],
+      [11.3, 3700, -0.7],
+      [21, 3100, 0.4],
+      [30.5, 3500, -0.3],
+      [36.2, 4100, 0.6],
+      [44.8, 3300, -0.5],
+      [50.1, 3800, 0.2],
+      [51, 3600, 0.2],
+      [63.4, 3200, -0.6],
+      [69, 3900, 0.5],
+    ]],
   ]) { stereo: true, reverb: [1.6, 0.5] },
   Rain: s.loop(6, s.level.ambience + 3, [s.noise([s.band(3800, 0.5)], 0.5), s.noise([s.low(400)], 0.7), s.tone('crackle', 260, 0.3) { filters: [s.band(2600, 2)] }]) { stereo: true },
   Wind: s.loop(8, s.level.ambience, [gusts(8, 300, 760), s.noise([s.low(140)])]),
@@ -67,11 +95,8 @@ s.recipes({
   SkeetThrow: s.sound(0.6, s.level.effect, [s.click(700), s.slide(600, 2400, 0.35, 1)]),
   Shutter: s.sound(0.25, s.level.detail, [s.click(3000), s.at(0.08, s.click(2200))]),
 
-  ScreamMan: scream(310, 0.85, 1),
   ScreamMan2: scream(255, 0.6, 0.92),
-  ScreamWoman: scream(720, 1, 1.25),
   ScreamWoman2: scream(860, 0.7, 1.3),
-  Grunt: scream(150, 0.22, 0.8),
   CrowdPanic: s.sound(3.4, s.level.effect, [
     s.at(0.21 * i, if i % 2 == 0 then cry(250 + 13 * i, 0.7, 1) else cry(640 + 29 * i, 0.9, 1.25), 1 - 0.07 * i)
     for i in std.range(0, 9)

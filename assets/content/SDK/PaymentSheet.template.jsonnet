@@ -17,7 +17,8 @@ overlay(ui, 'PaymentSheet', 90, [
     ]).wide().top(120),
     ui.buttonRow([
       ui.button('Cancel', 'DialogCancel', call('Decline'), 'secondary').key('Escape'),
-      ui.button('Buy', 'PublisherBuy', call('Accept'), 'buy').key('Return'),
+      // A payment takes a deliberate click: Enter does not buy.
+      ui.button('Buy', 'PublisherBuy', call('Accept'), 'buy'),
     ]),
   ]).with(ui.popIn()),
 ]).with(ui.c('platform.PublisherSheet', { _subject: 'Product', _detail: 'Price' }))

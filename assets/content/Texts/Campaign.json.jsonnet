@@ -30,7 +30,7 @@ local parts = { Body: '枪身', Muzzle: '枪口', Grip: '握把', Scope: '瞄准
   MonthlyCardAlmostGone: text('Your monthly card reward is still waiting.', '你的月卡奖励还没有领取。'),
 
   RepeatableMapTitle0: text('Contracts', '悬赏合约'),
-  RepeatableMapTitle1: text('Side Jobs', '额外委托'),
+  RepeatableMapTitle1: text('Side jobs', '额外委托'),
   EventMapTitle: text('Event', '限时活动'),
   TournamentMapTitle: text('Tournament', '锦标赛'),
   DailyMapTitle: text('Daily', '每日任务'),

@@ -20,7 +20,7 @@ local text(english, chinese) = { English: english, Chinese: chinese };
   CurrentUpgradeLevel: text('Level {0}', '等级 {0}'),
 
   RewardMission: text('Mission reward', '任务奖励'),
-  RewardHeadshots: text('Headshot bonus', '爆头奖励'),
+  RewardHeadshots: text('Head shot bonus', '爆头奖励'),
   RewardHeartshots: text('Heart shot bonus', '穿心奖励'),
   RewardVipBonus: text('VIP bonus', 'VIP加成'),
   RewardNoVipBonus: text('VIP bonus (members only)', 'VIP加成（仅限会员）'),

@@ -75,7 +75,7 @@ local same(both) = text(both, both);
   MonthlyCardLastCollect: text('This is the last prize', '这是最后一次奖励'),
 
   ShortageTitle: text('A little short', '余额不足'),
-  ShortageOffer: text('You need more {0}. A {2} of {1} gets you [b]{3:N0}{4}[/b].', '你的{0}不足。{2} {1} 即可获得 [b]{3:N0}{4}[/b]。'),
+  ShortageOffer: text('You need more {0}. A {2} of {1} gets you [b]{3:N0} {0}[/b].', '你的{0}不足。{2} {1} 即可获得 [b]{3:N0}{0}[/b]。'),
   ShortagePriceName: text('payment', '支付'),
   ShortageJustEnough: text('Enough for what you came to buy.', '正好够买你想要的东西。'),
   ShortageFits: text('Covers what you need', '刚好够用'),

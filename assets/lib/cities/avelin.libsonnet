@@ -11,7 +11,7 @@ g.city('Avelin') {
   },
 
   // Where the map's pins stand: a place, a block ('block.' and its name) or a point, apart on the map's picture.
-  mapPins: { Main: 'block.square', Special: 'docks', MainRepetition: 'block.oldTown', SecondaryRepetition: 'block.tenements', DailyMission: 'block.carPark', TimeEvent: 'marina', MostWanted: 'block.hotel', Tournament: 'block.site' },
+  mapPins: { Main: 'block.square', Special: 'docks', MainRepetition: 'block.oldTown', SecondaryRepetition: 'block.tenements', DailyMission: 'block.carPark', TimeEvent: 'pier', MostWanted: 'block.hotel', Tournament: 'block.site' },
 
   blocks: {
     oldTown: [-99.5, -72.5, -43.5, -15.5],

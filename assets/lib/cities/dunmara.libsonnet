@@ -17,7 +17,7 @@ g.city('Dunmara') {
   },
 
   // Where the map's pins stand: a place, a block ('block.' and its name) or a point, apart on the map's picture.
-  mapPins: { Main: 'bazaar', Special: 'block.hotel', MainRepetition: 'block.medina', SecondaryRepetition: 'block.dyers', DailyMission: 'platform', TimeEvent: 'corniche', MostWanted: 'garden', Tournament: 'gate' },
+  mapPins: { Main: 'bazaar', Special: 'block.hotel', MainRepetition: 'block.medina', SecondaryRepetition: 'block.dyers', DailyMission: 'platform', TimeEvent: [125, 0, -20], MostWanted: 'garden', Tournament: 'gate' },
 
   blocks: {
     medina: [-105.5, -95.5, -54.5, -34.5],

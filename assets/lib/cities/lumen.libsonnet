@@ -17,7 +17,7 @@ g.city('Lumen') {
   },
 
   // Where the map's pins stand: a place, a block ('block.' and its name) or a point, apart on the map's picture.
-  mapPins: { Main: 'block.park', Special: 'block.arts', MainRepetition: 'block.marinaHotel', SecondaryRepetition: 'block.towers', DailyMission: 'block.exchange', TimeEvent: 'block.lanes', MostWanted: 'platform', Tournament: 'boardwalk' },
+  mapPins: { Main: 'block.park', Special: 'block.arts', MainRepetition: 'block.marinaHotel', SecondaryRepetition: 'block.towers', DailyMission: 'block.exchange', TimeEvent: 'block.lanes', MostWanted: [18, 0, -127], Tournament: 'boardwalk' },
 
   blocks: {
     lanes: [-103, -103, -37, -37],

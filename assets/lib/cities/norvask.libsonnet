@@ -19,7 +19,7 @@ g.city('Norvask') {
   },
 
   // Where the map's pins stand: a place, a block ('block.' and its name) or a point, apart on the map's picture.
-  mapPins: { Main: 'block.market', Special: 'block.tankFarm', MainRepetition: 'block.mill', SecondaryRepetition: 'block.timberQuarter', DailyMission: 'railYard', TimeEvent: 'helipad', MostWanted: 'block.estate', Tournament: [-19, 0, -21] },
+  mapPins: { Main: 'block.market', Special: 'block.tankFarm', MainRepetition: 'block.mill', SecondaryRepetition: 'block.timberQuarter', DailyMission: 'railYard', TimeEvent: 'helipad', MostWanted: 'block.estate', Tournament: [-27, 0, -25] },
 
   blocks: {
     timberQuarter: [-144.5, 39.5, -65.5, 99.5],

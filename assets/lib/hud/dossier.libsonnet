@@ -9,8 +9,10 @@ local control(binding) = ui.box(std.get(binding, 'name', 'Control'), [190, 34], 
 
 {
   // `page` is 660 by 382, to the right of the region's `Portrait`.
-  screen(name, components, page, others):: ui.box(name).fill().hidden().with([ui.c('GameScreen.Screen'), components]).add([
-    ui.veil(0.55),
+  // `veil` is how much of the view behind it dims: over the scope, enough that its marks do not show between the
+  // buttons.
+  screen(name, components, page, others, veil=0.55):: ui.box(name).fill().hidden().with([ui.c('GameScreen.Screen'), components]).add([
+    ui.veil(veil),
     ui.group('Dossier', [
       ui.sprite('Shadow', 'Shadow', [size[0] + 68, size[1] + 68], '#00000060').at(0, -6),
       ui.panel('Plate', size, [

@@ -5,7 +5,12 @@ local headshotBar = import 'headshot-bar.libsonnet';
 local ui = import 'ui.libsonnet';
 
 local shared = { _topBar: 'TopBar', _regionPreviewPortrait: 'Portrait' };
-local optionsButton(onClick, name='OptionsButton', icon='IconMouse') = ui.iconButton(name, icon, onClick).topRight(ui.margin, ui.topBarHeight + 16);
+// The pause and loss screens lie over the live scope.
+local OverScope = 0.96;
+// The controls sheet's button says under it what it opens; the sheet's own way back is an arrow.
+local optionsButton(onClick, name='OptionsButton', icon='IconMouse') =
+  ui.iconButton(name, icon, onClick).topRight(ui.margin, ui.topBarHeight + 16)
+  .add(if name == 'Back' then [] else ui.label('Caption', 'HudControls', 'caption', [120, 20]).tint(ui.color.soft).bottom(-24));
 local twinField(twin, name) = if twin.family.Label == 'Label' then name else name + 'TX';
 local vipButton(screen) = dossier.sideButton('Vip', 'HudGetVip', ui.call(screen, 'OnClickToVIP'), 'Vip', 'arena');
 // Both retry the mission; the first shows that it costs energy.
@@ -72,7 +77,7 @@ local reward(name) = { label: name + '/Value', group: name };
     controlsPanel,
     optionsButton(ui.call('Paused', 'OnShowOptions')),
     optionsButton(ui.call('Paused', 'OnBack'), 'Back', 'IconBack').hidden(),
-  ]),
+  ], veil=OverScope),
 
   win:: dossier.screen('Win', [
     ui.c('GameScreen.WinChooser', { winWithVideo: '.', _topBar: 'TopBar', _optionBtn: borrowed.optionsButton }),
@@ -147,5 +152,5 @@ local reward(name) = { label: name + '/Value', group: name };
     dossier.leftButton(dossier.sideButton('Menu', 'HudMenu', ui.call('Lost', 'OnMenu'), 'IconHome')),
     dossier.leftButton(vipButton('Lost'), 1),
     retryButtons(function(name, icon) dossier.mainButton(name, 'HudRetry', ui.call('Lost', 'OnRetry'), icon)),
-  ]),
+  ], veil=OverScope),
 }

@@ -23,6 +23,9 @@ local kindLabel(name, caption) = ui.label(name, caption, 'strong', [PinWidth - 8
 local subLabel(name, color=ui.color.soft) = ui.label(name, '', 'caption', [PinWidth - 8, 13]).font(11).tint(color).set({ maxLines: 1 }).bottom(1);
 // Notices stand above a pin, this far above its top.
 local Lift = 78;
+// The event pin's notice lies over its own face, up to the pin's top.
+local NoticeHeight = 60;
+local NoticeLift = 18;
 
 // A pin that chooses a kind of mission. `onChange` is bound on the first page; the populator binds the others.
 local pin(name, kind, icon, caption, repetition=0, extra={}, children=[], onChange=null) =
@@ -81,7 +84,7 @@ local eventPinFace = ui.box('Pin', [PinWidth, PinHeight], [
   ui.picture('Picture', null, [Face, Face]).at(0, FaceLift),
   plate([kindLabel('Title', ''), subLabel('Left').set({ uppercase: false })]),
   // Over the pin's own face: the pins stand too close for a notice above or beside one to miss its neighbours.
-  ui.callout('Hint', '', [PinWidth, 60]).edit('Label', function(label) label.font(13).fill(6, 3)).at(0, 18).hidden(),
+  ui.callout('Hint', '', [PinWidth, NoticeHeight]).edit('Label', function(label) label.font(13).fill(6, 3)).at(0, NoticeLift).hidden(),
 ]).with(ui.c('MapTimeLimitedEventPin', { _labelTimeLeft: './Plate/Left', _labelTitle: './Plate/Title', _labelHint: './Hint/Label', _texturePin: './Picture', _hint: './Hint' })).hidden();
 local eventPin = ui.clickable(eventPinFace, menus.goTo('TimeLimitedEvent'));
 // Shows and locks itself: it needs the second city and the tournaments switched on.
@@ -119,6 +122,12 @@ local Arena = [Edge, 70];
 local Gift = [Edge, -120];
 // Pins may touch at their corners, but neither cover each other's marker nor leave the page.
 local clear(a, b) = std.abs(a[0] - b[0]) >= PinWidth - 14 || std.abs(a[1] - b[1]) >= PinHeight - 16;
+// The event pin's notice reaches higher than its marker, so it keeps a few pixels off the plates around it.
+local NoticeGap = 6;
+local noticeClear(event, b) =
+  local noticeTop = event[1] + NoticeLift + NoticeHeight / 2 + NoticeGap, noticeBottom = event[1] + NoticeLift - NoticeHeight / 2;
+  local plateTop = b[1] - PinHeight / 2 + 32, plateBottom = b[1] - PinHeight / 2;
+  std.abs(event[0] - b[0]) >= PinWidth || noticeTop <= plateBottom || plateTop <= noticeBottom;
 local anchorsOf(city) =
   local anchors = [
     local at = onPicture(city.photos.map, spot(city, city.mapPins[kind]));
@@ -127,11 +136,18 @@ local anchorsOf(city) =
   ];
   local fixed = [{ type: 'Arena', at: Arena }, { type: 'Gift', at: Gift }];
   local crowded = [
-    anchors[i].type + ' and ' + anchors[j].type
-    for i in std.range(0, std.length(anchors) - 1)
-    for j in std.range(i + 1, std.length(anchors) - 1)
-    if !clear(anchors[i].at, anchors[j].at)
-  ] + [a.type + ' and ' + b.type for a in anchors for b in fixed if !clear(a.at, b.at)];
+                    anchors[i].type + ' and ' + anchors[j].type
+                    for i in std.range(0, std.length(anchors) - 1)
+                    for j in std.range(i + 1, std.length(anchors) - 1)
+                    if !clear(anchors[i].at, anchors[j].at)
+                  ] + [a.type + ' and ' + b.type for a in anchors for b in fixed if !clear(a.at, b.at)]
+                  + [
+                    "TimeEvent's notice and " + b.type
+                    for a in anchors
+                    if a.type == 'TimeEvent'
+                    for b in anchors + fixed
+                    if b.type != 'TimeEvent' && !noticeClear(a.at, b.at)
+                  ];
   local outside = [a.type for a in anchors if std.abs(a.at[0]) > (Picture[0] - PinWidth) / 2 || std.abs(a.at[1]) > (Picture[1] - PinHeight) / 2];
   assert crowded == [] : '%s: the map pins %s stand on each other' % [city.name, std.join(', ', crowded)];
   assert outside == [] : '%s: the map pins %s leave the picture' % [city.name, std.join(', ', outside)];
@@ -162,14 +178,17 @@ local page(region, index) =
       ui.box(anchor.type, [10, 10], if first && std.objectHas(authored, anchor.type) then [authored[anchor.type]] else []).at(anchor.at[0], anchor.at[1])
       for anchor in anchors
     ]).fill() { active: holds },
-    // Over the pins, which a locked region does not offer: the city itself, greyed and shut.
+    // Over the pins, which a locked region does not offer: the city itself, greyed and shut. A region still to come
+    // has no city yet: its page keeps the frame's own face around the plate, so that the pins of the whole map stand
+    // on the page beside the plate rather than on it.
     ui.box('Locked', Page, [
-      ui.rect('Ground', ui.color.night).fill(8).blocking(),
+      ui.rect('Ground', if holds then ui.color.night else ui.alpha(ui.color.night, 0)).fill(8).blocking(),
       // Filled as the open city's picture is, with no dark edge of the ground showing.
       if holds then ui.picture('City', region.city.map, [Page[0] - 16, Page[1] - 16]).set({ keepAspect: false }).tint('#7c8594').fill(8),
-      ui.rect('Veil', ui.alpha(ui.color.night, 0.45)).fill(8),
+      if holds then ui.rect('Veil', ui.alpha(ui.color.night, 0.45)).fill(8),
       ui.box('Seal', [420, 230], [
         ui.sprite('Plate', 'Chamfer', [420, 230], ui.alpha(ui.color.night, 0.82)),
+        ui.sprite('Edge', 'ChamferOutline', [420, 230], ui.color.edge),
         ui.icon('Lock', 'PinLocked', 96).top(14),
         ui.label('Text', if holds then 'MapRegionLocked' else 'MapRegionComing', 'heading', [380, 80]).bottom(24),
       ]).at(0, 10),
@@ -258,7 +277,8 @@ local browser = ui.panel('Browser', [420, 552], [
       reward('XP', 'IconStar').right(0),
     ]).bottom(40),
     ui.iconLabel('Cost', 'Energy', '', [150, 34]).bottomLeft(0, 0),
-    ui.tag('Done', 'MapCompleted', ui.color.good, [130, 30]).bottomRight(0, 2).hidden(),
+    // Clear of Start, which stands below the mission.
+    ui.tag('Done', 'MapCompleted', ui.color.good, [130, 30]).bottomRight(0, 14).hidden(),
   ]).top(96).hidden(),
   ui.box('Empty', [396, 300], ui.label('Text', 'MapNoMission', 'heading', [360, 120])).top(120).hidden(),
   ui.box('Locked', [396, 300], [

@@ -17,12 +17,12 @@ local languages = [
   { id: 'English', caption: 'English' },
   { id: 'Chinese', caption: '简体中文' },
 ];
-local languageEntry(language) = ui.toggle(language.id, [300, 56], [
-  ui.sprite('Face', 'TabSelected', [300, 56]),
-  ui.label('Label', ui.raw(language.caption), 'button', [260, 40]).tint(ui.color.ink),
+local languageEntry(language) = ui.toggle(language.id, [300, 48], [
+  ui.sprite('Face', 'TabSelected', [300, 48]),
+  ui.label('Label', ui.raw(language.caption), 'button', [260, 36]).tint(ui.color.ink),
 ], [
-  ui.sprite('Face', 'Tab', [300, 56]),
-  ui.label('Label', ui.raw(language.caption), 'button', [260, 40]).tint(ui.color.soft),
+  ui.sprite('Face', 'Tab', [300, 48]),
+  ui.label('Label', ui.raw(language.caption), 'button', [260, 36]).tint(ui.color.soft),
 ], call('ToggleValueChanged'), LanguageToggles).with(ui.c('Menu.SelectLanguageLabel', { _language: language.id, _languageLabel: './On/Label' }));
 
 local options = ui.popup('Options', ui.c('Menu.Options', {
@@ -57,7 +57,8 @@ local options = ui.popup('Options', ui.c('Menu.Options', {
     ui.button('About', 'OptionsAbout', call('OnClickToAbout'), 'secondary', [260, 56]),
   ])).bottom(84).hidden(),
   ui.button('Confirm', 'DialogOk', call('OnClickToConfirm'), size=[260, 64]).bottom(0).key('Return'),
-  ui.panel('Languages', [340, 160], ui.column('List', 64, std.map(languageEntry, languages))).at(130, -130).hidden(),
+  // Opens over the language's own row, clear of OK below it and of the switch above it.
+  ui.panel('Languages', [340, 128], ui.column('List', 54, std.map(languageEntry, languages))).at(130, -106).hidden(),
 ]);
 
 local help = ui.popup('HelpAndAbout', ui.c('Menu.PanelHelpAndAbout', { _title: 'Frame/Header/Title', _message: 'Body/Text' }), '', [640, 480], [

@@ -23,8 +23,9 @@ local energyArea(ui, name, icon, color, onBuy, slots=slotCount) = well(ui, name,
   ui.grid('Slots', [slotStep, 22], [slot(ui, 'Slot%d' % i, color) for i in std.range(1, slots)]).at(-3, 0),
   ui.label('Countdown', '', 'strong').shadowed().fill(36, 2, 44, 2).hidden(),
   ui.label('Unlimited', '', 'small', [300, 24]).tint(color).shadowed().top(56).hidden(),
-  ui.label('Delta', '', 'heading', [80, 40]).tint(color).shadowed().at(0, -50).with([
-    tween('PositionTween', [0, -44, 0], [0, -76, 0], 1.4, { ease: 'OutCubic' }),
+  // It rises beside the bar, in the top bar, rather than below it where a screen's title stands.
+  ui.label('Delta', '', 'heading', [70, 40]).tint(color).shadowed().at(-196, -6).with([
+    tween('PositionTween', [-196, -10, 0], [-196, 6, 0], 1.4, { ease: 'OutCubic' }),
     tween('AlphaTween', 0, 1, 1.4, { curve: [[0, 0], [0.1, 1], [0.7, 1], [1, 0]] }),
   ]),
   plus(ui, onBuy),

@@ -167,8 +167,17 @@ engine::Authored* Bundles::LoadAsset(const std::string& assetName, const engine:
 }
 
 bool Bundles::CheckLoadedList(const BundleState& state) {
-    std::erase_if(_loadedList, [](const BundleState* loaded) { return !loaded->AssetBundle; });
-    return std::ranges::count(_loadedList, &state) > 0;
+    // Gone entries are dropped only up to the first match, so those behind it keep their place for the limit.
+    for (auto entry = _loadedList.begin(); entry != _loadedList.end();) {
+        if (!(*entry)->AssetBundle) {
+            entry = _loadedList.erase(entry);
+        } else if ((*entry)->Bundle.Name == state.Bundle.Name) {
+            return true;
+        } else {
+            ++entry;
+        }
+    }
+    return false;
 }
 
 void Bundles::BundleLoaded(BundleState& state) {

@@ -66,6 +66,8 @@ public:
     std::vector<BundleState*> DownloadQueue() const { return _downloadQueue; }
     /// Least recently used first.
     std::vector<BundleState*> LoadedBundles() const { return _loadedList; }
+    /// Whether the bundle is still loaded and listed; entries whose bundle is gone are dropped on the way to it.
+    bool CheckLoadedList(const BundleState& state);
     bool IsConnectionAvailable() const;
 
     /// True when it is loaded already; otherwise it now will be.
@@ -144,7 +146,6 @@ private:
 
     engine::Routine LoadManifest();
     engine::Authored* LoadAsset(const std::string& assetName, const engine::Kind& kind);
-    bool CheckLoadedList(const BundleState& state);
     void BundleLoaded(BundleState& state);
 
     bool QueueDownload(BundleState& state);
@@ -155,7 +156,7 @@ private:
     engine::Routine DoDownload(BundleState* state);
     engine::Routine WatchDownload(BundleState* state, std::shared_ptr<DebugWWW> record);
     void TrackRequest(const BundleState& state, std::shared_ptr<DebugWWW> record, RequestHandle request);
-    void FinishDownload(BundleState& state, const DebugWWW& record);
+    void FinishDownload(BundleState& state, DebugWWW& record);
     void FailDownload(BundleState& state, BundleState::Error error);
     engine::Routine LoadIncludedAssetBundle(BundleState* state);
 

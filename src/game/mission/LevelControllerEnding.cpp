@@ -148,8 +148,7 @@ void LevelController::HandleRegionUnlocked(engine::Ref<RegionData> region) {
 }
 
 void LevelController::HandleXPLevelChanged(int /*oldLevel*/, int level, const RewardsData::Info& rewards) {
-    _screenManager->GetPopup<LevelUp>()->SetInfo(level, rewards.HardCurrency(),
-                                                 UserSelf::Profile::BoostedSoft(rewards.SoftCurrency()));
+    _screenManager->GetPopup<LevelUp>()->SetInfo(level, rewards.HardCurrency());
     _leveledUp = true;
 }
 

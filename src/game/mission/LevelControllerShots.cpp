@@ -17,11 +17,12 @@
 
 namespace {
 
-/// What the profile pays for the kills of one zone, before the running boost, so that the win screen adds up to the
-/// coins received.
+/// The win screen shows this share of what the profile pays for head and heart shots.
+constexpr float ShownBonusShare = 0.8f;
+
 int ShownBonus(int kills, const RewardsData& rewardForEach) {
     const auto total = static_cast<float>(kills * rewardForEach.Reward().SoftCurrency());
-    return engine::TruncateToInt(TestController::SoftMul() * total);
+    return engine::TruncateToInt(TestController::SoftMul() * total * ShownBonusShare);
 }
 
 void TriggerDeath(engine::Animator& animator, KillType zone, int variant) {

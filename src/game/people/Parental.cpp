@@ -18,6 +18,8 @@ void Parental::Config::Reflect(engine::Type<Config>& type) {
     type.Field("DefaultEnabled", &Config::DefaultEnabled);
 }
 
+const Parental::Config Parental::Config::Default{};
+
 bool Parental::Config::GetDefaul() const {
     engine::Log::Info("Get Default");
     return DefaultEnabled;

@@ -28,6 +28,9 @@ public:
     struct Config {
         static void Reflect(engine::Type<Config>& type);
 
+        /// The values in force without a remote section.
+        static const Config Default;
+
         bool GetDefaul() const;
 
         int EnabledLevel = 2;

@@ -67,6 +67,7 @@ void Person::Reflect(engine::Type<Person>& type) {
         .Field("_deadPhysicsMaterial", &Person::_deadPhysicsMaterial)
         .Field("_headShotDamageMultiplier", &Person::_headShotDamageMultiplier)
         .Field("_bodyShotDamageMultiplier", &Person::_bodyShotDamageMultiplier)
+        .Field("_lockXZRotation", &Person::_lockXZRotation)
         .Field("isKinematic", &Person::isKinematic)
         .Field("_deadType", &Person::_deadType)
         .Field("_headType", &Person::_headType)

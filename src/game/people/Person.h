@@ -163,6 +163,8 @@ private:
     std::optional<float> _deadPhysicsMaterial;
     float _headShotDamageMultiplier = 1;
     float _bodyShotDamageMultiplier = 1;
+    /// For a scene editor's edit mode, which this game has not.
+    bool _lockXZRotation = true;
     bool isKinematic = false;
     /// 0 picks a variant at random.
     int _deadType = 0;

@@ -132,8 +132,8 @@ void PersonTarget::AddWarning(WarningType warningType) {
 void PersonTarget::ShowAwareness() {
     const auto animator = _person->GetAnimator();
     if (!animator) return;
-    animator->SetBool(_animatorCaution, _awarenessState == AwarenessState::Caution);
-    animator->SetBool(_animatorSpotted, _awarenessState == AwarenessState::Spotted);
+    if (!_animatorCaution.empty()) animator->SetBool(_animatorCaution, _awarenessState == AwarenessState::Caution);
+    if (!_animatorSpotted.empty()) animator->SetBool(_animatorSpotted, _awarenessState == AwarenessState::Spotted);
 }
 
 void PersonTarget::OnFrame() {

@@ -55,6 +55,24 @@ TEST_F(FramedRod, TheCameraHasTheWholeScreenAgainWhenTheAreaGoes) {
     EXPECT_FLOAT_EQ(Eye().FieldOfView(), 30);
 }
 
+TEST_F(WidgetTest, AnAreaEndsBelowTheElementThatItKeepsClearOfWhileThatIsShown) {
+    const Ref<SceneObject> eye = Spawn(R"({"name": "Eye", "components": [{"$type": "Camera"}]})");
+    Build(R"({"name": "Area", "components": [
+               {"$type": "Widget", "anchors": {"left": [0, 0], "right": [1, 0], "bottom": [0, 100], "top": [1, -100]}},
+               {"$type": "CameraFrame", "clearOf": "Chips"}]},
+             {"name": "Chips", "components": [
+               {"$type": "Widget", "anchors": {"left": [0, 20], "right": [0, 300], "bottom": [1, -180], "top": [1, -120]}}]})");
+    Get<CameraFrame>("Area").SetCamera(eye->GetComponent<Camera>());
+    const float height = Screen::Size().y;
+    for (const bool shown : {true, false}) {
+        Named("Chips").SetActive(shown);
+        RunFrames();
+        const Rect pixels = eye->GetComponent<Camera>()->PixelRect();
+        EXPECT_NEAR(pixels.y, 100, 1) << shown;
+        EXPECT_NEAR(pixels.y + pixels.height, height - (shown ? 180 : 100), 1) << shown;
+    }
+}
+
 TEST(CameraFrameFit, WidensOnlyForAnAreaNarrowerThanTheFraming) {
     EXPECT_FLOAT_EQ(CameraFrame::FittedFieldOfView(30, 16.0f / 9, 2.4f), 30);
     EXPECT_FLOAT_EQ(CameraFrame::FittedFieldOfView(30, 2, 2), 30);

@@ -256,15 +256,24 @@ TEST_F(BundlesTest, ADamagedCachedCopyIsDownloadedAgainWithoutASecondRequest) {
     EXPECT_TRUE(BecomesReady("A"));
 }
 
-TEST_F(BundlesTest, AMissingIncludedBundleRecordsItsErrorAndWaitsForTheNextRequest) {
+TEST_F(BundlesTest, AMissingIncludedBundleIsLoggedKeepsNoErrorAndWaitsForTheNextRequest) {
     ListRemote({});
     services.preferences.SetString(Bundles::PrefsKeyManifestCacheData,
                                    R"({"Bundles": [{"Name": "Gone", "Included": true, "Preload": true}]})");
     Start();
+    const auto logged = [&] {
+        return std::ranges::count_if(errors, [](auto& line) { return line.starts_with("The included bundle Gone"); });
+    };
     RunSeconds(5);
-    EXPECT_EQ(StateOf("Gone").LastError(), Error::DownloadFailed);
-    EXPECT_EQ(std::ranges::count_if(errors, [](auto& line) { return line.starts_with("The included bundle Gone"); }),
-              1);
+    EXPECT_EQ(StateOf("Gone").LastError(), Error::None);
+    EXPECT_FALSE(StateOf("Gone").Waiting());
+    EXPECT_EQ(logged(), 1);
+    EXPECT_TRUE(bundles->DownloadQueue().empty());
+
+    EXPECT_FALSE(Request("Gone"));
+    RunSeconds(1);
+    EXPECT_EQ(logged(), 2);
+    EXPECT_FALSE(StateOf("Gone").IsReady());
 }
 
 TEST_F(BundlesTest, TheThirtyFirstBundleUnloadsTheLeastRecentlyUsed) {
@@ -284,6 +293,22 @@ TEST_F(BundlesTest, TheThirtyFirstBundleUnloadsTheLeastRecentlyUsed) {
     EXPECT_EQ(StateOf("B11").CurrentStatus(), BundleState::Status::Cached);
     EXPECT_TRUE(StateOf("B10").IsReady());
     EXPECT_TRUE(crate);
+}
+
+TEST_F(BundlesTest, CheckingTheLoadedListDropsGoneBundlesOnlyUpToTheOneItFinds) {
+    ListRemote({"A", "B", "C", "D"});
+    Start();
+    for (const char* name : {"A", "B", "C", "D"}) {
+        Request(name);
+        ASSERT_TRUE(BecomesReady(name));
+    }
+    StateOf("A").Unload();
+    StateOf("C").Unload();
+
+    EXPECT_TRUE(bundles->CheckLoadedList(StateOf("B")));
+    EXPECT_THAT(bundles->LoadedBundles(), ElementsAre(&StateOf("B"), &StateOf("C"), &StateOf("D")));
+    EXPECT_FALSE(bundles->CheckLoadedList(StateOf("A")));
+    EXPECT_THAT(bundles->LoadedBundles(), ElementsAre(&StateOf("B"), &StateOf("D")));
 }
 
 TEST_F(BundlesTest, LoadAssetAsksForItsBundleAndDistrustsOneThatLacksIt) {

@@ -1,5 +1,7 @@
+#include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 #include "game/delivery/pools/PrefabSpawner.h"
+#include "game/delivery/pools/RandomChildrenEnabler.h"
 #include "game/delivery/pools/SceneGameObjectPool.h"
 #include "support/EngineTest.h"
 
@@ -107,6 +109,30 @@ TEST_F(PoolTest, ColliderQueuesSwitchTwoAFrame) {
     gradual.Dispose();
     EXPECT_FALSE(copy);
     EXPECT_THROW(gradual.Instantiate(model), std::logic_error);
+    EXPECT_THROW(gradual.Dispose(), std::logic_error);
+}
+
+TEST_F(PoolTest, AChildWeighsItsOwnWeightOrOneAndAChanceOfNothingStillDraws) {
+    const Object model = Template(R"({"components": [{"$type": "Framework.RandomChildrenEnabler", "_chance": 0}],
+        "children": [{"name": "Heavy", "components": [{"$type": "Framework.RandomWeight", "_weight": 3}]},
+                     {"name": "Plain"}]})");
+    engine::Random::Seed(7);
+    engine::Random::Value();
+    const float second = engine::Random::Value();
+    engine::Random::Seed(7);
+    const Object copy = engine::Instantiate(model);
+    RunFrames();
+    EXPECT_EQ(ActiveChildren(copy), 0);
+    EXPECT_EQ(engine::Random::Value(), second);
+
+    const auto weights = copy->GetComponent<Framework::RandomChildrenEnabler>()->GetChildrenRandomWeights();
+    ASSERT_EQ(weights.size(), 2u);
+    EXPECT_TRUE(dynamic_cast<const Framework::RandomWeight*>(weights[0].get()));
+    EXPECT_EQ(weights[0]->Weight(), 3);
+    EXPECT_EQ(weights[0]->Transform(), copy->FindChild("Heavy"));
+    EXPECT_TRUE(dynamic_cast<const Framework::DefaultRandomWeight*>(weights[1].get()));
+    EXPECT_EQ(weights[1]->Weight(), 1);
+    EXPECT_EQ(weights[1]->Transform(), copy->FindChild("Plain"));
 }
 
 }  // namespace

@@ -159,14 +159,37 @@ TEST_F(MissionScreensTest, AWinCelebratesInOrderEvenBehindADialog) {
     EXPECT_TRUE(Get<engine::Button>("Next").IsInteractable());
 }
 
-TEST_F(MissionScreensTest, TheWinAndTheLevelUpShowTheCoinsThatArePaid) {
-    StartGame();
+TEST_F(MissionScreensTest, TheWinShowsItsOwnFiguresAndTheLevelUpListsDiamondsAndEnergy) {
+    // A head-shot boost of one half runs, and the mission pays 101 coins.
+    StartGame({"RewardBoostInteractor._bonusMultiplier=0.5",
+               "NormalLevelData._missionInfo._missionReward._softCurrency=101"});
+    App::EnabledHeadshotRewardBoost = true;
+    auto& levels = User().Regions()[0]->NormalLevels();
+    for (int i = 1; i <= 10; ++i) levels[i]->SetIsCompleted(true);
+    int levelUpDiamonds = -1;
+    User().XPLevelChanged.Add(
+        engine::NoOwner, [&](int, int, const RewardsData::Info& rewards) { levelUpDiamonds = rewards.HardCurrency(); });
     User().SetXP(User().XPToNextLevel() - 1);
     Play();
-    const int coins = User().SoftCurrency();
+    App::GetHeadshotRewardBoost()->SetCurrentHeadshots(100);
+    RunFrames(1);
+    ASSERT_TRUE(App::GetRewardBoostInteractor()->IsActive());
+    const int mission = Mission().GetLevelData()->MissionReward().SoftCurrency();
+    ASSERT_EQ(mission, 101);
+    Mission().ComputeHeadshot();
     Mission().ComputeHeadshot();
     Mission().ComputeHeartshot();
     RunFrames(3);
+
+    // Four fifths of what the profile pays for the shots, truncated.
+    const int perHead = User().HeadshotReward()->Reward().SoftCurrency();
+    const int perHeart = User().HeartShotReward()->Reward().SoftCurrency();
+    ASSERT_GT(perHead, 0);
+    const int headshots = static_cast<int>(static_cast<float>(2 * perHead) * 0.8f);
+    const int heartshots = static_cast<int>(static_cast<float>(perHeart) * 0.8f);
+    EXPECT_EQ(Mission().HeadshotsReward(), headshots);
+    EXPECT_EQ(Mission().HeartshotsReward(), heartshots);
+
     Hud().OnClickToPassLevel();
     ASSERT_TRUE(Appears("Screens/Win"));
     RunSeconds(4);
@@ -176,14 +199,19 @@ TEST_F(MissionScreensTest, TheWinAndTheLevelUpShowTheCoinsThatArePaid) {
         std::erase(text, 'x');
         return engine::ParseInt(text);
     };
-    const int total = shown("Screens/Win/Dossier/Plate/Page/Total/Value");
-    EXPECT_GT(shown("Screens/Win/Dossier/Plate/Page/Headshots/Value"), 0);
-    EXPECT_EQ(total, shown("Screens/Win/Dossier/Plate/Page/Mission/Value") +
-                         shown("Screens/Win/Dossier/Plate/Page/Headshots/Value") +
-                         shown("Screens/Win/Dossier/Plate/Page/Heartshots/Value") +
-                         shown("Screens/Win/Dossier/Plate/Page/NoVipBonus/Value"));
+    // The boost's share of the mission, in single precision and truncated: 50, where the profile pays 152.
+    EXPECT_EQ(TextAt("Screens/Win/Dossier/Plate/Page/Mission/Value"), "101 + 50");
+    EXPECT_EQ(shown("Screens/Win/Dossier/Plate/Page/Headshots/Value"), headshots);
+    EXPECT_EQ(shown("Screens/Win/Dossier/Plate/Page/Heartshots/Value"), heartshots);
+    EXPECT_EQ(shown("Screens/Win/Dossier/Plate/Page/NoVipBonus/Value"), 0);
+    const int total = 101 + 50 + headshots + heartshots;
+    EXPECT_EQ(shown("Screens/Win/Dossier/Plate/Page/Total/Value"), total);
 
-    // The level-up's coins are paid with the win, and its reward list names them.
+    // The analytics report carries the same shown figures, without the boost.
+    EXPECT_TRUE(Logged(fmt::format("Delta={} ", 101 + headshots + heartshots)));
+    EXPECT_TRUE(Logged("Kind=RewardEndLevel"));
+
+    // The level-up lists its diamonds and a full bar of energy, nothing else.
     ASSERT_TRUE(RunUntil([&] {
         if (!IsShown("Popups/LevelUp") && Mission().GetScreenManager()->ShowingPopups())
             Get<Menu::WindowManager>("Popups").ActivePopupWindows().front()->Dismiss();
@@ -192,8 +220,12 @@ TEST_F(MissionScreensTest, TheWinAndTheLevelUpShowTheCoinsThatArePaid) {
     RunSeconds(0.5);
     Click("Popups/LevelUp/Tap");
     ASSERT_TRUE(IsShown("Popups/Reward"));
-    const int levelUpCoins = shown("Popups/Reward/Stage/Cells/Cell1/Amount");
-    EXPECT_EQ(User().SoftCurrency() - coins, total + levelUpCoins);
+    ASSERT_GE(levelUpDiamonds, 0);
+    EXPECT_TRUE(IsShown("Popups/Reward/Stage/Cells/Cell1/Diamond"));
+    EXPECT_EQ(shown("Popups/Reward/Stage/Cells/Cell1/Amount"), levelUpDiamonds);
+    EXPECT_TRUE(IsShown("Popups/Reward/Stage/Cells/Cell2/Energy"));
+    EXPECT_FALSE(IsShown("Popups/Reward/Stage/Cells/Cell3"));
+    App::EnabledHeadshotRewardBoost = false;
 }
 
 TEST_F(MissionScreensTest, AWatchedVideoPaysTheTotalOnceMoreAndCountsItAgainDoubled) {

@@ -161,13 +161,20 @@ TEST_F(MissionCourse, TheSniperRigDrawsBulletAndVictimApartUntilAfterTheImpactAn
     EXPECT_EQ(cameras[0]->CullingMask(), engine::Camera::AllLayers);
 }
 
-TEST_F(MissionCourse, APauseAndASlowMotionEndWithTheirGame) {
+TEST_F(MissionCourse, ASlowMotionSetWhilePausedWaitsForTheResumeAndTheNextMissionStartsAtFullSpeed) {
     Snipe();
+    GameTime::Pause();
     GameTime::SetTimeScale(0.25f);
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    EXPECT_EQ(GameTime::TimeScale(), 0.25f);
+    GameTime::Resume();
+    EXPECT_EQ(engine::Time::Scale(), 0.25f);
+
     GameTime::Pause();
     RestartWorld();
+    Snipe();
     EXPECT_FALSE(GameTime::Paused());
-    GameTime::SetTimeScale(1);
+    EXPECT_EQ(GameTime::TimeScale(), 1);
     EXPECT_EQ(engine::Time::Scale(), 1);
 }
 
@@ -478,7 +485,7 @@ TEST_F(MissionCourse, TheLossTipNamesWindOrDropOnlyAfterAMissThatTheyCaused) {
     }
 }
 
-TEST_F(MissionCourse, BonusesAreShownAsPaidAndVipAddsAFifth) {
+TEST_F(MissionCourse, BonusesAreShownAtFourFifthsAndVipAddsAFifth) {
     Snipe({R"(RewardsData._reward={"_softCurrency": 7})"});
     App::User()->VIP()->BuyApply(1);
     mission->ComputeHeadshot();
@@ -486,8 +493,7 @@ TEST_F(MissionCourse, BonusesAreShownAsPaidAndVipAddsAFifth) {
     RunFrames();
     EXPECT_EQ(mission->Headshots(), 0);
     RunFrames();
-    // What the profile pays for two head kills of 7, not a share of it.
-    EXPECT_EQ(mission->HeadshotsReward(), 14);
+    EXPECT_EQ(mission->HeadshotsReward(), 11);
 
     const int reward = level->MissionReward().SoftCurrency();
     mission->Win(false);

@@ -30,7 +30,18 @@ protected:
 TEST_F(Powerups, PrecisionCostsOneRemovesWindAndDropAndKillsWithAnyHit) {
     Snipe({"LevelController._wind=8", "LevelController._useBallistics=true", "PersonTarget._healthMultiplier=50"});
     const auto target = PlacePerson("Target", 50), shield = PlacePerson("Bystander", 45);
-    const auto precision = Use(Kind::Precision);
+    const auto hiddenMarkers = [] {
+        return std::ranges::count_if(engine::SceneObject::Roots(), [](const auto& root) {
+            return root->Name() == "PrecisionMarker(Clone)" && !root->IsActiveSelf();
+        });
+    };
+    const auto precision = Player::Powerup::PowerupData::GetDataFromEnum(Kind::Precision);
+    precision->SetAmount(2);
+    mission->GetHUD()->ActivatePowerup(precision);
+    // Its three markers are made at once, and wait hidden.
+    EXPECT_EQ(hiddenMarkers(), 3);
+    mission->GetHUD()->ActivatePowerup(precision);
+    RunFrames(2);
     EXPECT_EQ(precision->Amount(), 1);
 
     AimAt(target->BodyHitCollider());

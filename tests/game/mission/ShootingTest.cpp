@@ -1,5 +1,6 @@
 #include "GroundTest.h"
 #include "engine/bundles/BundleRequest.h"
+#include "engine/input/InputDevice.h"
 #include "engine/render/Camera.h"
 #include "game/delivery/Bundles.h"
 #include "game/level/events/Hitable.h"
@@ -458,4 +459,45 @@ TEST_F(Shooting, AWeaponChangedWhileSnipingComesFullAndShownAndItsKillCameraStil
     ASSERT_EQ(mission->State(), State::KillCam);
     ASSERT_TRUE(RunUntil([this] { return mission->State() == State::Ended; }));
     EXPECT_TRUE(Shooter().ScopeCam()->Object().IsActiveSelf());
+}
+
+TEST_F(Shooting, TwoDragsTurnTheViewByTheirAverageAndAFrameThatTookNoTimeLeavesTheViewSound) {
+    Snipe();
+    engine::InputDevice& device = engine::InputDevice::Current();
+    const Player::CameraMovement& camera = *Shooter().GetCameraMovement();
+    const auto turnBy = [&](const std::vector<int>& fingers) {
+        for (const int id : fingers) device.BeginTouch(id, {600.0f + 20 * id, 360});
+        RunFrames(2);
+        const float before = camera.Angle().x;
+        for (const int id : fingers) device.MoveTouch(id, {606.0f + 20 * id, 360});
+        RunFrames(20);
+        for (const int id : fingers) device.EndTouch(id);
+        RunFrames(40);
+        return camera.Angle().x - before;
+    };
+    const float one = turnBy({1});
+    EXPECT_GT(one, 0);
+    EXPECT_NEAR(turnBy({1, 2}), one, std::abs(one) * 0.01f);
+
+    device.BeginTouch(1, {600, 360});
+    RunFrames(2);
+    device.MoveTouch(1, {610, 360});
+    world->Frame(0);
+    RunFrames(2);
+    EXPECT_TRUE(std::isfinite(camera.Angle().x) && std::isfinite(camera.Angle().y));
+    device.EndTouch(1);
+}
+
+TEST_F(Shooting, TheViewTurnsTowardWhatItIsToLookAtAndStaysWhenThatIsGone) {
+    Snipe();
+    Player::CameraMovement& camera = *Shooter().GetCameraMovement();
+    const auto culprit = engine::SceneObject::Create("Culprit");
+    culprit->SetPosition(camera.Object().Position() + engine::Vector3(30, 0, 0));
+    camera.LookTo(culprit);
+    RunSeconds(3);
+    EXPECT_GT(engine::Dot(camera.Object().Forward(), engine::Vector3(1, 0, 0)), 0.99f);
+    engine::Destroy(culprit.Get());
+    const engine::Quaternion facing = camera.Object().Rotation();
+    RunFrames(3);
+    EXPECT_EQ(camera.Object().Rotation(), facing);
 }

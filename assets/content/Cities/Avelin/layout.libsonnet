@@ -151,7 +151,8 @@ local park = [
   p.patch(p.inset(b.park, 4), grass, { round: 4 }),
   p.path([[-47.5, 24], [-95.5, 24]], 3.4, gravel),
   p.path([[-71, -0.5], [-71, 48.5]], 3.4, gravel),
-  p.area(k.circle(6, 16, [-71, 24]), gravel),
+  // Over the lawn, as the paths are: on one level the two fight and the lawn shows through in stripes.
+  p.area(k.circle(6, 16, [-71, 24]), gravel, { layer: 2 }),
   p.area(k.circle(8.6, 14, [-84, 11], 0.8), paleStone, { layer: 2 }),
   p.area(k.circle(8, 14, [-84, 11], 0.79), { color: '#4f9fbc', pattern: 'grass' }, { layer: 3 }),
   p.put('rowingBoat', [-85, 0, 11], 50, { scale: [0.8, 0.8, 0.8] }),

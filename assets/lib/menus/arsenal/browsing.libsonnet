@@ -63,10 +63,7 @@ local categories = ui.window('ArsenalCategories', ui.c('Menu.ArsenalCategories',
   ui.screenTitle('ArsenalTitle'),
   ui.box('Page', [1232, 552], [
     ui.grid('Cards', [416, 188], std.map(categoryCard, layout.categories), 2, [0, 1]).at(-414, 188),
-    categoryCard(layout.special).sized(820, 176)
-    .edit('Picture', function(picture) picture.at(-190, 18))
-    .add(ui.picture('Second', models.assets('Hush').thumbnail, [320, 160]).at(200, 4))
-    .bottomLeft(),
+    categoryCard(layout.special).sized(820, 176).bottomLeft(),
     featured.right(),
   ]).at(0, -62).with(ui.slideIn(0, -40)),
 ]);

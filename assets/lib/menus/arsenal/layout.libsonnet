@@ -15,7 +15,8 @@ local ui = import 'ui.libsonnet';
     { id: 'Shotgun', icon: 'IconShotgun', picture: 'Bulwark' },
     { id: 'Pistol', icon: 'IconPistol', picture: 'Magnate' },
   ],
-  special: { id: 'None', icon: 'IconStar', picture: 'Wyvern' },
+  // A weapon that the special list always offers: the others come and go with their limited offers.
+  special: { id: 'None', icon: 'IconStar', picture: 'Hush' },
   caption(category):: 'ArsenalCategory' + (if category.id == 'None' then 'Special' else category.id),
 
   targetColors: {

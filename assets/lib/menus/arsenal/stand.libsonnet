@@ -83,7 +83,13 @@ local press(down) = s.call('Showcase/Stand', 'OnPress', down);
       ui.box('Middle', children=delivery.weaponDownload()).fill(0, 140, layout.columnWidth + 40, 170)
       .with([
         ui.c('PressTrigger', { onPress: [press(true)], onRelease: [press(false)] }),
-        ui.c('CameraFrame', { camera: 'Showcase/WhileShown/StandCamera', fieldOfView: 30, framedAspect: FramedAspect }),
+        ui.c('CameraFrame', {
+          camera: 'Showcase/WhileShown/StandCamera',
+          fieldOfView: 30,
+          framedAspect: FramedAspect,
+          // The upgrades that a mission asks for, shown over the room's top edge.
+          clearOf: 'Windows/WeaponInfo/Demands',
+        }),
       ]),
     ]),
   ],

@@ -73,11 +73,14 @@ local ways = {
   panel(name, offered, onClick={}, size=[280, 64], fields={})::
     self.buttons(name, offered, onClick, size).with(self.component(self.fieldsAt('.', offered) + fields)),
 
-  // The two halves of `panel`, for a component that lies on another object than its buttons.
-  buttons(name, offered, onClick, size)::
+  // The two halves of `panel`, for a component that lies on another object than its buttons. Enter presses the button
+  // of a way in `entered` when it is the only one shown.
+  buttons(name, offered, onClick, size, entered=[])::
     local binding(way) = if 'method' in onClick then onClick else std.get(onClick, way, ui.call('../..', ways[way].method));
+    local button(way) = ways[way].button(binding(way), size).hidden()
+                        .with(if std.member(entered, way) then ui.c('KeyControl', { key: 'Return', implied: true }));
     ui.box(name, size, [
-      ui.box('Ways', size, [ways[way].button(binding(way), size).hidden() for way in offered]).fill()
+      ui.box('Ways', size, [button(way) for way in offered]).fill()
       .with(ui.c('UIDistribute', { _padding: [12, 0] })),
       ui.tag('Discount', size=[76, 26]).topRight(-10, -14).hidden(),
     ]),

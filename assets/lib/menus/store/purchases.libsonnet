@@ -22,7 +22,8 @@ local confirmation = ui.popup('Confirmation', [
   ui.label('Warning', '', 'body', [560, 110]).top(60).hidden(),
   ui.label('Quantity', '', 'number', [120, 36]).top(136),
   ui.button('Cancel', 'DialogCancel', ui.call('Confirmation', 'CancelPurchase'), 'secondary', [264, 64]).bottomLeft(20),
-  buy.buttons('Prices', buy.everyWay[:4], confirm, [264, 64]).bottomRight(20),
+  // Enter confirms a price in coins or diamonds; real money takes a click on the payment sheet.
+  buy.buttons('Prices', buy.everyWay[:4], confirm, [264, 64], entered=['Soft', 'Hard', 'Instant']).bottomRight(20),
 ], close='CancelPurchase');
 
 local cost(name, currency) = ui.price(name, currency, [170, 40]).bottom(80, 20);

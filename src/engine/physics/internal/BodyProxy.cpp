@@ -15,6 +15,8 @@ constexpr float MaxRadiansPerSecond = 7;
 constexpr float StepSpeed = 2.5f;
 constexpr float TakeOffSpeed = 0.5f;
 constexpr float FootBraking = 6;
+/// Half a thickness below which a body that lands spinning can sink through the ground within one step.
+constexpr float ThinForOneStep = 0.1f;
 
 Vector3 FreeAxes(RigidBody::Axes frozen) {
     return {!frozen[0], !frozen[1], !frozen[2]};
@@ -72,10 +74,13 @@ void BodyProxy::Rebuild() {
     _needsRebuild = false;
     _kinematic = body._isKinematic;
     _centerOfMass = Vector3(0);
+    _thinnest = Infinity;
     for (Part& part : _parts) {
         part = {part.collider, PlaceOf(part.collider->shape), part.collider->shape.size,
                 part.collider->MakeBulletShape(true)};
         _centerOfMass += part.place.position / static_cast<float>(_parts.size());
+        const Vector3 extents = part.collider->shape.GetBounds().extents;
+        _thinnest = std::min({_thinnest, extents.x, extents.y, extents.z});
     }
     _shape = std::make_unique<btCompoundShape>(false);
     for (const Part& part : _parts) {
@@ -95,6 +100,10 @@ void BodyProxy::Rebuild() {
     PushPose();
     _world.addRigidBody(&_simulated, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     body.WakeUp();
+}
+
+bool BodyProxy::NeedsFineSteps() const {
+    return !_kinematic && _thinnest < ThinForOneStep && _simulated.isInWorld() && _simulated.isActive();
 }
 
 void BodyProxy::AdoptOutsideMoves() {
@@ -152,12 +161,15 @@ void BodyProxy::PushMotion(float seconds) {
     _simulated.setLinearVelocity(ToBullet(velocity * freeAxes * Clamp01(1 - body._drag * seconds)));
 
     const RigidBody::Push twist = std::exchange(body._twist, {});
-    const Vector3 spin = body._angularVelocity + twist.velocityChange +
-                         FromBullet(_simulated.getInvInertiaTensorWorld() * ToBullet(twist.impulse));
+    const Vector3 given =
+        twist.velocityChange + FromBullet(_simulated.getInvInertiaTensorWorld() * ToBullet(twist.impulse));
+    // The limit holds for spin given from outside. Spin that the simulation gave in answer to a contact is kept whole:
+    // cut, it would turn the body into what it had just bounced off.
+    const Vector3 spin =
+        given == Vector3(0) ? body._angularVelocity : ClampLength(body._angularVelocity + given, MaxRadiansPerSecond);
     const Vector3 freeTurns = FreeAxes(body._freezeRotation);
     _simulated.setAngularFactor(ToBullet(freeTurns));
-    _simulated.setAngularVelocity(
-        ToBullet(ClampLength(spin * freeTurns, MaxRadiansPerSecond) * Clamp01(1 - body._angularDrag * seconds)));
+    _simulated.setAngularVelocity(ToBullet(spin * freeTurns * Clamp01(1 - body._angularDrag * seconds)));
 }
 
 void BodyProxy::AfterStep(float seconds, const GroundProbe& probe) {

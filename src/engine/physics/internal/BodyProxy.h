@@ -24,6 +24,8 @@ struct BodyProxy {
     void CheckPart(const ColliderProxy& collider);
     const ColliderProxy* PartAt(int index) const;
     bool IsDynamic() const { return !_kinematic; }
+    /// Whether it is moving and thin enough to pass into the ground in one whole step.
+    bool NeedsFineSteps() const;
     int Layer() const;
 
     void BeforeStep(float seconds);
@@ -61,6 +63,8 @@ private:
     std::unique_ptr<btCompoundShape> _shape = std::make_unique<btCompoundShape>(false);
     btRigidBody _simulated{0, nullptr, _shape.get()};
     Vector3 _centerOfMass;
+    /// Half the thickness of its thinnest part.
+    float _thinnest = 0;
     bool _needsRebuild = true;
     bool _kinematic = false;
     bool _grounded = false;

@@ -188,7 +188,11 @@ void PhysicsSystem::StepPhysics(float seconds) {
     CatchUp();
     if (_bodies.empty()) return _contacts.Report(_dispatcher);
     for (const auto& body : _bodies) body->BeforeStep(seconds);
-    _world.stepSimulation(seconds, 0);
+    // A phone or a cup that lands spinning goes into the ground further in a whole step than it is thick, and is then
+    // pushed out below; while one moves, the step is taken in parts.
+    constexpr int FineSteps = 4;
+    const bool fine = std::ranges::any_of(_bodies, [](const auto& body) { return body->NeedsFineSteps(); });
+    for (int part = 0, parts = fine ? FineSteps : 1; part < parts; ++part) _world.stepSimulation(seconds / parts, 0);
     const BodyProxy::GroundProbe probe = std::bind_front(&PhysicsSystem::FindGround, this);
     for (const auto& body : _bodies) body->AfterStep(seconds, probe);
     _contacts.Report(_dispatcher);

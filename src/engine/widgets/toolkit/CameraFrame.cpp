@@ -17,7 +17,8 @@ REGISTER_TYPE(CameraFrame);
 void CameraFrame::Reflect(Type<CameraFrame>& type) {
     type.Field("camera", &CameraFrame::_camera)
         .Field("fieldOfView", &CameraFrame::_fieldOfView)
-        .Field("framedAspect", &CameraFrame::_framedAspect);
+        .Field("framedAspect", &CameraFrame::_framedAspect)
+        .Field("clearOf", &CameraFrame::_clearOf);
 }
 
 float CameraFrame::FittedFieldOfView(float fieldOfView, float framedAspect, float aspect) {
@@ -29,7 +30,11 @@ void CameraFrame::OnLateFrame() {
     const auto element = GetComponent<Element>();
     const auto root = Object().GetComponentInParent<UiRoot>();
     if (!_camera || !element || !root) return;
-    const Rect area = root->ToScreen(Object())(element->LocalRect());
+    Rect area = root->ToScreen(Object())(element->LocalRect());
+    if (_clearOf && _clearOf->Object().IsActiveInHierarchy()) {
+        const Rect above = root->ToScreen(_clearOf->Object())(_clearOf->LocalRect());
+        area.height = std::min(area.height, above.y - area.y);
+    }
     const Vector2 screen = Screen::Size();
     if (area.width < 1 || area.height < 1 || screen.x < 1 || screen.y < 1) return;
     _camera->SetViewport({area.x / screen.x, area.y / screen.y, area.width / screen.x, area.height / screen.y});

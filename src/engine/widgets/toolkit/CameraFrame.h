@@ -5,6 +5,7 @@
 namespace engine {
 
 class Camera;
+class Element;
 
 /// Gives a camera of the scene the screen area of its widget as its viewport, and widens the camera's view where the
 /// area is narrower than the one its framing was made for, so that what was framed stays whole at any screen size.
@@ -28,6 +29,8 @@ private:
     float _fieldOfView = 30;
     /// The width over the height of the area that the camera's views were framed for.
     float _framedAspect = 16.0f / 9.0f;
+    /// While it is shown, the area ends below this element, so that nothing is drawn under it.
+    Ref<Element> _clearOf;
 };
 
 }  // namespace engine

@@ -102,11 +102,7 @@ void Profile::ApplyReward(const RewardsData::Info& reward) {
 }
 
 void Profile::ApplyRewardSoft(int softN) {
-    AddSoftCurrency(BoostedSoft(softN));
-}
-
-int Profile::BoostedSoft(int softN) {
-    return engine::RoundToInt(static_cast<float>(softN) * App::SoftCurrencyRewardsMultiplier());
+    AddSoftCurrency(engine::RoundToInt(static_cast<float>(softN) * App::SoftCurrencyRewardsMultiplier()));
 }
 
 void Profile::SetXP(int xp) {

@@ -127,8 +127,6 @@ public:
     /// Coins are multiplied by the running reward boost.
     void ApplyReward(const RewardsData::Info& reward);
     void ApplyRewardSoft(int softN);
-    /// The coins that ApplyRewardSoft adds for a reward of softN under the running boost.
-    static int BoostedSoft(int softN);
 
     // Weapons.
     /// None for a new player.

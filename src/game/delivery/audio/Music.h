@@ -30,6 +30,9 @@ public:
     static void SetVolume(float volume);
     static void SetMute(bool mute);
     static void SetPause(bool pause);
+    float GetVolume() const { return _volume; }
+    bool GetMute() const { return _mute; }
+    bool GetPause() const { return _pause; }
 
 protected:
     void OnWake() override;

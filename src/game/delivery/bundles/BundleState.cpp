@@ -20,7 +20,8 @@ bool BundleState::IsReady() const {
 }
 
 bool BundleState::IsCached() const {
-    return IsReady() || Bundle.Included ||
+    if (IsReady() || Bundle.Included) return true;
+    return engine::BundleCache::IsReady() &&
            engine::BundleCache::Contains(Bundle.Name, Bundles::GetVersionCode(Bundle.Name));
 }
 

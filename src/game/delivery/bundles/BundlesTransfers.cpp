@@ -134,12 +134,13 @@ engine::Routine Bundles::WatchDownload(BundleState* state, std::shared_ptr<Debug
     }
 }
 
-void Bundles::FinishDownload(BundleState& state, const DebugWWW& record) {
+void Bundles::FinishDownload(BundleState& state, DebugWWW& record) {
     _idleTime = BriefIdleTime;
     // A request that was given up holds no more; one that a second queueing made ready has still succeeded.
     if (!record.www || !record.www->IsDone() || !record.www->Error().empty()) {
-        return FailDownload(state, engine::Web::Get().IsReachable() ? BundleState::Error::DownloadFailed
-                                                                    : BundleState::Error::NoInternetConnection);
+        if (engine::Web::Get().IsReachable()) return FailDownload(state, BundleState::Error::DownloadFailed);
+        record.error = "NoInternet";
+        return FailDownload(state, BundleState::Error::NoInternetConnection);
     }
     engine::Guarded(this, [&] { BundleCached(state.Bundle.Name); });
     RemoveFormQueueDownLoadList(state);
@@ -175,10 +176,9 @@ engine::Routine Bundles::LoadIncludedAssetBundle(BundleState* state) {
     AWAIT(request);
 
     if (!request->HasBundle()) {
-        const bool unread = !request->Error().empty();
-        state->SetLastError(unread ? BundleState::Error::DownloadFailed : BundleState::Error::InvalidBundle);
+        // The state keeps no error and nothing retries by itself; the log says why the content is missing.
         engine::Log::Error("The included bundle {} cannot be loaded: {}", name,
-                           unread ? request->Error() : "it is damaged");
+                           request->Error().empty() ? "it is damaged" : request->Error());
     } else if (!state->AssetBundle) {
         if (TestController::Switches().showLog) engine::Log::Error("LoadIncludedAssetBundleDown{}", name);
         state->SetReady(request->Bundle());

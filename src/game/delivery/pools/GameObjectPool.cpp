@@ -164,15 +164,17 @@ void GameObjectPool::Process() {
 }
 
 void GameObjectPool::CountDown() {
-    std::vector<Object> expired;
+    if (_objectsToDestroy.empty()) return;
     for (auto& [id, timer] : _objectsToDestroy) {
         timer.secondsLeft -= engine::Time::Delta();
-        if (timer.secondsLeft <= 0) expired.push_back(timer.copy);
+        if (timer.secondsLeft <= 0) _tempObjectsToRemove.push_back(timer.copy);
     }
     std::erase_if(_objectsToDestroy, [](const auto& entry) { return entry.second.secondsLeft <= 0; });
-    for (const Object& copy : expired) {
+    // Kept between frames, so that the step allocates nothing once it has grown.
+    for (const Object& copy : _tempObjectsToRemove) {
         if (copy) Expire(copy);
     }
+    _tempObjectsToRemove.clear();
 }
 
 void GameObjectPool::Expire(Object copy) {
@@ -220,7 +222,6 @@ void GameObjectPool::Clear() {
 }
 
 void GameObjectPool::Dispose() {
-    if (_isDisposed) return;
     SendRestarts();
     Clear();
     // Destroying one copy may hand in another.

@@ -56,6 +56,7 @@ public:
     void Process();
     /// Destroys the idle copies.
     void Clear();
+    /// Destroys every copy it holds. A second call throws, as everything else does then.
     void Dispose();
     void DebugDumpLog() const;
 
@@ -99,6 +100,7 @@ private:
     /// Made by the engine and never yet returned, so the engine itself gives them their first frame.
     std::set<int> _newObjects;
     std::deque<Object> _objectsToRestart;
+    std::vector<Object> _tempObjectsToRemove;
     std::deque<ColliderQueueEntry> _activationQueue;
     std::deque<ColliderQueueEntry> _deactivationQueue;
     Object _defaultParent;

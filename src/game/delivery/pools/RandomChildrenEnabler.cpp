@@ -2,7 +2,6 @@
 
 #include "engine/scene/Reflect.h"
 #include "game/delivery/RandomGenerator.h"
-#include "game/delivery/pools/RandomWeight.h"
 
 REGISTER_TYPE(Framework::RandomChildrenEnabler);
 
@@ -15,7 +14,8 @@ void RandomChildrenEnabler::Reflect(engine::Type<RandomChildrenEnabler>& type) {
 
 void RandomChildrenEnabler::OnFirstFrame() {
     IRandom& random = RandomGenerator::Plexa();
-    const bool active = _chance != 0 && random.Value() <= _chance;
+    const float value = random.Value();
+    const bool active = _chance != 0 && value <= _chance;
     const bool exclusive = _exclusiveChance != 0 && random.Value() <= _exclusiveChance;
     if (!active || !exclusive) return SetChildrenActive(active);
     const engine::SceneObject* chosen = PickChild();
@@ -26,26 +26,30 @@ void RandomChildrenEnabler::SetChildrenActive(bool active) {
     for (const auto& child : Object().Children()) child->SetActive(active);
 }
 
-std::vector<ChildWeight> RandomChildrenEnabler::GetChildrenRandomWeights() const {
-    std::vector<ChildWeight> weights;
+std::vector<std::shared_ptr<const IRandomWeight>> RandomChildrenEnabler::GetChildrenRandomWeights() const {
+    std::vector<std::shared_ptr<const IRandomWeight>> weights;
     for (const auto& child : Object().Children()) {
-        const auto authored = child->GetComponent<RandomWeight>();
-        weights.push_back({child, authored ? authored->Weight() : 1});
+        if (const engine::Ref<RandomWeight> authored = child->GetComponent<RandomWeight>()) {
+            // The component belongs to its object; the list only points at it.
+            weights.emplace_back(std::shared_ptr<const IRandomWeight>(), authored.Get());
+        } else {
+            weights.push_back(std::make_shared<DefaultRandomWeight>(child));
+        }
     }
     return weights;
 }
 
 const engine::SceneObject* RandomChildrenEnabler::PickChild() const {
-    const std::vector<ChildWeight> weights = GetChildrenRandomWeights();
+    const auto weights = GetChildrenRandomWeights();
     float sum = 0;
-    for (const ChildWeight& entry : weights) sum += entry.Weight;
+    for (const auto& entry : weights) sum += entry->Weight();
     if (sum == 0) return nullptr;
     float remaining = RandomGenerator::Plexa().Range(0.0f, sum);
-    for (const ChildWeight& entry : weights) {
-        if (remaining < entry.Weight) return entry.Transform;
-        remaining -= entry.Weight;
+    for (const auto& entry : weights) {
+        if (remaining < entry->Weight()) return entry->Transform();
+        remaining -= entry->Weight();
     }
-    return weights.front().Transform;
+    return weights.front()->Transform();
 }
 
 }  // namespace Framework

@@ -1,14 +1,12 @@
 #pragma once
 
+#include <memory>
 #include "engine/scene/Component.h"
+
 #include "game/delivery/pools/GameObjectPool.h"
+#include "game/delivery/pools/RandomWeight.h"
 
 namespace Framework {
-
-struct ChildWeight {
-    engine::Ref<engine::SceneObject> Transform;
-    float Weight = 1;
-};
 
 /// Shows all, one or none of its children, by chance, each time its object comes to life.
 class RandomChildrenEnabler : public engine::Component, public GameObjectPool::IPoolable {
@@ -16,7 +14,8 @@ public:
     static void Reflect(engine::Type<RandomChildrenEnabler>& type);
 
     void SetChildrenActive(bool active);
-    std::vector<ChildWeight> GetChildrenRandomWeights() const;
+    /// One for each direct child, in sibling order: its own `RandomWeight`, else a `DefaultRandomWeight`.
+    std::vector<std::shared_ptr<const IRandomWeight>> GetChildrenRandomWeights() const;
 
     void PoolReset(engine::SceneObject&) override { SetChildrenActive(false); }
     void SetPool(engine::Ref<GameObjectPool>) override {}

@@ -20,10 +20,9 @@ void LevelUp::Reflect(engine::Type<LevelUp>& type) {
     type.Method("OnLevelUpTweenEnded", &LevelUp::OnLevelUpTweenEnded).Method("OnShowReward", &LevelUp::OnShowReward);
 }
 
-void LevelUp::SetInfo(int newLevel, int hardCurrencyReward, int softCurrencyPaid) {
+void LevelUp::SetInfo(int newLevel, int hardCurrencyReward) {
     _levelCounter->SetText(engine::Localization::Format("CurrentUpgradeLevel", newLevel));
     _hardCurrencyReward = hardCurrencyReward;
-    _softCurrencyPaid = softCurrencyPaid;
     _levelUpFX->SetActive(false);
 }
 
@@ -35,9 +34,7 @@ engine::Routine LevelUp::PlaySounds() {
 
 void LevelUp::OnShowReward() {
     Object().SetActive(false);
-    std::vector<LItemData> rewards;
-    if (_softCurrencyPaid > 0) rewards.emplace_back(ItemID::Coin, _softCurrencyPaid);
-    rewards.emplace_back(ItemID::Diamond, _hardCurrencyReward);
-    rewards.emplace_back(ItemID::Energy, App::User()->MaxEnergy());
+    const std::vector rewards{LItemData(ItemID::Diamond, _hardCurrencyReward),
+                              LItemData(ItemID::Energy, App::User()->MaxEnergy())};
     _getRewardPop->Show(rewards, {this, [this] { Object().SetActive(false); }});
 }

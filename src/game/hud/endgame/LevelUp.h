@@ -15,8 +15,7 @@ class LevelUp : public CelebrationPopup {
 public:
     static void Reflect(engine::Type<LevelUp>& type);
 
-    /// The coins are those that the profile paid, boost included; the list leaves them out when there are none.
-    void SetInfo(int newLevel, int hardCurrencyReward, int softCurrencyPaid);
+    void SetInfo(int newLevel, int hardCurrencyReward);
     void OnLevelUpTweenEnded() { _levelUpFX->SetActive(true); }
     void OnShowReward();
 
@@ -34,5 +33,4 @@ private:
     engine::Ref<Menu::GetRewardPopup> _getRewardPop;
 
     int _hardCurrencyReward = 0;
-    int _softCurrencyPaid = 0;
 };

@@ -8,7 +8,6 @@
 #include "game/app/App.h"
 #include "game/content/items/ItemID.h"
 #include "game/content/items/LItemData.h"
-#include "game/content/profile/Profile.h"
 #include "game/content/rewards/RewardBoostInteractor.h"
 #include "game/delivery/audio/AudioManager.h"
 #include "game/hud/OptionalWidgets.h"
@@ -136,25 +135,20 @@ void WinMission::PrepareHeadshotBonus() {
 engine::Routine WinMission::WinSequence() {
     PrepareHeadshotBonus();
     const auto mission = LevelController::Instance();
-    // Every line shows what the profile pays for it, the running boost included, so that the lines add up to the
-    // total and the total to the coins received.
     const int reward = _missionRewards->SoftCurrency();
-    const int extra = UserSelf::Profile::BoostedSoft(reward) - reward;
-    const int headshots = UserSelf::Profile::BoostedSoft(mission->HeadshotsReward());
-    const int heartshots = UserSelf::Profile::BoostedSoft(mission->HeartshotsReward());
-    const int vip = UserSelf::Profile::BoostedSoft(mission->VIPWinReward());
-    _totalRewardNum = reward + extra + headshots + heartshots + vip;
+    const int extra = engine::TruncateToInt((App::SoftCurrencyRewardsMultiplier() - 1) * static_cast<float>(reward));
+    _totalRewardNum = CoinsBeforeBoost() + extra;
     const float lineSeconds = _labelAnimationTime + _waitBetweenAnimations;
 
     AWAIT(engine::Seconds(_waitBetweenAnimations));
     CountUp(_missionReward, reward, extra);
     AWAIT(engine::Seconds(lineSeconds));
-    CountUp(_headshotReward, headshots);
+    CountUp(_headshotReward, mission->HeadshotsReward());
     WriteIfSet(_headShotCount, fmt::format("{}x", mission->Headshots()));
     AWAIT(engine::Seconds(lineSeconds));
-    CountUp(_heartShotReward, heartshots);
+    CountUp(_heartShotReward, mission->HeartshotsReward());
     AWAIT(engine::Seconds(lineSeconds));
-    CountUp(App::HasVIP() ? _vipReward : _noVIPReward, vip);
+    CountUp(App::HasVIP() ? _vipReward : _noVIPReward, mission->VIPWinReward());
     AWAIT(engine::Seconds(lineSeconds));
     CountUp(_totalReward, _totalRewardNum);
     TopBarUI::SetLocked(false);

@@ -140,6 +140,7 @@ void CameraMovement::LookTo(engine::Ref<engine::SceneObject> target) {
 void CameraMovement::UpdateMovement() {
     const float realDelta = _clock.Step();
     if (_lookingTo) {
+        // An object destroyed since the turn began leaves the view where it is.
         if (!_lookTo) return;
         const engine::Quaternion facing = engine::LookRotation(_lookTo->Position() - Object().Position());
         return Object().SetRotation(engine::Lerp(Object().Rotation(), facing, realDelta * _lookToSpeed));
@@ -164,7 +165,7 @@ void CameraMovement::UpdateMovement() {
 }
 
 engine::Vector2 CameraMovement::TouchInput() {
-    if (_draggingTouchs.empty() || engine::Time::UnscaledDelta() <= 0) return {};
+    if (_draggingTouchs.empty()) return {};
     engine::Vector2 pixels;
     int fingers = 0;
     for (Drag& drag : _draggingTouchs) {
@@ -180,6 +181,8 @@ engine::Vector2 CameraMovement::TouchInput() {
         lastMousePos = mouse.position;
         ++fingers;
     }
+    // A frame that took no time would turn the view by an infinite angle.
+    if (engine::Time::UnscaledDelta() <= 0) return {};
     const engine::Vector2 heights = pixels / static_cast<float>(engine::Screen::Height() * std::max(fingers, 1));
     return Shaped(heights / (engine::Time::UnscaledDelta() * DragFrameRate)) * TouchSensivity();
 }

@@ -36,18 +36,27 @@ void PowerBullet::Begin() {
     shooter.GetSightControl()->SetShowHelper(true);
     shooter.GetSightControl()->UpdateSight();
     _markers.assign(std::max(0, _maxMarkerCount), nullptr);
+    MakeMissingMarkers();
+}
+
+void PowerBullet::MakeMissingMarkers() {
+    // A marker goes with whatever it was last attached to.
+    for (auto& marker : _markers) {
+        if (marker) continue;
+        marker = engine::Instantiate(_marker);
+        marker->SetActive(false);
+    }
 }
 
 void PowerBullet::Step() {
-    HideMarkers();
     const std::vector<HitInfo> hits = LevelController::Instance()->GetPlayer()->ShootTest();
+    MakeMissingMarkers();
+    HideMarkers();
     for (size_t i = 0; i < std::min(hits.size(), _markers.size()); ++i) {
         engine::Ref<engine::Collider> anchor = hits[i].hitable ? hits[i].collider : nullptr;
         if (hits[i].person) anchor = hits[i].person->HeadHitCollider();
         if (!anchor) continue;
 
-        // A marker goes with whatever it was last attached to.
-        if (!_markers[i]) _markers[i] = engine::Instantiate(_marker);
         const auto sphere = anchor.As<engine::SphereCollider>();
         _markers[i]->SetParent(&anchor->Object());
         _markers[i]->SetLocalPose({}, {}, engine::Vector3(sphere ? 2 * sphere->Radius() : 1));

@@ -9,14 +9,13 @@ class PowerBullet : public PowerupData {
 public:
     static void Reflect(engine::Type<PowerBullet>& type);
 
-    Powerups GetPowerupType() const override { return Powerups::Precision; }
-
 protected:
     void Begin() override;
     void Step() override;
     void Finish() override { HideMarkers(); }
 
 private:
+    void MakeMissingMarkers();
     void HideMarkers();
 
     float _headColliderScale = 0;

@@ -4,6 +4,9 @@
 #include "engine/widgets/text/Localization.h"
 #include "game/app/App.h"
 #include "game/content/profile/Profile.h"
+#include "game/mission/powerups/PowerBullet.h"
+#include "game/mission/powerups/SlowMotion.h"
+#include "game/mission/powerups/TargetHelper.h"
 
 namespace Player::Powerup {
 
@@ -13,9 +16,21 @@ void PowerupData::Reflect(engine::Type<PowerupData>& type) {
         .Field("_descriptionKey", &PowerupData::_descriptionKey);
 }
 
+const std::type_info* PowerupData::GetPowerupType(Powerups kind) {
+    switch (kind) {
+        case Powerups::Precision: return &typeid(PowerBullet);
+        case Powerups::Spotter: return &typeid(TargetHelper);
+        case Powerups::SlowMo: return &typeid(SlowMotion);
+        default: return nullptr;
+    }
+}
+
 engine::Ref<PowerupData> PowerupData::GetDataFromEnum(Powerups kind) {
+    const std::type_info* wanted = GetPowerupType(kind);
+    if (!wanted) return nullptr;
     for (const auto& powerup : App::User()->Inventory().OfType<PowerupData>()) {
-        if (powerup->GetPowerupType() == kind) return powerup;
+        const PowerupData& data = *powerup;
+        if (typeid(data) == *wanted) return powerup;
     }
     return nullptr;
 }

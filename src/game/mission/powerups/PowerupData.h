@@ -1,5 +1,7 @@
 #pragma once
 
+#include <typeinfo>
+
 #include "engine/scene/Component.h"
 #include "game/content/items/ItemData.h"
 #include "game/content/items/Powerups.h"
@@ -12,12 +14,13 @@ public:
     NESTED_ENUM(SaveTag, TutorialDone);
 
     static void Reflect(engine::Type<PowerupData>& type);
-    /// The player's item of that kind, if any.
+    /// The class of that kind; none for None.
+    static const std::type_info* GetPowerupType(Powerups kind);
+    /// The player's first item of exactly that class, if any.
     static engine::Ref<PowerupData> GetDataFromEnum(Powerups kind);
 
     engine::Event<> Activated;
 
-    virtual Powerups GetPowerupType() const = 0;
     /// Spends one and runs the effect on `parent`. Does nothing while it runs or when none is left.
     void Execute(engine::Component& parent);
     /// The same, free of charge.

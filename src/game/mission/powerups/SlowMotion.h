@@ -10,8 +10,6 @@ class SlowMotion : public PowerupData {
 public:
     static void Reflect(engine::Type<SlowMotion>& type);
 
-    Powerups GetPowerupType() const override { return Powerups::SlowMo; }
-
 protected:
     void Begin() override;
     void Step() override;

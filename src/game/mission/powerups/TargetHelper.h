@@ -14,8 +14,6 @@ class TargetHelper : public PowerupData {
 public:
     static void Reflect(engine::Type<TargetHelper>& type);
 
-    Powerups GetPowerupType() const override { return Powerups::Spotter; }
-
 protected:
     void Begin() override;
     void Step() override;

@@ -185,9 +185,12 @@ void SightControl::UpdateGradElements() {
     const LevelController& mission = *LevelController::Instance();
     const Layout layout{BaseDistanceValue(), BaseWindValue(), _weapon->UpgradedParams().Range(),
                         mission.UseBallistics(), mission.Wind() != 0};
-    if (std::exchange(_layout, layout) == layout) return;
-    if (layout.hasDrop && layout.baseDistance > 0) UpdateDistanceGradValues();
-    if (layout.hasWind && layout.baseWind > 0) UpdateWindGradValues();
+    if (std::exchange(_layout, layout) != layout) UpdateGradValues();
+}
+
+void SightControl::UpdateGradValues() {
+    if (_layout.hasDrop && _layout.baseDistance > 0) UpdateDistanceGradValues();
+    if (_layout.hasWind && _layout.baseWind > 0) UpdateWindGradValues();
 }
 
 void SightControl::UpdateDistanceGradValues() {

@@ -74,6 +74,8 @@ private:
     /// In the overlay's units.
     engine::Vector2 ImpactOffset() const;
     void UpdateGradElements();
+    /// The distance marks, then the wind marks, for the layout in force.
+    void UpdateGradValues();
     void UpdateDistanceGradValues();
     void UpdateWindGradValues();
     void UpdateHelper();

@@ -95,20 +95,29 @@ void CharacterShooter::ReplaceCrossHairPlaceholder() {
 }
 
 void CharacterShooter::OnFirstFrame() {
-    _powerupControl = GetComponent<Powerup::PowerupControl>();
-    App::User()->SelectedWeaponChanged.Add(this, &CharacterShooter::OnWeaponChanged);
-    _weaponData = LevelController::Instance()->PlayerWeapon();
-    if (!_weaponData) return engine::Log::Warning("You have no weapon ! Go Buy one now!");
-    StartRoutine(Equip());
+    StartRoutine(Start());
 }
 
-engine::Routine CharacterShooter::Equip() {
+engine::Routine CharacterShooter::Start() {
+    LevelController& mission = *LevelController::Instance();
+    _killCam = mission.GetKillCam();
+    _powerupControl = GetComponent<Powerup::PowerupControl>();
+    App::User()->SelectedWeaponChanged.Add(this, &CharacterShooter::OnWeaponChanged);
+    _weaponData = mission.PlayerWeapon();
+    if (!_weaponData) {
+        engine::Log::Warning("You have no weapon ! Go Buy one now!");
+        AWAIT(engine::NextFrame());
+        co_return;
+    }
     AWAIT(SetPlayerWeapon(_weaponData));
-    // A weapon that had to be downloaded may arrive after the start.
-    if (LevelController::Instance()->State() != LevelController::LevelState::Briefing) OnMissionStart();
-    EventManager::Instance()->NotifEvent.Add(this, [this](const EventManager::Event& event) {
-        if (event.eventType == EventManager::EventType::MissionStart) OnMissionStart();
-    });
+    EventManager::Instance()->NotifEvent.Add(this, &CharacterShooter::HandleEvent);
+    AWAIT(engine::EndOfFrame());
+    SetShowWeapon(false);
+
+    // The mission may have started while the weapon's content was downloaded, or in the frame that hid it.
+    if (LevelController::Instance()->State() == LevelController::LevelState::Briefing) co_return;
+    LevelController::Instance()->GetHUD()->ReloadPressed.Remove(this, &CharacterShooter::ReloadFromButton);
+    OnMissionStart();
 }
 
 engine::Routine CharacterShooter::SetPlayerWeapon(engine::Ref<WeaponData> weapon) {
@@ -142,6 +151,10 @@ engine::Routine CharacterShooter::ChangePlayerWeapon(engine::Ref<WeaponData> wea
     AWAIT(SetPlayerWeapon(weapon));
     if (LevelController::Instance()->IsSniping()) SetShowWeapon(true);
     if (_weaponAnimation) _weaponAnimation->SetTrigger("Carry");
+}
+
+void CharacterShooter::HandleEvent(const EventManager::Event& newEvent) {
+    if (newEvent.eventType == EventManager::EventType::MissionStart) OnMissionStart();
 }
 
 void CharacterShooter::OnMissionStart() {

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/scene/Component.h"
+#include "game/level/events/EventManager.h"
 #include "game/mission/weapon/HitInfo.h"
 
 namespace engine {
@@ -55,6 +56,9 @@ public:
     const std::vector<HitInfo>& LastHits() const { return _hits; }
     const engine::Ray& OffsetRay() const { return _offsetRay; }
 
+    /// Shows the weapon and wires the reload button when the mission starts.
+    void HandleEvent(const EventManager::Event& newEvent);
+
     /// Starts the tracers of the last shot, and the reactions when they arrive.
     void ShowFeedbacks(bool hasWantedPerson);
     void NotifyShot();
@@ -87,7 +91,7 @@ protected:
 
 private:
     void ReplaceCrossHairPlaceholder();
-    engine::Routine Equip();
+    engine::Routine Start();
     engine::Routine SetPlayerWeapon(engine::Ref<WeaponData> weapon);
     engine::Routine ChangePlayerWeapon(engine::Ref<WeaponData> weapon);
     void OnWeaponChanged(engine::Ref<WeaponData> oldWeapon, engine::Ref<WeaponData> selectedWeapon);

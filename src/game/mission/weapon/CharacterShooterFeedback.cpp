@@ -77,7 +77,7 @@ void CharacterShooter::ShowKillCam() {
     _weaponAnimation->Play("WeaponIdle");
     StartRoutine(_weapon->FireKillCam());
 
-    _killCam = LevelController::Instance()->GetKillCam();
+    if (!_killCam) _killCam = LevelController::Instance()->GetKillCam();
     _killCam->Finished.Add(this, &CharacterShooter::KillCamHit);
     _cameraMovement->GetCamera()->SetEnabled(false);
     _cameraMovement->GetComponent<engine::AudioListener>()->SetEnabled(false);

@@ -160,13 +160,7 @@ bool PowerupOffer::CanShowOffer() const {
 }
 
 const std::type_info* PowerupOffer::GetPowerupType(Player::Powerup::Powerups powerup) {
-    using Player::Powerup::Powerups;
-    switch (powerup) {
-        case Powerups::Precision: return &typeid(Player::Powerup::PowerBullet);
-        case Powerups::Spotter: return &typeid(Player::Powerup::TargetHelper);
-        case Powerups::SlowMo: return &typeid(Player::Powerup::SlowMotion);
-        default: return nullptr;
-    }
+    return Player::Powerup::PowerupData::GetPowerupType(powerup);
 }
 
 engine::Ref<Player::Powerup::PowerupData> PowerupOffer::GetPowerupOffer(LevelData& level) {

@@ -7,6 +7,7 @@ REGISTER_TYPE(RunawayPoint);
 
 void RunawayPoint::Reflect(engine::Type<RunawayPoint>& type) {
     type.Base<GroundPoint>().Field("_next", &RunawayPoint::_next).Field("_previous", &RunawayPoint::_previous);
+    type.Field("AlwaysShowGizmo", &RunawayPoint::AlwaysShowGizmo);
 }
 
 void RunawayPoint::SetNext(RunawayPoint* next) {

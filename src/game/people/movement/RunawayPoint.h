@@ -19,4 +19,6 @@ protected:
 private:
     engine::Ref<RunawayPoint> _next;
     engine::Ref<RunawayPoint> _previous;
+    /// How a scene editor draws the point; nothing here reads it.
+    bool AlwaysShowGizmo = true;
 };
