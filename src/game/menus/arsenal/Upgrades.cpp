@@ -81,6 +81,7 @@ void Upgrades::OnWake() {
 void Upgrades::OnEnable() {
     StopAllRoutines();
     _buyAreasParent->SetActive(true);
+    _showingBuyPanel = false;
     const auto weapon = App::User()->SelectedWeapon();
     _rifleView->ShowWeapon(weapon);
     UpdateBestPart();
@@ -175,6 +176,7 @@ void Upgrades::ShowDelivery(UpgradablePart& part) {
 
 void Upgrades::ShowNoPart() {
     _delayedBuyPanel.Stop();
+    _showingBuyPanel = false;
     _buyAreasParent->SetActive(false);
     _maxedOutPanel->SetActive(false);
     _currentLevelLabel->Object().Parent()->SetActive(false);
@@ -208,13 +210,15 @@ void Upgrades::UpdateBestPart() {
 }
 
 void Upgrades::ShowBuyPanel() {
-    if (_delayedBuyPanel.IsRunning() || _buyAreasParent->IsActiveSelf()) return;
+    if (_showingBuyPanel || _buyAreasParent->IsActiveSelf()) return;
     if (_currentBuyPanelDelay <= 0) return SlideBuyAreaIn();
+    _showingBuyPanel = true;
     _delayedBuyPanel = StartRoutine(ShowBuyPanelLater(std::exchange(_currentBuyPanelDelay, 0.0f)));
 }
 
 engine::Routine Upgrades::ShowBuyPanelLater(float seconds) {
     AWAIT(engine::Seconds(seconds));
+    _showingBuyPanel = false;
     // The player may have moved on to a part that has nothing to sell.
     if (_buyPanel->EnabledOptions() != BuyPanel::Options::None) SlideBuyAreaIn();
 }

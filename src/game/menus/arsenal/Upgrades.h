@@ -77,6 +77,8 @@ private:
     std::string _selectedPartName, _bestPartName;
     bool _showMissionRecommended = false;
     float _currentBuyPanelDelay = 0;
+    /// A delayed show of the buy area is pending.
+    bool _showingBuyPanel = false;
     engine::RoutineHandle _delayedBuyPanel, _silencerTutorial;
     bool beEnterByPVP = false;
 };
