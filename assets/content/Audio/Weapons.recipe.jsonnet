@@ -53,7 +53,6 @@ s.recipes({
   ReloadRocket: handling(0.8, [s.slide(350, 800, 0.4, 1.5), s.at(0.4, [s.click(800), s.metal(310, 0.08, 0.4)])]),
   ReloadCrossbow: handling(0.8, [[s.at(0.06 * i, s.click(1600 + 120 * i, 0.35)) for i in std.range(0, 7)], s.at(0.56, s.click(1400))]),
   Bolt: handling(0.75, [s.click(2400, 0.6), s.at(0.06, s.slide(2600, 1400, 0.14)), s.at(0.2, s.click(1600, 0.8)), s.at(0.3, s.slide(1400, 2800, 0.13)), s.at(0.44, s.click(2100))]),
-  DryFire: handling(0.15, s.click(3200)),
 
   // The bullet's flight under the kill camera.
   '子弹飞行': s.sound(3.2, s.level.sting, [
@@ -67,10 +66,5 @@ s.recipes({
   '瞄准吸气': s.sound(0.9, s.level.interface, s.noise([s.high(400)]) + s.swell(0.55, 0.8) { resonators: [s.band([[0, 1000], [0.8, 1500]], 4), s.band(2700, 5) { gain: 0.5 }] }),
   '瞄准结束呼气': s.sound(1.1, s.level.interface, s.noise([s.low(3000)]) + s.swell(0.12, 1.05) { resonators: [s.band([[0, 850], [1, 550]], 3), s.band(1400, 4) { gain: 0.5 }] }),
 
-  ImpactWall: s.sound(0.5, s.level.effect, [s.burst(0.018, [s.band(1700, 0.6)], 2), s.thump(240, 110, 0.02, 0.5), s.tone('crackle', 220, 0.3) + s.struck(0.1) { filters: [s.band(3200)] }]),
-  ImpactMetal: s.sound(0.8, s.level.effect, [s.burst(0.006, [s.high(2000)], 2), s.metal(780, 0.13), s.tone('sine', [[0, 3400], [0.4, 1300]], 0.15) + s.struck(0.12)]),
-  ImpactWood: s.sound(0.4, s.level.effect, [s.burst(0.03, [s.band(520, 4)], 6), s.burst(0.01, [s.band(2200)]), s.metal(240, 0.03, 0.5)]),
-  ImpactWater: s.sound(0.7, s.level.effect, [s.burst(0.1, [s.band([[0, 2600], [0.4, 900]])], 2), s.tone('sine', [[0, 260], [0.12, 700]], 0.4) + s.struck(0.04)]),
   Explosion: explosion(2),
-  ExplosionSmall: explosion(1),
 })

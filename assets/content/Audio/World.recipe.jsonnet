@@ -26,7 +26,6 @@ local cry(hz, length, mouth) =
     ],
   };
   [s.tone('saw', pitch) + shape { vibrato: [7, 0.025] }, s.tone('saw', pitch, 0.5) + shape { vibrato: [63, 0.07] }, s.noise([], 0.6) + shape];
-local scream(hz, length, mouth) = s.sound(length + 0.6, s.level.effect, cry(hz, length, mouth)) { echoes: [[0.19, 0.2]], reverb: [0.8, 0.4] };
 local beep(hz, length) = s.tone('square', hz) { length: length, filters: [s.low(hz * 3)] };
 
 s.recipes({
@@ -73,10 +72,8 @@ s.recipes({
   Wind: s.loop(8, s.level.ambience, [gusts(8, 300, 760), s.noise([s.low(140)])]),
   Waves: s.loop(8, s.level.ambience, [s.noise([s.low(1500)]) { pulse: [0.25, 1.5] }, s.noise([s.low(300)])]),
   Fire: s.loop(4, s.level.detail, [s.noise([s.low(380)], 2), s.tone('crackle', 35, 0.6) { filters: [s.band(2200)] }]),
-  Thunder: s.sound(4.5, s.level.sting, [s.burst(0.9, [s.low([[0, 900], [0.6, 220], [4, 90]])]) { envelope: [[0, 0], [0.1, 1]], drive: 4 }]) { reverb: [2.5, 0.6] },
 
   EngineCar: engine(62, 420),
-  EngineTruck: engine(40, 300),
   EngineBoat: engine(48, 620),
   Rotor: s.loop(2, s.level.effect, [
     s.noise([s.low(650)], 5) { pulse: [13, 4] },
@@ -86,17 +83,12 @@ s.recipes({
   ]),
   Train: s.loop(2.4, s.level.effect, [s.noise([s.low(260)], 3), s.noise([s.band(1300)], 0.25), [s.at(at, [s.click(620, 0.6), s.thump(120, 60, 0.04, 0.5)]) for at in [0.1, 0.27, 0.7, 0.87]]]),
   Crane: s.loop(2, s.level.detail, [s.tone('saw', 110) { filters: [s.band(600, 2)] }, s.tone('triangle', 440, 0.1), s.noise([s.band(1800, 3)], 0.4) { pulse: [8, 3] }]),
-  Horn: s.sound(0.9, s.level.effect, horn(0.55)) { reverb: [0.6, 0.3] },
   Crash: s.sound(1.6, s.level.shot, [s.drum(), s.burst(0.12, [s.band(1300, 0.5)]) { drive: 4 }, s.metal(190, 0.25, 0.4), s.at(0.1, s.tone('crackle', 160, 0.5) + s.struck(0.2) { filters: [s.band(4200, 3)] })]) { reverb: [0.9, 0.3] },
   Alarm: s.loop(1, s.level.effect, [s.at(0.5 * i, beep([880, 660][i], 0.48)) for i in [0, 1]]) { reverb: [0.6, 0.3] },
-  Siren: s.loop(3, s.level.effect, s.tone('triangle', [[0, 600], [1.5, 1200], [3, 600]])) { reverb: [0.8, 0.3] },
   Beep: s.sound(0.2, s.level.detail, beep(1046, 0.12)),
   BeepGo: s.sound(0.7, s.level.effect, beep(1568, 0.5)),
   SkeetThrow: s.sound(0.6, s.level.effect, [s.click(700), s.slide(600, 2400, 0.35, 1)]),
-  Shutter: s.sound(0.25, s.level.detail, [s.click(3000), s.at(0.08, s.click(2200))]),
 
-  ScreamMan2: scream(255, 0.6, 0.92),
-  ScreamWoman2: scream(860, 0.7, 1.3),
   CrowdPanic: s.sound(3.4, s.level.effect, [
     s.at(0.21 * i, if i % 2 == 0 then cry(250 + 13 * i, 0.7, 1) else cry(640 + 29 * i, 0.9, 1.25), 1 - 0.07 * i)
     for i in std.range(0, 9)

@@ -63,7 +63,7 @@ local hub = ui.window('Hub', ui.c('Menu.Hub', {
     ui.tile('Store', 'HubStore', 'IconCart', [call('OnClickToStore'), ui.call('Windows/Hub/Places/Row/Store', 'ButtonClicked')])
     .with(ui.c('StoreAnalytics', { _location: 'Hub' })),
   ])).bottomLeft(ui.margin - 6, ui.margin).with(ui.slideIn(0, -160)),
-  (import 'menus/offers.libsonnet').specialOffers.at(260, 185),
+  (import 'menus/offers.libsonnet').specialOffers.at(260, 205),
   ui.button('Missions', 'HubMissions', menus.goTo('Map'), size=[320, 88], icon='IconCrosshair')
   .bottomRight(ui.margin, ui.margin).with(ui.slideIn(360, 0)).key('Return').add(guideFromLeft('GoHint', 320)),
 ]);

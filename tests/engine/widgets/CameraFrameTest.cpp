@@ -73,6 +73,35 @@ TEST_F(WidgetTest, AnAreaEndsBelowTheElementThatItKeepsClearOfWhileThatIsShown) 
     }
 }
 
+TEST_F(WidgetTest, AnAreaStartsAboveItsFloorWhileThatIsShown) {
+    const Ref<SceneObject> eye = Spawn(R"({"name": "Eye", "components": [{"$type": "Camera"}]})");
+    const Ref<SceneObject> lowEye = Spawn(R"({"name": "LowEye", "components": [{"$type": "Camera"}]})");
+    // The second area's floor lies below it, and leaves it as it is.
+    Build(R"({"name": "Area", "components": [
+               {"$type": "Widget", "anchors": {"left": [0, 0], "right": [1, -300], "bottom": [0, 100], "top": [1, -100]}},
+               {"$type": "CameraFrame", "floor": "Tiles"}]},
+             {"name": "Tiles", "components": [
+               {"$type": "Widget", "anchors": {"left": [1, -500], "right": [1, 0], "bottom": [0, 120], "top": [0, 250]}}]},
+             {"name": "OverLow", "components": [
+               {"$type": "Widget", "anchors": {"left": [0, 0], "right": [1, 0], "bottom": [0, 100], "top": [1, -100]}},
+               {"$type": "CameraFrame", "floor": "Low"}]},
+             {"name": "Low", "components": [
+               {"$type": "Widget", "anchors": {"left": [0, 0], "right": [1, 0], "bottom": [0, 0], "top": [0, 60]}}]})");
+    Get<CameraFrame>("Area").SetCamera(eye->GetComponent<Camera>());
+    Get<CameraFrame>("OverLow").SetCamera(lowEye->GetComponent<Camera>());
+    const float height = Screen::Size().y;
+    for (const bool shown : {true, false}) {
+        Named("Tiles").SetActive(shown);
+        RunFrames();
+        const Rect pixels = eye->GetComponent<Camera>()->PixelRect();
+        EXPECT_NEAR(pixels.y, shown ? 250 : 100, 1) << shown;
+        EXPECT_NEAR(pixels.y + pixels.height, height - 100, 1) << shown;
+    }
+    const Rect low = lowEye->GetComponent<Camera>()->PixelRect();
+    EXPECT_NEAR(low.y, 100, 1);
+    EXPECT_NEAR(low.y + low.height, height - 100, 1);
+}
+
 TEST(CameraFrameFit, WidensOnlyForAnAreaNarrowerThanTheFraming) {
     EXPECT_FLOAT_EQ(CameraFrame::FittedFieldOfView(30, 16.0f / 9, 2.4f), 30);
     EXPECT_FLOAT_EQ(CameraFrame::FittedFieldOfView(30, 2, 2), 30);

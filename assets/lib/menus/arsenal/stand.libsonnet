@@ -89,6 +89,8 @@ local press(down) = s.call('Showcase/Stand', 'OnPress', down);
           framedAspect: FramedAspect,
           // The upgrades that a mission asks for, shown over the room's top edge.
           clearOf: 'Windows/WeaponInfo/Demands',
+          // The hub's gifts, which reach in under the stand's rim from the right.
+          floor: 'Windows/Hub/Gifts',
         }),
       ]),
     ]),

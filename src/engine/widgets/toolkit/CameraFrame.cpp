@@ -18,7 +18,8 @@ void CameraFrame::Reflect(Type<CameraFrame>& type) {
     type.Field("camera", &CameraFrame::_camera)
         .Field("fieldOfView", &CameraFrame::_fieldOfView)
         .Field("framedAspect", &CameraFrame::_framedAspect)
-        .Field("clearOf", &CameraFrame::_clearOf);
+        .Field("clearOf", &CameraFrame::_clearOf)
+        .Field("floor", &CameraFrame::_floor);
 }
 
 float CameraFrame::FittedFieldOfView(float fieldOfView, float framedAspect, float aspect) {
@@ -34,6 +35,12 @@ void CameraFrame::OnLateFrame() {
     if (_clearOf && _clearOf->Object().IsActiveInHierarchy()) {
         const Rect above = root->ToScreen(_clearOf->Object())(_clearOf->LocalRect());
         area.height = std::min(area.height, above.y - area.y);
+    }
+    if (_floor && _floor->Object().IsActiveInHierarchy()) {
+        const Rect below = root->ToScreen(_floor->Object())(_floor->LocalRect());
+        const float top = std::max(area.y, below.y + below.height);
+        area.height -= top - area.y;
+        area.y = top;
     }
     const Vector2 screen = Screen::Size();
     if (area.width < 1 || area.height < 1 || screen.x < 1 || screen.y < 1) return;

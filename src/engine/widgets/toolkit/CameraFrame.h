@@ -31,6 +31,8 @@ private:
     float _framedAspect = 16.0f / 9.0f;
     /// While it is shown, the area ends below this element, so that nothing is drawn under it.
     Ref<Element> _clearOf;
+    /// While it is shown, the area starts above this element, so that what was framed stands clear of it.
+    Ref<Element> _floor;
 };
 
 }  // namespace engine
