@@ -400,6 +400,32 @@ TEST_F(MissionScreensTest, APowerupLessonFreezesTheMissionUntilTheFreeUse) {
     EXPECT_TRUE(spotter->TutorialDone());
 }
 
+TEST_F(MissionScreensTest, ALessonAnsweredUnderThePauseLeavesTheMissionPausedUntilResumed) {
+    StartGame();
+    Brief();
+    Spawn(R"({"name": "Lesson", "components": [{"$type": "Player.Powerup.PowerupTutorial", "_powerupDataId": "Spotter",
+        "_forceUsePowerup": false}]})");
+    RunFrames(2);
+    PressBack();
+    RunSeconds(1);
+    ASSERT_TRUE(IsShown("Popups/Dialog"));
+    // The HUD pauses under the dialog; the pause screen leaves the back key to the dialog while it is open.
+    PressBack();
+    EXPECT_EQ(Screen(), "Paused");
+    PressBack();
+    EXPECT_EQ(Screen(), "Paused");
+    EXPECT_TRUE(IsShown("Popups/Dialog"));
+    CloseDialog();
+    // The lesson puts back the time it found, but the pause holds.
+    EXPECT_EQ(Screen(), "Paused");
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    RunSeconds(1);
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    PressBack();
+    EXPECT_EQ(Screen(), "HUD");
+    EXPECT_EQ(engine::Time::Scale(), 1);
+}
+
 TEST_F(MissionScreensTest, TheWantedLessonShowsThePhotoHintAndThenTheTargetHint) {
     StartGame();
     Brief();

@@ -204,6 +204,19 @@ TEST_F(StoreWindows, ABannerSellsAtItsDiscountAndGivesOnlySoundExtras) {
     EXPECT_FALSE(IsShown("Popups/GiftConfirmation"));
 }
 
+TEST_F(StoreWindows, AClaimIsRecordedAndTheOfferClearedEvenThoughTheBannersOwnActionClosesIt) {
+    // The claim runs on the banner, and its answer gives the item and dismisses the banner before the claim is noted.
+    const int diamonds = User().HardCurrency();
+    AcceptBanner(fmt::format(R"("Action": "GiveItem", "Item": {{"ID": "{0}", "Amount": 7}})",
+                             User().HardCurrencyData()->UniqueId()));
+    EXPECT_EQ(User().HardCurrency(), diamonds + 7);
+    EXPECT_FALSE(IsShown("Popups/Banner"));
+    EXPECT_FALSE(App::GetRemoteOffer()->DownloadedBanner());
+    const auto status = App::GetRemoteOffer()->FindStatusByID("spring");
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(status->Claimed);
+}
+
 TEST_F(StoreWindows, AThanksFollowsEveryWayThatTheConfigurationNamesAlsoForAPart) {
     Menu::BuyPanel::Config& config = RemoteConfig::GetMutable<Menu::BuyPanel::Config>("BuyPanel");
     config.ConfirmOptions = Menu::BuyPanel::Options::None;
