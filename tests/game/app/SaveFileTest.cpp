@@ -1,4 +1,5 @@
-#include <sstream>
+#include <fstream>
+#include <tuple>
 
 #include "game/app/App.h"
 #include "game/app/save/SaveDocument.h"
@@ -65,18 +66,34 @@ TEST_F(SaveFile, OnlyThePresenceOfAKeyCountsAndTheSmallFormsReadBack) {
     const std::string plain = Game(1).ToFileBytes(std::nullopt);
     EXPECT_TRUE(SaveDocument::FromFileBytes(plain, std::nullopt));
     EXPECT_EQ(SaveDocument::FromFileBytes(plain, kKey)->Version(), 9527);
-    std::stringstream stream;
-    ASSERT_TRUE(Game(4).SaveToBinary(stream, "one key"));
-    EXPECT_EQ(stream.str(), Game(4).ToFileBytes("one key"));
-    std::istringstream keyedStream(stream.str());
-    EXPECT_FALSE(SaveDocument::LoadFromBinary(keyedStream, std::nullopt));
-    std::istringstream plainStream(plain);
-    EXPECT_EQ(SaveDocument::LoadFromBinary(plainStream, std::nullopt)->Root(), Game(1).Root());
 
     EXPECT_EQ(SaveObject::FromBase64String(Game(3).Root().ToBase64String()), SaveValue(Game(3).Root()));
     EXPECT_TRUE(SaveObject::FromBase64String("").IsNone());
     EXPECT_EQ(SaveObject::FromCompressedBase64String("H4sIAAAA").Entries().Count(), 0u);
     EXPECT_TRUE(SaveObject::FromCompressedBase64String("H4sIAAAA").IsObject());
+}
+
+TEST_F(SaveFile, TheStreamFormsCloseTheFileTheyWereGivenAndLeaveItsSettingsAlone) {
+    const std::string keyedPath = path + "-keyed.bin", plainPath = path + "-plain.bin";
+    for (const auto& [file, key, generation] : {std::tuple{keyedPath, kKey, 4}, {plainPath, SaveDocument::Key{}, 1}}) {
+        std::ofstream out(file, std::ios::binary);
+        ASSERT_TRUE(Game(generation).SaveToBinary(out, key));
+        EXPECT_FALSE(out.is_open());
+        EXPECT_EQ(out.exceptions(), std::ios::goodbit);
+    }
+
+    std::ifstream keyed(keyedPath, std::ios::binary);
+    EXPECT_FALSE(SaveDocument::LoadFromBinary(keyed, std::nullopt));
+    EXPECT_TRUE(keyed.is_open()) << "only a read of the body closes the file";
+    std::ifstream keyedWithAKey(keyedPath, std::ios::binary);
+    EXPECT_EQ(SaveDocument::LoadFromBinary(keyedWithAKey, "another key")->Root(), Game(4).Root());
+    EXPECT_FALSE(keyedWithAKey.is_open());
+    std::ifstream plain(plainPath, std::ios::binary);
+    EXPECT_EQ(SaveDocument::LoadFromBinary(plain, std::nullopt)->Root(), Game(1).Root());
+    EXPECT_FALSE(plain.is_open());
+
+    std::ofstream unwritable;
+    EXPECT_THROW(Game(1).SaveToBinary(unwritable, kKey), std::ios_base::failure) << "a failure reaches the caller";
 }
 
 TEST_F(SaveFile, AFailureOrAPowerCutAtAnyStepLeavesTheOldOrTheNewGame) {
