@@ -234,6 +234,17 @@ TEST_F(Application, AnOlderPlaceWinsOnlyWithAHigherPlayerLevel) {
     EXPECT_EQ(services.files.ReadAll(older), level15);
 }
 
+TEST_F(Application, WhereTheSaveFolderIsTheEnginesOwnTheMainSaveIsCountedAsBothCandidates) {
+    Launch();
+    ASSERT_EQ(App::SaveFilePath(), App::TraditionalFilePath());
+    User().SetXPLevel(7);
+    ASSERT_TRUE(App::SaveGame());
+    CrashAndLaunch();
+    EXPECT_EQ(User().XPLevel(), 7);
+    EXPECT_TRUE(Logged("LoadGame: non-null docs: 2"));
+    EXPECT_TRUE(Logged("LoadGame: Player Level docs: 7, 7"));
+}
+
 TEST_F(Application, OnlyTheDomesticAndroidEditionLoadsTheAndroidVariantOfAMissionScene) {
     SetForEveryLaunch("NormalLevelData._missionInfo.beSceneByAndroid=true");
     for (const auto& [edition, suffix] : {std::pair{"IOS", ""}, {"国内Android", "_AD"}, {"国内android_投放", ""}}) {
@@ -278,6 +289,15 @@ TEST_F(Application, ARestartLeavesTheArenaOneTurnOfTheWeek) {
         TimeDataManager::weekAction.Remove(turn);
         EXPECT_FALSE(TimeDataManager::weekAction.Contains(turn));
     }
+}
+
+TEST_F(Application, TheServerClockGoingAwayMakesNoArenaManagerAnew) {
+    Launch();
+    PVPDataManager::DestorySingleton();
+    RunFrames(1);
+    ASSERT_FALSE(engine::FindComponent<PVPDataManager>());
+    engine::DestroyNow(TimeDataManager::Instance().Get());
+    EXPECT_FALSE(engine::FindComponent<PVPDataManager>());
 }
 
 TEST_F(Application, ADamagedSaveGivesThePreviousOneAndIsKeptAside) {
@@ -562,19 +582,38 @@ TEST_F(Foundations, AManagerIsMadeOnceAndRefusesATwin) {
     EXPECT_EQ(Lighthouse::Instance(), first);
 }
 
-engine::Routine AnswerInASecond(engine::Callback<int> yield) {
+engine::Routine AnswerAfterAFrameAndASecond(Framework::Coroutine<int>::Yield yield, std::shared_ptr<bool> ranOn) {
+    AWAIT(engine::NextFrame());
     AWAIT(engine::Seconds(1));
-    yield(42);
+    AWAIT(yield(42));
+    *ranOn = true;
+}
+
+engine::Routine EndWithoutAnAnswer(Framework::Coroutine<int>::Yield) {
+    AWAIT(engine::NextFrame());
 }
 
 TEST_F(Foundations, ATypedRoutineYieldsItsResultOrThrowsItsCancellation) {
-    Framework::Coroutine<int> finished(*Lighthouse::Instance(), AnswerInASecond);
-    Framework::Coroutine<int> cancelled(*Lighthouse::Instance(), AnswerInASecond);
+    using Answer = Framework::Coroutine<int>;
+    const auto ranOn = std::make_shared<bool>(false);
+    const auto answer = [ranOn](Answer::Yield yield) { return AnswerAfterAFrameAndASecond(yield, ranOn); };
+    Answer finished(*Lighthouse::Instance(), answer);
+    Answer cancelled(*Lighthouse::Instance(), answer);
+    Answer empty(*Lighthouse::Instance(), EndWithoutAnAnswer);
     EXPECT_FALSE(finished.IsDone());
     cancelled.Cancel();
     RunSeconds(2);
     EXPECT_EQ(finished.Value(), 42);
-    EXPECT_THROW(cancelled.Value(), Framework::Coroutine<int>::Cancelled);
+    EXPECT_FALSE(*ranOn) << "the routine goes no further than its result";
+    EXPECT_THROW(cancelled.Value(), Answer::Cancelled);
+
+    ASSERT_TRUE(empty.IsDone());
+    EXPECT_THROW(empty.Value(), std::logic_error);
+    empty.Cancel();
+    EXPECT_TRUE(empty.IsCancelled());
+    EXPECT_THROW(empty.Value(), Answer::Cancelled);
+    finished.Cancel();
+    EXPECT_EQ(finished.Value(), 42) << "a result, once there, stays";
 }
 
 }  // namespace life_cycle_test

@@ -55,8 +55,9 @@ void TimeDataManager::OnWake() {
 }
 
 void TimeDataManager::OnDestroy() {
-    // The arena's manager lasts through a restart of the game, whose new manager adds these again.
-    if (const auto arena = PVPDataManager::Instance()) {
+    // The arena's manager lasts through a restart of the game, whose new manager adds these again. It is not made
+    // anew for this.
+    if (const auto arena = PVPDataManager::Existing()) {
         weekAction.Remove(arena, &PVPDataManager::ResetDataByWeek);
         weekAction.Remove(arena, &PVPDataManager::ClearScoreAction);
     }
