@@ -554,6 +554,27 @@ TEST_F(Application, ABannersIdStaysOneSegmentOfThePath) {
     EXPECT_THAT(services.web.queries, testing::IsEmpty());
 }
 
+TEST_F(Application, AClaimMarksTheBannerOnOfferWhenTheAnswerComes) {
+    Launch();
+    RemoteOffer& client = *App::GetRemoteOffer();
+    services.web.Answer("claim", "Success");
+    for (const bool anotherCame : {false, true}) {
+        SCOPED_TRACE(anotherCame);
+        client.SetDownloadedBanner(RemoteOffer::Decode(R"({"id": "first"})"));
+        const auto first = client.DownloadedBanner();
+        std::optional<bool> answer;
+        client.StartRoutine(client.SendOfferResult(true, {engine::NoOwner, [&](bool sent) { answer = sent; }}));
+        client.ClearBanner();
+        if (anotherCame) client.SetDownloadedBanner(RemoteOffer::Decode(R"({"id": "second"})"));
+        const auto second = client.DownloadedBanner();
+        ASSERT_TRUE(RunUntil([&] { return answer.has_value(); }));
+        EXPECT_TRUE(*answer);
+        EXPECT_FALSE(first->Status->Claimed);
+        EXPECT_EQ(second && second->Status->Claimed, anotherCame);
+        EXPECT_FALSE(client.HasBannerDownloaded());
+    }
+}
+
 TEST(OAuthSigner, SignsTheExampleOfTheStandard) {
     const OAuthSigner signer{"dpf43f3p2l4k3l03", "kd94hf93k423kf44", "nnch734d00sl2jdk", "pfkkdhi9sl3r4s00"};
     EXPECT_THAT(signer.Header("GET", "http://photos.example.net/photos",
