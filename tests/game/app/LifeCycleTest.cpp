@@ -300,6 +300,36 @@ TEST_F(Application, TheServerClockGoingAwayMakesNoArenaManagerAnew) {
     EXPECT_FALSE(engine::FindComponent<PVPDataManager>());
 }
 
+TEST_F(Application, TheServerClockRollsOverOnceAndCountsADayOfPlayWhenItIsSet) {
+    Launch();
+    std::vector<std::string> raised;
+    const auto days0 = TimeDataManager::dayAction, weeks0 = TimeDataManager::weekAction;
+    const auto months0 = TimeDataManager::monthAction;
+    for (auto& [event, name] : {std::pair{&TimeDataManager::dayAction, "day"},
+                                {&TimeDataManager::monthAction, "month"},
+                                {&TimeDataManager::weekAction, "week"}}) {
+        event->Add(engine::NoOwner, [&raised, name = std::string(name)] { raised.push_back(name); });
+    }
+    TimeDataManager& clock = *TimeDataManager::Instance();
+    const int days = TimeDataManager::GetTotalGameDay();
+    clock.SetNowTime(engine::DateTime(2031, 8, 16, 23, 59, 58));
+    EXPECT_THAT(raised, testing::ElementsAre("day", "month", "week"));
+    EXPECT_EQ(TimeDataManager::GetTotalGameDay(), days + 1);
+
+    raised.clear();
+    RunSeconds(3);
+    EXPECT_THAT(raised, testing::ElementsAre("day", "week")) << "Saturday to Sunday";
+    EXPECT_EQ(TimeDataManager::GetTotalGameDay(), days + 1) << "counted when the clock is set";
+    EXPECT_GT(clock.TodayTotalGameTime(), 2.5f);
+
+    clock.SetNowTime(engine::DateTime(2031, 8, 19, 8, 0, 0));
+    EXPECT_EQ(TimeDataManager::GetTotalGameDay(), days + 2);
+    EXPECT_LT(clock.TodayTotalGameTime(), 0.5f);
+    TimeDataManager::dayAction = days0;
+    TimeDataManager::weekAction = weeks0;
+    TimeDataManager::monthAction = months0;
+}
+
 TEST_F(Application, ADamagedSaveGivesThePreviousOneAndIsKeptAside) {
     Launch();
     SaveWithCoins(1);
