@@ -80,7 +80,10 @@ const App::Config& App::GetConfig() {
     return RemoteConfig::Get<Config>("App");
 }
 
+const App::LevelsConfig App::LevelsConfig::Default{};
+
 const App::LevelsConfig& App::GetLevelsConfig() {
+    if (!Instance() || !GetRemoteConfig()) return LevelsConfig::Default;
     return RemoteConfig::Get<LevelsConfig>("LevelsConfig");
 }
 
