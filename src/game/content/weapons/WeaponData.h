@@ -26,6 +26,8 @@ public:
     using Params = WeaponParams;
     using IParams = WeaponParams;
     using PartPrefab = WeaponPartPrefab;
+    /// Its one kind is the part model entry itself.
+    using IPartPrefab = WeaponPartPrefab;
     using UpgradablePart = ::UpgradablePart;
     using UpgradesLevels = ::UpgradesLevels;
     using BestUpgradeComparer = ::BestUpgradeComparer;
