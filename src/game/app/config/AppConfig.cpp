@@ -83,8 +83,7 @@ const App::Config& App::GetConfig() {
 const App::LevelsConfig App::LevelsConfig::Default{};
 
 const App::LevelsConfig& App::GetLevelsConfig() {
-    if (!Instance() || !GetRemoteConfig()) return LevelsConfig::Default;
-    return RemoteConfig::Get<LevelsConfig>("LevelsConfig");
+    return RemoteConfig::GetOrDefault<LevelsConfig>("LevelsConfig");
 }
 
 int App::GetABTestRandomGroup(ABTest test) {

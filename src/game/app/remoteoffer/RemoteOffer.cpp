@@ -67,8 +67,7 @@ void RemoteOffer::RemoteOfferConfig::Reflect(engine::Type<RemoteOfferConfig>& ty
 const RemoteOffer::RemoteOfferConfig RemoteOffer::RemoteOfferConfig::Default{};
 
 const RemoteOffer::RemoteOfferConfig& RemoteOffer::Config() {
-    if (!App::Instance() || !App::GetRemoteConfig()) return RemoteOfferConfig::Default;
-    return RemoteConfig::Get<RemoteOfferConfig>("RemoteOffer");
+    return RemoteConfig::GetOrDefault<RemoteOfferConfig>("RemoteOffer");
 }
 
 std::shared_ptr<BannerDescriptor> RemoteOffer::Decode(const std::string& json) {

@@ -40,6 +40,9 @@ public:
     struct WeaponAvailabilityConfig {
         static void Reflect(engine::Type<WeaponAvailabilityConfig>& type);
 
+        /// The record that stands in while there is no configuration to read.
+        static const WeaponAvailabilityConfig Default;
+
         std::vector<std::string> AvailableKeys{""};
     };
 

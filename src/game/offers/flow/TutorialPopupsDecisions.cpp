@@ -33,7 +33,7 @@ bool Aggressive() {
 }
 
 int GrindFlowType() {
-    return RemoteConfig::Get<TutorialPopups::MenuFlowConfig>("MenuFlow").GrindFlowType;
+    return RemoteConfig::GetOrDefault<TutorialPopups::MenuFlowConfig>("MenuFlow").GrindFlowType;
 }
 
 UserSelf::Profile& User() {
