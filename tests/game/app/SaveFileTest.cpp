@@ -1,4 +1,5 @@
 #include <fstream>
+#include <iterator>
 #include <tuple>
 
 #include "game/app/App.h"
@@ -81,6 +82,9 @@ TEST_F(SaveFile, TheStreamFormsCloseTheFileTheyWereGivenAndLeaveItsSettingsAlone
         EXPECT_FALSE(out.is_open());
         EXPECT_EQ(out.exceptions(), std::ios::goodbit);
     }
+
+    std::ifstream written(keyedPath, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), Game(4).ToFileBytes(kKey));
 
     std::ifstream keyed(keyedPath, std::ios::binary);
     EXPECT_FALSE(SaveDocument::LoadFromBinary(keyed, std::nullopt));
