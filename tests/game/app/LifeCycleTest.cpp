@@ -633,6 +633,42 @@ TEST_F(Foundations, AManagerIsMadeOnceAndRefusesATwin) {
     EXPECT_EQ(Lighthouse::Instance(), first);
 }
 
+/// Counts the instances alive, which must not outlast the world that made them.
+struct LateArrival : TSingleton<LateArrival> {
+    static inline int alive = 0;
+    LateArrival() { ++alive; }
+    ~LateArrival() override { --alive; }
+};
+REGISTER_TYPE(LateArrival);
+
+struct LateGuest : Framework::AutoCreateSingleton<LateGuest> {
+    static inline int alive = 0;
+    LateGuest() { ++alive; }
+    ~LateGuest() override { --alive; }
+};
+REGISTER_TYPE(LateGuest);
+
+/// Asks for singletons in its destroy step, as a manager letting go of another does when the game closes.
+struct AsksOnTheWayOut : engine::Component {
+    static inline std::vector<std::string> answered;
+    void OnDestroy() override {
+        answered = {LateArrival::Instance() ? "arrival" : "-", LateGuest::Instance() ? "guest" : "-",
+                    Lighthouse::Instance() ? "lighthouse" : "-"};
+    }
+};
+REGISTER_TYPE(AsksOnTheWayOut);
+
+TEST_F(Foundations, SingletonsMadeWhileTheWorldGoesGoWithItAndATypeThatHasQuitMakesNoMore) {
+    ASSERT_TRUE(Lighthouse::Instance());
+    Make<AsksOnTheWayOut>("Asker");
+    RestartWorld();
+    EXPECT_THAT(AsksOnTheWayOut::answered, testing::ElementsAre("arrival", "guest", "-"));
+    EXPECT_EQ(LateArrival::alive, 0);
+    EXPECT_EQ(LateGuest::alive, 0);
+    EXPECT_TRUE(Lighthouse::Instance()) << "a new run starts afresh";
+    EXPECT_TRUE(LateArrival::Instance());
+}
+
 engine::Routine AnswerAfterAFrameAndASecond(Framework::Coroutine<int>::Yield yield, std::shared_ptr<bool> ranOn) {
     AWAIT(engine::NextFrame());
     AWAIT(engine::Seconds(1));
