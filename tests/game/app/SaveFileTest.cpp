@@ -1,5 +1,6 @@
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <tuple>
 
 #include "game/app/App.h"
@@ -179,6 +180,48 @@ TEST_F(SaveFile, ValuesThatMakeNoSenseReadAsTheirDefaults) {
     EXPECT_EQ(SaveValue("5").ToInt(), 0);
     EXPECT_EQ(SaveValue(-2.9).ToInt(), -2);
     EXPECT_EQ(SaveValue(1e30).ToInt(), std::numeric_limits<int>::max());
+}
+
+TEST(SaveTree, ReadsEveryKindForgivinglyAndNamesAKeyByItsEnumerator) {
+    // value, then what it reads as: truth, 32-bit and 64-bit integer, float, text
+    const std::vector<std::tuple<SaveValue, bool, int, std::int64_t, float, std::string>> cases{
+        {SaveValue(7), false, 7, 7, 7.0f, ""},
+        {SaveValue(2.9), false, 2, 2, 2.9f, ""},
+        {SaveValue(-2.9), false, -2, -2, -2.9f, ""},
+        {SaveValue(std::int64_t{1} << 40), false, std::numeric_limits<int>::max(), std::int64_t{1} << 40,
+         static_cast<float>(std::int64_t{1} << 40), ""},
+        {SaveValue("true"), false, 0, 0, 0.0f, "true"},
+        {SaveValue("5"), false, 0, 0, 0.0f, "5"},
+        {SaveValue(true), true, 0, 0, 0.0f, ""},
+        {SaveValue(), false, 0, 0, 0.0f, ""},
+        {SaveValue(SaveObject()), false, 0, 0, 0.0f, ""},
+    };
+    for (const auto& [value, truth, integer, longInteger, single, text] : cases) {
+        SCOPED_TRACE(static_cast<int>(value.GetSaveValueType()));
+        EXPECT_EQ(value.ToBool(), truth);
+        EXPECT_EQ(value.ToInt(), integer);
+        EXPECT_EQ(value.ToLong(), longInteger);
+        EXPECT_FLOAT_EQ(value.ToFloat(), single);
+        EXPECT_EQ(value.ToText(), text);
+    }
+
+    for (const int type : {0, 6}) EXPECT_TRUE(SaveValue::Instantiate(static_cast<SaveValueType>(type)).IsNone());
+    EXPECT_EQ(SaveValue::Instantiate(SaveValueType::String), SaveValue(""));
+    EXPECT_EQ(SaveValue::Instantiate(SaveValueType::Number), SaveValue(0));
+
+    SaveObject root;
+    root.Set(App::SaveTag::UserProfile, 1);
+    root.Set("UserProfile", 2);
+    root.Set(static_cast<App::SaveTag>(4711), 3);
+    EXPECT_EQ(root.Count(), 2u);
+    EXPECT_EQ(root[App::SaveTag::UserProfile].ToInt(), 2);
+    EXPECT_EQ(root["4711"].ToInt(), 3) << "a value without a name is keyed by its number";
+
+    SaveArray gaps;
+    gaps.Add(SaveValue());
+    EXPECT_EQ(gaps.Count(), 1u);
+    EXPECT_TRUE(gaps.begin()->IsNone());
+    EXPECT_THROW(std::ignore = gaps[1], std::out_of_range);
 }
 
 TEST_F(SaveFile, KeysAreSpelledOnceKeepTheirPlaceAndLoseTheirPadding) {
