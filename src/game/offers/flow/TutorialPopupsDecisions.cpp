@@ -244,7 +244,8 @@ void TutorialPopups::ResetMissionsScreen() {
                        FirstRegion().SpecialLevels().IsAllCompleted();
     for (const auto& pin : _mapPVPPins) {
         if (!pin) continue;
-        pin->Object().SetActive(arena);
+        // Shown, never hidden here: one that the arena's announcement showed stays for the visit.
+        if (arena) pin->Object().SetActive(true);
         pin->SetTutorialTip(false);
     }
 }
