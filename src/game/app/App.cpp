@@ -186,6 +186,7 @@ void App::Resume() {
 
 void App::OnApplicationQuit() {
     if (_userProfile) SaveGame();
+    AppBase::OnApplicationQuit();
 }
 
 void App::OnDestroy() {

@@ -88,7 +88,7 @@ std::string AppBase::BuildNumber() {
 }
 
 std::string AppBase::LastRunBuildNumber() {
-    return Instance()->_lastRunBuildNumber;
+    return Instance()->GetLastRunBuildNumber();
 }
 
 std::string AppBase::PreviousBuildNumber() {
@@ -108,7 +108,7 @@ engine::Ref<engine::SceneObject> AppBase::LoadingIndicator() {
 }
 
 bool AppBase::ExtraLoading() {
-    return Instance()->_extraLoading;
+    return Instance()->GetExtraLoading();
 }
 
 void AppBase::SetExtraLoading(bool loading) {
@@ -228,10 +228,14 @@ engine::Routine AppBase::DelayFadeFromBlack() {
 
 void AppBase::Quit(bool fadeOut) {
     if (fadeOut && GetScreenOverlay()) {
-        Instance()->StartRoutine(Instance()->DoQuitFade());
+        Instance()->QuitFade();
     } else {
         engine::World::Current().RequestQuit();
     }
+}
+
+void AppBase::QuitFade() {
+    StartRoutine(DoQuitFade());
 }
 
 engine::Routine AppBase::DoQuitFade() {

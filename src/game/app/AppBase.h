@@ -49,6 +49,9 @@ public:
     /// A note for others that someone is still loading; the loader does not read it.
     static bool ExtraLoading();
     static void SetExtraLoading(bool loading);
+    /// The plain reads behind the static forms.
+    bool GetExtraLoading() const { return _extraLoading; }
+    const std::string& GetLastRunBuildNumber() const { return _lastRunBuildNumber; }
 
     /// From the start of a change until its scene has loaded.
     static bool ChangingScene();
@@ -61,6 +64,8 @@ public:
     /// The scene bundle that the cached manifest lists the scene in; empty for none.
     static std::string FindBundleName(const std::string& sceneName);
     static void Quit(bool fadeOut);
+    /// Fades to black, then ends the application.
+    void QuitFade();
 
     /// Only marks the shaders as warmed up: the device compiles each program on its first draw.
     void WarmupShaders() { _shadersWarmedup = true; }

@@ -46,13 +46,13 @@ int PlayerLevelOf(const std::optional<SaveDocument>& document) {
     return App::GetPlayerLevel(document ? &document->Root() : nullptr);
 }
 
-/// An older location wins only with a strictly higher level; among equals, the earliest.
+/// An older location wins only with a strictly higher level; among equals, the earliest. One that is the save folder
+/// itself (the desktop's) reads the main save again, which never wins over it.
 std::optional<SaveDocument> BestDocument(std::optional<SaveDocument> best) {
     std::vector<int> levels;
     if (best) levels.push_back(PlayerLevelOf(best));
     for (const std::string& path :
          {App::InternalFilePath(), App::ExternalFilePath(), App::TraditionalFilePath(), App::NoMountFilePath()}) {
-        if (path == App::SaveFilePath()) continue;
         std::optional<SaveDocument> older = App::GetDocumentFromPath(path);
         if (older) levels.push_back(PlayerLevelOf(older));
         if (PlayerLevelOf(older) > PlayerLevelOf(best)) best = std::move(older);

@@ -43,8 +43,8 @@ void AppSettings::LoadSettings() {
     _invertedYaxis = LoadSetting(kInvertedAxisKey, false);
 }
 
-void AppSettings::UpdateAudioListener() {
-    engine::Audio::SetPaused(App::IsAudioMuted() || !AudioEnabled());
+void AppSettings::UpdateAudioEnabled() const {
+    engine::Audio::SetPaused(App::IsAudioMuted() || !_audioEnabled);
 }
 
 void AppSettings::UpdateMusicEnabled() {

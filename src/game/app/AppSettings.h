@@ -4,17 +4,23 @@
 class AppSettings {
 public:
     // Kept in the save's custom preferences. The three setters save the game.
-    static bool AudioEnabled() { return OwnSettings()._audioEnabled; }
+    static bool AudioEnabled() { return OwnSettings().GetAudioEnabled(); }
     static void SetAudioEnabled(bool enabled);
-    static bool MusicEnabled() { return OwnSettings()._musicEnabled; }
+    static bool MusicEnabled() { return OwnSettings().GetMusicEnabled(); }
     static void SetMusicEnabled(bool enabled);
-    static bool InvertYAxis() { return OwnSettings()._invertedYaxis; }
+    static bool InvertYAxis() { return OwnSettings().GetInvertYAxis(); }
     static void SetInvertYAxis(bool inverted);
     /// Kept in the preferences, and off whenever the publisher's layer does not allow it.
     static bool KillEffectEnabled();
     static void SetKillEffectEnabled(bool enabled);
     /// Sound is paused while it is off or muted.
-    static void UpdateAudioListener();
+    static void UpdateAudioListener() { OwnSettings().UpdateAudioEnabled(); }
+    void UpdateAudioEnabled() const;
+    // What the properties above read, on the object itself. C++ has no instance setter beside a static one of the
+    // same name: the static setters are both.
+    bool GetAudioEnabled() const { return _audioEnabled; }
+    bool GetMusicEnabled() const { return _musicEnabled; }
+    bool GetInvertYAxis() const { return _invertedYaxis; }
 
     static bool NotifyNewVersion() { return OwnSettings()._notifyNewVersion; }
     static void SetNotifyNewVersion(bool value) { OwnSettings()._notifyNewVersion = value; }
@@ -24,6 +30,7 @@ public:
     static void SetNotifyStoreDeliver(bool value) { OwnSettings()._notifyStoreDeliver = value; }
     static bool NotifyDailyBonus() { return OwnSettings()._notifyDailyBonus; }
     static void SetNotifyDailyBonus(bool value) { OwnSettings()._notifyDailyBonus = value; }
+    static bool GetNotifyDailyBonus() { return NotifyDailyBonus(); }
 
     // Flags in the preferences. The two daily ones are cleared on each new day.
     static bool IsGameing();

@@ -22,42 +22,62 @@ public:
     static bool IsIPad() { return false; }
 
     // Set on the template.
-    static bool DisableBallistics() { return OwnSwitches()._disableBallistic; }
+    static bool DisableBallistics() { return OwnSwitches().DisableBallisticInternal(); }
     static void SetDisableBallistics(bool value) { OwnSwitches()._disableBallistic = value; }
-    static bool UsePowerups() { return OwnSwitches()._usePowerups; }
+    static bool UsePowerups() { return OwnSwitches().UsePowerupsInternal(); }
     static void SetUsePowerups(bool value) { OwnSwitches()._usePowerups = value; }
-    static bool DynamicDifficultyEnabled() { return OwnSwitches()._dynamicDifficulty; }
+    static bool DynamicDifficultyEnabled() { return OwnSwitches().DynamicDifficultyEnabledInternal(); }
     static void SetDynamicDifficultyEnabled(bool value) { OwnSwitches()._dynamicDifficulty = value; }
-    static bool ComebackGiftsEnabled() { return OwnSwitches()._comebackGifts; }
+    static bool ComebackGiftsEnabled() { return OwnSwitches().ComebackGiftsEnabledInternal(); }
     static void SetComebackGiftsEnabled(bool value) { OwnSwitches()._comebackGifts = value; }
-    static bool NewRegion1Ending() { return OwnSwitches()._newRegion1Ending; }
+    static bool NewRegion1Ending() { return OwnSwitches().NewRegion1EndingInternal(); }
     static void SetNewRegion1Ending(bool value) { OwnSwitches()._newRegion1Ending = value; }
-    static bool UseNewWeaponCost() { return OwnSwitches()._useNewWeaponCosts; }
+    static bool UseNewWeaponCost() { return OwnSwitches().UseNewWeaponCostInternal(); }
     static void SetUseNewWeaponCost(bool value) { OwnSwitches()._useNewWeaponCosts = value; }
-    static bool UseNewUpgradeCost() { return OwnSwitches()._useNewWeaponUpgradeCosts; }
+    static bool UseNewUpgradeCost() { return OwnSwitches().UseNewUpgradeCostInternal(); }
     static void SetUseNewUpgradeCost(bool value) { OwnSwitches()._useNewWeaponUpgradeCosts = value; }
     static bool SuperiorTierWeaponsOnlyBuyableWithHard() {
-        return OwnSwitches()._superiorTierWeaponsOnlyBuyableWithHard;
+        return OwnSwitches().SuperiorTierWeaponsOnlyBuyableWithHardInternal();
     }
     static void SetSuperiorTierWeaponsOnlyBuyableWithHard(bool value) {
         OwnSwitches()._superiorTierWeaponsOnlyBuyableWithHard = value;
     }
-    static bool UseNewRepetitionReward() { return OwnSwitches()._useNewRepetitionReward; }
+    static bool UseNewRepetitionReward() { return OwnSwitches().UseNewRepetitionRewardInternal(); }
     static void SetUseNewRepetitionReward(bool value) { OwnSwitches()._useNewRepetitionReward = value; }
-    static bool UseRepetitionNoRequired() { return OwnSwitches()._useNewRepetitionRequirement; }
+    static bool UseRepetitionNoRequired() { return OwnSwitches().UseRepetitionNoRequiredInternal(); }
     static void SetUseRepetitionNoRequired(bool value) { OwnSwitches()._useNewRepetitionRequirement = value; }
-    static bool MostWantedEnabled() { return OwnSwitches()._mostWantedEnabled; }
+    static bool MostWantedEnabled() { return OwnSwitches().MostWantedEnabledInternal(); }
     static void SetMostWantedEnabled(bool value) { OwnSwitches()._mostWantedEnabled = value; }
-    static bool MonthlyCardsEnabled() { return OwnSwitches()._monthlyCardsEnabled; }
+    static bool MonthlyCardsEnabled() { return OwnSwitches().MonthlyCardsEnabledInternal(); }
     static void SetMonthlyCardsEnabled(bool value) { OwnSwitches()._monthlyCardsEnabled = value; }
-    static bool KeepV1Store() { return OwnSwitches()._keepV1Store; }
+    static bool KeepV1Store() { return OwnSwitches().KeepV1StoreInternal(); }
     static void SetKeepV1Store(bool value) { OwnSwitches()._keepV1Store = value; }
-    static bool BuyUpgradesWithHardCurrencyEnabled() { return OwnSwitches()._buyUpgradesWithHard; }
+    static bool BuyUpgradesWithHardCurrencyEnabled() {
+        return OwnSwitches().BuyUpgradesWithHardCurrencyEnabledInternal();
+    }
     static void SetBuyUpgradesWithHardCurrencyEnabled(bool value) { OwnSwitches()._buyUpgradesWithHard = value; }
-    static ABTestHex IAPPricingGroup() { return OwnSwitches()._iapPricingGroup; }
+    static ABTestHex IAPPricingGroup() { return OwnSwitches().IapPricingGroupInternal(); }
     static void SetIAPPricingGroup(ABTestHex value) { OwnSwitches()._iapPricingGroup = value; }
-    static int InterstitialConfigIndex() { return OwnSwitches()._interstitialConfigIndex; }
+    static int InterstitialConfigIndex() { return OwnSwitches().InterstitialConfigIndexInternal(); }
     static void SetInterstitialConfigIndex(int value) { OwnSwitches()._interstitialConfigIndex = value; }
+
+    // What the properties above read, on the object itself.
+    bool DisableBallisticInternal() const { return _disableBallistic; }
+    bool UsePowerupsInternal() const { return _usePowerups; }
+    bool DynamicDifficultyEnabledInternal() const { return _dynamicDifficulty; }
+    bool ComebackGiftsEnabledInternal() const { return _comebackGifts; }
+    bool NewRegion1EndingInternal() const { return _newRegion1Ending; }
+    bool UseNewWeaponCostInternal() const { return _useNewWeaponCosts; }
+    bool UseNewUpgradeCostInternal() const { return _useNewWeaponUpgradeCosts; }
+    bool SuperiorTierWeaponsOnlyBuyableWithHardInternal() const { return _superiorTierWeaponsOnlyBuyableWithHard; }
+    bool UseNewRepetitionRewardInternal() const { return _useNewRepetitionReward; }
+    bool UseRepetitionNoRequiredInternal() const { return _useNewRepetitionRequirement; }
+    bool MostWantedEnabledInternal() const { return _mostWantedEnabled; }
+    bool MonthlyCardsEnabledInternal() const { return _monthlyCardsEnabled; }
+    bool KeepV1StoreInternal() const { return _keepV1Store; }
+    bool BuyUpgradesWithHardCurrencyEnabledInternal() const { return _buyUpgradesWithHard; }
+    ABTestHex IapPricingGroupInternal() const { return _iapPricingGroup; }
+    int InterstitialConfigIndexInternal() const { return _interstitialConfigIndex; }
 
 protected:
     bool _disableBallistic = false;

@@ -45,8 +45,10 @@ void FixedWeaponOffers::Config::Reflect(engine::Type<Config>& type) {
     type.Field("Weapons", &Config::Weapons).Field("MinDiscount", &Config::MinDiscount);
 }
 
+const FixedWeaponOffers::Config FixedWeaponOffers::Config::Default{};
+
 const FixedWeaponOffers::Config& FixedWeaponOffers::GetConfig() {
-    return RemoteConfig::Get<Config>("FixedWeaponOffers");
+    return RemoteConfig::GetOrDefault<Config>("FixedWeaponOffers");
 }
 
 std::optional<FixedWeaponOffers::Card> FixedWeaponOffers::GetFixedWeaponOffer(int softAmount, int hardAmount) {
@@ -104,9 +106,10 @@ Framework::SaveValue FixedWeaponOffers::Save(const Framework::SaveDocument&) {
     return object;
 }
 
+const OneTimeOffer::OneTimeOffersConfig OneTimeOffer::OneTimeOffersConfig::Default{};
+
 const OneTimeOffer::OneTimeOffersConfig& OneTimeOffer::Config() {
-    static const OneTimeOffersConfig defaults;
-    return defaults;
+    return OneTimeOffersConfig::Default;
 }
 
 int OneTimeOffer::CurrentPlayCountRequirement() const {

@@ -29,6 +29,8 @@ public:
         };
 
         static void Reflect(engine::Type<Config>& type);
+        /// The record that stands in while there is no configuration to read.
+        static const Config Default;
 
         std::vector<FixedWeaponConfig> Weapons{{"412ab9ec", 70}, {"d1f1caf7", 80}, {"412ab9ec", 82}};
         int MinDiscount = 50;
@@ -65,6 +67,9 @@ public:
                 CanShowOffer, CurrentMaxPlayCount, LastSessionTime);
 
     struct OneTimeOffersConfig {
+        /// The record this offer runs on.
+        static const OneTimeOffersConfig Default;
+
         bool Enabled = true;
         std::vector<int> Discounts{50, 60, 70, 80};
         std::vector<int> DiscountsWithMoney{10, 15, 20};

@@ -20,8 +20,10 @@ void VideoBonus::VideoBonusConfig::Reflect(engine::Type<VideoBonusConfig>& type)
         .Field("HardOnlyRegion", &C::HardOnlyRegion);
 }
 
+const VideoBonus::VideoBonusConfig VideoBonus::VideoBonusConfig::Default{};
+
 const VideoBonus::VideoBonusConfig& VideoBonus::Config() {
-    return RemoteConfig::Get<VideoBonusConfig>("VideoBonus");
+    return RemoteConfig::GetOrDefault<VideoBonusConfig>("VideoBonus");
 }
 
 int VideoBonus::MaxPlayCount() const {

@@ -17,6 +17,8 @@ public:
 
     struct VideoBonusConfig {
         static void Reflect(engine::Type<VideoBonusConfig>& type);
+        /// The record that stands in while there is no configuration to read.
+        static const VideoBonusConfig Default;
 
         bool Enabled = true;
         int LevelNumberToStartCount = 15;

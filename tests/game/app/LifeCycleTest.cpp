@@ -234,6 +234,17 @@ TEST_F(Application, AnOlderPlaceWinsOnlyWithAHigherPlayerLevel) {
     EXPECT_EQ(services.files.ReadAll(older), level15);
 }
 
+TEST_F(Application, WhereTheSaveFolderIsTheEnginesOwnTheMainSaveIsCountedAsBothCandidates) {
+    Launch();
+    ASSERT_EQ(App::SaveFilePath(), App::TraditionalFilePath());
+    User().SetXPLevel(7);
+    ASSERT_TRUE(App::SaveGame());
+    CrashAndLaunch();
+    EXPECT_EQ(User().XPLevel(), 7);
+    EXPECT_TRUE(Logged("LoadGame: non-null docs: 2"));
+    EXPECT_TRUE(Logged("LoadGame: Player Level docs: 7, 7"));
+}
+
 TEST_F(Application, OnlyTheDomesticAndroidEditionLoadsTheAndroidVariantOfAMissionScene) {
     SetForEveryLaunch("NormalLevelData._missionInfo.beSceneByAndroid=true");
     for (const auto& [edition, suffix] : {std::pair{"IOS", ""}, {"国内Android", "_AD"}, {"国内android_投放", ""}}) {
@@ -278,6 +289,45 @@ TEST_F(Application, ARestartLeavesTheArenaOneTurnOfTheWeek) {
         TimeDataManager::weekAction.Remove(turn);
         EXPECT_FALSE(TimeDataManager::weekAction.Contains(turn));
     }
+}
+
+TEST_F(Application, TheServerClockGoingAwayMakesNoArenaManagerAnew) {
+    Launch();
+    PVPDataManager::DestorySingleton();
+    RunFrames(1);
+    ASSERT_FALSE(engine::FindComponent<PVPDataManager>());
+    engine::DestroyNow(TimeDataManager::Instance().Get());
+    EXPECT_FALSE(engine::FindComponent<PVPDataManager>());
+}
+
+TEST_F(Application, TheServerClockRollsOverOnceAndCountsADayOfPlayWhenItIsSet) {
+    Launch();
+    std::vector<std::string> raised;
+    const auto days0 = TimeDataManager::dayAction, weeks0 = TimeDataManager::weekAction;
+    const auto months0 = TimeDataManager::monthAction;
+    for (auto& [event, name] : {std::pair{&TimeDataManager::dayAction, "day"},
+                                {&TimeDataManager::monthAction, "month"},
+                                {&TimeDataManager::weekAction, "week"}}) {
+        event->Add(engine::NoOwner, [&raised, name = std::string(name)] { raised.push_back(name); });
+    }
+    TimeDataManager& clock = *TimeDataManager::Instance();
+    const int days = TimeDataManager::GetTotalGameDay();
+    clock.SetNowTime(engine::DateTime(2031, 8, 16, 23, 59, 58));
+    EXPECT_THAT(raised, testing::ElementsAre("day", "month", "week"));
+    EXPECT_EQ(TimeDataManager::GetTotalGameDay(), days + 1);
+
+    raised.clear();
+    RunSeconds(3);
+    EXPECT_THAT(raised, testing::ElementsAre("day", "week")) << "Saturday to Sunday";
+    EXPECT_EQ(TimeDataManager::GetTotalGameDay(), days + 1) << "counted when the clock is set";
+    EXPECT_GT(clock.TodayTotalGameTime(), 2.5f);
+
+    clock.SetNowTime(engine::DateTime(2031, 8, 19, 8, 0, 0));
+    EXPECT_EQ(TimeDataManager::GetTotalGameDay(), days + 2);
+    EXPECT_LT(clock.TodayTotalGameTime(), 0.5f);
+    TimeDataManager::dayAction = days0;
+    TimeDataManager::weekAction = weeks0;
+    TimeDataManager::monthAction = months0;
 }
 
 TEST_F(Application, ADamagedSaveGivesThePreviousOneAndIsKeptAside) {
@@ -534,6 +584,27 @@ TEST_F(Application, ABannersIdStaysOneSegmentOfThePath) {
     EXPECT_THAT(services.web.queries, testing::IsEmpty());
 }
 
+TEST_F(Application, AClaimMarksTheBannerOnOfferWhenTheAnswerComes) {
+    Launch();
+    RemoteOffer& client = *App::GetRemoteOffer();
+    services.web.Answer("claim", "Success");
+    for (const bool anotherCame : {false, true}) {
+        SCOPED_TRACE(anotherCame);
+        client.SetDownloadedBanner(RemoteOffer::Decode(R"({"id": "first"})"));
+        const auto first = client.DownloadedBanner();
+        std::optional<bool> answer;
+        client.StartRoutine(client.SendOfferResult(true, {engine::NoOwner, [&](bool sent) { answer = sent; }}));
+        client.ClearBanner();
+        if (anotherCame) client.SetDownloadedBanner(RemoteOffer::Decode(R"({"id": "second"})"));
+        const auto second = client.DownloadedBanner();
+        ASSERT_TRUE(RunUntil([&] { return answer.has_value(); }));
+        EXPECT_TRUE(*answer);
+        EXPECT_FALSE(first->Status->Claimed);
+        EXPECT_EQ(second && second->Status->Claimed, anotherCame);
+        EXPECT_FALSE(client.HasBannerDownloaded());
+    }
+}
+
 TEST(OAuthSigner, SignsTheExampleOfTheStandard) {
     const OAuthSigner signer{"dpf43f3p2l4k3l03", "kd94hf93k423kf44", "nnch734d00sl2jdk", "pfkkdhi9sl3r4s00"};
     EXPECT_THAT(signer.Header("GET", "http://photos.example.net/photos",
@@ -562,19 +633,74 @@ TEST_F(Foundations, AManagerIsMadeOnceAndRefusesATwin) {
     EXPECT_EQ(Lighthouse::Instance(), first);
 }
 
-engine::Routine AnswerInASecond(engine::Callback<int> yield) {
+/// Counts the instances alive, which must not outlast the world that made them.
+struct LateArrival : TSingleton<LateArrival> {
+    static inline int alive = 0;
+    LateArrival() { ++alive; }
+    ~LateArrival() override { --alive; }
+};
+REGISTER_TYPE(LateArrival);
+
+struct LateGuest : Framework::AutoCreateSingleton<LateGuest> {
+    static inline int alive = 0;
+    LateGuest() { ++alive; }
+    ~LateGuest() override { --alive; }
+};
+REGISTER_TYPE(LateGuest);
+
+/// Asks for singletons in its destroy step, as a manager letting go of another does when the game closes.
+struct AsksOnTheWayOut : engine::Component {
+    static inline std::vector<std::string> answered;
+    void OnDestroy() override {
+        answered = {LateArrival::Instance() ? "arrival" : "-", LateGuest::Instance() ? "guest" : "-",
+                    Lighthouse::Instance() ? "lighthouse" : "-"};
+    }
+};
+REGISTER_TYPE(AsksOnTheWayOut);
+
+TEST_F(Foundations, SingletonsMadeWhileTheWorldGoesGoWithItAndATypeThatHasQuitMakesNoMore) {
+    ASSERT_TRUE(Lighthouse::Instance());
+    Make<AsksOnTheWayOut>("Asker");
+    RestartWorld();
+    EXPECT_THAT(AsksOnTheWayOut::answered, testing::ElementsAre("arrival", "guest", "-"));
+    EXPECT_EQ(LateArrival::alive, 0);
+    EXPECT_EQ(LateGuest::alive, 0);
+    EXPECT_TRUE(Lighthouse::Instance()) << "a new run starts afresh";
+    EXPECT_TRUE(LateArrival::Instance());
+}
+
+engine::Routine AnswerAfterAFrameAndASecond(Framework::Coroutine<int>::Yield yield, std::shared_ptr<bool> ranOn) {
+    AWAIT(engine::NextFrame());
     AWAIT(engine::Seconds(1));
-    yield(42);
+    AWAIT(yield(42));
+    *ranOn = true;
+}
+
+engine::Routine EndWithoutAnAnswer(Framework::Coroutine<int>::Yield) {
+    AWAIT(engine::NextFrame());
 }
 
 TEST_F(Foundations, ATypedRoutineYieldsItsResultOrThrowsItsCancellation) {
-    Framework::Coroutine<int> finished(*Lighthouse::Instance(), AnswerInASecond);
-    Framework::Coroutine<int> cancelled(*Lighthouse::Instance(), AnswerInASecond);
+    using Answer = Framework::Coroutine<int>;
+    const auto ranOn = std::make_shared<bool>(false);
+    const auto answer = [ranOn](Answer::Yield yield) { return AnswerAfterAFrameAndASecond(yield, ranOn); };
+    Answer finished(*Lighthouse::Instance(), answer);
+    Answer cancelled(*Lighthouse::Instance(), answer);
+    Answer empty(*Lighthouse::Instance(), EndWithoutAnAnswer);
     EXPECT_FALSE(finished.IsDone());
     cancelled.Cancel();
     RunSeconds(2);
     EXPECT_EQ(finished.Value(), 42);
-    EXPECT_THROW(cancelled.Value(), Framework::Coroutine<int>::Cancelled);
+    EXPECT_FALSE(*ranOn) << "the routine goes no further than its result";
+    EXPECT_THROW(cancelled.Value(), Answer::Cancelled);
+
+    ASSERT_TRUE(empty.IsDone());
+    EXPECT_THROW(empty.Value(), std::logic_error);
+    empty.Cancel();
+    EXPECT_TRUE(empty.IsCancelled());
+    EXPECT_THROW(empty.Value(), Answer::Cancelled);
+    finished.Cancel();
+    EXPECT_EQ(finished.Value(), 42) << "a result, once there, stays";
 }
 
 }  // namespace life_cycle_test

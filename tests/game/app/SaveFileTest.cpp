@@ -1,4 +1,7 @@
-#include <sstream>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <tuple>
 
 #include "game/app/App.h"
 #include "game/app/save/SaveDocument.h"
@@ -65,18 +68,37 @@ TEST_F(SaveFile, OnlyThePresenceOfAKeyCountsAndTheSmallFormsReadBack) {
     const std::string plain = Game(1).ToFileBytes(std::nullopt);
     EXPECT_TRUE(SaveDocument::FromFileBytes(plain, std::nullopt));
     EXPECT_EQ(SaveDocument::FromFileBytes(plain, kKey)->Version(), 9527);
-    std::stringstream stream;
-    ASSERT_TRUE(Game(4).SaveToBinary(stream, "one key"));
-    EXPECT_EQ(stream.str(), Game(4).ToFileBytes("one key"));
-    std::istringstream keyedStream(stream.str());
-    EXPECT_FALSE(SaveDocument::LoadFromBinary(keyedStream, std::nullopt));
-    std::istringstream plainStream(plain);
-    EXPECT_EQ(SaveDocument::LoadFromBinary(plainStream, std::nullopt)->Root(), Game(1).Root());
 
     EXPECT_EQ(SaveObject::FromBase64String(Game(3).Root().ToBase64String()), SaveValue(Game(3).Root()));
     EXPECT_TRUE(SaveObject::FromBase64String("").IsNone());
     EXPECT_EQ(SaveObject::FromCompressedBase64String("H4sIAAAA").Entries().Count(), 0u);
     EXPECT_TRUE(SaveObject::FromCompressedBase64String("H4sIAAAA").IsObject());
+}
+
+TEST_F(SaveFile, TheStreamFormsCloseTheFileTheyWereGivenAndLeaveItsSettingsAlone) {
+    const std::string keyedPath = path + "-keyed.bin", plainPath = path + "-plain.bin";
+    for (const auto& [file, key, generation] : {std::tuple{keyedPath, kKey, 4}, {plainPath, SaveDocument::Key{}, 1}}) {
+        std::ofstream out(file, std::ios::binary);
+        ASSERT_TRUE(Game(generation).SaveToBinary(out, key));
+        EXPECT_FALSE(out.is_open());
+        EXPECT_EQ(out.exceptions(), std::ios::goodbit);
+    }
+
+    std::ifstream written(keyedPath, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), Game(4).ToFileBytes(kKey));
+
+    std::ifstream keyed(keyedPath, std::ios::binary);
+    EXPECT_FALSE(SaveDocument::LoadFromBinary(keyed, std::nullopt));
+    EXPECT_TRUE(keyed.is_open()) << "only a read of the body closes the file";
+    std::ifstream keyedWithAKey(keyedPath, std::ios::binary);
+    EXPECT_EQ(SaveDocument::LoadFromBinary(keyedWithAKey, "another key")->Root(), Game(4).Root());
+    EXPECT_FALSE(keyedWithAKey.is_open());
+    std::ifstream plain(plainPath, std::ios::binary);
+    EXPECT_EQ(SaveDocument::LoadFromBinary(plain, std::nullopt)->Root(), Game(1).Root());
+    EXPECT_FALSE(plain.is_open());
+
+    std::ofstream unwritable;
+    EXPECT_THROW(Game(1).SaveToBinary(unwritable, kKey), std::ios_base::failure) << "a failure reaches the caller";
 }
 
 TEST_F(SaveFile, AFailureOrAPowerCutAtAnyStepLeavesTheOldOrTheNewGame) {
@@ -158,6 +180,48 @@ TEST_F(SaveFile, ValuesThatMakeNoSenseReadAsTheirDefaults) {
     EXPECT_EQ(SaveValue("5").ToInt(), 0);
     EXPECT_EQ(SaveValue(-2.9).ToInt(), -2);
     EXPECT_EQ(SaveValue(1e30).ToInt(), std::numeric_limits<int>::max());
+}
+
+TEST(SaveTree, ReadsEveryKindForgivinglyAndNamesAKeyByItsEnumerator) {
+    // value, then what it reads as: truth, 32-bit and 64-bit integer, float, text
+    const std::vector<std::tuple<SaveValue, bool, int, std::int64_t, float, std::string>> cases{
+        {SaveValue(7), false, 7, 7, 7.0f, ""},
+        {SaveValue(2.9), false, 2, 2, 2.9f, ""},
+        {SaveValue(-2.9), false, -2, -2, -2.9f, ""},
+        {SaveValue(std::int64_t{1} << 40), false, std::numeric_limits<int>::max(), std::int64_t{1} << 40,
+         static_cast<float>(std::int64_t{1} << 40), ""},
+        {SaveValue("true"), false, 0, 0, 0.0f, "true"},
+        {SaveValue("5"), false, 0, 0, 0.0f, "5"},
+        {SaveValue(true), true, 0, 0, 0.0f, ""},
+        {SaveValue(), false, 0, 0, 0.0f, ""},
+        {SaveValue(SaveObject()), false, 0, 0, 0.0f, ""},
+    };
+    for (const auto& [value, truth, integer, longInteger, single, text] : cases) {
+        SCOPED_TRACE(static_cast<int>(value.GetSaveValueType()));
+        EXPECT_EQ(value.ToBool(), truth);
+        EXPECT_EQ(value.ToInt(), integer);
+        EXPECT_EQ(value.ToLong(), longInteger);
+        EXPECT_FLOAT_EQ(value.ToFloat(), single);
+        EXPECT_EQ(value.ToText(), text);
+    }
+
+    for (const int type : {0, 6}) EXPECT_TRUE(SaveValue::Instantiate(static_cast<SaveValueType>(type)).IsNone());
+    EXPECT_EQ(SaveValue::Instantiate(SaveValueType::String), SaveValue(""));
+    EXPECT_EQ(SaveValue::Instantiate(SaveValueType::Number), SaveValue(0));
+
+    SaveObject root;
+    root.Set(App::SaveTag::UserProfile, 1);
+    root.Set("UserProfile", 2);
+    root.Set(static_cast<App::SaveTag>(4711), 3);
+    EXPECT_EQ(root.Count(), 2u);
+    EXPECT_EQ(root[App::SaveTag::UserProfile].ToInt(), 2);
+    EXPECT_EQ(root["4711"].ToInt(), 3) << "a value without a name is keyed by its number";
+
+    SaveArray gaps;
+    gaps.Add(SaveValue());
+    EXPECT_EQ(gaps.Count(), 1u);
+    EXPECT_TRUE(gaps.begin()->IsNone());
+    EXPECT_THROW(std::ignore = gaps[1], std::out_of_range);
 }
 
 TEST_F(SaveFile, KeysAreSpelledOnceKeepTheirPlaceAndLoseTheirPadding) {

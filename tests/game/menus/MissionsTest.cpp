@@ -172,7 +172,7 @@ TEST_F(Missions, EveryCityHasAPinOfEachKindAndTheMenuFlowHasItsMostWantedPin) {
         has("MostWanted", std::type_identity<Menu::MapMissionPinMostWanted>());
     }
     EXPECT_EQ(playable, static_cast<int>(User().Regions().Count()) - 1);
-    EXPECT_EQ(root->GetComponent<Menu::TutorialPopups>()->MostWantedPins.size(), pages.size());
+    EXPECT_EQ(root->GetComponent<Menu::TutorialPopups>()->InvestigationPins().size(), pages.size());
 }
 
 TEST_F(Missions, TheCanvasBrowserTakesTheCityOfACentredCardAndRedrawsOnlyWhenRegionChangeIsSwitched) {

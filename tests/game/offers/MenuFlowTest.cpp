@@ -169,6 +169,15 @@ TEST_F(MenuFlow, TheArenaIsAnnouncedFromTheSixthSpecialOperation) {
     EXPECT_TRUE(DialogSays("DialogPVPUnlock"));
     EXPECT_TRUE(App::beTutorialMapPVP);
     EXPECT_TRUE(IsShown("Windows/Missions/Map/Arena/Tip"));
+
+    // Back on the map in the same visit, a notice stops the decision before the announcement: the pin stays.
+    CloseDialog();
+    GoTo("Hub");
+    User().SetSpecOpsNotify(false);
+    GoTo("Map");
+    EXPECT_TRUE(DialogSays("DialogSpecOpsTutorial")) << DialogTitle();
+    EXPECT_TRUE(IsShown("Windows/Missions/Map/Arena"));
+    EXPECT_FALSE(IsShown("Windows/Missions/Map/Arena/Tip"));
 }
 
 TEST_F(MenuFlow, TheSpecialOperationLastWonIsCelebratedOnceWhenAsked) {

@@ -48,6 +48,13 @@ TEST_F(Pushes, TheYearTurnsTheDayToo) {
     Push().SetWeaponPushDialog(0, 5, Type::Normal);
     Launch(TimeSpan::FromHours(6));
     EXPECT_EQ(Push().WeaponPushDialogTimes(), 0);
+
+    // A reset stored in a later year counts by its day of the year alone.
+    Push().SetWeaponPushDialog(0, 6, Type::Normal);
+    UPlayerUtils::Save("PushControl_DataTime",
+                       engine::DateTime(2029, 1, 5, 8, 0, 0, engine::DateTimeKind::Utc).ToRoundTripString());
+    Launch(TimeSpan::FromDays(40));
+    EXPECT_EQ(Push().WeaponPushDialogTimes(), 0);
 }
 
 TEST_F(Pushes, TheWinOfferNeedsProgressAndStopsAfterFourADay) {

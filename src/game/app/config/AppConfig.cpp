@@ -80,8 +80,10 @@ const App::Config& App::GetConfig() {
     return RemoteConfig::Get<Config>("App");
 }
 
+const App::LevelsConfig App::LevelsConfig::Default{};
+
 const App::LevelsConfig& App::GetLevelsConfig() {
-    return RemoteConfig::Get<LevelsConfig>("LevelsConfig");
+    return RemoteConfig::GetOrDefault<LevelsConfig>("LevelsConfig");
 }
 
 int App::GetABTestRandomGroup(ABTest test) {

@@ -36,5 +36,8 @@ struct App::Config {
 struct App::LevelsConfig {
     static void Reflect(engine::Type<LevelsConfig>& type);
 
+    /// The record that stands in while there is no configuration to read.
+    static const LevelsConfig Default;
+
     bool SpecialLevelsRequireSniper = false;
 };

@@ -31,6 +31,17 @@ public:
     static const T& Get(const std::string& section) {
         return GetMutable<T>(section);
     }
+    /// As Get, but the record's own `T::Default` while there is no configuration to read.
+    template <class T>
+    static const T& GetOrDefault(const std::string& section) {
+        return Current() ? Get<T>(section) : T::Default;
+    }
+    /// As GetMutable, but a copy of `T::Default` while there is no configuration to read.
+    template <class T>
+    static T& GetMutableOrDefault(const std::string& section) {
+        static T fallback;
+        return Current() ? GetMutable<T>(section) : (fallback = T::Default);
+    }
     /// The same record, for a feature that switches itself off in it for the rest of the run.
     template <class T>
     static T& GetMutable(const std::string& section) {

@@ -27,8 +27,9 @@ bool IsRefusedForGood(const engine::WebRequest& request) {
 }
 
 bool IsAcknowledged(const engine::WebRequest& request) {
-    return request.StatusCode() == kAlreadyReported || engine::text::Contains(request.Text(), "Success") ||
-           engine::text::Contains(request.Text(), "success");
+    const bool saysSuccess =
+        engine::text::Contains(request.Text(), "Success") || engine::text::Contains(request.Text(), "success");
+    return request.StatusCode() == kAlreadyReported || (request.Error().empty() && saysSuccess);
 }
 
 /// The id comes from the service, and must not steer the signed request to another path.
@@ -63,8 +64,10 @@ void RemoteOffer::RemoteOfferConfig::Reflect(engine::Type<RemoteOfferConfig>& ty
     type.Field("Enabled", &RemoteOfferConfig::Enabled).Field("ExpireInterval", &RemoteOfferConfig::ExpireInterval);
 }
 
+const RemoteOffer::RemoteOfferConfig RemoteOffer::RemoteOfferConfig::Default{};
+
 const RemoteOffer::RemoteOfferConfig& RemoteOffer::Config() {
-    return RemoteConfig::Get<RemoteOfferConfig>("RemoteOffer");
+    return RemoteConfig::GetOrDefault<RemoteOfferConfig>("RemoteOffer");
 }
 
 std::shared_ptr<BannerDescriptor> RemoteOffer::Decode(const std::string& json) {
@@ -116,8 +119,9 @@ engine::Routine RemoteOffer::SendOfferResult(bool claimed, engine::Callback<bool
         AWAIT(request);
         if (IsAcknowledged(request)) {
             result(true);
-            if (claimed) {
-                banner->Status->Claimed = true;
+            // The banner on offer now, which a clear or another banner may have replaced meanwhile.
+            if (claimed && _downloadedBanner) {
+                _downloadedBanner->Status->Claimed = true;
                 App::SaveGame();
             }
             ClearBanner();

@@ -22,6 +22,9 @@ public:
     struct RemoteOfferConfig {
         static void Reflect(engine::Type<RemoteOfferConfig>& type);
 
+        /// The record that stands in while there is no configuration to read.
+        static const RemoteOfferConfig Default;
+
         bool Enabled = false;
         float ExpireInterval = 900;
     };
@@ -48,6 +51,10 @@ public:
     Framework::SaveValue Save(const Framework::SaveDocument& document) override;
 
 private:
+    /// The state of a fetch, which nothing starts yet.
+    [[maybe_unused]] bool _downloading = false;
+    [[maybe_unused]] float _downloadTime = 0;
+    std::string _data;
     std::vector<std::shared_ptr<BannerStatus>> _bannerStatusList;
     std::shared_ptr<BannerDescriptor> _downloadedBanner;
 };

@@ -1,8 +1,7 @@
 #include "game/app/save/SaveDocument.h"
 
-#include <istream>
+#include <fstream>
 #include <iterator>
-#include <ostream>
 
 #include "engine/core/Log.h"
 #include "engine/services/FileSystem.h"
@@ -14,6 +13,8 @@ namespace {
 
 constexpr int kWrittenVersion = 9527;
 constexpr std::size_t kReservedSize = 4;
+/// The signature, the reserved bytes and the key flag.
+constexpr std::size_t kHeaderSize = SaveDocument::BinaryTag.size() + kReservedSize + 1;
 constexpr const char* kTemporaryExtension = ".tmp";
 constexpr const char* kDamagedExtension = ".damaged";
 
@@ -53,16 +54,23 @@ std::string SaveDocument::ToFileBytes(const Key& encryptionKey) const {
     return writer.Bytes();
 }
 
-bool SaveDocument::SaveToBinary(std::ostream& stream, const Key& encryptionKey) const {
+bool SaveDocument::SaveToBinary(std::ofstream& stream, const Key& encryptionKey) const {
     const std::string bytes = ToFileBytes(encryptionKey);
-    stream.exceptions(std::ios::badbit | std::ios::failbit);
     stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    stream.flush();
+    stream.close();
+    if (stream.fail()) throw std::ios_base::failure("Error writing savegame to its stream");
     return true;
 }
 
-std::optional<SaveDocument> SaveDocument::LoadFromBinary(std::istream& stream, const Key& encryptionKey) {
-    const std::string bytes{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+std::optional<SaveDocument> SaveDocument::LoadFromBinary(std::ifstream& stream, const Key& encryptionKey) {
+    std::string bytes(kHeaderSize, '\0');
+    stream.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(stream.gcount()));
+    if (!bytes.starts_with(BinaryTag)) return std::nullopt;
+    if (bytes.size() == kHeaderSize && bytes.back() == 1 && !encryptionKey) return std::nullopt;
+
+    bytes.append(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+    stream.close();
     return FromFileBytes(bytes, encryptionKey);
 }
 

@@ -41,8 +41,9 @@ public:
     /// `savePath` lacks the extension. On false, which is logged, the previous save still loads.
     bool Save(const std::string& savePath, const Key& encryptionKey = {}) const;
     bool SaveToBinary(const std::string& path, const Key& encryptionKey) const;
-    /// The file's content into an open stream. Throws on a failed write.
-    bool SaveToBinary(std::ostream& stream, const Key& encryptionKey) const;
+    /// The file's content into an open file, which it then closes. A failed write throws; the stream's own
+    /// exception setting is left as the caller set it.
+    bool SaveToBinary(std::ofstream& stream, const Key& encryptionKey) const;
 
     /// The file, else its backup, else the less damaged of the two. Never throws. Files that are there but could not
     /// be read whole are added to `unreadable`.
@@ -50,8 +51,9 @@ public:
                                             std::vector<std::string>* unreadable = nullptr);
     static std::optional<SaveDocument> LoadFromBinary(const std::string& path, const Key& encryptionKey,
                                                       std::vector<std::string>* unreadable = nullptr);
-    /// A file's content, read to the end of an open stream; none as for FromFileBytes.
-    static std::optional<SaveDocument> LoadFromBinary(std::istream& stream, const Key& encryptionKey);
+    /// A file's content from an open file; none as for FromFileBytes. The file is read to its end and closed once
+    /// its header is accepted; a refused header leaves it open after the header.
+    static std::optional<SaveDocument> LoadFromBinary(std::ifstream& stream, const Key& encryptionKey);
     /// Moves a file to a name that no save will overwrite. False, and logged, when it could not.
     static bool SetAside(const std::string& path);
     static engine::DateTime GetCreationDateUtc(const std::string& savePath, engine::DateTime defaultDate);

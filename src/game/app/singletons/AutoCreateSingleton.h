@@ -9,16 +9,19 @@ namespace Framework {
 template <class T>
 class AutoCreateSingleton : public mySingleton<T> {
 public:
-    /// None once the application is quitting.
+    /// None once a T has had its quit step.
     static engine::Ref<T> Instance() {
         Create();
         return mySingleton<T>::Instance();
     }
 
     static void Create() {
-        if (IsQuitting() || mySingleton<T>::Instance()) return;
+        if (!HasWorld() || QuittingFlag<T>::IsSet() || mySingleton<T>::Instance()) return;
         mySingleton<T>::SetInstance(engine::SceneObject::Create(SingletonName(typeid(T)))->template AddComponent<T>());
     }
+
+protected:
+    void OnApplicationQuit() override { QuittingFlag<T>::Set(); }
 };
 
 template <class T>

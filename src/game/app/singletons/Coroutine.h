@@ -10,12 +10,13 @@
 
 namespace Framework {
 
-/// A running routine with a typed result. The routine is given a callback through which it yields that result, and
-/// is not resumed after it has.
+/// A running routine with a typed result. The routine hands its result over with `AWAIT(yield(value));`, and is not
+/// resumed after that.
 template <class T>
 class Coroutine : public engine::Entity {
 public:
-    using Body = std::function<engine::Routine(engine::Callback<T> yield)>;
+    using Yield = std::function<engine::Wait(T value)>;
+    using Body = std::function<engine::Routine(Yield yield)>;
 
     class Cancelled : public std::runtime_error {
     public:
@@ -24,7 +25,10 @@ public:
 
     /// Runs the routine to its first wait.
     Coroutine(engine::Component& owner, const Body& body) {
-        _internalCoroutine = owner.StartRoutine(Run(body({this, &Coroutine::Yield})));
+        _internalCoroutine = owner.StartRoutine(Run(body([this](T value) {
+            Deliver(std::move(value));
+            return engine::Until([] { return false; });
+        })));
         if (_finished) _internalCoroutine.Stop();
     }
     ~Coroutine() override {
@@ -48,11 +52,13 @@ public:
     bool IsDone() const { return _finished; }
     bool IsCancelled() const { return _cancelled; }
 
-    /// Does nothing once it has finished.
+    /// Nothing once it has failed or been cancelled, and nothing once it has its result, which it keeps. A routine
+    /// that ended without a result counts as cancelled from then on.
     void Cancel() {
-        if (_finished) return;
+        if (_exception || _value) return;
         _cancelled = true;
-        Finish(std::make_exception_ptr(Cancelled()));
+        if (!_finished) return Finish(std::make_exception_ptr(Cancelled()));
+        _exception = std::make_exception_ptr(Cancelled());
     }
 
 private:
@@ -71,7 +77,7 @@ private:
         Finish(nullptr);
     }
 
-    void Yield(T value) {
+    void Deliver(T value) {
         if (!_finished) _value = std::move(value);
         Finish(nullptr);
     }

@@ -6,8 +6,8 @@
 
 namespace Framework {
 
-bool IsQuitting() {
-    return !engine::World::Exists() || engine::World::Current().IsQuitting();
+bool HasWorld() {
+    return engine::World::Exists();
 }
 
 std::string SingletonName(const std::type_info& type) {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/World.h"
 
 namespace Framework {
 
@@ -45,22 +46,39 @@ protected:
     void OnWake() override { this->BecomeTheManager(); }
 };
 
-/// From then on no singleton is created any more.
-bool IsQuitting();
+/// Whether there is a world to make a singleton in.
+bool HasWorld();
 /// The name that content knows the type by.
 std::string SingletonName(const std::type_info& type);
 /// Instantiates the template of that name, if its root has that kind of component. Answers that component.
 engine::Authored* InstantiateSingleton(const std::string& name, const engine::Kind& kind);
+
+/// Set by the quit step of a T; from then on no T is created any more. Kept by the world, so that it starts afresh
+/// with each run of the application.
+template <class T>
+class QuittingFlag {
+public:
+    static bool IsSet() { return HasWorld() && engine::SystemOf<State>()._quitting; }
+    static void Set() { engine::SystemOf<State>()._quitting = true; }
+
+private:
+    struct State : engine::System {
+        bool _quitting = false;
+    };
+};
 
 /// A singleton that Create instantiates from the template named after its type.
 template <class T>
 class AutoLoadSingleton : public mySingleton<T> {
 public:
     static void Create() {
-        if (IsQuitting() || mySingleton<T>::Instance()) return;
+        if (!HasWorld() || QuittingFlag<T>::IsSet() || mySingleton<T>::Instance()) return;
         mySingleton<T>::SetInstance(
             dynamic_cast<T*>(InstantiateSingleton(SingletonName(typeid(T)), engine::Kind::Of<T>())));
     }
+
+protected:
+    void OnApplicationQuit() override { QuittingFlag<T>::Set(); }
 };
 
 template <class T>

@@ -19,11 +19,20 @@ public:
         const std::scoped_lock lock(_lock);
         engine::Ref<T>& instance = Shared().instance;
         if (!instance) instance = engine::FindComponent<T>();
-        if (!instance && !Framework::IsQuitting()) {
+        if (!instance) {
             const auto object = engine::SceneObject::Create("(singleton) " + Framework::SingletonName(typeid(T)));
             object->MakePersistent();
             instance = object->template AddComponent<T>();
         }
+        return instance;
+    }
+
+    /// The instance, if there is one, without making one: for steps that run while the game is torn down.
+    static engine::Ref<T> Existing() {
+        if (!engine::World::Exists() || Shared().applicationIsQuitting) return nullptr;
+        const std::scoped_lock lock(_lock);
+        engine::Ref<T>& instance = Shared().instance;
+        if (!instance) instance = engine::FindComponent<T>();
         return instance;
     }
 

@@ -55,8 +55,9 @@ void TimeDataManager::OnWake() {
 }
 
 void TimeDataManager::OnDestroy() {
-    // The arena's manager lasts through a restart of the game, whose new manager adds these again.
-    if (const auto arena = PVPDataManager::Instance()) {
+    // The arena's manager lasts through a restart of the game, whose new manager adds these again. It is not made
+    // anew for this.
+    if (const auto arena = PVPDataManager::Existing()) {
         weekAction.Remove(arena, &PVPDataManager::ResetDataByWeek);
         weekAction.Remove(arena, &PVPDataManager::ClearScoreAction);
     }
@@ -114,13 +115,16 @@ void TimeDataManager::GetServerTime() {
 
 DateTime TimeDataManager::NowTime() {
     if (!_instance) return DateTime::Now();
-    return _instance->_serverTime.AddSeconds(engine::Time::RealNow() - _instance->_serverTimeSetAt);
+    const float elapsed = static_cast<float>(engine::Time::RealNow()) - static_cast<float>(_instance->_serverTimeSetAt);
+    return _instance->_serverTime.AddSeconds(elapsed);
 }
 
 void TimeDataManager::SetNowTime(DateTime time) {
     _serverTimeSetAt = engine::Time::RealNow();
     _serverTime = time;
     if (!std::exchange(_isSet, true)) _todayTotalGameTime = engine::Preferences::Get().GetFloat(kTodayGameTimeKey);
+    // Before the day check stores the new day: a day of play is one on which the clock was set.
+    if (TodayDate() != time.ToShortDateString()) CountGameDay();
     CheckDay();
     CheckMonth();
     CheckWeek();
@@ -135,7 +139,6 @@ void TimeDataManager::CountGameDay() {
 void TimeDataManager::CheckDay() {
     const std::string today = NowTime().ToShortDateString();
     if (today == _todayDate) return;
-    CountGameDay();
     engine::Guarded(this, dayAction);
     _todayDate = today;
     UPlayerUtils::Save(kTodayDateKey, today);

@@ -26,6 +26,8 @@ public:
     using Params = WeaponParams;
     using IParams = WeaponParams;
     using PartPrefab = WeaponPartPrefab;
+    /// Its one kind is the part model entry itself.
+    using IPartPrefab = WeaponPartPrefab;
     using UpgradablePart = ::UpgradablePart;
     using UpgradesLevels = ::UpgradesLevels;
     using BestUpgradeComparer = ::BestUpgradeComparer;
@@ -37,6 +39,9 @@ public:
     /// The remote configuration's section "WeaponAvailability".
     struct WeaponAvailabilityConfig {
         static void Reflect(engine::Type<WeaponAvailabilityConfig>& type);
+
+        /// The record that stands in while there is no configuration to read.
+        static const WeaponAvailabilityConfig Default;
 
         std::vector<std::string> AvailableKeys{""};
     };

@@ -74,8 +74,10 @@ void WeaponData::WeaponAvailabilityConfig::Reflect(engine::Type<WeaponAvailabili
     type.Field("AvailableKeys", &WeaponAvailabilityConfig::AvailableKeys);
 }
 
+const WeaponData::WeaponAvailabilityConfig WeaponData::WeaponAvailabilityConfig::Default{};
+
 const WeaponData::WeaponAvailabilityConfig& WeaponData::Config() {
-    return RemoteConfig::Get<WeaponAvailabilityConfig>("WeaponAvailability");
+    return RemoteConfig::GetOrDefault<WeaponAvailabilityConfig>("WeaponAvailability");
 }
 
 bool WeaponData::Available() const {

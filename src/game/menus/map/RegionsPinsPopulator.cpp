@@ -33,8 +33,8 @@ RegionsPinsPopulator::PinPrefab RegionsPinsPopulator::PrefabOf(Region::PinType t
 void RegionsPinsPopulator::Init() {
     CreateRegionPins();
     if (_tutorialPopups) {
-        _tutorialPopups->MostWantedPins =
-            Object().GetComponentsInChildren<MapMissionPinMostWanted>(engine::Inactive::Include);
+        _tutorialPopups->MostWantedPins(
+            Object().GetComponentsInChildren<MapMissionPinMostWanted>(engine::Inactive::Include));
     }
 }
 

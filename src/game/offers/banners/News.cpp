@@ -26,8 +26,10 @@ void News::Reflect(engine::Type<News>& type) {
     type.Field("_newsLabel", &News::_newsLabel).Field("_emptyText", &News::_emptyText);
 }
 
+const News::Config News::Config::Default{};
+
 const News::Config& News::GetConfig() {
-    return RemoteConfig::Get<Config>("News");
+    return RemoteConfig::GetOrDefault<Config>("News");
 }
 
 std::string News::LastReadText() {

@@ -15,6 +15,8 @@ class News : public Window {
 public:
     struct Config {
         static void Reflect(engine::Type<Config>& type);
+        /// The record that stands in while there is no configuration to read.
+        static const Config Default;
 
         bool Enabled = false;
         /// Shown as it stands, not a text key.

@@ -51,8 +51,10 @@ void StartupBannerControl::Reflect(engine::Type<StartupBannerControl>& type) {
     type.Field("_bannerVersions", &StartupBannerControl::_bannerVersions);
 }
 
+const StartupBannerControl::StartupBannerConfig StartupBannerControl::StartupBannerConfig::Default{};
+
 const StartupBannerControl::StartupBannerConfig& StartupBannerControl::Config() {
-    return RemoteConfig::Get<StartupBannerConfig>("StartupBanner");
+    return RemoteConfig::GetOrDefault<StartupBannerConfig>("StartupBanner");
 }
 
 int StartupBannerControl::DeclineCountVersionControl::Get(BannerType type) const {

@@ -41,6 +41,8 @@ public:
 
     struct StartupBannerConfig {
         static void Reflect(engine::Type<StartupBannerConfig>& type);
+        /// The record that stands in while there is no configuration to read.
+        static const StartupBannerConfig Default;
 
         bool Enabled = true;
         std::vector<BannerType> BannerOrder{BannerType::Currency, BannerType::Weapon, BannerType::Monthly,

@@ -57,7 +57,9 @@ void TutorialPopups::Reflect(engine::Type<TutorialPopups>& type) {
         .Field("_labelMissionsScreenTip", &Self::_labelMissionsScreenTip);
     type.Field("_optionsScreen", &Self::_optionsScreen);
     type.Field("_startMissionButton", &Self::_startMissionButton).Field("_buyThanks", &Self::_buyThanks);
-    type.Field("_normalMissionsLocked", &Self::_normalMissionsLocked).Field("_mapPVPPins", &Self::_mapPVPPins);
+    type.Field("_normalMissionsLocked", &Self::_normalMissionsLocked)
+        .Field("_investigationPins", &Self::_investigationPins)
+        .Field("_mapPVPPins", &Self::_mapPVPPins);
     type.Field("_specialMissionsHint", &Self::_specialMissionsHint)
         .Field("_normalMissionsHint", &Self::_normalMissionsHint)
         .Field("_repetitionMissionsHint", &Self::_repetitionMissionsHint)

@@ -44,7 +44,10 @@ public:
     static void Reflect(engine::Type<TutorialPopups>& type);
 
     /// Every most-wanted pin of the map, handed over once the map's pins are made.
-    std::vector<engine::Ref<MapMissionPinMostWanted>> MostWantedPins;
+    void MostWantedPins(std::vector<engine::Ref<MapMissionPinMostWanted>> pins) {
+        _investigationPins = std::move(pins);
+    }
+    const std::vector<engine::Ref<MapMissionPinMostWanted>>& InvestigationPins() const { return _investigationPins; }
 
     /// Whether the entry cascade's next discount pack is the coin pack.
     static bool CheckDailyByPopSoftOrHard();
@@ -64,6 +67,7 @@ public:
     static bool ShouldSelectSpecOps();
     static bool ShouldPlayRepetition();
     static bool ShouldShowWantedTutorial();
+    static bool HasMadeAnyUpgrade();
     static int NormalProgress();
     static int SpecialProgress();
 
@@ -173,6 +177,7 @@ private:
     engine::Ref<engine::Button> _startMissionButton;
     engine::Ref<BuyThanks> _buyThanks;
     engine::Ref<engine::SceneObject> _normalMissionsLocked;
+    std::vector<engine::Ref<MapMissionPinMostWanted>> _investigationPins;
     std::vector<engine::Ref<MapPVPPin>> _mapPVPPins;
     engine::Ref<HintDisplay> _specialMissionsHint, _normalMissionsHint, _repetitionMissionsHint, _dailyMissionsHint;
     engine::Ref<engine::SceneObject> _specialMissionsPin, _multiKillMissionsPin, _dailyMissionsPin;

@@ -33,7 +33,7 @@ bool Aggressive() {
 }
 
 int GrindFlowType() {
-    return RemoteConfig::Get<TutorialPopups::MenuFlowConfig>("MenuFlow").GrindFlowType;
+    return RemoteConfig::GetOrDefault<TutorialPopups::MenuFlowConfig>("MenuFlow").GrindFlowType;
 }
 
 UserSelf::Profile& User() {
@@ -154,6 +154,10 @@ bool TutorialPopups::ShouldShowWantedTutorial() {
     return Aggressive() && weapon && !CanAffordAnUpgrade(*weapon) && NextLevelsNeedUpgrades(*weapon);
 }
 
+bool TutorialPopups::HasMadeAnyUpgrade() {
+    return User().HasMadeAnyUpgrade();
+}
+
 void TutorialPopups::OnScreenChanged(engine::Ref<Screen> screen) {
     if (!screen) return;
     if (screen == _homeScreen) return Show(_backButtonHint, false);
@@ -208,7 +212,7 @@ void TutorialPopups::OnArsenalScreen() {
 }
 
 void TutorialPopups::OnUpgradesScreen() {
-    if (!User().HasMadeAnyUpgrade() && !App::BeTutorialUpdateByFail) {
+    if (!HasMadeAnyUpgrade() && !App::BeTutorialUpdateByFail) {
         StartRoutine(BuyUpgrades());
         return;
     }
@@ -233,14 +237,15 @@ void TutorialPopups::ResetMissionsScreen() {
     const int progress = NormalProgress();
     if (!IsCompleted(LevelAt(FirstRegion().SpecialLevels(), 1)) && progress <= 20) Show(_multiKillMissionsPin, false);
     if (progress <= 13) Show(_dailyMissionsPin, false);
-    for (const auto& pin : MostWantedPins) {
+    for (const auto& pin : _investigationPins) {
         if (pin) pin->Object().SetActive(App::GetWantedControl()->WantedEnabled());
     }
     const bool arena = App::HasMapPVPTutorials() || TestController::Switches().beUnlockAllLevel ||
                        FirstRegion().SpecialLevels().IsAllCompleted();
     for (const auto& pin : _mapPVPPins) {
         if (!pin) continue;
-        pin->Object().SetActive(arena);
+        // Shown, never hidden here: one that the arena's announcement showed stays for the visit.
+        if (arena) pin->Object().SetActive(true);
         pin->SetTutorialTip(false);
     }
 }

@@ -92,8 +92,7 @@ void PushControl::OnWake() {
 void PushControl::OnFrame() {
     if (!checkNextDay || !AppDateTime::Validated()) return;
     const engine::DateTime now = AppDateTime::UtcNow();
-    const bool newDay = _nextDateTime.Year() < now.Year() ||
-                        (_nextDateTime.Year() == now.Year() && _nextDateTime.DayOfYear() < now.DayOfYear());
+    const bool newDay = _nextDateTime.Year() < now.Year() || _nextDateTime.DayOfYear() < now.DayOfYear();
     if (newDay) ResetDaily(now);
     checkNextDay = false;
 }

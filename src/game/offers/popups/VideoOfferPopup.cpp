@@ -47,8 +47,10 @@ void VideoCurrency::Reflect(engine::Type<VideoCurrency>& type) {
     type.Method("OnWatchVideo", &VideoCurrency::OnWatchVideo);
 }
 
+const VideoCurrency::VideoCurrencyConfig VideoCurrency::VideoCurrencyConfig::Default{};
+
 const VideoCurrency::VideoCurrencyConfig& VideoCurrency::Config() {
-    return RemoteConfig::Get<VideoCurrencyConfig>("VideoCurrency");
+    return RemoteConfig::GetOrDefault<VideoCurrencyConfig>("VideoCurrency");
 }
 
 void VideoCurrency::OnEnable() {

@@ -30,6 +30,8 @@ class VideoCurrency : public engine::Component {
 public:
     struct VideoCurrencyConfig {
         static void Reflect(engine::Type<VideoCurrencyConfig>& type);
+        /// The record that stands in while there is no configuration to read.
+        static const VideoCurrencyConfig Default;
 
         bool Enabled = true;
         int HardCurrencyReward = 1;

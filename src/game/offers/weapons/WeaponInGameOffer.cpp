@@ -37,8 +37,10 @@ void WeaponInGameOffer::OneTimeOffersConfig::Reflect(engine::Type<OneTimeOffersC
         .Field("MaxOffersToReset", &C::MaxOffersToReset);
 }
 
+const WeaponInGameOffer::OneTimeOffersConfig WeaponInGameOffer::OneTimeOffersConfig::Default{};
+
 const WeaponInGameOffer::OneTimeOffersConfig& WeaponInGameOffer::Config() {
-    return RemoteConfig::Get<OneTimeOffersConfig>("WeaponInGameOffer");
+    return RemoteConfig::GetOrDefault<OneTimeOffersConfig>("WeaponInGameOffer");
 }
 
 void WeaponInGameOffer::SetCurrentPlayCountIndex(int index) {
@@ -150,8 +152,10 @@ void PowerupOffer::PowerupOfferConfig::Reflect(engine::Type<PowerupOfferConfig>&
         .Field("NumLossToShow", &PowerupOfferConfig::NumLossToShow);
 }
 
+const PowerupOffer::PowerupOfferConfig PowerupOffer::PowerupOfferConfig::Default{};
+
 const PowerupOffer::PowerupOfferConfig& PowerupOffer::Config() {
-    return RemoteConfig::Get<PowerupOfferConfig>("PowerupOffer");
+    return RemoteConfig::GetOrDefault<PowerupOfferConfig>("PowerupOffer");
 }
 
 bool PowerupOffer::CanShowOffer() const {

@@ -30,6 +30,8 @@ public:
 
     struct OneTimeOffersConfig {
         static void Reflect(engine::Type<OneTimeOffersConfig>& type);
+        /// The record that stands in while there is no configuration to read.
+        static const OneTimeOffersConfig Default;
 
         bool Enabled = true;
         std::vector<std::string> Ignored;
@@ -84,6 +86,8 @@ class PowerupOffer {
 public:
     struct PowerupOfferConfig {
         static void Reflect(engine::Type<PowerupOfferConfig>& type);
+        /// The record that stands in while there is no configuration to read.
+        static const PowerupOfferConfig Default;
 
         bool Enabled = true;
         float TimeInterval = 200;

@@ -120,8 +120,10 @@ void WeaponSale::OneTimeOffersConfig::Reflect(engine::Type<OneTimeOffersConfig>&
         .Field("CustomPromotion", &C::CustomPromotion);
 }
 
+const WeaponSale::OneTimeOffersConfig WeaponSale::OneTimeOffersConfig::Default{};
+
 WeaponSale::OneTimeOffersConfig& WeaponSale::Config() {
-    return RemoteConfig::GetMutable<OneTimeOffersConfig>("WeaponSale");
+    return RemoteConfig::GetMutableOrDefault<OneTimeOffersConfig>("WeaponSale");
 }
 
 void WeaponSale::OnEndSession() {

@@ -59,6 +59,8 @@ public:
 
     struct OneTimeOffersConfig {
         static void Reflect(engine::Type<OneTimeOffersConfig>& type);
+        /// The record that stands in while there is no configuration to read.
+        static const OneTimeOffersConfig Default;
 
         bool Enabled = true;
         std::vector<int> Discounts{10, 15, 20, 25, 30};
