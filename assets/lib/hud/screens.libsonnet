@@ -5,8 +5,9 @@ local headshotBar = import 'headshot-bar.libsonnet';
 local ui = import 'ui.libsonnet';
 
 local shared = { _topBar: 'TopBar', _regionPreviewPortrait: 'Portrait' };
-// The pause and loss screens lie over the live scope.
-local OverScope = 0.96;
+// The pause, win and loss screens lie over the live scope: their shade hides it, so that none of its marks or
+// numbers show between their buttons.
+local OverScope = 1;
 // The controls sheet's button says under it what it opens; the sheet's own way back is an arrow.
 local optionsButton(onClick, name='OptionsButton', icon='IconMouse') =
   ui.iconButton(name, icon, onClick).topRight(ui.margin, ui.topBarHeight + 16)
@@ -127,7 +128,7 @@ local reward(name) = { label: name + '/Value', group: name };
     dossier.leftButton(vipButton('Win')),
     dossier.mainButton('Next', 'HudContinue', ui.call('Win', 'OnNext'), 'IconNext'),
     ui.box('HeadshotBonus', [420, 60], headshotBar.bar('HeadshotBar')).bottom(20).hidden(),
-  ]),
+  ], veil=OverScope),
 
   lost:: dossier.screen('Lost', ui.c('GameScreen.LostMission', shared {
     _message: 'Message',

@@ -102,7 +102,8 @@ local tournamentPin = ui.clickable(ui.box('Pin', [PinWidth, PinHeight], [
 // page.
 local Picture = [Page[0] - 16, Page[1] - 16];
 local Kinds = ['Main', 'Special', 'MainRepetition', 'SecondaryRepetition', 'DailyMission', 'TimeEvent', 'MostWanted', 'Tournament'];
-local Edge = Page[0] / 2 - 56;
+// The fixed pins stand a few pixels inside the picture's right edge, their plates too.
+local Edge = (Picture[0] - PinWidth) / 2 - 6;
 local dot(a, b) = std.foldl(function(sum, i) sum + a[i] * b[i], [0, 1, 2], 0);
 local unit(v) = local length = std.sqrt(dot(v, v)); [x / length for x in v];
 // Where a point of the city shows on the picture that the camera `photo` took, from the picture's middle. The photo
@@ -148,7 +149,7 @@ local anchorsOf(city) =
                     for b in anchors + fixed
                     if b.type != 'TimeEvent' && !noticeClear(a.at, b.at)
                   ];
-  local outside = [a.type for a in anchors if std.abs(a.at[0]) > (Picture[0] - PinWidth) / 2 || std.abs(a.at[1]) > (Picture[1] - PinHeight) / 2];
+  local outside = [a.type for a in anchors + fixed if std.abs(a.at[0]) > (Picture[0] - PinWidth) / 2 || std.abs(a.at[1]) > (Picture[1] - PinHeight) / 2];
   assert crowded == [] : '%s: the map pins %s stand on each other' % [city.name, std.join(', ', crowded)];
   assert outside == [] : '%s: the map pins %s leave the picture' % [city.name, std.join(', ', outside)];
   anchors;
