@@ -66,6 +66,17 @@ protected:
         RunSeconds(1);
     }
 
+    /// The next level of the clip, bought for coins on the upgrades screen: it comes by delivery.
+    engine::Ref<WeaponData::UpgradablePart> OrderClipOnUpgrades() {
+        const auto clip = User().SelectedWeapon()->GetPartUpgrade("Clip");
+        clip->BuyApply(3);
+        Upgrades().SetSelectedPartName("Clip");
+        GoTo("Upgrades");
+        App::GetStore()->Buy(clip, {}, StoreCurrency::Soft);
+        RunSeconds(1);
+        return clip;
+    }
+
     engine::SceneObject& In(const std::string& window, std::string_view name) const {
         return *At(window).FindDescendant(name);
     }
@@ -442,13 +453,8 @@ TEST_F(OfflineArsenalTest, AClipWithNothingToSellEndsTheFreeUpgradeSoThatBackLea
 }
 
 TEST_F(OfflineArsenalTest, TheSkipOfAPartOnItsWayFollowsTheDevicesClockAndGoesWhenItLapses) {
-    const auto clip = User().SelectedWeapon()->GetPartUpgrade("Clip");
-    clip->BuyApply(3);
-    Upgrades().SetSelectedPartName("Clip");
-    GoTo("Upgrades");
-    App::GetStore()->Buy(clip, {}, StoreCurrency::Soft);
+    const auto clip = OrderClipOnUpgrades();
     ASSERT_TRUE(App::GetStore()->GetPendingOrderForItem(clip));
-    RunSeconds(1);
     const auto& panel = *In("Windows/Upgrades", "BuyArea").GetComponentInChildren<Menu::BuyPanel>();
     const engine::SceneObject& skip = *panel.Object().FindDescendant("Instant");
     const auto price = [&] { return skip.GetComponentInChildren<engine::Label>()->Text(); };
@@ -467,6 +473,58 @@ TEST_F(OfflineArsenalTest, TheSkipOfAPartOnItsWayFollowsTheDevicesClockAndGoesWh
     EXPECT_FALSE(App::GetStore()->GetPendingOrderForItem(clip)->IsReady());
     EXPECT_FALSE(skip.IsActiveInHierarchy());
     EXPECT_FALSE(Menu::BuyPanel::Holds(panel.EnabledOptions(), Menu::BuyPanel::Options::Instant));
+}
+
+/// "Deliver it now?" left open over a part on its way: with the network, whose server confirms the time and whose
+/// store reports the order each second, and without, where the panels follow the device's clock themselves.
+class SkipConfirmationTest : public ArsenalTest, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        services.web.reachable = GetParam();
+        ArsenalTest::SetUp();
+        ASSERT_EQ(AppDateTime::Validated(), GetParam());
+        _clip = OrderClipOnUpgrades();
+        ASSERT_TRUE(App::GetStore()->GetPendingOrderForItem(_clip));
+        TapOn(In("Windows/Upgrades", "Instant"));
+        ASSERT_TRUE(IsShown("Popups/Confirmation"));
+        _diamonds = User().HardCurrency();
+    }
+
+    engine::SceneObject& Confirm() const { return In("Popups/Confirmation", "Instant"); }
+    int PriceShown() const { return std::stoi(Confirm().GetComponentInChildren<engine::Label>()->Text()); }
+    /// Lets that share of the wait go by, and the panels catch up.
+    void Wait(double share) {
+        services.clock.Advance(engine::TimeSpan::FromSeconds(_clip->DeliveryTime().TotalSeconds() * share));
+        RunSeconds(1.5);
+    }
+
+    engine::Ref<WeaponData::UpgradablePart> _clip;
+    int _diamonds = 0;
+};
+
+INSTANTIATE_TEST_SUITE_P(, SkipConfirmationTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Online" : "Offline"; });
+
+TEST_P(SkipConfirmationTest, ConfirmTakesThePriceThatTheConfirmationShowsWhenItIsPressed) {
+    const int atFirst = PriceShown();
+    Wait(0.6);
+    const int shown = PriceShown();
+    ASSERT_LT(shown, atFirst) << "the confirmation follows the clock";
+    TapOn(Confirm());
+    EXPECT_FALSE(IsShown("Popups/Confirmation"));
+    EXPECT_FALSE(App::GetStore()->GetPendingOrderForItem(_clip));
+    EXPECT_EQ(User().HardCurrency(), _diamonds - shown);
+}
+
+TEST_P(SkipConfirmationTest, AWaitThatLapsesWhileItIsOpenClosesItUnpaid) {
+    Wait(1.1);
+    EXPECT_FALSE(IsShown("Popups/Confirmation")) << "its confirm button went with the skip";
+    EXPECT_EQ(User().HardCurrency(), _diamonds);
+    const auto order = App::GetStore()->GetPendingOrderForItem(_clip);
+    ASSERT_TRUE(order);
+    // Where the time is confirmed the part can be collected; where not, it waits for the network.
+    EXPECT_EQ(order->IsReady(), GetParam());
+    EXPECT_EQ(IsShown("Windows/Upgrades/Actions/BuyArea"), GetParam());
 }
 
 TEST_F(ArsenalTest, AShotgunMissionProposesTheStrongestOwnedShotgunThatWillDo) {

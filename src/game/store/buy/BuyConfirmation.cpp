@@ -30,12 +30,20 @@ void BuyConfirmation::OnWake() {
     PurchaseQuestion::OnWake();
     _buyPanel = GetComponent<BuyPanel>();
     _buyPanel->Updated.Add(this, [this] {
-        if (_buyPanel->AllowedOptions() == BuyPanel::Options::None) CancelIfAbout(_buyPanel->Item());
+        if (_buyPanel->AllowedOptions() == BuyPanel::Options::None || SkipLapsed()) CancelIfAbout(_buyPanel->Item());
     });
     App::GetStore()->ItemBought.Add(this, [this](Store::Item item, int, Store::Currency) { CancelIfAbout(item); });
     App::GetStore()->OrderUpdated.Add(this, [this](const Store::OrderPtr& order, bool delivered) {
         if (delivered) CancelIfAbout(order->Item());
     });
+}
+
+bool BuyConfirmation::SkipLapsed() const {
+    // The price of a skip follows the clock while the question is open, and at the ready time the skip goes, its
+    // confirm button with it: a question left with nothing to confirm closes.
+    const auto skip = BuyPanel::Options::Instant;
+    return IsAsking() && BuyPanel::Holds(_buyPanel->AllowedOptions(), skip) &&
+           !BuyPanel::Holds(_buyPanel->EnabledOptions(), skip);
 }
 
 void BuyConfirmation::CancelIfAbout(const IBuyable* item) {
@@ -45,6 +53,7 @@ void BuyConfirmation::CancelIfAbout(const IBuyable* item) {
 void BuyConfirmation::Show(Store::Item buyable, int quantity, BuyPanel::Options allowedOptions,
                            engine::Callback<bool> result) {
     Show();
+    _confirmedSkipPricedAt.reset();
     const bool skipsWait = BuyPanel::Holds(allowedOptions, BuyPanel::Options::Instant);
     _title->SetText(engine::Localization::Get(skipsWait ? _instantDeliveryTitleText : _purchaseTitleText));
     _buyPanel->Set(buyable, quantity, allowedOptions);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "game/store/buy/BuyPanel.h"
@@ -23,12 +24,16 @@ public:
 
     using PopupWindow::Show;
     void Show(Store::Item buyable, int quantity, BuyPanel::Options allowedOptions, engine::Callback<bool> result);
+    /// For a confirmed skip: when the price that it showed at the press was reckoned. Empty for other purchases.
+    std::optional<engine::DateTime> ConfirmedSkipPricedAt() const { return _confirmedSkipPricedAt; }
 
 protected:
     void OnWake() override;
+    void OnConfirm() override { _confirmedSkipPricedAt = _buyPanel->SkipPricedAt(); }
 
 private:
     void WarnOfLockedTier(const WeaponData& weapon);
+    bool SkipLapsed() const;
     void CancelIfAbout(const IBuyable* item);
     engine::Routine ExplainDeliveryTime();
 
@@ -41,6 +46,7 @@ private:
     engine::Ref<UIDistribute> _uiDistribute;
 
     engine::Ref<BuyPanel> _buyPanel;
+    std::optional<engine::DateTime> _confirmedSkipPricedAt;
 };
 
 }  // namespace Menu

@@ -182,6 +182,7 @@ void BuyPanel::UpdateUI() {
     ShowIfSet(_noAds, false);
 
     _enabledOptions = Options::None;
+    _skipPricedAt.reset();
     const auto offer = [this](Options way, engine::SceneObject* object, bool (BuyPanel::*show)()) {
         const bool offered = object && _buyable && Holds(_allowedOptions, way) && (this->*show)();
         ShowIfSet(object, offered);
@@ -262,6 +263,7 @@ bool BuyPanel::ShowInstantDelivery() {
                                                     _hardCurrencyText, _hardCurrencyNotEnoughText));
     WriteIfSet(_instantDeliveryTimeLabel,
                Format(_instantDeliveryTimeText, Utils::FormatTimeSpan(order->GetRemainingTime(now))));
+    _skipPricedAt = now;
     return true;
 }
 

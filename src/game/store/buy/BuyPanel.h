@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -77,6 +78,8 @@ public:
     void SetAllowedOptions(Options options) { Bind(_buyable, _quantity, options); }
     /// The ways that are on offer now.
     Options EnabledOptions() const { return _enabledOptions; }
+    /// While a skip is on offer: the time at which the price shown was reckoned.
+    std::optional<engine::DateTime> SkipPricedAt() const { return _skipPricedAt; }
     /// Lasts until the next refresh.
     void SetOverrideTitle(const std::string& title);
     /// For the payer score: the player sought this purchase out.
@@ -124,6 +127,7 @@ private:
     void BuyWith(Options way, ResultCallback callback);
     bool OfferMissingCurrency(const Purchase& purchase);
     bool NeedsConfirmation(const Purchase& purchase) const;
+    Purchase AsConfirmed(Purchase purchase) const;
     void Complete(const Purchase& purchase);
     void CheckBuyThanks(const Purchase& purchase, Store::BuyResult result);
     bool ShowThanks(const Purchase& purchase, engine::Callback<> dismissed);
@@ -184,6 +188,7 @@ private:
     int _quantity = 1;
     Options _allowedOptions = Options::All;
     Options _enabledOptions = Options::None;
+    std::optional<engine::DateTime> _skipPricedAt;
 };
 
 }  // namespace Menu

@@ -43,8 +43,15 @@ void BuyPanel::BuyWith(Options way, ResultCallback callback) {
     if (OfferMissingCurrency(purchase)) return;
     if (!NeedsConfirmation(purchase)) return Complete(purchase);
     _buyConfirmation->Show(_buyable, _quantity, way, {this, [this, purchase](bool confirmed) {
-                                                          if (confirmed) Complete(purchase);
+                                                          if (confirmed) Complete(AsConfirmed(purchase));
                                                       }});
+}
+
+BuyPanel::Purchase BuyPanel::AsConfirmed(Purchase purchase) const {
+    // The confirmation goes on pricing a skip while it is open: the player agreed to the price that it showed.
+    const auto pricedAt = _buyConfirmation->ConfirmedSkipPricedAt();
+    if (purchase.way == Options::Instant && pricedAt) purchase.now = *pricedAt;
+    return purchase;
 }
 
 bool BuyPanel::OfferMissingCurrency(const Purchase& purchase) {

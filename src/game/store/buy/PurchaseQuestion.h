@@ -10,11 +10,17 @@ class PurchaseQuestion : public PopupWindow {
 public:
     static void Reflect(engine::Type<PurchaseQuestion>& type);
 
-    void ConfirmPurchase() { Close(true); }
+    void ConfirmPurchase() {
+        OnConfirm();
+        Close(true);
+    }
     void CancelPurchase() { Close(false); }
 
 protected:
     void OnDisable() override;
+    /// At the press of the confirm button, before the popup starts to close.
+    virtual void OnConfirm() {}
+    bool IsAsking() const { return static_cast<bool>(_result); }
     /// Replaces a question that is still open, without answering it.
     void Ask(engine::Callback<bool> result);
 
