@@ -22,7 +22,12 @@ local text(english, chinese) = { English: english, Chinese: chinese };
     'This payment is simulated. No money moves, and no account or card is needed.',
     '这是一次模拟支付：不会产生任何费用，也不需要账户或银行卡。'
   ),
+  PublisherPaymentUnreachable: text(
+    'The payment service cannot be reached, so nothing was charged. Check your connection and try again.',
+    '无法连接支付服务，未产生任何费用。\n请检查网络连接后重试。'
+  ),
   PublisherBuy: text('Buy', '购买'),
+  PublisherBack: text('Back', '返回'),
   PublisherSkip: text('Skip', '跳过'),
   PublisherVideoNote: text('This card stands in for a video. Stay to the end to earn your reward.', '此页面代替视频广告，看完即可获得奖励。'),
   PublisherAdNote: text('This card stands in for an advertisement.', '此页面代替插屏广告。'),

@@ -69,10 +69,13 @@ void PaymentStandIn::Buy(const Json& product, const std::string& receiver) {
         if (paid) return Answer(receiver, "OnSuccess", code);
         Answer(receiver, "OnFail", Json(Json::Object{{"goodsId", code}, {"msg", "not paid"}}).Dump());
     };
-    if (_sheet || !engine::Web::Get().IsReachable()) return answer(false);
-    if (_outcome != Outcome::Ask) return answer(_outcome == Outcome::Accept);
+    const bool reachable = engine::Web::Get().IsReachable();
+    if (_sheet) return answer(false);
+    if (_outcome != Outcome::Ask) return answer(reachable && _outcome == Outcome::Accept);
 
-    _sheet = PublisherSheet::Open("SDK/PaymentSheet", answer);
+    // Without a network the service's sheet still opens, as the player has asked for a payment: it says that it
+    // cannot charge, and the refusal comes when he leaves it.
+    _sheet = PublisherSheet::Open(reachable ? "SDK/PaymentSheet" : "SDK/PaymentUnreachable", answer);
     if (!_sheet) return answer(false);
     _sheet->SetTexts(TitleOfProduct(product), SheetPrice(product));
 }

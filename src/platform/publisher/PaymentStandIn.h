@@ -7,7 +7,8 @@
 
 namespace platform {
 
-/// The store: a payment opens a sheet that says it is simulated, with Buy and Cancel.
+/// The store: a payment opens a sheet that says it is simulated, with Buy and Cancel. Without a network the sheet
+/// says that the service cannot be reached, and goes back.
 class PaymentStandIn : public StandInClass {
 public:
     NESTED_ENUM(Outcome, Ask, Accept, Decline);

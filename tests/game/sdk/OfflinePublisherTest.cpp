@@ -1,6 +1,7 @@
 #include "platform/publisher/OfflinePublisher.h"
 
 #include "engine/widgets/core/TextFace.h"
+#include "engine/widgets/text/Localization.h"
 #include "game/app/App.h"
 #include "game/app/prefs/UPlayerUtils.h"
 #include "game/app/time/AppDateTime.h"
@@ -108,6 +109,35 @@ TEST_F(OfflinePublisherTest, ThePaymentSheetBuysOrCancelsAndKeepsTheBackKey) {
     EXPECT_FLOAT_EQ(QVNSDK::TotalPay(), 4.99f);
     EXPECT_FALSE(engine::SceneObject::Find("PaymentSheet"));
     EXPECT_FALSE(device.IsGameCovered());
+}
+
+TEST_F(OfflinePublisherTest, WithoutANetworkThePaymentSheetSaysSoAndRefusesOnlyWhenLeft) {
+    services.web.reachable = false;
+    Launch();
+    for (const bool byKey : {true, false}) {
+        BuyCoins();
+        RunSeconds(0.5);
+        ASSERT_TRUE(engine::SceneObject::Find("PaymentSheet")) << "the sheet opens offline too";
+        EXPECT_EQ(TextOf("Notice/Text"), engine::Localization::Get("PublisherPaymentUnreachable"));
+        EXPECT_EQ(TextOf("Order/Price"), "USD 4.99");
+        EXPECT_FALSE(engine::SceneObject::Find("Row/Buy"));
+        EXPECT_TRUE(device.IsGameCovered());
+        EXPECT_TRUE(codes.empty()) << "no answer while the player reads it";
+        if (byKey) {
+            device.PressKey(engine::Key::Escape);
+            RunFrames();
+            device.ReleaseKey(engine::Key::Escape);
+            RunFrames(2);
+        } else {
+            TapObject("Row/Back");
+        }
+        EXPECT_THAT(codes, ElementsAre(4)) << (byKey ? "by the back key" : "by its button");
+        EXPECT_FALSE(engine::SceneObject::Find("PaymentSheet"));
+        EXPECT_FALSE(device.IsGameCovered());
+        EXPECT_TRUE(USDKUtils::UPay::IsCanPay());
+        codes.clear();
+    }
+    EXPECT_FLOAT_EQ(QVNSDK::TotalPay(), 0);
 }
 
 TEST_F(OfflinePublisherTest, StrayAnswersToAPaymentGrantNothingTwiceAndLiftTheWait) {
