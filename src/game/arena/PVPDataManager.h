@@ -103,7 +103,7 @@ protected:
 
 private:
     void Upload(int score);
-    /// Stores what a list answer says of the player's own entry, as far as the answer could be read.
+    /// Stores the grade band's own entry, the default one when the answer names none; a failed request stores nothing.
     void TakeMyRank(const CommonRankData& answer);
     void OnFightList(const CommonRankData& answer, const engine::Callback<const std::vector<PVPUser>&>& callback);
     PVPRankSectionData MakeSection(const CommonRankData& answer) const;

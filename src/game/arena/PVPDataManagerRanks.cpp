@@ -52,18 +52,17 @@ void PVPDataManager::SetMyRankData(int myRank, int myValue) {
 }
 
 void PVPDataManager::TakeMyRank(const CommonRankData& answer) {
+    // A request that failed says nothing of the player, so it must not make him unranked.
     if (answer.data.empty()) return;
-    if (answer.hasMyRank) {
-        SetMyRankData(answer.myRank.rankNum, static_cast<int>(answer.myRank.score));
-    } else {
-        UPlayerUtils::Save("SavePVPRank", 0);
-    }
+    SetMyRankData(answer.myRank.rankNum, static_cast<int>(answer.myRank.score));
 }
 
 void PVPDataManager::GetPVPRankList(engine::Callback<const std::vector<PVPUser>&> callBack) {
     _mGetPVPRankListCallBack = callBack;
     Client()->GetPvpUserList({this, [this, callBack](const CommonRankData& answer) {
-                                  TakeMyRank(answer);
+                                  if (answer.hasMyRank) {
+                                      SetMyRankData(answer.myRank.rankNum, static_cast<int>(answer.myRank.score));
+                                  }
                                   std::vector<PVPUser> users;
                                   users.reserve(answer.ranks.size());
                                   for (const CommonRankItem& item : answer.ranks) {

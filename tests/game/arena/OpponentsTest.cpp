@@ -124,12 +124,24 @@ TEST_F(OpponentsTest, FillsTheGradeTabFromTheBand) {
     ASSERT_TRUE(RunUntil([&] { return section.has_value(); }));
     EXPECT_EQ(Arena().GetPVPRank(), 12);
     EXPECT_EQ(Arena().GetPVPScore(), 520);
+
+    // An answer that names no own entry leaves the player unranked with the score 0, which only a score that
+    // close to it takes.
+    for (const auto& [stored, kept] : {std::pair{520, 520}, std::pair{40, 0}}) {
+        SetScore(stored);
+        UPlayerUtils::Save("SavePVPRank", 12);
+        services.web.Answer("inproc://ranks/ranks/getR", body + "]}");
+        section.reset();
+        Arena().GetPVPRankSection({engine::NoOwner, [&](const PVPRankSectionData& data) { section = data; }});
+        ASSERT_TRUE(RunUntil([&] { return section.has_value(); }));
+        EXPECT_EQ(Arena().GetPVPRank(), 0) << stored;
+        EXPECT_EQ(Arena().GetPVPScore(), kept) << stored;
+    }
 }
 
-// The world ranking takes the player's own rank only from an answer that names it.
-// A failed request keeps the own rank; an answer that gives none makes the player unranked, without touching the
-// score; an answer that gives one takes it.
-TEST_F(OpponentsTest, TheWorldRankingTakesTheOwnRankFromEveryAnswerButAFailedOne) {
+// The world ranking takes the player's own rank and score only from an answer that names them: a failed request
+// and an answer without an own entry keep both.
+TEST_F(OpponentsTest, TheWorldRankingTakesTheOwnRankOnlyFromAnAnswerThatNamesIt) {
     silent = true;
     SetScore(500);
     UPlayerUtils::Save("SavePVPRank", 12);
@@ -140,7 +152,7 @@ TEST_F(OpponentsTest, TheWorldRankingTakesTheOwnRankFromEveryAnswerButAFailedOne
         int rank, score;
     };
     for (const auto& [answer, count, rank, score] :
-         {Case{"", 0, 12, 500}, Case{entries + "}", 1, 0, 500},
+         {Case{"", 0, 12, 500}, Case{entries + "}", 1, 12, 500},
           Case{entries + R"(,"myRank":{"score":520,"rank":5}})", 1, 5, 520}}) {
         services.web.Answer("inproc://ranks/ranks/getR", answer);
         std::optional<std::vector<PVPUser>> users;

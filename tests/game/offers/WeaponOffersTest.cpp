@@ -131,14 +131,15 @@ TEST_F(WeaponOffers, ASaleCountOfZeroOrBelowSwitchesTheSaleOff) {
     EXPECT_FALSE(Sale().Sales()->empty());
 }
 
-TEST_F(WeaponOffers, CardsSortByTheirSmallerDeltaWithCloseKeysKeptInOrder) {
+// Keys closer than a thousandth keep a strict order too, so that the sort is given a strict weak order.
+TEST_F(WeaponOffers, CardsSortByTheirSmallerDeltaLargestFirstCloseKeysToo) {
     const engine::Ref<WeaponData> weapon = Weapon("Marten");
     Card a(weapon, 10), b(weapon, 15), c(weapon, 20);
     a.SoftDelta = 1.0004f;
     b.SoftDelta = 1.0001f;
     c.SoftDelta = 2.0f;
     c.HardDelta = std::numeric_limits<float>::infinity();
-    std::vector<Card> cards{a, b, c};
+    std::vector<Card> cards{b, a, c};
     std::stable_sort(cards.begin(), cards.end(), &WeaponSale::CompareByDelta);
     EXPECT_EQ(cards[0].DiscountInt, 20);
     EXPECT_EQ(cards[1].DiscountInt, 10);

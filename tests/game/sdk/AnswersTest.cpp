@@ -34,17 +34,23 @@ TEST_F(SdkAnswersTest, AGiftCodeIsGrantedOnceByWhoeverIsThere) {
     EXPECT_EQ(player->items[1], 50);
 }
 
-TEST_F(SdkAnswersTest, EveryBadGiftAnswerIsRefusedWithATip) {
+// The channel hands over nothing of an answer that redeems no code, and nothing answers the caller then.
+TEST_F(SdkAnswersTest, AGiftAnswerThatRedeemsNothingGetsNoAnswerAndNoTip) {
     for (const char* answer :
          {"", "<html>", "[]", R"({"status": "0"})", R"({"data": ["1_1_50"]})", R"({"status": 1})"}) {
-        tips.clear();
-        outcomes.clear();
         USDKUtils::UCommon::GetCDKeyData("CODE", Result());
         Answer("getCDKeyWithCallback", 1, "OnResult", answer);
-        EXPECT_THAT(outcomes, ElementsAre(false)) << answer;
-        EXPECT_THAT(tips, ElementsAre(invalid)) << answer;
+        EXPECT_TRUE(outcomes.empty()) << answer;
+        EXPECT_TRUE(tips.empty()) << answer;
     }
     EXPECT_TRUE(player->items.empty());
+
+    // An answer of another status that still lists rewards is granted by the bridge and refused to the caller.
+    USDKUtils::UCommon::GetCDKeyData("CODE", Result());
+    Answer("getCDKeyWithCallback", 1, "OnResult", R"({"status": "2", "data": ["1_1_50"]})");
+    EXPECT_THAT(outcomes, ElementsAre(false));
+    EXPECT_EQ(player->items[1], 50);
+    EXPECT_THAT(tips, ElementsAre("恭喜你获得item1 x 50\n"));
 }
 
 TEST_F(SdkAnswersTest, PushedRewardsSkipWhatCannotBeRead) {

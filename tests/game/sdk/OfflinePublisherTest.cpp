@@ -259,7 +259,8 @@ TEST_F(OfflinePublisherTest, RemembersTheAccountAndUsedCodesAcrossRuns) {
     Launch();
     USDKUtils::UCommon::GetCDKeyData("WELCOME", Result());
     RunFrames();
-    EXPECT_THAT(outcomes, ElementsAre(true, false, true, false));
+    // The code used in the first run is refused, and a refused code gets no answer.
+    EXPECT_THAT(outcomes, ElementsAre(true, false, true));
     EXPECT_EQ(USDKUtils::UUser::UID(), uid);
     EXPECT_EQ(USDKUtils::UUser::NickName(), "Wren");
 }

@@ -390,8 +390,8 @@ TEST_F(StoreWindows, AGiftCodesTipsRiseBelowThePanelAndNeverCoverItsTitleOrInput
         device.EndTouch(0);
         RunFrames();
     };
-    // The publisher's tip for a refused code, and the menus' own tip without a network.
-    for (const auto& [online, text] : {std::pair(true, "无效的操作"), {false, "保持网络连接"}}) {
+    // The menus' own tip without a network; a refused code gets no tip.
+    for (const auto& [online, text] : {std::pair(false, "保持网络连接")}) {
         for (const auto& [width, height] :
              {std::pair(1280, 720), {800, 600}, {1920, 1080}, {1024, 768}, {2400, 1080}, {1080, 1920}}) {
             SCOPED_TRACE(testing::Message() << text << " " << width << "x" << height);
@@ -442,7 +442,7 @@ TEST_F(StoreWindows, AGiftCodesTipsRiseBelowThePanelAndNeverCoverItsTitleOrInput
     services.web.reachable = true;
 }
 
-TEST_F(StoreWindows, ARedeemedCodePaysOnceAndAnEmptyAnswerIsARefusal) {
+TEST_F(StoreWindows, ARedeemedCodePaysOnceAndASpentOneGetsNoAnswer) {
     services.web.reachable = true;
     Menu::ExchangeCDKeyPanel& panel = Popup<Menu::ExchangeCDKeyPanel>("GiftCode");
     const int diamonds = User().HardCurrency();
@@ -460,7 +460,7 @@ TEST_F(StoreWindows, ARedeemedCodePaysOnceAndAnEmptyAnswerIsARefusal) {
                                       {engine::NoOwner, [&](bool ok, const std::string&) { answers.push_back(ok); }});
     RunSeconds(1);
     UZentiq::Instance()->OnGotCDKeyData("");
-    EXPECT_THAT(answers, testing::ElementsAre(false, false));
+    EXPECT_THAT(answers, testing::IsEmpty());
     EXPECT_EQ(User().HardCurrency(), diamonds + 50);
 }
 

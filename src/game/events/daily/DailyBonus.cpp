@@ -45,8 +45,10 @@ int DailyBonus::Bonus::PrizeValue() const {
 
 DailyBonus::Prize::Prize(engine::Ref<WeaponData> weapon) : Bonus{PrizeType::Weapon, 0}, WeaponPrize(weapon) {}
 
+const DailyBonus::DailyBonusConfig DailyBonus::DailyBonusConfig::Default{};
+
 const DailyBonus::DailyBonusConfig& DailyBonus::Config() {
-    return RemoteConfig::Get<DailyBonusConfig>("DailyBonus");
+    return RemoteConfig::GetOrDefault<DailyBonusConfig>("DailyBonus");
 }
 
 void DailyBonus::SetCurrentWeek(int week) {

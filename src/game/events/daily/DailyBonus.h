@@ -49,6 +49,7 @@ public:
     /// The "DailyBonus" section of the remote configuration.
     struct DailyBonusConfig {
         static void Reflect(engine::Type<DailyBonusConfig>& type);
+        static const DailyBonusConfig Default;
 
         bool Enabled = true;
         int LevelNumberToStart = 3;

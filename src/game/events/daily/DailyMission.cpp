@@ -35,8 +35,10 @@ void DailyMission::DailyMissionConfig::Reflect(engine::Type<DailyMissionConfig>&
         .Field("DiscountsPerTier", &DailyMissionConfig::DiscountsPerTier);
 }
 
+const DailyMission::DailyMissionConfig DailyMission::DailyMissionConfig::Default{};
+
 const DailyMission::DailyMissionConfig& DailyMission::Config() {
-    return RemoteConfig::Get<DailyMissionConfig>("DailyMission");
+    return RemoteConfig::GetOrDefault<DailyMissionConfig>("DailyMission");
 }
 
 bool DailyMission::DailyMissionsEnabled() const {

@@ -18,6 +18,7 @@ public:
     /// The "DailyMission" section of the remote configuration.
     struct DailyMissionConfig {
         static void Reflect(engine::Type<DailyMissionConfig>& type);
+        static const DailyMissionConfig Default;
 
         int LevelToUnlock = 3;
         int MinTier = 10;

@@ -199,7 +199,9 @@ void Region::ShowSelection() {
         const auto pin = pinOf(toggle);
         if (!pin) continue;
         pin->SetSelected(on);
-        if (on && selected->SelectedLevel()) pin->SetLevelName(selected->SelectedLevel()->Title());
+        if (type == LevelData::Type::Repetition && i == slot && selected->SelectedLevel()) {
+            pin->SetLevelName(selected->SelectedLevel()->Title());
+        }
     }
     if (const auto level = SelectedLevelOfType(LevelData::Type::Daily); level && _dailyMissionTypeToggle) {
         if (const auto pin = pinOf(_dailyMissionTypeToggle)) pin->SetLevelName(level->Title());

@@ -40,11 +40,6 @@ void VideoBonusPopup::Show(int showType, engine::Callback<bool> callBack, bool b
     UpdateUI();
 }
 
-void VideoBonusPopup::OnEnable() {
-    PopupWindow::OnEnable();
-    UpdateUI();
-}
-
 void VideoBonusPopup::UpdateUI() {
     const std::vector<LItemData> lines = ADControl::instance()->GetWatchVideoReward(WatchVideoType::主界面弹出视频);
     if (_rewardDiamondLabel) _rewardDiamondLabel->SetText(fmt::format("x{0}", lines.at(kDiamondLine).count));

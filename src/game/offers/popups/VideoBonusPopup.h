@@ -25,9 +25,6 @@ public:
     void OnClickToClose();
     void DoClose() override;
 
-protected:
-    void OnEnable() override;
-
 private:
     void Reward(std::vector<LItemData> lines);
 

@@ -174,7 +174,7 @@ engine::Ref<Player::Powerup::PowerupData> PowerupOffer::GetPowerupOffer(LevelDat
     for (const auto& powerup : App::User()->Inventory().OfType<Player::Powerup::PowerupData>()) {
         const Player::Powerup::PowerupData& data = *powerup;
         if (typeid(data) != *wanted || !powerup->TutorialDone()) continue;
-        _lastShowTime = engine::Time::RealNow();
+        _lastShowTime = static_cast<float>(engine::Time::RealNow());
         return powerup;
     }
     return nullptr;

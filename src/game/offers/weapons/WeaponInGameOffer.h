@@ -102,5 +102,5 @@ public:
 
 private:
     /// Seconds of real time; 0 for never.
-    double _lastShowTime = 0;
+    float _lastShowTime = 0;
 };

@@ -43,13 +43,16 @@ void UZentiq::GetCDKeyData(const std::string& cdKey, ResultCallback callback) {
 }
 
 void UZentiq::OnGotCDKeyData(const std::string& data) {
+    // The account channel, like the editor, hands over an empty text for a code it did not redeem: that gets no
+    // answer and no tip.
+    if (data.empty()) return;
     USDKUtils::LogOnTestChannel("onGotCDKeyData:" + data);
-    if (JsonText::Of(JsonText::ParseObject(data), "status") != "1") {
-        ShowAlertTip(getLangugae().getInvalidTip());
-        return mGotCDKeyResult(false, data);
-    }
-    // The code is spent by now, so if the caller has gone meanwhile its rewards are granted here.
-    mGotCDKeyResult ? mGotCDKeyResult(true, data) : giveUserReward(data);
+    const bool redeemed = JsonText::Of(JsonText::ParseObject(data), "status") == "1";
+    // A caller that is told of a redeemed code grants its rewards itself; granting them here as well would pay
+    // twice. If the caller has gone meanwhile, the spent code's rewards are granted here.
+    if (redeemed && mGotCDKeyResult) return mGotCDKeyResult(true, data);
+    giveUserReward(data);
+    mGotCDKeyResult(redeemed, data);
 }
 
 void UZentiq::giveUserReward(const std::string& data) {
