@@ -148,6 +148,7 @@ void KillCam::Show(const engine::SceneObject& start, engine::SceneObject& target
     _bullet->SetPosition(_startPosition);
     _bullet->SetRotation(start.Rotation());
     _running = true;
+    _velocity = {};
     _camOffsetVelocity = engine::Vector3(engine::Random::InsideUnitCircle(), 0) * _camSideSpeed;
     _camOffset = {_camSideAmplitude, 0};
     _clock.Restart();
@@ -196,7 +197,7 @@ void KillCam::Fly(float realDelta) {
     if (_process >= _childCamRotProcess) TurnCamerasToHit();
     if (engine::Distance(_bullet->Position(), WorldHitPoint()) < _dissolveDistance) Dissolve();
     UpdateFlightEffects();
-    if (_process >= 1) Impact();
+    if (_process >= 1) Impact(realDelta);
 }
 
 void KillCam::MoveBullet(float realDelta) {
@@ -260,8 +261,9 @@ void KillCam::Dissolve() {
     if (!std::exchange(isDissolve, true)) LevelController::Instance()->StartDissolve();
 }
 
-void KillCam::Impact() {
+void KillCam::Impact(float realDelta) {
     Dissolve();
+    _velocity = realDelta > 0 ? _bulletVelocity * (engine::Time::Delta() / realDelta) : engine::Vector3();
     _running = false;
     _death = true;
     _baseCamera->Translate(-engine::Forward * _hitViewPullback * HitableExtraPullBack());
@@ -274,7 +276,8 @@ void KillCam::Impact() {
 void KillCam::WatchDeath(float realDelta) {
     const float delta = engine::Time::Delta();
     RecoverTimeScale(realDelta);
-    _bullet->Translate(engine::Forward * UnitsPerSpeed * _bulletCurrentSpeed * delta);
+    _bulletVelocity = _bullet->Forward() * UnitsPerSpeed * _bulletCurrentSpeed;
+    _bullet->SetPosition(_bullet->Position() + _bulletVelocity * delta);
     SetFieldOfView(_deathFOVCurve.Evaluate(_deathFOVSpeed * _deathCurrentTime) * _deathFOVIntensity);
     if (_deathCurrentTime <= _deathCamLookDuration) {
         for (const auto& camera : _cameras) {

@@ -59,7 +59,7 @@ private:
     void TurnCamerasToHit();
     void UpdateFlightEffects();
     void Dissolve();
-    void Impact();
+    void Impact(float realDelta);
 
     void WatchDeath(float realDelta);
     void RecoverTimeScale(float realDelta);
@@ -131,5 +131,7 @@ private:
     float _deathTime = 0;
     float _deathCurrentTime = 0;
     engine::Quaternion _deathLookTarget;
+    /// The death camera's drift, and the bullet's speed once it has hit.
     engine::Vector3 _velocity;
+    engine::Vector3 _bulletVelocity;
 };
