@@ -279,7 +279,7 @@ void KillCam::WatchDeath(float realDelta) {
     _bulletVelocity = _bullet->Forward() * UnitsPerSpeed * _bulletCurrentSpeed;
     _bullet->SetPosition(_bullet->Position() + _bulletVelocity * delta);
     SetFieldOfView(_deathFOVCurve.Evaluate(_deathFOVSpeed * _deathCurrentTime) * _deathFOVIntensity);
-    if (_deathCurrentTime <= _deathCamLookDuration) {
+    if (_deathLookTime <= _deathCamLookDuration) {
         for (const auto& camera : _cameras) {
             camera->Object().SetLocalRotation(
                 engine::Lerp(camera->Object().LocalRotation(), engine::Quaternion(), _deathCamLookSpeed * delta));
@@ -289,8 +289,8 @@ void KillCam::WatchDeath(float realDelta) {
         const float shake = _deathCamShakeIntensity * (1 - _deathCurrentTime / _deathCamShakeDuration);
         _baseCamera->SetPosition(_baseCamera->Position() + engine::Random::InsideUnitSphere() * shake);
     }
-    _deathCurrentTime += delta;
     DriftCamera();
+    _deathCurrentTime += delta;
     if (colorCamera) colorCamera->brightness = engine::Lerp(_camEndBrightness, 1, _deathCurrentTime * BrightenRate);
     if (_deathCurrentTime > RejoinLayersSeconds && _cameras.size() > 1 && _cameras[1]->Object().IsActiveSelf())
         ResetCameraCullMask();
@@ -310,7 +310,8 @@ void KillCam::DriftCamera() {
     const float delta = engine::Time::Delta();
     const engine::Vector3 toHit = WorldHitPoint() - _baseCamera->Position();
     engine::Vector3 drift;
-    if (_deathCurrentTime <= _deathCamLookDuration) {
+    _deathLookTime += delta;
+    if (_deathLookTime <= _deathCamLookDuration) {
         const float nearness = 1 - engine::Length(toHit) / _deathCamMaxDistance;
         drift = (_baseCamera->Forward() * _deathCamEvade + _baseCamera->Right() * _deathCamRotate) * nearness;
         _deathLookTarget = engine::LookRotation(toHit);

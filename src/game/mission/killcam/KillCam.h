@@ -127,9 +127,10 @@ private:
     bool _death = false;
     bool isHitable = false;
     bool isDissolve = false;
-    /// Real and game seconds since the impact.
+    /// Real and game seconds since the impact, and game seconds of the death camera's steering.
     float _deathTime = 0;
     float _deathCurrentTime = 0;
+    float _deathLookTime = 0;
     engine::Quaternion _deathLookTarget;
     /// The death camera's drift, and the bullet's speed once it has hit.
     engine::Vector3 _velocity;
