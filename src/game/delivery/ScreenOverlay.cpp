@@ -55,7 +55,8 @@ engine::Routine ScreenOverlay::PlayMonitor(std::string name, float delay) {
     state->speed = 0;
     state->time = 0;
     const double start = engine::Time::RealNow();
-    while (engine::Time::RealNow() - start < state->Length()) {
+    // The pose of each frame is tested on the next, so the last pose before the end is shown for a frame.
+    while (state->time < state->Length()) {
         state->time = static_cast<float>(engine::Time::RealNow() - start);
         AWAIT(engine::NextFrame());
     }

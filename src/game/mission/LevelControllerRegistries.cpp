@@ -4,13 +4,13 @@
 #include "game/mission/LevelController.h"
 
 void LevelController::OnTargetEliminated(Target target) {
-    std::erase(_targets, target);
+    RemoveTarget(target);
     TargetEliminated(target, static_cast<int>(_targets.size()));
     if (_winOnTargetCountZero && _targets.empty()) StartRoutine(DelayedWinEvent());
 }
 
 void LevelController::OnTargetRemoved(Target target) {
-    std::erase(_targets, target);
+    RemoveTarget(target);
     TargetRemoved(target, static_cast<int>(_targets.size()));
 }
 

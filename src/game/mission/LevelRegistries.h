@@ -47,6 +47,9 @@ public:
     void SetScalePersonHeadColliders(float scale);
 
 protected:
+    /// Takes out one registration of it, the first, as each registration adds one.
+    void RemoveTarget(const Target& target);
+
     std::vector<Target> _targets;
 
 private:

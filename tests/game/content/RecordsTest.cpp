@@ -1,6 +1,7 @@
 #include "game/app/save/SaveDocument.h"
 #include "game/content/levels/LevelData.h"
 #include "game/content/profile/UnlimitedEnergy.h"
+#include "game/content/rewards/BaseDataUtils.h"
 #include "game/content/rewards/RewardBoostInteractor.h"
 #include "game/content/weapons/WeaponData.h"
 #include "support/AppTest.h"
@@ -96,6 +97,27 @@ TEST_F(Records, AFreeEnergyPeriodMarkedStartedWithoutAStartEndsOnTheNextFrameAnd
 
     unlimited()->SetBeEndUseUnlimitedPVPEnergy(false);
     EXPECT_FALSE(unlimited()->BeEndUseUnlimitedPVPEnergy());
+}
+
+TEST_F(Records, OnlyCoinsGrowWithSpecialMissionsAndEveryAmountPassesThroughSinglePrecision) {
+    LevelList& special = Region(0).SpecialLevels();
+    ASSERT_GE(special.Count(), 4);
+    for (const int number : {0, 1, 2}) special[number]->SetIsCompleted(true);
+    const struct {
+        ItemID item;
+        int amount, counted;
+    } cases[] = {
+        {ItemID::Coin, 200, 260},
+        {ItemID::Diamond, 200, 200},
+        {ItemID::Energy, 5, 5},
+        // Beyond 2^24 a float holds only even numbers, halves going to the even one.
+        {ItemID::Diamond, 16777217, 16777216},
+        {ItemID::Diamond, 16777219, 16777220},
+    };
+    for (const auto& line : cases) {
+        EXPECT_EQ(BaseDataUtils::CountMulByLevel(static_cast<int>(line.item), line.amount), line.counted)
+            << line.amount;
+    }
 }
 
 TEST(RewardRecord, CurrenciesRoundHalvesToEvenAndTheRestRoundsDown) {

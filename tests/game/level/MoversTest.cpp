@@ -201,6 +201,8 @@ TEST_F(MoversTest, MaterialsFadeAnimateAndArePutBack) {
     engine::Destroy(&Named("Changer"));
     The<AlphaAnimator>("Ghost").Disable();
     EXPECT_NEAR(SecondsUntil([this] { return !Named("Ghost").IsActiveSelf(); }), 0.5, 0.06);
+    // Gone at the end of its fade, it keeps the fade's last look rather than its own.
+    EXPECT_LT(materialOf("Ghost")->GetColor().a, 0.1);
     EXPECT_EQ(materialOf("Poster")->GetFloat("_Alpha"), 0);
 }
 

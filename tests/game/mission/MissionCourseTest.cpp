@@ -274,6 +274,35 @@ TEST_F(MissionCourse, AFailBeatsAWinThatHasNotRunWhicheverComesFirst) {
     }
 }
 
+TEST_F(MissionCourse, ASecondLossInTheSameMissionCountsForNothing) {
+    Snipe();
+    const int fails = level->NumberOfFails();
+    int lossesHeard = 0;
+    LevelController::OnFail.Add(&*mission, [&] { ++lossesHeard; });
+    // Two armed people whose shots land in the same frame, then a scripted failure.
+    const auto gunman = engine::SceneObject::Create("Gunman");
+    EventManager::ThrowEvent(BusEvent::Killed, gunman.Get());
+    EventManager::ThrowEvent(BusEvent::Killed, gunman.Get());
+    mission->Fail("BombExploded", false);
+
+    ExpectScreenSoon<GameScreen::LostMission>();
+    EXPECT_FALSE(ScreenSays("BombExploded"));
+    EXPECT_EQ(level->NumberOfFails(), fails + 1);
+    EXPECT_EQ(lossesHeard, 1);
+}
+
+TEST_F(MissionCourse, ATargetRegisteredTwiceLeavesOneRegistrationAtATime) {
+    Snipe();
+    const auto twice = engine::SceneObject::Create("Twice");
+    const int others = static_cast<int>(mission->TargetList().size());
+    mission->RegisterTarget(twice);
+    mission->RegisterTarget(twice);
+    std::vector<int> left;
+    mission->TargetRemoved.Add(&*mission, [&](LevelController::Target, int count) { left.push_back(count); });
+    for (int i = 0; i < 3; ++i) mission->OnTargetRemoved(twice);
+    EXPECT_EQ(left, (std::vector{others + 1, others, others}));
+}
+
 TEST_F(MissionCourse, NothingUndoesOrRepeatsAWin) {
     Snipe();
     const auto target = KillLastTarget();
@@ -309,6 +338,16 @@ TEST_F(MissionCourse, TheKillCameraEndsEvenIfItsTargetVanishes) {
     RunFrames(10);
     engine::Destroy(&target->Object());
     ExpectScreenSoon<GameScreen::WinChooser>();
+}
+
+TEST_F(MissionCourse, ATargetGoneAfterTheImpactLeavesTheKillCameraToComeBackToFullSpeed) {
+    Snipe();
+    const auto target = KillLastTarget();
+    const engine::Ref<KillCam> killCam = mission->GetKillCam();
+    ASSERT_TRUE(RunUntil([&] { return killCam->Death(); }, 12));
+    engine::Destroy(&target->Object());
+    RunSeconds(6);
+    EXPECT_NEAR(engine::Time::Scale(), 1, 0.05);
 }
 
 TEST_F(MissionCourse, APauseRightAfterTheLastKillOnlyDelaysTheWin) {

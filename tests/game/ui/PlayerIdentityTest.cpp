@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/widgets/core/TextFace.h"
 #include "engine/widgets/text/Localization.h"
 #include "engine/widgets/toolkit/Toggle.h"
@@ -110,6 +111,22 @@ TEST_F(PlayerIdentity, ARefusedNameEndsInTheFailureTip) {
         ASSERT_THAT(Tips(), testing::IsEmpty());
     }
     EXPECT_EQ(Name(), before);
+}
+
+TEST_F(PlayerIdentity, AnAnswerIsLoggedThenStoredThenReportedAndOnlyThenThePopupCloses) {
+    std::vector<std::string> order;
+    const int token = engine::Log::AddListener([&](engine::LogLevel, std::string_view text) {
+        if (text.starts_with("修改名称1") || text.starts_with("The registration"))
+            order.emplace_back(text.substr(0, 13));
+    });
+    const auto listener = engine::SceneObject::Create("Listener");
+    App::GetTournamentManager()->OnPlayerNameChanged.Add(listener.Get(), [&] { order.emplace_back("stored"); });
+    Open().WillDismiss.Add(listener.Get(), [&](auto) { order.emplace_back("closing"); });
+    Confirm("Kestrel");
+    ServiceAnswers(true);
+    engine::Log::RemoveListener(token);
+    EXPECT_THAT(order, testing::ElementsAre("修改名称1", "修改名称1", "stored", "The registrat", "closing"));
+    EXPECT_EQ(Name(), "Kestrel");
 }
 
 TEST_F(PlayerIdentity, TheContentCheckRefusesSeparatorsAndStaffNames) {

@@ -12,7 +12,9 @@ constexpr float kGrowthPerSpecialLevel = 0.1f;
 }  // namespace
 
 int BaseDataUtils::CountMulByLevel(int itemId, int amount) {
-    return itemId == static_cast<int>(ItemID::Coin) ? ScaleByProgress(amount) : amount;
+    // Every amount goes through single precision, so that a huge one comes back as the nearest float holds.
+    return itemId == static_cast<int>(ItemID::Coin) ? ScaleByProgress(amount)
+                                                    : engine::RoundToInt(static_cast<float>(amount));
 }
 
 int BaseDataUtils::ScaleByProgress(int amount, bool asIfAllWon) {

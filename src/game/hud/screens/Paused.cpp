@@ -40,12 +40,15 @@ void Paused::Reflect(engine::Type<Paused>& type) {
 }
 
 void Paused::SetInfo(const std::string& briefShort, const std::string& briefing) {
-    WriteIfSet(_briefShort, _briefShortTX, briefShort);
-    WriteIfSet(_briefing, _briefingTX, briefing);
     const bool inTutorial = App::User()->TutorialBlockMenuAccess();
+    // The toolkit's widgets first, then the canvas's.
+    WriteIfSet(_briefShort, briefShort);
+    WriteIfSet(_briefing, briefing);
     ShowIfSet(_retryButton, !inTutorial);
-    ShowIfSet(_retryButtonObj, !inTutorial);
     ShowIfSet(_retryButtonNoEnergy, inTutorial);
+    WriteIfSet(nullptr, _briefShortTX, briefShort);
+    WriteIfSet(nullptr, _briefingTX, briefing);
+    ShowIfSet(_retryButtonObj, !inTutorial);
     ShowIfSet(_retryButtonNoEnergyObj, inTutorial);
     ShowSelectedRegion(_regionPreviewPortrait);
 }

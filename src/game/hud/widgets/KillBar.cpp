@@ -37,7 +37,7 @@ void KillBar::OnFirstFrame() {
 void KillBar::HandleEvent(const EventManager::Event& event) {
     if (event.eventType != EventManager::EventType::WinMission) return;
     _canCreateCoin = false;
-    for (const auto& coin : _instantiatedCoins) engine::Destroy(coin);
+    for (auto coin = _instantiatedCoins.rbegin(); coin != _instantiatedCoins.rend(); ++coin) engine::Destroy(*coin);
 }
 
 void KillBar::OnCoinDestroyed(engine::Vector3) {

@@ -111,7 +111,7 @@ void WeaponBob::BeginReload(float backAt, bool withClip) {
     }
     _reloadStartTime = engine::Time::Now();
     playAnimTime = backAt;
-    _clipPending = withClip;
+    _clipPending = _withClip = withClip;
 }
 
 void WeaponBob::StepReload() {
@@ -128,7 +128,8 @@ void WeaponBob::StepReload() {
     if (_clipPending && elapsed >= playAnimTime) PlayReloadClip();
     if (elapsed < ReloadTime()) return;
     _reloading = false;
-    HeldWeaponAnimator().SetSpeed(1);
+    // A pistol's reload plays no clip, so its animator is left as it is.
+    if (_withClip) HeldWeaponAnimator().SetSpeed(1);
 }
 
 void WeaponBob::PoseForReload(float share) {

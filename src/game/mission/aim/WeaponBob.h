@@ -70,6 +70,7 @@ private:
     float playAnimTime = 0;
     float animSpeed = 1;
     bool _clipPending = false;
+    bool _withClip = false;
 };
 
 }  // namespace Player

@@ -148,6 +148,7 @@ void KillCam::Show(const engine::SceneObject& start, engine::SceneObject& target
     _bullet->SetPosition(_startPosition);
     _bullet->SetRotation(start.Rotation());
     _running = true;
+    _velocity = {};
     _camOffsetVelocity = engine::Vector3(engine::Random::InsideUnitCircle(), 0) * _camSideSpeed;
     _camOffset = {_camSideAmplitude, 0};
     _clock.Restart();
@@ -196,7 +197,7 @@ void KillCam::Fly(float realDelta) {
     if (_process >= _childCamRotProcess) TurnCamerasToHit();
     if (engine::Distance(_bullet->Position(), WorldHitPoint()) < _dissolveDistance) Dissolve();
     UpdateFlightEffects();
-    if (_process >= 1) Impact();
+    if (_process >= 1) Impact(realDelta);
 }
 
 void KillCam::MoveBullet(float realDelta) {
@@ -260,8 +261,9 @@ void KillCam::Dissolve() {
     if (!std::exchange(isDissolve, true)) LevelController::Instance()->StartDissolve();
 }
 
-void KillCam::Impact() {
+void KillCam::Impact(float realDelta) {
     Dissolve();
+    _velocity = realDelta > 0 ? _bulletVelocity * (engine::Time::Delta() / realDelta) : engine::Vector3();
     _running = false;
     _death = true;
     _baseCamera->Translate(-engine::Forward * _hitViewPullback * HitableExtraPullBack());
@@ -274,9 +276,10 @@ void KillCam::Impact() {
 void KillCam::WatchDeath(float realDelta) {
     const float delta = engine::Time::Delta();
     RecoverTimeScale(realDelta);
-    _bullet->Translate(engine::Forward * UnitsPerSpeed * _bulletCurrentSpeed * delta);
+    _bulletVelocity = _bullet->Forward() * UnitsPerSpeed * _bulletCurrentSpeed;
+    _bullet->SetPosition(_bullet->Position() + _bulletVelocity * delta);
     SetFieldOfView(_deathFOVCurve.Evaluate(_deathFOVSpeed * _deathCurrentTime) * _deathFOVIntensity);
-    if (_deathCurrentTime <= _deathCamLookDuration) {
+    if (_deathLookTime <= _deathCamLookDuration) {
         for (const auto& camera : _cameras) {
             camera->Object().SetLocalRotation(
                 engine::Lerp(camera->Object().LocalRotation(), engine::Quaternion(), _deathCamLookSpeed * delta));
@@ -286,8 +289,8 @@ void KillCam::WatchDeath(float realDelta) {
         const float shake = _deathCamShakeIntensity * (1 - _deathCurrentTime / _deathCamShakeDuration);
         _baseCamera->SetPosition(_baseCamera->Position() + engine::Random::InsideUnitSphere() * shake);
     }
-    _deathCurrentTime += delta;
     DriftCamera();
+    _deathCurrentTime += delta;
     if (colorCamera) colorCamera->brightness = engine::Lerp(_camEndBrightness, 1, _deathCurrentTime * BrightenRate);
     if (_deathCurrentTime > RejoinLayersSeconds && _cameras.size() > 1 && _cameras[1]->Object().IsActiveSelf())
         ResetCameraCullMask();
@@ -307,7 +310,8 @@ void KillCam::DriftCamera() {
     const float delta = engine::Time::Delta();
     const engine::Vector3 toHit = WorldHitPoint() - _baseCamera->Position();
     engine::Vector3 drift;
-    if (_deathCurrentTime <= _deathCamLookDuration) {
+    _deathLookTime += delta;
+    if (_deathLookTime <= _deathCamLookDuration) {
         const float nearness = 1 - engine::Length(toHit) / _deathCamMaxDistance;
         drift = (_baseCamera->Forward() * _deathCamEvade + _baseCamera->Right() * _deathCamRotate) * nearness;
         _deathLookTarget = engine::LookRotation(toHit);

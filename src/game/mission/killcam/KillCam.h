@@ -59,7 +59,7 @@ private:
     void TurnCamerasToHit();
     void UpdateFlightEffects();
     void Dissolve();
-    void Impact();
+    void Impact(float realDelta);
 
     void WatchDeath(float realDelta);
     void RecoverTimeScale(float realDelta);
@@ -127,9 +127,12 @@ private:
     bool _death = false;
     bool isHitable = false;
     bool isDissolve = false;
-    /// Real and game seconds since the impact.
+    /// Real and game seconds since the impact, and game seconds of the death camera's steering.
     float _deathTime = 0;
     float _deathCurrentTime = 0;
+    float _deathLookTime = 0;
     engine::Quaternion _deathLookTarget;
+    /// The death camera's drift, and the bullet's speed once it has hit.
     engine::Vector3 _velocity;
+    engine::Vector3 _bulletVelocity;
 };

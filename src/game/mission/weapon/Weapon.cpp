@@ -21,11 +21,12 @@ constexpr float KillCamFlashGrowth = 0.6f;
 constexpr float MountedPartScale = 50;
 constexpr engine::Vector3 MountedPartAngles{0, 0, 270};
 
-/// The part is turned relative to the slot's parent, but placed and scaled relative to the slot.
+/// The part is turned relative to the slot's parent, but placed and scaled relative to the slot. A scope's position
+/// tween is switched off; a muzzle's is left as its template has it.
 engine::Ref<engine::SceneObject> Mount(engine::Ref<engine::SceneObject> original, engine::SceneObject& slot,
-                                       engine::Vector3 position) {
+                                       engine::Vector3 position, bool isSight) {
     const engine::Ref<engine::SceneObject> part = engine::Instantiate(original, slot.Parent());
-    if (const auto tween = part->GetComponent<engine::PositionTween>()) tween->SetEnabled(false);
+    if (const auto tween = part->GetComponent<engine::PositionTween>(); tween && isSight) tween->SetEnabled(false);
     part->SetLocalEulerAngles(MountedPartAngles);
     part->SetParent(&slot);
     part->SetLocalScale(engine::Vector3(MountedPartScale));
@@ -78,12 +79,12 @@ void Weapon::SetParts(engine::Ref<engine::SceneObject> scope, engine::Ref<engine
                       engine::Ref<engine::SceneObject> /*clip*/) {
     if (_scopeSlot && scope) {
         engine::Destroy(_scope);
-        _scope = Mount(scope, *_scopeSlot, scopePos);
+        _scope = Mount(scope, *_scopeSlot, scopePos, true);
         _scopeTarget = _scope->GetComponent<::Scope>()->ScopeTarget();
     }
     if (_muzzleSlot && muzzle) {
         engine::Destroy(_muzzle);
-        _muzzle = Mount(muzzle, *_muzzleSlot, muzzlePos);
+        _muzzle = Mount(muzzle, *_muzzleSlot, muzzlePos, false);
     }
 }
 

@@ -76,7 +76,9 @@ void CurveMovement::VisitWaypoints(engine::Vector3 leader) {
         HoldIfAtWaitingPoint(leader);
         _secondsWaited += engine::Time::PhysicsDelta();
         if (_secondsWaited > _waypoints.at(*_waitingPoint).WaitTime) _waitingPoint.reset();
-    } else if (_effectWaypoint) {
+    }
+    // A wait that ends in this step lets the waypoint's speed apply in the same step.
+    if (!_waitingPoint && _effectWaypoint) {
         _currentSpeed = _waypoints.at(*_effectWaypoint).SpeedMultiplier * _moveSpeed;
     }
 }

@@ -101,6 +101,7 @@ void NameEditor::Send(const std::string& name, Price paid) {
     // The answer counts even if this scene is gone by then.
     const auto onAnswer = [editor = engine::Ref<NameEditor>(this), name, paid](bool accepted,
                                                                                const std::string& message) {
+        if (editor) editor->OnAnswerHeard(accepted, message);
         Settle(name, paid, accepted);
         if (editor) return editor->Finish(accepted, message);
         if (accepted) SetBeFreeChange(false);
@@ -110,9 +111,9 @@ void NameEditor::Send(const std::string& name, Price paid) {
 
 void NameEditor::Finish(bool accepted, const std::string& message) {
     _awaitingAnswer = false;
+    if (accepted) engine::Log::Info("The registration was successfull");
     OnAnswered(accepted, message);
     if (accepted) {
-        engine::Log::Info("The registration was successfull");
         OnRegistrationFinished(true);
         SetBeFreeChange(false);
     }

@@ -51,6 +51,9 @@ protected:
     virtual bool MaySend(const std::string& name);
     virtual void ShowWarning(const std::string& warningMessage) = 0;
     virtual void OnSending() = 0;
+    /// As the answer comes, before the name is stored or the price given back.
+    virtual void OnAnswerHeard(bool /*accepted*/, const std::string& /*message*/) {}
+    /// Once it has been applied: closes what waited for it.
     virtual void OnAnswered(bool accepted, const std::string& message) = 0;
 
     void ShowPlaceholderFor(const std::string& typed) const { _placeHolderLabel->Object().SetActive(typed.empty()); }

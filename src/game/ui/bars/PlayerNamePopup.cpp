@@ -62,12 +62,15 @@ void PlayerNamePopup::OnSending() {
     engine::Log::Error("修改名称");
 }
 
-void PlayerNamePopup::OnAnswered(bool accepted, const std::string& message) {
+void PlayerNamePopup::OnAnswerHeard(bool accepted, const std::string& message) {
     engine::Log::Error("修改名称1  {}", engine::ToText(accepted));
     engine::Log::Error("修改名称1  {}", message);
+    if (!accepted) StartRoutine(DelayTip());
+}
+
+void PlayerNamePopup::OnAnswered(bool accepted, const std::string& /*message*/) {
     DismissLoading();
-    if (accepted) return Dismiss();
-    StartRoutine(DelayTip());
+    if (accepted) Dismiss();
 }
 
 engine::Routine PlayerNamePopup::DelayTip() {

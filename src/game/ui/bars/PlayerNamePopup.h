@@ -26,6 +26,7 @@ protected:
 
     bool MaySend(const std::string& name) override;
     void OnSending() override;
+    void OnAnswerHeard(bool accepted, const std::string& message) override;
     void OnAnswered(bool accepted, const std::string& message) override;
 
 private:

@@ -83,9 +83,13 @@ void AlphaAnimator::OnFrame() {
             Play(_onLoop);
             if (_time > 1 || _time < 0) _time = _time > 1 ? 0 : 1;
             return;
-        case Phase::Disappearing:
-            Play(_onDisable);
+        case Phase::Disappearing: {
+            // Going off puts the recorded alphas back; the fade's last value is written after that.
+            const float alpha = _onDisable.AlphaAt(_time);
+            _time += _onDisable.speed * engine::Time::Delta();
             if (_time > 1) Vanish();
+            return SetAlpha(alpha);
+        }
     }
 }
 
