@@ -28,6 +28,12 @@ local text(english, chinese) = { English: english, Chinese: chinese };
   ),
   PublisherBuy: text('Buy', '购买'),
   PublisherBack: text('Back', '返回'),
+  PublisherStorePageTitle: text("The game's store page", '游戏的商店页面'),
+  PublisherStorePageNote: text(
+    'On a phone the store opens here, at the page where you rate and review the game. Thank you!',
+    '在手机上，这里会打开商店里本游戏的页面，供你评分和评论。谢谢！'
+  ),
+  PublisherDone: text('Done', '完成'),
   PublisherSkip: text('Skip', '跳过'),
   PublisherVideoNote: text('This card stands in for a video. Stay to the end to earn your reward.', '此页面代替视频广告，看完即可获得奖励。'),
   PublisherAdNote: text('This card stands in for an advertisement.', '此页面代替插屏广告。'),

@@ -8,10 +8,10 @@ local shared = { _topBar: 'TopBar', _regionPreviewPortrait: 'Portrait' };
 // The pause, win and loss screens lie over the live scope: their shade hides it, so that none of its marks or
 // numbers show between their buttons.
 local OverScope = 1;
-// The controls sheet's button says under it what it opens; the sheet's own way back is an arrow.
-local optionsButton(onClick, name='OptionsButton', icon='IconMouse') =
-  ui.iconButton(name, icon, onClick).topRight(ui.margin, ui.topBarHeight + 16)
-  .add(if name == 'Back' then [] else ui.label('Caption', 'HudControls', 'caption', [120, 20]).tint(ui.color.soft).bottom(-24));
+// The controls sheet's button says under it what it opens. The sheet's way back is its own corner button, the one
+// way out that it shows.
+local optionsButton = ui.iconButton('OptionsButton', 'IconMouse', ui.call('Paused', 'OnShowOptions')).topRight(ui.margin, ui.topBarHeight + 16)
+                      .add(ui.label('Caption', 'HudControls', 'caption', [120, 20]).tint(ui.color.soft).bottom(-24));
 local twinField(twin, name) = if twin.family.Label == 'Label' then name else name + 'TX';
 local vipButton(screen) = dossier.sideButton('Vip', 'HudGetVip', ui.call(screen, 'OnClickToVIP'), 'Vip', 'arena');
 // Both retry the mission; the first shows that it costs energy.
@@ -63,7 +63,7 @@ local reward(name) = { label: name + '/Value', group: name };
     [if twin.family.Label == 'Label' then '_retryButton' else '_retryButtonObj']: './Retry',
     [if twin.family.Label == 'Label' then '_retryButtonNoEnergy' else '_retryButtonNoEnergyObj']: './FreeRetry',
     _optionsButton: './OptionsButton',
-    _backButton: './Back',
+    _backButton: './OptionsPanel/Frame/Close',
     _options: './OptionsPanel',
     _popupsWindowManager: 'Popups',
     _extraTweeners: ['./Dossier'],
@@ -76,8 +76,7 @@ local reward(name) = { label: name + '/Value', group: name };
     dossier.mainButton('Resume', 'HudResume', ui.call('Paused', 'OnResume'), 'IconPlay'),
     dossier.controls,
     controlsPanel,
-    optionsButton(ui.call('Paused', 'OnShowOptions')),
-    optionsButton(ui.call('Paused', 'OnBack'), 'Back', 'IconBack').hidden(),
+    optionsButton,
   ], veil=OverScope),
 
   win:: dossier.screen('Win', [

@@ -76,7 +76,7 @@ local rating = ui.popup('Rating', ui.c('Menu.RatingPopup', {
   ui.buttonRow([
     ui.button('Decline', '', ui.call('Rating', 'OnCancel'), 'secondary', [184, 60]),
     ui.button('Advice', 'RatingAdvice', ui.call('Rating', 'OnClickToAdvice'), 'secondary', [184, 60]),
-    ui.button('Accept', '', ui.call('Rating', 'OnAccept'), size=[184, 60]).key('Return'),
+    ui.button('Accept', '', ui.call('Rating', 'OnClickToAccept'), size=[184, 60]).key('Return'),
   ], 196),
 ], close='OnCancel');
 

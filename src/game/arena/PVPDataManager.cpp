@@ -116,7 +116,9 @@ int PVPDataManager::SetRankScore(int changeValue) {
         change = std::min(changeValue, boundary - score);
     }
     Upload(score + change);
-    return change;
+    // The score reads as never below 0, so a loss from near it takes only what the score has: the result screen
+    // shows what the player loses, not the table's figure.
+    return std::max(0, score + change) - score;
 }
 
 void PVPDataManager::Upload(int score) {

@@ -96,6 +96,10 @@ AccountStandIn::AccountStandIn() : StandInClass("account.DARUD"), _parameters(Re
         _framesToPackageList = kFramesBeforePackageList;
     });
     Define("exitGame", [](const JavaCall&) { engine::World::Current().RequestQuit(); });
+    // The store's page of the game, where a rating is given: one at a time.
+    Define("jumpToGP", [this](const JavaCall&) {
+        if (!_storePage) _storePage = PublisherSheet::Open("SDK/StorePage", [](bool) {});
+    });
     DefineIdentity();
     DefineParameters();
     DefineRequests();

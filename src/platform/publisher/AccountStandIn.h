@@ -3,12 +3,14 @@
 #include <optional>
 
 #include "engine/core/Json.h"
+#include "platform/publisher/PublisherSheet.h"
 #include "platform/publisher/StandInClass.h"
 
 namespace platform {
 
 /// The publisher's account and server: identity, nickname, gift codes, the server's time and its parameters.
-/// What it remembers is in the preferences; what it offers is in the resource "SDK/Server".
+/// What it remembers is in the preferences; what it offers is in the resource "SDK/Server". It also shows where the
+/// store would open the game's page.
 class AccountStandIn : public StandInClass {
 public:
     AccountStandIn();
@@ -25,6 +27,7 @@ private:
     engine::Json _parameters;
     std::string _pushReceiver;
     std::optional<int> _framesToPackageList;
+    engine::Ref<PublisherSheet> _storePage;
 };
 
 }  // namespace platform

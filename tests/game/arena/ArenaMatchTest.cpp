@@ -251,6 +251,21 @@ TEST_F(ArenaMatch, TheResultAddsUpToTheCoinsThatArePaid) {
     EXPECT_EQ(User().SoftCurrency() - coins, total);
 }
 
+// A new player at 0 who comes last loses nothing, since the score reads as never below 0: the result says so.
+TEST_F(ArenaMatch, ALastPlaceFromNothingShowsNoChange) {
+    StartMatch();
+    UPlayerUtils::Save("SavePVPScore", 0);
+    int score = 10;
+    for (const auto& fighter : Match().Fighters()) fighter->score = score++;
+    Match()._pvpPlayer->score = 0;
+    Match().PVPEnd();
+    RunSeconds(8);
+    root = PanelControl::Instance()->_pvpSettle->Object();
+    EXPECT_EQ(TextAt("Plate/Rank/Place"), "8/8");
+    EXPECT_EQ(TextAt("Plate/Rank/Change"), "0");
+    EXPECT_EQ(PVPDataManager::Instance()->GetPVPScore(), 0);
+}
+
 // Longer in the background than the match has left: the first frame back ends it, once, with the player ranked among
 // the fighters by score; the clock then runs on below zero and nothing is counted again.
 TEST_F(ArenaMatch, TheClockEndsTheMatchOnceAfterALongTimeInTheBackground) {

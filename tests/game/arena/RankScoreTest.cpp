@@ -61,12 +61,18 @@ TEST_F(RankScoreTest, CapsAGainAtTheBoundaryAndPlaysTheSeriesThere) {
     EXPECT_EQ(Arena().GetPVPScore(), 550);
 }
 
-TEST_F(RankScoreTest, LossesAreNotCutAndANegativeTotalIsUploaded) {
-    SetScore(5);
-    EXPECT_EQ(Arena().SetRankScore(Arena().GetChangeScore(8)), -9);
-    EXPECT_EQ(UploadedScores().back(), "-4");
-    RunFrames(3);
-    EXPECT_EQ(Arena().GetPVPScore(), 0);
+TEST_F(RankScoreTest, LossesAreNotCutAndANegativeTotalIsUploadedButTheChangeIsWhatTheScoreLost) {
+    // The table's -9 for a last place; what the score loses by it, as it reads after the answer.
+    const std::vector<std::tuple<int, std::string, int, int>> cases = {
+        {5, "-4", -5, 0}, {0, "-9", 0, 0}, {9, "0", -9, 0}, {30, "21", -9, 21}};
+    for (const auto& [before, uploaded, change, after] : cases) {
+        SetScore(before);
+        EXPECT_EQ(Arena().SetRankScore(Arena().GetChangeScore(8)), change) << before;
+        EXPECT_EQ(UploadedScores().back(), uploaded) << before;
+        RunFrames(3);
+        EXPECT_EQ(Arena().GetPVPScore(), after) << before;
+        EXPECT_EQ(Arena().GetPVPScore() - before, change) << before;
+    }
 }
 
 TEST_F(RankScoreTest, AFailedUploadIsNoSuccessAndKeepsTheScore) {

@@ -79,6 +79,29 @@ TEST_F(MissionScreensTest, EachPressOfTheBackKeyChangesOneScreen) {
     EXPECT_EQ(Screen(), "HUD");
 }
 
+TEST_F(MissionScreensTest, TheControlsSheetOffersOneWayOutItsOwnCornerButton) {
+    StartGame();
+    Play();
+    PressBack();
+    const auto reachable = [this] {
+        std::vector<std::string> names;
+        const auto& router = engine::SystemOf<engine::UiSystem>().Router();
+        for (const auto& button : At("Screens/Paused").GetComponentsInChildren<engine::ButtonBase>()) {
+            if (router.FindTouchPoint(button->Object())) names.push_back(button->Object().Name());
+        }
+        return names;
+    };
+    for (int opening = 0; opening < 2; ++opening) {
+        Click("Screens/Paused/OptionsButton");
+        ASSERT_TRUE(IsShown("Screens/Paused/OptionsPanel"));
+        EXPECT_THAT(reachable(), testing::UnorderedElementsAre("Settings", "Close")) << opening;
+        Click("Screens/Paused/OptionsPanel/Frame/Close");
+        EXPECT_FALSE(IsShown("Screens/Paused/OptionsPanel"));
+        EXPECT_TRUE(IsShown("Screens/Paused/OptionsButton"));
+        EXPECT_EQ(Screen(), "Paused");
+    }
+}
+
 TEST_F(MissionScreensTest, TheCountdownRoundsUpAndChoosesItsLayoutByTheObjective) {
     StartGame();
     Play();

@@ -464,6 +464,42 @@ TEST_F(StoreWindows, ARedeemedCodePaysOnceAndASpentOneGetsNoAnswer) {
     EXPECT_EQ(User().HardCurrency(), diamonds + 50);
 }
 
+// Each size of diamonds is on sale once: doubled until its first purchase, plain from then on, at once. The older
+// store sells only plain ones.
+TEST_F(StoreWindows, TheDiamondsPageSellsEachSizeOnceDoubledUntilItsFirstPurchase) {
+    services.web.reachable = true;
+    Menu::PacksStore& store = *PanelControl::Instance()->_packStore;
+    store.Show();
+    store.SelectCategory(Menu::PacksStore::Category::HardCurrency);
+    RunSeconds(1);
+    const auto onSale = [this] {
+        std::vector<std::string> names;
+        for (const auto& cell : At("Popups/Store/Pages/Diamonds").GetComponentsInChildren<Menu::StoreItemPack>()) {
+            if (cell->Object().FindChild("Offer/Buy")->IsActiveInHierarchy()) names.push_back(cell->Data()->Name());
+        }
+        return names;
+    };
+    using testing::ElementsAre;
+    EXPECT_THAT(onSale(), ElementsAre("DoubleDiamonds1", "DoubleDiamonds2", "DoubleDiamonds3", "DoubleDiamonds4",
+                                      "DoubleDiamonds5", "DoubleDiamonds6"));
+
+    const int diamonds = User().HardCurrency();
+    At("Popups/Store/Pages/Diamonds/Cells/Place2/DoubleDiamonds2").GetComponent<Menu::BuyPanel>()->BuyIap({});
+    RunSeconds(2);
+    EXPECT_EQ(User().HardCurrency() - diamonds, 660);
+    PanelControl::Instance()->_getRewardPop->Dismiss();
+    RunSeconds(1);
+    EXPECT_THAT(onSale(), ElementsAre("DoubleDiamonds1", "Diamonds2", "DoubleDiamonds3", "DoubleDiamonds4",
+                                      "DoubleDiamonds5", "DoubleDiamonds6"));
+
+    App::SetKeepV1Store(true);
+    App::OnABTestsChanged();
+    RunFrames();
+    EXPECT_THAT(onSale(), ElementsAre("Diamonds1", "Diamonds2", "Diamonds3", "Diamonds4", "Diamonds5", "Diamonds6"));
+    App::SetKeepV1Store(false);
+    App::OnABTestsChanged();
+}
+
 TEST_F(StoreWindows, APurchaseReportsThePageOfTheScreenOpenedLast) {
     services.web.reachable = true;
     const test::SentPages sent;
@@ -477,7 +513,7 @@ TEST_F(StoreWindows, APurchaseReportsThePageOfTheScreenOpenedLast) {
     store.Show();
     store.SelectCategory(Menu::PacksStore::Category::HardCurrency);
     RunSeconds(1);
-    buyIn(At("Popups/Store/Pages/Diamonds/Rows/Cells"));
+    buyIn(At("Popups/Store/Pages/Diamonds/Cells/Place1/DoubleDiamonds1"));
     // A shortage offer over the store sells under its own page, and the store's comes back once it is gone.
     Menu::BuyMoney& shortage = *PanelControl::Instance()->_buyMoney;
     User().SetSoftCurrency(0);
@@ -486,7 +522,7 @@ TEST_F(StoreWindows, APurchaseReportsThePageOfTheScreenOpenedLast) {
     buyIn(shortage.Object());
     shortage.Dismiss();
     RunSeconds(1);
-    buyIn(At("Popups/Store/Pages/Diamonds/Rows/Cells"));
+    buyIn(At("Popups/Store/Pages/Diamonds/Cells/Place3/DoubleDiamonds3"));
     EXPECT_THAT(sent.charges, testing::ElementsAre(1, 2, 1));
     store.Dismiss();
     RunSeconds(1);

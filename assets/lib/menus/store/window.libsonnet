@@ -26,32 +26,44 @@ local packs = page('Packs', ui.grid('Cells', [249, 470], [
 ]));
 
 // A saving is worked out from prices cut to whole numbers, so the cheapest pack makes a poor `reference`.
-local currencyCell(name, reference, size, children, look='') =
-  pieces.cell(name, size, children, look=look, fields={ _currencyAmountLabel: './Amount', _referenceData: pieces.pack(reference) });
-local tallCell(name) = currencyCell(name, 'Coins3', [195, 400], [
+local currencyCell(name, reference, size, children, look='', fields={}) =
+  pieces.cell(name, size, children, look=look, fields={ _currencyAmountLabel: './Amount', _referenceData: pieces.pack(reference) } + fields);
+local tallCell(name, reference, color, look='', extra=[], fields={}) = currencyCell(name, reference, [195, 400], [
   ui.label('Title', 'Pack' + name, 'caption', [171, 48]).tint(ui.color.soft).top(18),
-  pieces.art(name, 184, ui.color.coin).top(88),
-  ui.label('Amount', '', 'title').font(38).tint(ui.color.coin).wide(10).bottom(92),
-  if name == 'Coins6' then ui.tag('Best', 'StoreBestValue', ui.color.accent, [150, 28]).top(-14),
-], if name == 'Coins6' then 'Gold' else '');
-local lowCell(isDouble) = function(name) currencyCell(name, if isDouble then std.strReplace(name, 'Double', '') else 'Diamonds3', [195, 232], [
-  pieces.art(name, 164, ui.color.diamond).top(46),
-  ui.label('Amount', '', 'title').font(32).tint(ui.color.diamond).wide(10).top(if isDouble then 12 else 8),
-  if isDouble then ui.tag('Once', 'StoreFirstDouble', size=[150, 24]).top(-10),
-], if isDouble then 'Blue' else '');
+  pieces.art(name, 184, color).top(88),
+  ui.label('Amount', '', 'title').font(38).tint(color).wide(10).bottom(92),
+  extra,
+], look, fields);
+local coinCell(name) = tallCell(name,
+                                'Coins3',
+                                ui.color.coin,
+                                if name == 'Coins6' then 'Gold' else '',
+                                if name == 'Coins6' then ui.tag('Best', 'StoreBestValue', ui.color.accent, [150, 28]).top(-14) else []);
+// Each place sells one size of diamonds: doubled until its first purchase, plain from then on. The doubled pack's
+// owned state is the plain pack beside it, so that no size is offered twice.
+local diamondsPlace(size) =
+  local plain = 'Diamonds%d' % size;
+  local doubled = 'Double' + plain;
+  ui.box('Place%d' % size, [195, 400], [
+    tallCell(plain, 'Diamonds3', ui.color.diamond).hidden(),
+    tallCell(doubled,
+             plain,
+             ui.color.diamond,
+             'Blue',
+             ui.tag('Once', 'StoreFirstDouble', size=[150, 28]).top(-14),
+             { _hasBuy: '../' + plain, _buyShow: '.' }),
+  ]);
+local diamondsPlaces = std.range(1, 6);
 
 local video(method, icon) = pieces.videoButton(call(method), 'StoreFreeVideo', size=[340, 52]).bottomRight(0, -68)
                             .edit('Label', function(label) label.alignLeft().wide(52, 130)).add(ui.price('Amount', icon, [116, 30]).right(8, 1));
 
 local coins = page('Coins', [
-  ui.grid('Cells', [207, 400], std.map(tallCell, pieces.sizesOf('Coins'))),
+  ui.grid('Cells', [207, 400], std.map(coinCell, pieces.sizesOf('Coins'))),
   video('OnClickToWatchVideoByCoins', 'Coin'),
 ]);
 local diamonds = page('Diamonds', [
-  ui.grid('Rows', [1232, 250], [
-    ui.grid('Doubles', [207, 232], std.map(lowCell(true), pieces.sizesOf('DoubleDiamonds'))),
-    ui.grid('Cells', [207, 232], std.map(lowCell(false), pieces.sizesOf('Diamonds'))),
-  ], 1),
+  ui.grid('Cells', [207, 400], std.map(diamondsPlace, diamondsPlaces)),
   video('OnClickToWatchVideoByDiamond', 'Diamond'),
 ]);
 
@@ -94,7 +106,7 @@ local store = ui.window('Store', [
     _vipToggle: 'MembersTab',
     _packagesGrid: 'Pages/Packs/Cells',
     _softCurrencyGrids: ['Pages/Coins/Cells'],
-    _hardCurrencyGrids: ['Rows/Doubles', 'Rows/Cells'],
+    _hardCurrencyGrids: ['Pages/Diamonds/Cells'],
     _freeCoinsWatchVideo: 'Pages/Coins/Video/Amount/Label',
     _freeDiamonsWatchVideo: 'Pages/Diamonds/Video/Amount/Label',
     _btnGiftLeft: 'Members/Previous',
@@ -102,7 +114,11 @@ local store = ui.window('Store', [
     _vipGift: 'Members/Vip',
     _sniperCertificateGift: 'Members/Certificate',
   }),
-  ui.c('StoreUIChooser', { _storeV2Objects: ['Rows/Doubles'] }),
+  // The older store sells no doubled diamonds.
+  ui.c('StoreUIChooser', {
+    _storeV1Objects: ['Place%d/Diamonds%d' % [size, size] for size in diamondsPlaces],
+    _storeV2Objects: ['Place%d/DoubleDiamonds%d' % [size, size] for size in diamondsPlaces],
+  }),
 ], [
   ui.rect('Ground', ui.color.white).set({ color: ui.color.panel, shade: '#667088' }).fill(0, ui.topBarHeight, 0, 0).blocking(),
   ui.iconButton('Close', 'IconBack', call('Dismiss')).change('ClickSound', { clip: 'Audio/Back' }).topLeft(ui.margin, ui.topBarHeight + 16),

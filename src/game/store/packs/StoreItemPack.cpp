@@ -4,6 +4,7 @@
 #include "engine/widgets/text/Localization.h"
 #include "engine/widgets/toolkit/Button.h"
 #include "engine/widgets/toolkit/Label.h"
+#include "game/app/App.h"
 #include "game/content/weapons/WeaponData.h"
 #include "game/hud/OptionalWidgets.h"
 #include "game/sdk/pay/UPayItem.h"
@@ -85,6 +86,13 @@ std::string StoreItemPack::NoteText() const {
 
 void StoreItemPack::SetNoteText(const std::string& text) {
     WriteIfSet(_noteLabel, text);
+}
+
+void StoreItemPack::OnWake() {
+    // A pack bought through the cell's own buy panel shows as bought at once, not only at the next opening.
+    App::GetStore()->ItemBought.Add(this, [this](Store::Item item, int, Store::Currency) {
+        if (_data && item.Get() == _data.Get() && Object().IsActiveInHierarchy()) UpdateUI();
+    });
 }
 
 void StoreItemPack::OnEnable() {

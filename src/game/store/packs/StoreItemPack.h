@@ -41,6 +41,7 @@ public:
     void OnClickPrivacyPolicyBtn();
 
 protected:
+    void OnWake() override;
     void OnEnable() override;
     void OnFrame() override;
     void OnDisable() override { EnabledChanged(); }
