@@ -84,7 +84,7 @@ TEST_F(ToolsDataTest, TheDispatcherForgetsListenersWhoseOwnerIsGoneOnceNoDispatc
     std::string heard;
     bool inner = false;
     std::weak_ptr<int> added, dispatched, nested;
-    const std::size_t before = listenerCount();
+    const std::size_t before = liveListeners()["forget"].size();
     const engine::Entity owner;
     {
         const engine::Entity gone;
@@ -106,7 +106,7 @@ TEST_F(ToolsDataTest, TheDispatcherForgetsListenersWhoseOwnerIsGoneOnceNoDispatc
     dispatcherEvent(nullptr, &tagged);
     EXPECT_EQ(heard, "ABABCC");
     EXPECT_TRUE(nested.expired()) << "forgotten once the outer dispatch has ended";
-    EXPECT_EQ(listenerCount(), before + 3);
+    EXPECT_EQ(liveListeners()["forget"].size(), before + 3);
 }
 
 TEST_F(ToolsDataTest, GameValuesAnnounceChangesAndHighIdsLastOneGame) {
