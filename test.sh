@@ -8,5 +8,7 @@ preset=${PRESET:-release}
 
 install_packages tools/packages.txt
 [[ $preset != sanitize ]] || install_packages tools/packages-sanitize.txt
+rm -f "build/$preset/leaks-unchecked.txt"
 build "$preset"
 ctest --preset "$preset" --parallel "$(nproc)" --no-tests=error "$@"
+report_unchecked_leaks "$preset"

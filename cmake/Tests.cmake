@@ -15,12 +15,14 @@ target_link_libraries(test-support PUBLIC platform engine GTest::gmock PRIVATE P
 # The leak checker stops every thread to look for leaks, which the GL driver's threads make a gamble: the software
 # rasteriser's workers and the shader cache's writer. The tests draw the same pictures without either. The checker looks
 # once the tests have ended rather than at exit (tests/sanitized). Its own tracer can still die now and then after every
-# test has passed; tools/sanitized-test.sh then runs the program again.
+# test has passed; tools/sanitized-test.sh then runs the program again, and lists in leaks-unchecked.txt a program that
+# passed only on its last run, which leaves leaks unchecked.
 set(sanitized_environment)
 set(test_environment)
 set(test_launcher)
 if(KELVORA_SANITIZE)
-    set(sanitized_environment "LP_NUM_THREADS=0;MESA_SHADER_CACHE_DISABLE=true")
+    set(sanitized_environment
+        "LP_NUM_THREADS=0;MESA_SHADER_CACHE_DISABLE=true;KELVORA_LEAKS_UNCHECKED=${CMAKE_BINARY_DIR}/leaks-unchecked.txt")
     set(test_environment ENVIRONMENT "${sanitized_environment}")
     set(test_launcher ${CMAKE_SOURCE_DIR}/tools/sanitized-test.sh)
 endif()

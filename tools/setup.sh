@@ -27,3 +27,11 @@ build() {
     [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING
     cmake --build --preset "$preset" ${1:+--target "$@"}
 }
+
+# report_unchecked_leaks PRESET: names the sanitized programs that passed only on a run that left leaks unchecked, after
+# their leak checker died on two runs (tools/sanitized-test.sh). They passed, but were not wholly checked.
+report_unchecked_leaks() {
+    [[ -s build/$1/leaks-unchecked.txt ]] || return 0
+    echo "$1: passed with leaks unchecked, the leak checker having died on two runs:"
+    sed 's/^/    /' "build/$1/leaks-unchecked.txt"
+}

@@ -1,6 +1,8 @@
 // The game's statics that live as long as the process, as they would on a phone, put back after every test. A test
 // starts the game afresh, but in the same process as the tests before it.
 
+#include <gtest/gtest.h>
+
 #include "game/app/App.h"
 #include "game/app/time/AppDateTime.h"
 #include "game/app/time/TimeDataManager.h"
@@ -100,11 +102,21 @@ using test::RestoreAfterEveryTest;
     };
 });
 
+std::size_t Count(const std::map<std::string, std::vector<OnEvent>>& listeners) {
+    std::size_t count = 0;
+    for (const auto& [tag, onTag] : listeners) count += onTag.size();
+    return count;
+}
+
 // The game's event bus lasts as long as the process and forgets listeners whose owner is gone: whatever a test
-// subscribes there must go with it.
+// subscribes there must go with it, and what was there before must still be, so that one taken away and another left
+// in its place does not pass either.
 [[maybe_unused]] const bool eventBus = test::AroundEveryTest([]() -> test::Restore {
-    return [before = UGameEventDispatcher::listenerCount()] {
-        if (UGameEventDispatcher::listenerCount() > before) test::FailOnListenerLeftOn("UGameEventDispatcher");
+    return [before = UGameEventDispatcher::liveListeners()] {
+        const auto after = UGameEventDispatcher::liveListeners();
+        if (after != before)
+            ADD_FAILURE() << "The test changed the listeners on UGameEventDispatcher (" << Count(before) << " before, "
+                          << Count(after) << " after): what it subscribes must go with it, and what it found must stay";
     };
 });
 

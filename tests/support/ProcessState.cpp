@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/input/InputDevice.h"
 #include "engine/render/ImmediatePass.h"
 #include "engine/render/Screen.h"
@@ -47,6 +48,9 @@ RestoreAroundEveryTest& Listener() {
     };
 });
 [[maybe_unused]] const bool input = RestoreAfterEveryTest(engine::InputDevice::Current());
+// A test may seed the shared random source or answer its draws itself; the next one draws from it as it was.
+[[maybe_unused]] const bool random = AroundEveryTest(
+    []() -> Restore { return [source = engine::Random::Source()] { engine::Random::SetSource(source); }; });
 // Raised by every frame that the renderer draws, whichever world the listener belongs to.
 [[maybe_unused]] const bool drawing = RestoreAfterEveryTest(engine::ImmediatePass::Drawing(), "ImmediatePass::Drawing");
 

@@ -33,6 +33,10 @@ void Random::SetSource(std::function<double()> source) {
     RandomSource() = std::move(source);
 }
 
+std::function<double()> Random::Source() {
+    return RandomSource();
+}
+
 float Random::Value() {
     return static_cast<float>(RandomSource()());
 }

@@ -14,6 +14,8 @@ public:
     /// Takes every draw from `source`, which answers from 0 (the lowest outcome) to 1 (the highest), until the next
     /// Seed.
     static void SetSource(std::function<double()> source);
+    /// A copy of the source that draws come from now, seeded generator included: SetSource with it goes on from here.
+    static std::function<double()> Source();
 
     /// 0 to 1, both included.
     static float Value();

@@ -104,6 +104,34 @@ TEST_F(WidgetTest, AnAreaStartsAboveItsFloorWhileThatIsShown) {
     EXPECT_NEAR(low.y + low.height, height - 100, 1);
 }
 
+TEST_F(WidgetTest, ACameraDrawsNothingWhileWhatItKeepsClearOfCoversItsWholeArea) {
+    const Ref<SceneObject> eye = Spawn(R"({"name": "Eye", "components": [{"$type": "Camera", "fieldOfView": 30}]})");
+    // Narrower than its framing, so that its view is widened while it has room. The chips reach below the area, and
+    // the tiles above it.
+    Build(R"({"name": "Area", "components": [
+               {"$type": "Widget", "anchors": {"left": [0, 0], "right": [1, -600], "bottom": [0, 100], "top": [1, -100]}},
+               {"$type": "CameraFrame", "fieldOfView": 30, "framedAspect": 1.7778, "clearOf": "Chips", "floor": "Tiles"}]},
+             {"name": "Chips", "components": [
+               {"$type": "Widget", "anchors": {"left": [0, 20], "right": [0, 300], "bottom": [0, 80], "top": [0, 140]}}]},
+             {"name": "Tiles", "components": [
+               {"$type": "Widget", "anchors": {"left": [0, 20], "right": [0, 300], "bottom": [1, -200], "top": [1, -50]}}]})");
+    Camera& camera = *eye->GetComponent<Camera>();
+    Get<CameraFrame>("Area").SetCamera(eye->GetComponent<Camera>());
+    for (const char* covering : {"Chips", "Tiles"}) {
+        Named("Chips").SetActive(false);
+        Named("Tiles").SetActive(false);
+        RunFrames();
+        ASSERT_NEAR(camera.PixelRect().height, 520, 1) << covering;
+        ASSERT_GT(camera.FieldOfView(), 31) << covering;
+
+        Named(covering).SetActive(true);
+        RunFrames();
+        EXPECT_EQ(camera.PixelRect().width, 0) << covering;
+        EXPECT_EQ(camera.PixelRect().height, 0) << covering;
+        EXPECT_FLOAT_EQ(camera.FieldOfView(), 30) << covering;
+    }
+}
+
 TEST(CameraFrameFit, WidensOnlyForAnAreaNarrowerThanTheFraming) {
     EXPECT_FLOAT_EQ(CameraFrame::FittedFieldOfView(30, 16.0f / 9, 2.4f), 30);
     EXPECT_FLOAT_EQ(CameraFrame::FittedFieldOfView(30, 2, 2), 30);

@@ -303,12 +303,11 @@ TEST_F(Application, TheServerClockGoingAwayMakesNoArenaManagerAnew) {
 TEST_F(Application, TheServerClockRollsOverOnceAndCountsADayOfPlayWhenItIsSet) {
     Launch();
     std::vector<std::string> raised;
-    const auto days0 = TimeDataManager::dayAction, weeks0 = TimeDataManager::weekAction;
-    const auto months0 = TimeDataManager::monthAction;
+    const engine::Entity listening;
     for (auto& [event, name] : {std::pair{&TimeDataManager::dayAction, "day"},
                                 {&TimeDataManager::monthAction, "month"},
                                 {&TimeDataManager::weekAction, "week"}}) {
-        event->Add(engine::NoOwner, [&raised, name = std::string(name)] { raised.push_back(name); });
+        event->Add(&listening, [&raised, name = std::string(name)] { raised.push_back(name); });
     }
     TimeDataManager& clock = *TimeDataManager::Instance();
     const int days = TimeDataManager::GetTotalGameDay();
@@ -325,9 +324,6 @@ TEST_F(Application, TheServerClockRollsOverOnceAndCountsADayOfPlayWhenItIsSet) {
     clock.SetNowTime(engine::DateTime(2031, 8, 19, 8, 0, 0));
     EXPECT_EQ(TimeDataManager::GetTotalGameDay(), days + 2);
     EXPECT_LT(clock.TodayTotalGameTime(), 0.5f);
-    TimeDataManager::dayAction = days0;
-    TimeDataManager::weekAction = weeks0;
-    TimeDataManager::monthAction = months0;
 }
 
 TEST_F(Application, ADamagedSaveGivesThePreviousOneAndIsKeptAside) {

@@ -252,7 +252,6 @@ TEST_F(MissionScreensTest, TheWinShowsItsOwnFiguresAndTheLevelUpListsDiamondsAnd
     EXPECT_EQ(shown("Popups/Reward/Stage/Cells/Cell1/Amount"), levelUpDiamonds);
     EXPECT_TRUE(IsShown("Popups/Reward/Stage/Cells/Cell2/Energy"));
     EXPECT_FALSE(IsShown("Popups/Reward/Stage/Cells/Cell3"));
-    App::EnabledHeadshotRewardBoost = false;
 }
 
 TEST_F(MissionScreensTest, AWatchedVideoPaysTheTotalOnceMoreAndCountsItAgainDoubled) {
@@ -492,7 +491,6 @@ TEST_F(MissionScreensTest, HeadshotsFlyIntoTheDailyBarAndAFullBarStartsTheBoost)
     reloaded->Load(boost->Save(document), document);
     EXPECT_EQ(reloaded->StartedAt(), boost->StartedAt());
     EXPECT_TRUE(reloaded->ShowedTutorialPopup());
-    App::EnabledHeadshotRewardBoost = false;
 }
 
 TEST_F(MissionScreensTest, TheVideoOfferIsOffAndNeverMade) {

@@ -84,7 +84,7 @@ TEST_F(ToolsDataTest, TheDispatcherForgetsListenersWhoseOwnerIsGoneOnceNoDispatc
     std::string heard;
     bool inner = false;
     std::weak_ptr<int> added, dispatched, nested;
-    const std::size_t before = listenerCount();
+    const std::size_t before = liveListeners()["forget"].size();
     const engine::Entity owner;
     {
         const engine::Entity gone;
@@ -106,7 +106,34 @@ TEST_F(ToolsDataTest, TheDispatcherForgetsListenersWhoseOwnerIsGoneOnceNoDispatc
     dispatcherEvent(nullptr, &tagged);
     EXPECT_EQ(heard, "ABABCC");
     EXPECT_TRUE(nested.expired()) << "forgotten once the outer dispatch has ended";
-    EXPECT_EQ(listenerCount(), before + 3);
+    EXPECT_EQ(liveListeners()["forget"].size(), before + 3);
+}
+
+TEST_F(ToolsDataTest, AListenerThatANestedDispatchMovesAndTakesAwayRunsOnWithWhatItHolds) {
+    using namespace UGameEventDispatcher;
+    const UGameEvent outer("nested.outer"), inner("nested.inner");
+    const engine::Entity owner;
+    std::string heard;
+    const std::string held(64, 'h');
+    // The nested dispatch ends by adding enough to the list that the outer one walks to move it, then by taking the
+    // running listener away, and nothing else keeps that listener: what it captured must last until it returns.
+    auto running = std::make_unique<OnEvent>(&owner, [&, held](const void*, const UGameEvent&) {
+        dispatcherEvent(nullptr, &inner);
+        heard += held;
+    });
+    std::vector<OnEvent> added;
+    for (int i = 0; i < 64; ++i) added.push_back({&owner, [&](const void*, const UGameEvent&) { heard += "+"; }});
+    addListener("nested.outer", *running);
+    addListener("nested.inner", {&owner, [&](const void*, const UGameEvent&) {
+                                     for (const OnEvent& listener : added) addListener("nested.outer", listener);
+                                     removeListener("nested.outer", *running);
+                                     running.reset();
+                                 }});
+    dispatcherEvent(nullptr, &outer);
+    EXPECT_EQ(heard, held);
+    heard.clear();
+    dispatcherEvent(nullptr, &outer);
+    EXPECT_EQ(heard, std::string(64, '+'));
 }
 
 TEST_F(ToolsDataTest, GameValuesAnnounceChangesAndHighIdsLastOneGame) {

@@ -41,7 +41,13 @@ void CameraFrame::OnLateFrame() {
         area.y = top;
     }
     const Vector2 screen = Screen::Size();
-    if (area.width < 1 || area.height < 1 || screen.x < 1 || screen.y < 1) return;
+    if (screen.x < 1 || screen.y < 1) return;
+    if (area.width < 1 || area.height < 1) {
+        // Nothing is left of the area, so the camera has none of the screen, and draws nothing, until some comes back.
+        _camera->SetViewport({area.x / screen.x, area.y / screen.y, 0, 0});
+        _camera->SetFieldOfView(_fieldOfView);
+        return;
+    }
     _camera->SetViewport({area.x / screen.x, area.y / screen.y, area.width / screen.x, area.height / screen.y});
     _camera->SetFieldOfView(FittedFieldOfView(_fieldOfView, _framedAspect, area.width / area.height));
 }

@@ -1,6 +1,7 @@
 #include "game/tools/data/UGameEventDispatcher.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -47,7 +48,7 @@ void addListener(const std::string& tag, const OnEvent& listener) {
 void removeListener(const std::string& tag, const OnEvent& listener) {
     const std::scoped_lock lock(lockObj);
     if (isDispatching) return cacheRemove.push_back({tag, listener});
-    std::erase(events[tag], listener);
+    if (const auto list = events.find(tag); list != events.end()) std::erase(list->second, listener);
 }
 
 void dispatcherEvent(const void* sender, const UGameEvent* evt) {
@@ -68,12 +69,16 @@ void dispatcherEvent(const void* sender, const UGameEvent* evt) {
     ForgetDestroyed(listeners);
 }
 
-std::size_t listenerCount() {
+std::map<std::string, std::vector<OnEvent>> liveListeners() {
     const std::scoped_lock lock(lockObj);
-    std::size_t count = 0;
-    for (const auto& [tag, listeners] : events)
-        count += std::ranges::count_if(listeners, [](const OnEvent& listener) { return bool(listener); });
-    return count;
+    std::map<std::string, std::vector<OnEvent>> live;
+    for (const auto& [tag, listeners] : events) {
+        std::vector<OnEvent> owned;
+        std::ranges::copy_if(listeners, std::back_inserter(owned),
+                             [](const OnEvent& listener) { return bool(listener); });
+        if (!owned.empty()) live.emplace(tag, std::move(owned));
+    }
+    return live;
 }
 
 }  // namespace UGameEventDispatcher

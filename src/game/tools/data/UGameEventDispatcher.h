@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/Callback.h"
 
@@ -31,7 +33,8 @@ namespace UGameEventDispatcher {
 void addListener(const std::string& tag, const OnEvent& listener);
 void removeListener(const std::string& tag, const OnEvent& listener);
 void dispatcherEvent(const void* sender, const UGameEvent* evt);
-/// The listeners on every tag whose owner lives: what a check that nothing was left subscribed compares.
-std::size_t listenerCount();
+/// The listeners whose owner lives, by tag, in their order (a tag without one is left out): what a check that nothing
+/// was left subscribed, or taken away, compares.
+std::map<std::string, std::vector<OnEvent>> liveListeners();
 
 }  // namespace UGameEventDispatcher
