@@ -137,4 +137,34 @@ TEST_F(Guidance, TheLastRegionsNoticeSelectsItAfterItsDialog) {
     EXPECT_FALSE(User().RegionUnlockNotify());
 }
 
+/// How the player has already met the city that the news is about.
+struct PlayedBefore {
+    const char* name;
+    void (*play)(RegionData& city);
+};
+
+class StaleCityNews : public Guidance, public testing::WithParamInterface<PlayedBefore> {};
+
+TEST_P(StaleCityNews, IsDroppedWithoutItsDialog) {
+    auto& regions = User().Regions();
+    constexpr int third = 2;
+    for (int city = 0; city < third; ++city) {
+        for (LevelData* level : regions[city]->SpecialLevels()) level->Win();
+    }
+    ASSERT_EQ(User().RegionUnlockNotify(), regions[third]);
+    GetParam().play(*regions[third]);
+    regions.SetSelected(regions[0]);
+    GoTo("Map");
+    Start(Director().NotifyRegionUnlocks());
+    EXPECT_FALSE(IsShown("Popups/Dialog"));
+    EXPECT_FALSE(User().RegionUnlockNotify());
+    EXPECT_EQ(regions.Selected(), regions[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Guidance, StaleCityNews,
+    testing::Values(PlayedBefore{"StoryMissionStarted", [](RegionData& city) { city.NormalLevels()[0]->Start(); }},
+                    PlayedBefore{"SpecialOperationWon", [](RegionData& city) { city.SpecialLevels()[0]->Win(); }}),
+    [](const testing::TestParamInfo<PlayedBefore>& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/widgets/toolkit/Button.h"
 #include "game/app/TestController.h"
 #include "game/app/prefs/UPlayerUtils.h"
+#include "game/content/levels/RegionData.h"
 #include "game/content/profile/Profile.h"
 #include "game/events/gifts/HelpsToReachSecondCity.h"
 #include "game/events/special/SpecialLevelData.h"
@@ -24,6 +25,16 @@ using Type = LevelData::Type;
 
 bool ShownRepetitionDialog() {
     return UPlayerUtils::GetInt(TutorialPopups::ShownRepetitionMissionDialogKey) == 1;
+}
+
+/// A city that the player has already played in is no news any more.
+bool HasBeenPlayed(RegionData& region) {
+    for (const LevelList* list : {&region.NormalLevels(), &region.SpecialLevels()}) {
+        for (const auto& level : *list) {
+            if (level->NumberOfStarts() > 0 || level->IsCompleted()) return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -175,7 +186,7 @@ engine::Routine TutorialPopups::NotifyRegionUnlocks() {
     UserSelf::Profile& user = *App::User();
     const engine::Ref<RegionData> unlocked = user.RegionUnlockNotify();
     const int index = unlocked ? user.Regions().IndexOf(unlocked) : -1;
-    if (index > 0) {
+    if (index > 0 && !HasBeenPlayed(*unlocked)) {
         if (index - 1 < static_cast<int>(_regionUnlockTexts.size())) {
             user.Regions().SetSelected(user.Regions()[index - 1]);
             AWAIT(DialogStep(_regionUnlockTexts[index - 1]));
