@@ -159,7 +159,7 @@ TEST_P(StaleCityNews, IsDroppedWithoutItsDialog) {
     Start(Director().NotifyRegionUnlocks());
     EXPECT_FALSE(IsShown("Popups/Dialog"));
     EXPECT_FALSE(User().RegionUnlockNotify());
-    EXPECT_EQ(regions.Selected(), regions[0]);
+    EXPECT_EQ(regions.Selected(), regions[third]);
 }
 
 INSTANTIATE_TEST_SUITE_P(

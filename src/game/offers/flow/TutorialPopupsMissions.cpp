@@ -203,8 +203,8 @@ engine::Routine TutorialPopups::NotifyRegionUnlocks() {
     UserSelf::Profile& user = *App::User();
     const engine::Ref<RegionData> unlocked = user.RegionUnlockNotify();
     const int index = unlocked ? user.Regions().IndexOf(unlocked) : -1;
-    if (index > 0 && !HasBeenPlayed(*unlocked)) {
-        if (index - 1 < static_cast<int>(_regionUnlockTexts.size())) {
+    if (index > 0) {
+        if (index - 1 < static_cast<int>(_regionUnlockTexts.size()) && !HasBeenPlayed(*unlocked)) {
             user.Regions().SetSelected(user.Regions()[index - 1]);
             AWAIT(MapDialogStep(_regionUnlockTexts[index - 1]));
         }
