@@ -58,7 +58,8 @@ local withLentRifle = { info: { _weaponOverrideId: '5b1e07c4' } };
   define('TheCourier', withLentRifle {
     vantage: from.parkside,
     light: 'dusk',
-    with: [s.c('TutorialBuyWeapon')],
+    // The loan's end speaks of the pay, so it waits for the win screen, which comes 2 s after the kill camera.
+    with: [s.c('TutorialBuyWeapon', { _showDialogDelay: 2.5 })],
     cast: [
       people.fugitive('Target', 'GreySuit', [-54, 0, 24], 270).carrying('Briefcase')
       .walking([people.stop(at.park.spots[1], 4), people.stop(at.park.spots[0], 6), people.stop(at.park.spots[4], 4), [-71, 0, 50]], speed=0.9, atEnd=script.fail()),

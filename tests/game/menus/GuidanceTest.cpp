@@ -2,6 +2,7 @@
 
 #include "engine/widgets/toolkit/Button.h"
 #include "game/app/prefs/UPlayerUtils.h"
+#include "game/arena/lobby/PVPReady.h"
 #include "game/events/gifts/HelpsToReachSecondCity.h"
 #include "game/offers/flow/TutorialPopups.h"
 #include "game/store/Store.h"
@@ -135,6 +136,82 @@ TEST_F(Guidance, TheLastRegionsNoticeSelectsItAfterItsDialog) {
     CloseDialog();
     EXPECT_EQ(regions.Selected(), regions[last]);
     EXPECT_FALSE(User().RegionUnlockNotify());
+}
+
+/// How the player has already met the city that the news is about.
+struct PlayedBefore {
+    const char* name;
+    void (*play)(RegionData& city);
+};
+
+class StaleCityNews : public Guidance, public testing::WithParamInterface<PlayedBefore> {};
+
+TEST_P(StaleCityNews, IsDroppedWithoutItsDialog) {
+    auto& regions = User().Regions();
+    constexpr int third = 2;
+    for (int city = 0; city < third; ++city) {
+        for (LevelData* level : regions[city]->SpecialLevels()) level->Win();
+    }
+    ASSERT_EQ(User().RegionUnlockNotify(), regions[third]);
+    GetParam().play(*regions[third]);
+    regions.SetSelected(regions[0]);
+    GoTo("Map");
+    Start(Director().NotifyRegionUnlocks());
+    EXPECT_FALSE(IsShown("Popups/Dialog"));
+    EXPECT_FALSE(User().RegionUnlockNotify());
+    EXPECT_EQ(regions.Selected(), regions[third]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Guidance, StaleCityNews,
+    testing::Values(PlayedBefore{"StoryMissionStarted", [](RegionData& city) { city.NormalLevels()[0]->Start(); }},
+                    PlayedBefore{"SpecialOperationWon", [](RegionData& city) { city.SpecialLevels()[0]->Win(); }}),
+    [](const testing::TestParamInfo<PlayedBefore>& info) { return std::string(info.param.name); });
+
+/// Back from an arena match, the menus open the map and the arena lobby over it in one go.
+void OpenMapUnderTheArenaLobby() {
+    Menu::Control::Instance()->ShowScreenByName("MapScreen");
+    PanelControl::Instance()->_pvpReady->Show();
+}
+
+TEST_F(Guidance, TheDailyMissionsAreIntroducedOnlyOnceTheArenaLobbyNoLongerHidesTheMap) {
+    OpenMapUnderTheArenaLobby();
+    Start(Director().DailyMission());
+    EXPECT_FALSE(IsShown("Popups/Dialog"));
+    PanelControl::Instance()->_pvpReady->Dismiss();
+    RunSeconds(1);
+    ASSERT_TRUE(IsShown("Popups/Dialog"));
+    EXPECT_EQ(TextAt("Popups/Dialog/Frame/Header"), "Daily missions");
+    CloseDialog();
+    EXPECT_TRUE(User().DailyNotify());
+}
+
+class GuidanceOn : public Guidance {
+protected:
+    void SetUp() override {
+        StartGame({"TestController.beCancleGuide=false", "TestController.beUnlockAllLevel=false",
+                   "TestController.beClosePushGift=true"});
+        auto& first = *User().Regions()[0];
+        for (int level = 0; level < 10; ++level) first.NormalLevels()[level]->Win();
+        for (int level = 0; level < 2; ++level) first.SpecialLevels()[level]->Win();
+        const auto rifle = User().FirstWeapon();
+        rifle->SetAmount(1);
+        User().SetSelectedWeapon(rifle);
+        GoTo("Hub");
+    }
+};
+
+TEST_F(GuidanceOn, ANoticeOfTheMapWaitsUnderTheArenaLobbyAndCountsAsShownOnlyOnceItOpens) {
+    ASSERT_FALSE(User().MultiKillNotify());
+    OpenMapUnderTheArenaLobby();
+    RunSeconds(1);
+    EXPECT_FALSE(IsShown("Popups/Dialog"));
+    EXPECT_FALSE(User().MultiKillNotify());
+    PanelControl::Instance()->_pvpReady->Dismiss();
+    RunSeconds(1);
+    ASSERT_TRUE(IsShown("Popups/Dialog"));
+    EXPECT_EQ(TextAt("Popups/Dialog/Frame/Header"), "Multi-kill missions");
+    EXPECT_TRUE(User().MultiKillNotify());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/hud/tutorials/MissionTutorial.h"
 
+#include "engine/input/InputDevice.h"
 #include "game/hud/endgame/WinChooser.h"
 #include "game/hud/screens/HUD.h"
 #include "game/hud/screens/HUDMessages.h"
@@ -32,6 +33,13 @@ void MissionTutorial::ShowDialogOverWinScreen(const std::string& key, float dela
 }
 
 void MissionTutorial::ShowDialog(const std::string& key) {
+    StartRoutine(ShowDialogWhenUncovered(key));
+}
+
+engine::Routine MissionTutorial::ShowDialogWhenUncovered(std::string key) {
+    // A phone stops the game under the publisher's card, which here plays on beneath it: a dialog opened then would
+    // be covered, and the player would first see it already waiting once the card is gone.
+    AWAIT(engine::Until([] { return !engine::InputDevice::Current().IsGameCovered(); }));
     _screenManager->GetPopup<Menu::DialogPopup>()->SetInfo(key, true);
     _screenManager->ShowPopup<Menu::DialogPopup>();
     _screenManager->GetScreen<GameScreen::WinChooser>()->SetLockButtons(false);

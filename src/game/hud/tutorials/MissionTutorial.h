@@ -23,7 +23,8 @@ protected:
     virtual void OnKillCamEnded() {}
 
     HUDMessages& Hints() const;
-    /// Keeps the win screen's buttons locked until the dialog has opened.
+    /// Keeps the win screen's buttons locked until the dialog has opened, which waits while the publisher's card
+    /// covers the game.
     void ShowDialogOverWinScreen(const std::string& key, float delay);
 
     engine::Ref<GameScreen::ScreenManager> _screenManager;
@@ -32,4 +33,5 @@ protected:
 private:
     void HandleNotifEvent(const EventManager::Event& event);
     void ShowDialog(const std::string& key);
+    engine::Routine ShowDialogWhenUncovered(std::string key);
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/content/levels/LevelData.h"
 #include "game/menus/home/Home.h"
 #include "game/ui/windows/Control.h"
@@ -135,8 +137,12 @@ private:
     bool MissionsNotices();
     /// The suggestions and the notices that need the guidance on; false when one of them started something.
     bool MissionsSuggestionsAndNotices();
-    /// A notice that the decision is done with.
-    void ShowNotice(const std::string& key);
+    /// A notice that the decision is done with. It opens once the map is in view; `onShown` records that it was.
+    void ShowNotice(const std::string& key, std::function<void()> onShown);
+    engine::Routine Notice(std::string key, std::function<void()> onShown);
+    /// The missions screen is up and no arena lobby hides its map, which the notes about it speak of.
+    bool IsMapInView() const;
+    engine::Routine UntilMapInView();
     engine::Routine CollectMonthlyCard();
     void OnItemUpgradeChanged(engine::Ref<ItemData> item, const std::string& part, int oldValue, int newValue);
     static void Show(const engine::Ref<engine::SceneObject>& object, bool shown);
@@ -145,6 +151,8 @@ private:
     static engine::Routine WhileVisible(engine::Ref<engine::SceneObject> object);
     engine::Routine WaitForMissions();
     engine::Routine DialogStep(std::string key);
+    /// A dialog step about the map, which waits until the map is in view.
+    engine::Routine MapDialogStep(std::string key);
 
     static std::optional<LevelData::Type> FirstRegionType();
     static void SelectFirstRegionType(std::optional<LevelData::Type> type);

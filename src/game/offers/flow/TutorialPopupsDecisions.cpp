@@ -272,7 +272,13 @@ void TutorialPopups::ChooseMissionsLevelType() {
     }
 }
 
-void TutorialPopups::ShowNotice(const std::string& key) {
+void TutorialPopups::ShowNotice(const std::string& key, std::function<void()> onShown) {
+    StartRoutine(Notice(key, std::move(onShown)));
+}
+
+engine::Routine TutorialPopups::Notice(std::string key, std::function<void()> onShown) {
+    AWAIT(UntilMapInView());
+    onShown();
     _dialogPopup->SetInfo(key, true);
     _dialogPopup->Show();
 }
@@ -342,8 +348,7 @@ bool TutorialPopups::MissionsNotices() {
     }
     if (!user.MultiKillNotify()) {
         if (IsCompleted(LevelAt(FirstRegion().SpecialLevels(), 1)) || NormalProgress() > 20) {
-            ShowNotice(_multiKillDialogText);
-            user.SetMultiKillNotify(true);
+            ShowNotice(_multiKillDialogText, [] { App::User()->SetMultiKillNotify(true); });
             return false;
         }
         Show(_multiKillMissionsPin, false);
@@ -372,15 +377,15 @@ bool TutorialPopups::MissionsSuggestionsAndNotices() {
         const bool seen = user.HasSeenWantedTutorialPopup();
         Show(_hintRepetitionAggressive, !seen || user.NumberOfPlayedWanteds() < 2);
         if (!seen) {
-            ShowNotice("WantedTutorialPopup");
-            user.SetHasSeenWantedTutorialPopup(true);
-            App::SaveGame();
+            ShowNotice("WantedTutorialPopup", [] {
+                App::User()->SetHasSeenWantedTutorialPopup(true);
+                App::SaveGame();
+            });
             return false;
         }
     }
     if (!user.SpecOpsNotify() && FirstSpecialCompleted() && CanPlaySpecOps()) {
-        ShowNotice(_specOpsDialogText);
-        user.SetSpecOpsNotify(true);
+        ShowNotice(_specOpsDialogText, [] { App::User()->SetSpecOpsNotify(true); });
         return false;
     }
     if (NormalProgress() < 14) {

@@ -5,6 +5,7 @@
 #include "engine/widgets/toolkit/Button.h"
 #include "game/app/TestController.h"
 #include "game/app/prefs/UPlayerUtils.h"
+#include "game/content/levels/RegionData.h"
 #include "game/content/profile/Profile.h"
 #include "game/events/gifts/HelpsToReachSecondCity.h"
 #include "game/events/special/SpecialLevelData.h"
@@ -15,6 +16,7 @@
 #include "game/store/thanks/BuyWeaponThanks.h"
 #include "game/ui/windows/ButtonDialogPopup.h"
 #include "game/ui/windows/DialogPopup.h"
+#include "game/ui/windows/PanelControl.h"
 
 namespace Menu {
 
@@ -24,6 +26,16 @@ using Type = LevelData::Type;
 
 bool ShownRepetitionDialog() {
     return UPlayerUtils::GetInt(TutorialPopups::ShownRepetitionMissionDialogKey) == 1;
+}
+
+/// A city that the player has already played in is no news any more.
+bool HasBeenPlayed(RegionData& region) {
+    for (const LevelList* list : {&region.NormalLevels(), &region.SpecialLevels()}) {
+        for (const auto& level : *list) {
+            if (level->NumberOfStarts() > 0 || level->IsCompleted()) return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -46,6 +58,22 @@ engine::Routine TutorialPopups::WaitForMissions() {
     AWAIT(_control->GetWindowManager()->DoWaitWindowShow(_missions));
 }
 
+bool TutorialPopups::IsMapInView() const {
+    const ComponentOn<PVPReady>& lobby = PanelControl::Instance()->_pvpReady;
+    return _control->CurrentScreen() == _missionsScreen && !(lobby && lobby.object->IsActiveSelf());
+}
+
+engine::Routine TutorialPopups::UntilMapInView() {
+    // Back from an arena match, the arena lobby opens over the map as soon as the map is asked for.
+    AWAIT(WaitForMissions());
+    AWAIT(engine::Until([this] { return IsMapInView(); }));
+}
+
+engine::Routine TutorialPopups::MapDialogStep(std::string key) {
+    AWAIT(UntilMapInView());
+    AWAIT(DialogStep(std::move(key)));
+}
+
 engine::Routine TutorialPopups::DialogStep(std::string key) {
     _dialogPopup->SetInfo(key, true);
     _dialogPopup->Show();
@@ -59,7 +87,7 @@ engine::Routine TutorialPopups::NormalMission() {
     }
     AWAIT(WaitForMissions());
     if (!_shownNormalMissionDialog) {
-        AWAIT(DialogStep(_missionsDialogText));
+        AWAIT(MapDialogStep(_missionsDialogText));
         _shownNormalMissionDialog = true;
     }
     Show(_normalMissionsHint, true);
@@ -78,7 +106,7 @@ engine::Routine TutorialPopups::StartRepetitionMissionTutorialProcess() {
     SelectFirstRegionType(Type::Repetition);
     AWAIT(WaitForMissions());
     if (!ShownRepetitionDialog()) {
-        AWAIT(DialogStep(_repetitionDialogText));
+        AWAIT(MapDialogStep(_repetitionDialogText));
         UPlayerUtils::Save(ShownRepetitionMissionDialogKey, 1);
     }
     for (;;) {
@@ -99,7 +127,7 @@ engine::Routine TutorialPopups::StartRepetitionMissionAggressiveTutorialProcess(
     if (ShownRepetitionDialog()) {
         Show(_hintRepetitionAggressive, false);
     } else {
-        AWAIT(DialogStep(_repetitionDialogText));
+        AWAIT(MapDialogStep(_repetitionDialogText));
         UPlayerUtils::Save(ShownRepetitionMissionDialogKey, 1);
         Show(_hintRepetitionAggressive, true);
         while (FirstRegionType() != Type::Repetition) {
@@ -158,7 +186,7 @@ engine::Routine TutorialPopups::SpecialMission() {
         Show(_specialMissionsHint, false);
         Show(_startMissionHint, true);
     } else {
-        AWAIT(DialogStep(_specialDialogText));
+        AWAIT(MapDialogStep(_specialDialogText));
         Show(_specialMissionsHint, true);
         while (FirstRegionType() != Type::Special) AWAIT(engine::NextFrame());
         _shownSpecialMissionDialog = true;
@@ -176,9 +204,9 @@ engine::Routine TutorialPopups::NotifyRegionUnlocks() {
     const engine::Ref<RegionData> unlocked = user.RegionUnlockNotify();
     const int index = unlocked ? user.Regions().IndexOf(unlocked) : -1;
     if (index > 0) {
-        if (index - 1 < static_cast<int>(_regionUnlockTexts.size())) {
+        if (index - 1 < static_cast<int>(_regionUnlockTexts.size()) && !HasBeenPlayed(*unlocked)) {
             user.Regions().SetSelected(user.Regions()[index - 1]);
-            AWAIT(DialogStep(_regionUnlockTexts[index - 1]));
+            AWAIT(MapDialogStep(_regionUnlockTexts[index - 1]));
         }
         user.Regions().SetSelected(unlocked);
     }
@@ -196,7 +224,7 @@ engine::Routine TutorialPopups::ShowRepetitionHintProcess() {
 }
 
 engine::Routine TutorialPopups::EnteredUpgradesWithoutMoneyProcess() {
-    AWAIT(DialogStep("WantedTutorialPopup"));
+    AWAIT(MapDialogStep("WantedTutorialPopup"));
     while (_control->CurrentScreen() == _missionsScreen) {
         Show(_hintRepetitionAggressive, FirstRegionType() != Type::Repetition);
         AWAIT(engine::NextFrame());
@@ -211,7 +239,7 @@ engine::Routine TutorialPopups::DailyMission() {
     }
     AWAIT(WaitForMissions());
     if (!_shownDailyMissionDialog) {
-        AWAIT(DialogStep(_dailyDialogText));
+        AWAIT(MapDialogStep(_dailyDialogText));
         _shownDailyMissionDialog = true;
         App::User()->SetDailyNotify(true);
     }
@@ -235,7 +263,7 @@ engine::Routine TutorialPopups::MapPVPUnlocks() {
     if (selected >= 0 && selected < static_cast<int>(_mapPVPPins.size()) && _mapPVPPins[selected]) {
         _mapPVPPins[selected]->SetTutorialTip(true);
     }
-    AWAIT(DialogStep("DialogPVPUnlock"));
+    AWAIT(MapDialogStep("DialogPVPUnlock"));
 }
 
 }  // namespace Menu
