@@ -3,12 +3,14 @@
 #include <optional>
 
 #include "engine/core/Json.h"
+#include "platform/publisher/PublisherSheet.h"
 #include "platform/publisher/StandInClass.h"
 
 namespace platform {
 
 /// The publisher's account and server: identity, nickname, gift codes, the server's time and its parameters.
-/// What it remembers is in the preferences; what it offers is in the resource "SDK/Server".
+/// What it remembers is in the preferences; what it offers is in the resource "SDK/Server". A code that it refuses to
+/// a caller opens its own notice.
 class AccountStandIn : public StandInClass {
 public:
     AccountStandIn();
@@ -21,10 +23,12 @@ private:
     void DefineParameters();
     void DefineRequests();
     std::string PackageList() const;
+    void RedeemForCaller(const std::string& typed, const std::string& receiver);
 
     engine::Json _parameters;
     std::string _pushReceiver;
     std::optional<int> _framesToPackageList;
+    engine::Ref<PublisherSheet> _refusedCode;
 };
 
 }  // namespace platform
