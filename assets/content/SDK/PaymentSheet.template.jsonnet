@@ -1,4 +1,4 @@
-local payment = import 'payment-sheet.libsonnet';
+local payment = (import 'publisher-sheet.libsonnet').payment;
 local ui = import 'ui.libsonnet';
 
 payment.sheet({ icon: 'IconInfo', color: ui.color.info, text: 'PublisherPaymentNote' }, [

@@ -1,5 +1,5 @@
 // The payment sheet when the payment service cannot be reached: nothing can be bought, and its one button goes back.
-local payment = import 'payment-sheet.libsonnet';
+local payment = (import 'publisher-sheet.libsonnet').payment;
 local ui = import 'ui.libsonnet';
 
 payment.sheet({ icon: 'IconWarning', color: ui.color.bad, text: 'PublisherPaymentUnreachable' }, [

@@ -26,6 +26,12 @@ local text(english, chinese) = { English: english, Chinese: chinese };
     'The payment service cannot be reached, so nothing was charged. Check your connection and try again.',
     '无法连接支付服务，未产生任何费用。\n请检查网络连接后重试。'
   ),
+  PublisherGiftCodeTitle: text('Code not redeemed', '兑换失败'),
+  PublisherGiftCodeRefused: text(
+    'This code is not valid or has already been used. Check it and try again.',
+    '该兑换码无效或已被使用。\n请核对后重试。'
+  ),
+  PublisherGiftCodeNone: text('No code was entered', '未输入兑换码'),
   PublisherBuy: text('Buy', '购买'),
   PublisherBack: text('Back', '返回'),
   PublisherStorePageTitle: text("The game's store page", '游戏的商店页面'),

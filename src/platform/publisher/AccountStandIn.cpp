@@ -79,11 +79,16 @@ std::string Rename(const std::string& nickname) {
     return Json(Json::Object{{"status", 1}, {"nickname", nickname}}).Dump();
 }
 
-std::string Redeem(const std::string& typed) {
-    const std::string code = engine::text::ToUpper(engine::text::Trim(typed));
+std::string CodeOf(const std::string& typed) {
+    return engine::text::ToUpper(engine::text::Trim(typed));
+}
+
+/// The answer to a code that is offered and not yet used, which spends it; nothing for any other.
+std::optional<std::string> Redeem(const std::string& typed) {
+    const std::string code = CodeOf(typed);
     const std::string usedKey = "Publisher.UsedCode." + code;
     const Json codes = ServerOffer("giftCodes");
-    if (!codes.Contains(code) || engine::Preferences::Get().HasKey(usedKey)) return kRefusal;
+    if (!codes.Contains(code) || engine::Preferences::Get().HasKey(usedKey)) return std::nullopt;
     Remember(usedKey, ServerTimeText());
     return Json(Json::Object{{"status", "1"}, {"data", codes.At(code)}}).Dump();
 }
@@ -125,14 +130,28 @@ void AccountStandIn::DefineParameters() {
 
 void AccountStandIn::DefineRequests() {
     Define("updateUserInfo", [](const JavaCall& call) { Answer(kLinkObject, call.Text(2), Rename(call.Text(1))); });
-    Define("getCDKeyWithCallback",
-           [](const JavaCall& call) { Answer(call.Text(1), "OnResult", Redeem(call.Text(0))); });
-    Define("getCDKey", [this](const JavaCall& call) { Answer(_pushReceiver, "onGotCDKey", Redeem(call.Text(0))); });
+    Define("getCDKeyWithCallback", [this](const JavaCall& call) { RedeemForCaller(call.Text(0), call.Text(1)); });
+    // The game's receiver of this answer names a refused code itself.
+    Define("getCDKey", [this](const JavaCall& call) {
+        Answer(_pushReceiver, "onGotCDKey", Redeem(call.Text(0)).value_or(kRefusal));
+    });
     Define("uploadRankScoreT", [](const JavaCall& call) { Answer(kLinkObject, call.Text(1), ""); });
     Define("getRanksDataT", [](const JavaCall& call) { Answer(kLinkObject, call.Text(0), ""); });
     DefineAnswer("shareFBWithCallback", 0, "OnResult", "1");
     DefineAnswer("sendGameRequest", 0, "OnResult", "1");
     DefineAnswer("getDynamicChargeConfig", 0, "OnResult", "");
+}
+
+void AccountStandIn::RedeemForCaller(const std::string& typed, const std::string& receiver) {
+    if (const auto redeemed = Redeem(typed)) return Answer(receiver, "OnResult", *redeemed);
+    const auto refuse = [receiver](bool) { Answer(receiver, "OnResult", kRefusal); };
+    // The game shows nothing for a code that the service refuses, so the service shows its own notice, one at a time.
+    // The refusal comes when the player has read it.
+    if (_refusedCode) return refuse(false);
+    _refusedCode = PublisherSheet::Open("SDK/GiftCodeRefused", refuse);
+    if (!_refusedCode) return refuse(false);
+    const std::string code = CodeOf(typed);
+    _refusedCode->SetTexts(code.empty() ? engine::Localization::Get("PublisherGiftCodeNone") : code);
 }
 
 void AccountStandIn::Work() {

@@ -10,7 +10,7 @@ namespace platform {
 
 /// The publisher's account and server: identity, nickname, gift codes, the server's time and its parameters.
 /// What it remembers is in the preferences; what it offers is in the resource "SDK/Server". It also shows where the
-/// store would open the game's page.
+/// store would open the game's page, and a code that it refuses to a caller opens its own notice.
 class AccountStandIn : public StandInClass {
 public:
     AccountStandIn();
@@ -23,11 +23,13 @@ private:
     void DefineParameters();
     void DefineRequests();
     std::string PackageList() const;
+    void RedeemForCaller(const std::string& typed, const std::string& receiver);
 
     engine::Json _parameters;
     std::string _pushReceiver;
     std::optional<int> _framesToPackageList;
     engine::Ref<PublisherSheet> _storePage;
+    engine::Ref<PublisherSheet> _refusedCode;
 };
 
 }  // namespace platform

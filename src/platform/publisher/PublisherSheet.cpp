@@ -40,7 +40,7 @@ void PublisherSheet::OnDisable() {
 
 void PublisherSheet::SetTexts(const std::string& subject, const std::string& detail) {
     _subject->SetText(subject);
-    _detail->SetText(detail);
+    if (_detail) _detail->SetText(detail);
 }
 
 engine::Routine PublisherSheet::Count(float seconds) {

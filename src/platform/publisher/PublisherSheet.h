@@ -11,8 +11,8 @@ class TextFace;
 
 namespace platform {
 
-/// What the publisher lays over the game: the payment sheet or the video card. It takes the keys while it is up,
-/// survives scene loads, and closes with exactly one answer.
+/// What the publisher lays over the game: the payment sheet, the video card or a notice. It takes the keys while it is
+/// up, survives scene loads, and closes with exactly one answer.
 class PublisherSheet : public engine::Component {
 public:
     static void Reflect(engine::Type<PublisherSheet>& type);
@@ -21,7 +21,8 @@ public:
     static engine::Ref<PublisherSheet> Open(const std::string& templatePath,
                                             std::function<void(bool accepted)> onClosed);
 
-    void SetTexts(const std::string& subject, const std::string& detail);
+    /// A sheet without a place for the detail shows the subject alone.
+    void SetTexts(const std::string& subject, const std::string& detail = {});
     /// Accepts by itself after that much real time.
     void CountDown(float seconds) { StartRoutine(Count(seconds)); }
     void Accept() { Close(true); }

@@ -12,12 +12,15 @@
 #include "game/sdk/QVNSDK.h"
 #include "game/sdk/SDKInit.h"
 #include "game/sdk/USDKUtils.h"
+#include "game/sdk/UZentiq.h"
 #include "game/sdk/bridge/UDataSupportExternal.h"
 #include "game/sdk/channels/ads/QzvAdResultCallback.h"
 #include "game/sdk/channels/payment/QzvPayCallback.h"
 #include "game/store/Store.h"
 #include "game/store/packs/StoreItemPackData.h"
 #include "game/tools/UDataSupport.h"
+#include "game/tools/language/ULanguageInf.h"
+#include "platform/publisher/PublisherSheet.h"
 #include "support/WidgetTest.h"
 
 using testing::ElementsAre;
@@ -49,6 +52,13 @@ protected:
     void ShowAd(int position) {
         QVNSDK::ShowAdAndVideo(
             position, {engine::NoOwner, [this](bool, PushType, AdPlayResultCode code, int) { ads.push_back(code); }});
+    }
+    /// All that a gift code can grant: both currencies, both energies, a pack and regions.
+    static auto GiftCodeHoldings() {
+        auto& user = *App::User();
+        return std::tuple(
+            user.HardCurrency(), user.SoftCurrency(), user.Energy(), user.PVPEnergy(), App::HasStartPack(),
+            std::ranges::count_if(user.Regions(), [](const auto& region) { return region->IsUnlocked(); }));
     }
     ResultCallback Result() {
         return {engine::NoOwner, [this](bool success, const std::string&) { outcomes.push_back(success); }};
@@ -263,6 +273,75 @@ TEST_F(OfflinePublisherTest, RemembersTheAccountAndUsedCodesAcrossRuns) {
     EXPECT_THAT(outcomes, ElementsAre(true, false, true));
     EXPECT_EQ(USDKUtils::UUser::UID(), uid);
     EXPECT_EQ(USDKUtils::UUser::NickName(), "Wren");
+}
+
+TEST_F(OfflinePublisherTest, TheAccountServiceNamesARefusedGiftCodeAndGoingBackChangesNothing) {
+    Launch();
+    USDKUtils::UCommon::GetCDKeyData("WELCOME", Result());
+    RunFrames(2);
+    EXPECT_FALSE(engine::SceneObject::Find("GiftCodeRefused")) << "a redeemed code has no notice";
+    ASSERT_THAT(outcomes, ElementsAre(true));
+    const auto before = GiftCodeHoldings();
+
+    enum class Leave { ByOk, ByEscape, ByReturn };
+    const struct {
+        const char* typed;
+        std::string shown;
+        Leave leave;
+    } refused[] = {{"welcome", "WELCOME", Leave::ByOk},
+                   {" nope123", "NOPE123", Leave::ByEscape},
+                   {"  ", engine::Localization::Get("PublisherGiftCodeNone"), Leave::ByReturn}};
+    for (const auto& [typed, shown, leave] : refused) {
+        SCOPED_TRACE(typed);
+        USDKUtils::UCommon::GetCDKeyData(typed, Result());
+        RunSeconds(0.5);
+        ASSERT_TRUE(engine::SceneObject::Find("GiftCodeRefused")) << "the service says that it refused the code";
+        EXPECT_EQ(TextOf("Entry/Code"), shown);
+        EXPECT_EQ(TextOf("Notice/Text"), engine::Localization::Get("PublisherGiftCodeRefused"));
+        EXPECT_TRUE(device.IsGameCovered());
+
+        // A second refusal while the notice is up opens no second one.
+        USDKUtils::UCommon::GetCDKeyData("NOPE", Result());
+        RunFrames(2);
+        EXPECT_EQ(engine::FindComponents<platform::PublisherSheet>().size(), 1u);
+
+        if (leave == Leave::ByOk) {
+            TapObject("Row/Ok");
+        } else {
+            const engine::Key key = leave == Leave::ByEscape ? engine::Key::Escape : engine::Key::Return;
+            device.PressKey(key);
+            RunFrames();
+            device.ReleaseKey(key);
+            RunFrames(2);
+        }
+        RunSeconds(1);
+        EXPECT_FALSE(engine::SceneObject::Find("GiftCodeRefused"));
+        EXPECT_FALSE(device.IsGameCovered());
+        EXPECT_EQ(GiftCodeHoldings(), before);
+        EXPECT_THAT(outcomes, ElementsAre(true)) << "the game is told nothing of a refused code";
+    }
+}
+
+TEST_F(OfflinePublisherTest, WithoutANetworkTheSdkLayerSaysSoAndTheCodeIsKept) {
+    services.web.reachable = false;
+    Launch();
+    std::vector<std::string> answers;
+    USDKUtils::UCommon::GetCDKeyData("WELCOME", {engine::NoOwner, [&](bool success, const std::string& answer) {
+                                                     outcomes.push_back(success);
+                                                     answers.push_back(answer);
+                                                 }});
+    RunFrames(2);
+    EXPECT_THAT(outcomes, ElementsAre(false));
+    EXPECT_THAT(answers, ElementsAre("网络异常"));
+    ASSERT_TRUE(engine::SceneObject::Find("Tip(Clone)"));
+    EXPECT_EQ(engine::SceneObject::Find("Tip(Clone)")->GetComponentInChildren<engine::TextFace>()->Text(),
+              UZentiq::getLangugae().getNetErrorTip());
+    EXPECT_FALSE(engine::SceneObject::Find("GiftCodeRefused")) << "the account service is not asked";
+
+    services.web.reachable = true;
+    USDKUtils::UCommon::GetCDKeyData("WELCOME", Result());
+    RunFrames(2);
+    EXPECT_THAT(outcomes, ElementsAre(false, true));
 }
 
 TEST_F(OfflinePublisherTest, TheGamesBridgeSpendsFromTheProfileAndAsksBeforeBuying) {

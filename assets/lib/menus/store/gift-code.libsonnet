@@ -4,8 +4,8 @@ local ui = import 'ui.libsonnet';
 local call(method) = ui.call('Popups/GiftCode', method);
 
 // It stands in the upper half of the screen, where a phone's keyboard leaves it in view while the code is typed. The
-// floating tip that answers a refused code rises from the bottom of the screen and stops below it (see the SDK
-// layer's tip), so the tip never covers the title or the input.
+// floating tip that answers Redeem without a network rises from the bottom of the screen and stops below it (see the
+// SDK layer's tip), so the tip never covers the title or the input.
 local raised = 150;
 
 {
