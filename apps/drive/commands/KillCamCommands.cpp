@@ -26,11 +26,12 @@ struct Fall {
 /// The state of those who die where they are, seated, driving or on a rope, with no fall to the ground.
 constexpr std::string_view DeathInPlace = "Dead";
 
-/// Watches the kill camera of a mission just won until the win screen covers it, with a picture of its last frame in
+/// Watches the kill camera of the level just won until the win screen covers it, with a picture of its last frame in
 /// `pictures` when that is not empty. Throws, naming them, when a body that fell knelt upright on the way or does
 /// not lie on the ground at the end.
-void WatchTheBodiesFall(Session& session, const std::string& name, const std::filesystem::path& pictures) {
+void WatchTheBodiesFall(Session& session, LevelData& level, const std::filesystem::path& pictures) {
     constexpr float LongestDeathSeconds = 20;
+    const std::string name = fmt::format("{} ({})", level.UniqueId(), level.MissionCode());
     const LevelController& mission = *LevelController::Instance();
     std::map<engine::Ref<Person::Person>, Fall> falls;
     for (const Player::HitInfo& hit : mission.GetPlayer()->LastHits())
@@ -55,7 +56,7 @@ void WatchTheBodiesFall(Session& session, const std::string& name, const std::fi
     session.SetDrawEveryFrame(drawingBefore);
     if (lastFrame) {
         std::filesystem::create_directories(pictures);
-        lastFrame->SavePng(pictures / (name + ".png"));
+        lastFrame->SavePng(pictures / (level.UniqueId() + ".png"));
     }
 
     std::string faults;
@@ -71,10 +72,6 @@ void WatchTheBodiesFall(Session& session, const std::string& name, const std::fi
     if (!faults.empty()) throw std::runtime_error(faults.substr(2));
 }
 
-std::string NameOf(LevelData& level) {
-    return fmt::format("{} ({})", level.UniqueId(), level.MissionCode());
-}
-
 const Command BodiesLie("bodies-lie [FOLDER]",
                         "Once a mission is won, watch its kill camera to the win screen: each body that falls must not "
                         "kneel upright on the way and must lie on the ground at the end. A picture of the last frame "
@@ -83,7 +80,7 @@ const Command BodiesLie("bodies-lie [FOLDER]",
                             const LevelController* mission = LevelController::Instance();
                             if (!mission || mission->MissionResult() != LevelController::MissionResultState::Win)
                                 throw std::runtime_error("no mission has been won");
-                            WatchTheBodiesFall(session, NameOf(*LevelController::GetLevelData()),
+                            WatchTheBodiesFall(session, *LevelController::GetLevelData(),
                                                arguments.Has(0) ? arguments.Rest(0) : "");
                         });
 
@@ -98,7 +95,7 @@ const Command KillCams(
         size_t played = 0;
         TryEveryMission(session, arguments.Word(0), [&](Session& session, LevelData& level) {
             WinWithinAFewTries(session, level, zones[played++ % zones.size()]);
-            WatchTheBodiesFall(session, NameOf(level), pictures);
+            WatchTheBodiesFall(session, level, pictures);
         });
     });
 
