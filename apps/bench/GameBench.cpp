@@ -256,7 +256,7 @@ void LoadAndFirstKill(benchmark::State& state) {
     // their first drawing is not taken for part of the load.
     session.RunFrames(1, true);
     double loadSeconds = 0, fadeSeconds = 0;
-    std::vector<double> shotFrames, shotCpu;
+    std::vector<double> shotFrames, shotCpu, killCamFrames;
     for ([[maybe_unused]] auto _ : state) {
         session.SetDrawEveryFrame(true);
         std::vector<double> loadFrames;
@@ -296,6 +296,9 @@ void LoadAndFirstKill(benchmark::State& state) {
             }
             shotFrames.push_back(seconds);
             shotCpu.push_back(cpu - std::exchange(cpuBefore, cpu));
+            const engine::Ref<LevelController> mission = LevelController::Instance();
+            const engine::Ref<KillCam> camera = mission ? mission->GetKillCam() : engine::Ref<KillCam>();
+            if (camera && camera->Running()) killCamFrames.push_back(seconds);
         });
         drive::WinMission(session);
         session.TimeFrames(nullptr);
@@ -305,6 +308,8 @@ void LoadAndFirstKill(benchmark::State& state) {
     state.counters["load_with_waits_s"] = loadSeconds;
     state.counters["shot_max_ms"] = Percentile(shotFrames, 1) * 1000;
     state.counters["shot_max_thread_cpu_ms"] = Percentile(shotCpu, 1) * 1000;
+    state.counters["killcam_frames"] = static_cast<double>(killCamFrames.size());
+    state.counters["killcam_median_ms"] = Percentile(killCamFrames, 0.5) * 1000;
     state.counters["peak_MiB"] = PeakMiB();
 }
 BENCHMARK(LoadAndFirstKill)->Iterations(1)->Unit(benchmark::kMillisecond);

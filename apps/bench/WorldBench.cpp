@@ -55,6 +55,56 @@ void StepWalkingBodies(benchmark::State& state) {
 }
 BENCHMARK(StepWalkingBodies)->Unit(benchmark::kMillisecond);
 
+/// 200 crates pushed along a floor, and with an argument of 1 a phone spinning in the air far off, awake all along.
+void StepMovingCrates(benchmark::State& state) {
+    World world;
+    SceneObject::Create("Floor")->AddComponent<BoxCollider>()->Object().SetLocalPose({0, -0.5f, 0}, {}, {400, 1, 400});
+    std::vector<Ref<RigidBody>> crates;
+    for (int i = 0; i < 200; ++i) {
+        const Ref<BoxCollider> crate = SceneObject::Create("Crate")->AddComponent<BoxCollider>();
+        crate->Object().SetPosition({static_cast<float>(i % 20) * 4 - 40, 0.5f, static_cast<float>(i / 20) * 4 - 20});
+        crates.push_back(crate->Object().AddComponent<RigidBody>());
+    }
+    if (state.range(0) > 0) {
+        const Ref<BoxCollider> phone = SceneObject::Create("Phone")->AddComponent<BoxCollider>();
+        phone->SetSize({0.04f, 0.08f, 0.14f});
+        phone->Object().SetPosition({0, 5, 85});
+        const Ref<RigidBody> body = phone->Object().AddComponent<RigidBody>();
+        body->SetUseGravity(false);
+        body->AddTorque({0, 3, 1}, ForceMode::VelocityChange);
+    }
+    for ([[maybe_unused]] auto _ : state) {
+        for (RigidBody* crate : crates) crate->SetVelocity({2, crate->Velocity().y, 0});
+        world.Frame(Time::PhysicsDelta());
+    }
+}
+BENCHMARK(StepMovingCrates)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+/// Twenty things that people carry, thrown tumbling onto a ground of large triangles, until they rest.
+void ThrowThingsOntoAMesh(benchmark::State& state) {
+    const Vector3 sizes[] = {{0.04f, 0.08f, 0.14f}, {0.08f, 0.12f, 0.08f}, {0.12f, 0.46f, 0.36f}, {0.06f, 0.2f, 0.85f}};
+    for ([[maybe_unused]] auto _ : state) {
+        state.PauseTiming();
+        World world;
+        Resources::Mount(std::make_shared<MemoryContent>(std::map<std::string, std::string>{{"Ground.template", R"({
+            "scale": [64, 2, 64], "components": [{"$type": "MeshCollider", "mesh": {"$type": "Mesh", "shape": "Cube"}}]})"}}));
+        Instantiate(Resources::Load<SceneObject>("Ground"), {0, -1, 0}, {});
+        for (int i = 0; i < 20; ++i) {
+            const Ref<BoxCollider> thing = SceneObject::Create("Thing")->AddComponent<BoxCollider>();
+            thing->SetSize(sizes[i % 4]);
+            thing->Object().SetPosition({static_cast<float>(i) * 2 - 20, 1.4f, 0});
+            thing->Object().SetRotation(FromEuler(0, static_cast<float>(i) * 17, 0));
+            const Ref<RigidBody> body = thing->Object().AddComponent<RigidBody>();
+            body->AddTorque({1, 0.3f, static_cast<float>(i % 3)}, ForceMode::VelocityChange);
+            body->AddForce({1, 0.3f, 0}, ForceMode::VelocityChange);
+        }
+        state.ResumeTiming();
+        for (int frame = 0; frame < 150; ++frame) world.Frame(Time::PhysicsDelta());
+        state.PauseTiming();
+    }
+}
+BENCHMARK(ThrowThingsOntoAMesh)->Unit(benchmark::kMillisecond);
+
 void CastAllHitsRay(benchmark::State& state) {
     World world;
     BuildTown();

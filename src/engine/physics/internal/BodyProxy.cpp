@@ -15,8 +15,6 @@ constexpr float MaxRadiansPerSecond = 7;
 constexpr float StepSpeed = 2.5f;
 constexpr float TakeOffSpeed = 0.5f;
 constexpr float FootBraking = 6;
-/// Half a thickness below which a body that lands spinning can sink through the ground within one step.
-constexpr float ThinForOneStep = 0.1f;
 
 Vector3 FreeAxes(RigidBody::Axes frozen) {
     return {!frozen[0], !frozen[1], !frozen[2]};
@@ -74,24 +72,29 @@ void BodyProxy::Rebuild() {
     _needsRebuild = false;
     _kinematic = body._isKinematic;
     _centerOfMass = Vector3(0);
-    _thinnest = Infinity;
     for (Part& part : _parts) {
         part = {part.collider, PlaceOf(part.collider->shape), part.collider->shape.size,
                 part.collider->MakeBulletShape(true)};
         _centerOfMass += part.place.position / static_cast<float>(_parts.size());
-        const Vector3 extents = part.collider->shape.GetBounds().extents;
-        _thinnest = std::min({_thinnest, extents.x, extents.y, extents.z});
+    }
+    for (Part& part : _parts) {
+        if (part.shape->isPolyhedral())
+            static_cast<btPolyhedralConvexShape&>(*part.shape).initializePolyhedralFeatures();
     }
     _shape = std::make_unique<btCompoundShape>(false);
+    // The library sweeps only a body of one convex shape, so a body of one part is simulated in that part's axes.
+    const bool whole = _parts.size() == 1 && _parts.front().shape->isConvex();
+    _shapeTurn = whole ? _parts.front().place.rotation : Quaternion();
     for (const Part& part : _parts) {
         _shape->addChildShape(ToBullet(part.place.position - _centerOfMass, part.place.rotation), part.shape.get());
     }
-    _simulated.setCollisionShape(_shape.get());
+    _simulated.setCollisionShape(whole ? _parts.front().shape.get() : _shape.get());
+    SweepWhenFast();
 
     const float mass = _kinematic ? 0 : body._mass;
     btVector3 inertia(mass, mass, mass);
     if (!_parts.empty()) {
-        _shape->calculateLocalInertia(mass, inertia);
+        _simulated.getCollisionShape()->calculateLocalInertia(mass, inertia);
         _simulated.setFriction(_parts.front().collider->collider.Friction());
         _simulated.setRestitution(_parts.front().collider->collider.Bounciness());
     }
@@ -102,8 +105,19 @@ void BodyProxy::Rebuild() {
     body.WakeUp();
 }
 
-bool BodyProxy::NeedsFineSteps() const {
-    return !_kinematic && _thinnest < ThinForOneStep && _simulated.isInWorld() && _simulated.isActive();
+void BodyProxy::SweepWhenFast() {
+    // A step that moves a body further than half its own thickness can carry it into or through what it lands on; the
+    // library then sweeps a ball that fits inside it along the step, and stops it where the ball first touches. The
+    // thickness is the shape's own, in its own axes, so it holds however the body turns.
+    float thinnest = 0;
+    if (!_kinematic && _simulated.getCollisionShape()->isConvex()) {
+        btVector3 low, high;
+        _simulated.getCollisionShape()->getAabb(btTransform::getIdentity(), low, high);
+        const btVector3 half = (high - low) / 2;
+        thinnest = std::min({half.x(), half.y(), half.z()});
+    }
+    _simulated.setCcdMotionThreshold(thinnest);
+    _simulated.setCcdSweptSphereRadius(thinnest);
 }
 
 void BodyProxy::AdoptOutsideMoves() {
@@ -119,7 +133,8 @@ void BodyProxy::AdoptOutsideMoves() {
 }
 
 void BodyProxy::PushPose() {
-    const btTransform pose = ToBullet(_latest.position + _latest.rotation * _centerOfMass, _latest.rotation);
+    const btTransform pose =
+        ToBullet(_latest.position + _latest.rotation * _centerOfMass, _latest.rotation * _shapeTurn);
     _simulated.setWorldTransform(pose);
     // Bullet takes a kinematic body's speed from the pose that it remembers.
     if (!_kinematic || !_simulated.isInWorld()) _simulated.setInterpolationWorldTransform(pose);
@@ -163,10 +178,14 @@ void BodyProxy::PushMotion(float seconds) {
     const RigidBody::Push twist = std::exchange(body._twist, {});
     const Vector3 given =
         twist.velocityChange + FromBullet(_simulated.getInvInertiaTensorWorld() * ToBullet(twist.impulse));
-    // The limit holds for spin given from outside. Spin that the simulation gave in answer to a contact is kept whole:
-    // cut, it would turn the body into what it had just bounced off.
-    const Vector3 spin =
-        given == Vector3(0) ? body._angularVelocity : ClampLength(body._angularVelocity + given, MaxRadiansPerSecond);
+    // The limit holds for spin given from outside, set or added. Spin that the simulation gave in answer to a contact
+    // is kept whole: cut, it would turn the body into what it had just bounced off. So what is added from outside may
+    // turn that spin, but not make it faster than the limit or than the contact made it.
+    const bool set = body._angularVelocity != _simulatedSpin;
+    const Vector3 answer = set ? Vector3(0) : _simulatedSpin;
+    const Vector3 spin = given == Vector3(0) && !set ? answer
+                                                     : ClampLength(body._angularVelocity + given,
+                                                                   std::max(MaxRadiansPerSecond, Length(answer)));
     const Vector3 freeTurns = FreeAxes(body._freezeRotation);
     _simulated.setAngularFactor(ToBullet(freeTurns));
     _simulated.setAngularVelocity(ToBullet(spin * freeTurns * Clamp01(1 - body._angularDrag * seconds)));
@@ -177,11 +196,13 @@ void BodyProxy::AfterStep(float seconds, const GroundProbe& probe) {
     const bool wasSleeping = std::exchange(body._sleeping, !_simulated.isActive());
     if (body._sleeping) {
         if (!wasSleeping) body.Sleep();
+        _simulatedSpin = body._angularVelocity;
         return;
     }
     body._velocity = FromBullet(_simulated.getLinearVelocity());
-    body._angularVelocity = FromBullet(_simulated.getAngularVelocity());
-    if (body._angularVelocity != Vector3(0)) _latest.rotation = FromBullet(_simulated.getOrientation());
+    body._angularVelocity = _simulatedSpin = FromBullet(_simulated.getAngularVelocity());
+    if (body._angularVelocity != Vector3(0))
+        _latest.rotation = FromBullet(_simulated.getOrientation()) * glm::conjugate(_shapeTurn);
     _latest.position = FromBullet(_simulated.getCenterOfMassPosition()) - _latest.rotation * _centerOfMass;
     if (body._stepHeight > 0 && body._useGravity) StandOnGround(seconds, probe);
     Show(1);

@@ -24,8 +24,6 @@ struct BodyProxy {
     void CheckPart(const ColliderProxy& collider);
     const ColliderProxy* PartAt(int index) const;
     bool IsDynamic() const { return !_kinematic; }
-    /// Whether it is moving and thin enough to pass into the ground in one whole step.
-    bool NeedsFineSteps() const;
     int Layer() const;
 
     void BeforeStep(float seconds);
@@ -54,6 +52,7 @@ private:
     Pose PlaceOf(const Shape& shape) const;
     void AdoptOutsideMoves();
     void Rebuild();
+    void SweepWhenFast();
     void PushPose();
     void PushMotion(float seconds);
     void StandOnGround(float seconds, const GroundProbe& probe);
@@ -63,8 +62,10 @@ private:
     std::unique_ptr<btCompoundShape> _shape = std::make_unique<btCompoundShape>(false);
     btRigidBody _simulated{0, nullptr, _shape.get()};
     Vector3 _centerOfMass;
-    /// Half the thickness of its thinnest part.
-    float _thinnest = 0;
+    /// The simulated body's axes in the object's: those of its one part, where it has only one.
+    Quaternion _shapeTurn;
+    /// The spin that the simulation left it with: any other was set from outside.
+    Vector3 _simulatedSpin;
     bool _needsRebuild = true;
     bool _kinematic = false;
     bool _grounded = false;

@@ -11,14 +11,17 @@ constexpr float TouchingGap = 0.01f;
 
 }  // namespace
 
-ContactReporter::Touches ContactReporter::Collect(btDispatcher& dispatcher) {
+ContactReporter::Touches ContactReporter::Collect(btDispatcher& dispatcher,
+                                                  const btAlignedObjectArray<btPersistentManifold*>& foreseen) {
     const auto sideOf = [](const ColliderProxy& proxy) {
         SceneObject* bodyObject = proxy.body ? &proxy.body->body.Object() : nullptr;
         return Side{proxy.collider, bodyObject == &proxy.collider.Object() ? nullptr : bodyObject};
     };
     Touches touches;
     for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
-        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
+        btPersistentManifold* const found = dispatcher.getManifoldByIndexInternal(m);
+        if (foreseen.findLinearSearch(found) != foreseen.size()) continue;
+        const btPersistentManifold& manifold = *found;
         const bool isTrigger = !manifold.getBody0()->hasContactResponse() || !manifold.getBody1()->hasContactResponse();
         for (int p = 0; p < manifold.getNumContacts(); ++p) {
             const btManifoldPoint& point = manifold.getContactPoint(p);
@@ -59,8 +62,12 @@ void ContactReporter::TellExit(const Side& side, const Side& other) {
     TellListeners(side, [&](ContactListener& listener) { listener.OnTriggerExit(other.collider); });
 }
 
-void ContactReporter::Report(btDispatcher& dispatcher) {
-    const Touches before = std::exchange(_touches, Collect(dispatcher));
+void ContactReporter::Gather(btDispatcher& dispatcher, const btAlignedObjectArray<btPersistentManifold*>& foreseen) {
+    for (auto& [key, touch] : Collect(dispatcher, foreseen)) _gathered.insert_or_assign(key, std::move(touch));
+}
+
+void ContactReporter::Report() {
+    const Touches before = std::exchange(_touches, std::exchange(_gathered, {}));
     const auto isAmong = [](const Touches& touches, const Touches::value_type& entry) {
         const auto found = touches.find(entry.first);
         return found != touches.end() && found->second.isTrigger == entry.second.isTrigger;

@@ -7,10 +7,14 @@
 
 namespace engine {
 
-/// Turns what touches after a step into calls of the contact listeners.
+/// Turns what touched during a step into calls of the contact listeners.
 class ContactReporter {
 public:
-    void Report(btDispatcher& dispatcher);
+    /// Takes in what touches now: after each of the simulation's own steps, so that a touch that is over before the
+    /// last of them is told too.
+    void Gather(btDispatcher& dispatcher, const btAlignedObjectArray<btPersistentManifold*>& foreseen);
+    /// Tells what was gathered since the last report.
+    void Report();
 
 private:
     struct Side {
@@ -29,13 +33,14 @@ private:
     /// By the colliders' instance ids, which also fixes the order of the calls.
     using Touches = std::map<std::pair<int, int>, Touch>;
 
-    static Touches Collect(btDispatcher& dispatcher);
+    static Touches Collect(btDispatcher& dispatcher, const btAlignedObjectArray<btPersistentManifold*>& foreseen);
     static void TellTouch(const Touch& touch, const Side& side, const Side& other, float normalSign, bool begins);
     static void TellExit(const Side& side, const Side& other);
     template <class Call>
     static void TellListeners(const Side& side, Call call);
 
     Touches _touches;
+    Touches _gathered;
 };
 
 }  // namespace engine

@@ -31,6 +31,15 @@ btDefaultCollisionConstructionInfo PhysicsSystem::SmallPools() {
 
 PhysicsSystem::PhysicsSystem() {
     _world.setForceUpdateAllAabbs(false);
+    // A box or a hull that meets a triangle is clipped against it, face to face, rather than found at one point a
+    // step: on one point a thin body that lands on a large triangle rocks into it and is pushed out below.
+    _world.getDispatchInfo().m_enableSatConvex = true;
+    _world.setInternalTickCallback(
+        [](btDynamicsWorld* world, btScalar) {
+            auto& system = *static_cast<PhysicsSystem*>(world->getWorldUserInfo());
+            system._contacts.Gather(system._dispatcher, system._world.Foreseen());
+        },
+        this);
 }
 
 PhysicsSystem::~PhysicsSystem() {
@@ -186,16 +195,17 @@ void PhysicsSystem::BeginFrame() {
 
 void PhysicsSystem::StepPhysics(float seconds) {
     CatchUp();
-    if (_bodies.empty()) return _contacts.Report(_dispatcher);
+    if (_bodies.empty()) {
+        _contacts.Gather(_dispatcher, _world.Foreseen());
+        return _contacts.Report();
+    }
     for (const auto& body : _bodies) body->BeforeStep(seconds);
-    // A phone or a cup that lands spinning goes into the ground further in a whole step than it is thick, and is then
-    // pushed out below; while one moves, the step is taken in parts.
-    constexpr int FineSteps = 4;
-    const bool fine = std::ranges::any_of(_bodies, [](const auto& body) { return body->NeedsFineSteps(); });
-    for (int part = 0, parts = fine ? FineSteps : 1; part < parts; ++part) _world.stepSimulation(seconds / parts, 0);
+    // One step of the simulation to each of ours, so that a kinematic body's speed is what it moved over the step.
+    _world.stepSimulation(seconds, 0);
+    _world.ForgetForeseen();
     const BodyProxy::GroundProbe probe = std::bind_front(&PhysicsSystem::FindGround, this);
     for (const auto& body : _bodies) body->AfterStep(seconds, probe);
-    _contacts.Report(_dispatcher);
+    _contacts.Report();
 }
 
 void PhysicsSystem::BeforeFrameSteps() {

@@ -47,6 +47,16 @@ private:
         const CollisionRules& _rules;
     };
 
+    /// The library's world, which lets go of the contacts that it foresaw for fast bodies once its step is done: they
+    /// are guesses, not touches, and they name bodies that may be gone before the next step.
+    class Simulation : public btDiscreteDynamicsWorld {
+    public:
+        using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+        const btAlignedObjectArray<btPersistentManifold*>& Foreseen() const { return m_predictiveManifolds; }
+        void ForgetForeseen() { releasePredictiveContacts(); }
+    };
+
     void CatchUp();
     void Settle(ColliderProxy& collider);
     void Unsettle(ColliderProxy& collider);
@@ -63,7 +73,7 @@ private:
     Dispatcher _dispatcher{_configuration, _rules};
     btDbvtBroadphase _broadphase;
     btSequentialImpulseConstraintSolver _solver;
-    btDiscreteDynamicsWorld _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
+    Simulation _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
     ContactReporter _contacts;
 
     ColliderTree _scenery{0.01f};
