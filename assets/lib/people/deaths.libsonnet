@@ -92,9 +92,9 @@ local sideways(name, side, first) =
       [upper]: lying(0.36, 0.15, -0.06) { footTurn: [0, 0, 80] },
     }),
     key(1.4, {
-      torso: [8, 14 * side, 8 * side],
-      head: [14, 10 * side, -28 * side],
-      [upper]: hand(-0.08, 1.15, 0.3, [1, -0.5, 0.3]) { foot: [0.36, 0.1, -0.04] },
+      torso: [6, 4 * side, -4 * side],
+      head: [12, 6 * side, -22 * side],
+      [upper]: hand(0.12, 1.05, 0.34, [1, -0.5, 0.3]) { foot: [0.36, 0.1, -0.04] },
     }),
   ]);
 
