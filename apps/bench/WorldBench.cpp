@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Physics.h"
@@ -85,7 +87,7 @@ void ThrowThingsOntoAMesh(benchmark::State& state) {
     const Vector3 sizes[] = {{0.04f, 0.08f, 0.14f}, {0.08f, 0.12f, 0.08f}, {0.12f, 0.46f, 0.36f}, {0.06f, 0.2f, 0.85f}};
     for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
-        World world;
+        std::optional<World> world(std::in_place);
         Resources::Mount(std::make_shared<MemoryContent>(std::map<std::string, std::string>{{"Ground.template", R"({
             "scale": [64, 2, 64], "components": [{"$type": "MeshCollider", "mesh": {"$type": "Mesh", "shape": "Cube"}}]})"}}));
         Instantiate(Resources::Load<SceneObject>("Ground"), {0, -1, 0}, {});
@@ -99,8 +101,10 @@ void ThrowThingsOntoAMesh(benchmark::State& state) {
             body->AddForce({1, 0.3f, 0}, ForceMode::VelocityChange);
         }
         state.ResumeTiming();
-        for (int frame = 0; frame < 150; ++frame) world.Frame(Time::PhysicsDelta());
+        for (int frame = 0; frame < 150; ++frame) world->Frame(Time::PhysicsDelta());
         state.PauseTiming();
+        world.reset();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(ThrowThingsOntoAMesh)->Unit(benchmark::kMillisecond);

@@ -227,6 +227,30 @@ TEST_F(PhysicsTest, AMovedHitZoneIsWhereItIsForEveryRayThatWantsIt) {
     EXPECT_TRUE(headAt(6, OtherLayer));
 }
 
+TEST_F(PhysicsTest, BoxesThrownSpinningOntoAMeshComeToRestOnIt) {
+    Spawn(R"({"position": [0, -1, 0], "scale": [300, 2, 300],
+              "components": [{"$type": "MeshCollider", "mesh": {"$type": "Mesh", "shape": "Cube"}}]})");
+    // A phone, a cup, a briefcase and a bag, as dropped by someone shot, and a crate.
+    const Vector3 sizes[] = {
+        {0.04f, 0.08f, 0.14f}, {0.08f, 0.12f, 0.08f}, {0.12f, 0.46f, 0.36f}, {0.28f, 0.56f, 0.3f}, {0.3f, 0.5f, 0.3f}};
+    std::vector<Ref<BoxCollider>> boxes;
+    for (int i = 0; i < 5; ++i) {
+        for (const Vector3& away : {Vector3(1, 0.3f, 0), Vector3(0, 0.7f, -0.7f), Vector3(-0.6f, 0.1f, 0.8f)}) {
+            const Ref<BoxCollider> box = Place<BoxCollider>("Item", {i * 3.0f, 1.4f, boxes.size() * 2.0f});
+            box->SetSize(sizes[i]);
+            const Ref<RigidBody> body = box->Object().AddComponent<RigidBody>();
+            body->AddTorque(Normalized(away) * 3.0f, ForceMode::VelocityChange);
+            body->AddForce(Normalized(away), ForceMode::VelocityChange);
+            boxes.push_back(box);
+        }
+    }
+    RunSeconds(4);
+    for (const Ref<BoxCollider>& box : boxes) {
+        SCOPED_TRACE(testing::PrintToString(box->GetBounds().Size()));
+        EXPECT_NEAR(box->GetBounds().Min().y, 0, 0.01);
+    }
+}
+
 namespace {
 
 /// The boxes that the things people carry land on: size, and centre from where the hand holds them.
