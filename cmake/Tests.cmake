@@ -65,7 +65,7 @@ function(kelvora_tests layer)
 endfunction()
 
 kelvora_tests(engine LAYERS engine)
-kelvora_tests(game LAYERS game engine LIBRARIES platform SANITIZED_SHARDS 3)
+kelvora_tests(game LAYERS game engine LIBRARIES platform scripted-play SANITIZED_SHARDS 3)
 kelvora_tests(platform LAYERS platform engine)
 kelvora_tests(bake LAYERS bake)
 

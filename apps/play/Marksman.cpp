@@ -35,6 +35,13 @@ engine::Vector2 Bearing(engine::Vector3 direction) {
 
 }  // namespace
 
+KillType ZoneNamed(const std::string& name) {
+    static const std::map<std::string, KillType> Zones = {
+        {"head", KillType::Head}, {"heart", KillType::Heart}, {"body", KillType::Body}};
+    if (!Zones.contains(name)) throw std::invalid_argument("expected head, heart or body");
+    return Zones.at(name);
+}
+
 Marksman::Marksman(Session& session, engine::SceneObject& target, KillType zone)
     : _session(session), _target(target), _zone(zone), _lastAimPoint(AimPoint()) {}
 

@@ -9,6 +9,9 @@ namespace drive {
 
 class Session;
 
+/// "head", "heart" or "body". Throws for anything else.
+KillType ZoneNamed(const std::string& name);
+
 /// Plays the sniper with a finger on the screen and the fire key, allowing for wind, drop and the target's movement.
 class Marksman {
 public:

@@ -120,11 +120,12 @@ void BeginSniping(Session& session) {
     session.RunSeconds(ReactionSeconds);
 }
 
-void WinMission(Session& session) {
+void WinMission(Session& session, KillType zone) {
     BeginSniping(session);
     const LevelController& mission = *LevelController::Instance();
     const double deadline = engine::Time::RealNow() + LongestMissionSeconds;
-    for (bool atHead = true; mission.IsSniping();) {
+    const KillType otherZone = zone == KillType::Body ? KillType::Head : KillType::Body;
+    for (bool atFirstZone = true; mission.IsSniping();) {
         if (engine::Time::RealNow() > deadline) {
             // Where the player stands and where those still to take are, to tell a hidden one from a missed one.
             const auto at = [](const engine::Vector3& p) {
@@ -140,10 +141,9 @@ void WinMission(Session& session) {
         }
         const engine::Ref<engine::SceneObject> mark = NextMark();
         const bool fired =
-            mark &&
-            Marksman(session, *mark, atHead ? KillType::Head : KillType::Body).TryShoot(PatienceForOneZoneSeconds);
+            mark && Marksman(session, *mark, atFirstZone ? zone : otherZone).TryShoot(PatienceForOneZoneSeconds);
         fired ? session.RunSeconds(ReactionSeconds) : session.RunFrames();
-        atHead = NextMark() != mark || !atHead;
+        atFirstZone = NextMark() != mark || !atFirstZone;
     }
     session.RunUntil([&] { return mission.State() == LevelController::LevelState::Ended; }, "the mission does not end");
     if (mission.MissionResult() != LevelController::MissionResultState::Win) {

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/people/KillType.h"
+
 class LevelData;
 class WeaponData;
 
@@ -28,7 +30,8 @@ void StartLevel(Session& session, LevelData& level);
 void BeginMission(Session& session);
 /// The same, and raises the scope.
 void BeginSniping(Session& session);
-/// From the briefing or later, until the mission has ended. Throws when it is lost or takes too long.
-void WinMission(Session& session);
+/// From the briefing or later, until the mission has ended, shooting at `zone` first and at another after a miss.
+/// Throws when it is lost or takes too long.
+void WinMission(Session& session, KillType zone = KillType::Head);
 
 }  // namespace drive

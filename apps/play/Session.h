@@ -32,6 +32,7 @@ public:
 
     /// Whether every frame is drawn, or only those that ask for it.
     void SetDrawEveryFrame(bool draw) { _drawEveryFrame = draw; }
+    bool DrawsEveryFrame() const { return _drawEveryFrame; }
     /// Hears the wall-clock time of each frame from now on, drawing included; null to stop.
     void TimeFrames(std::function<void(double seconds)> listener) { _frameTimer = std::move(listener); }
 

@@ -1,4 +1,5 @@
 #include "apps/drive/Command.h"
+#include "apps/drive/commands/Campaign.h"
 #include "apps/play/Marksman.h"
 #include "apps/play/MissionPlay.h"
 #include "apps/play/Session.h"
@@ -10,26 +11,39 @@
 #include "game/people/Person.h"
 
 namespace drive {
-namespace {
 
-using Trial = void (*)(Session&, LevelData&);
-
-/// How many missions of the last harm-all had a bystander in sight.
-int bystandersShot = 0;
-
-/// Scatter and sway can cost even a marksman a mission.
-void WinWithinAFewTries(Session& session, LevelData& level) {
+void WinWithinAFewTries(Session& session, LevelData& level, KillType zone) {
     constexpr int Tries = 3;
     for (int attempt = 1;; ++attempt) {
         ArmFor(level);
         StartLevel(session, level);
         try {
-            return WinMission(session);
+            return WinMission(session, zone);
         } catch (const MissionLost&) {
             if (attempt == Tries) throw;
         }
     }
 }
+
+void TryEveryMission(Session& session, const std::string& regionName, const Trial& trial) {
+    RegionData& region = *RequireLevel(session, regionName + "_Normal_0").Region();
+    std::string failures;
+    for (const LevelList* list : {&region.NormalLevels(), &region.SpecialLevels()}) {
+        for (const auto& level : *list) {
+            try {
+                trial(session, *level);
+            } catch (const std::runtime_error& error) {
+                failures += fmt::format("\n  {} ({}): {}", level->UniqueId(), level->MissionCode(), error.what());
+            }
+        }
+    }
+    if (!failures.empty()) throw std::runtime_error("some missions failed:" + failures);
+}
+
+namespace {
+
+/// How many missions of the last harm-all had a bystander in sight.
+int bystandersShot = 0;
 
 /// After a while, with or without one loud shot into the air, a mission must be lost or still have every living target
 /// in the scene.
@@ -92,41 +106,28 @@ void IdleAndWait(Session& session, LevelData& level) {
     WaitAndSee(session, level, false);
 }
 
-void TryEveryMission(Session& session, const Arguments& arguments, Trial trial) {
-    RegionData& region = *RequireLevel(session, arguments.Word(0) + "_Normal_0").Region();
-    std::string failures;
-    for (const LevelList* list : {&region.NormalLevels(), &region.SpecialLevels()}) {
-        for (const auto& level : *list) {
-            try {
-                trial(session, *level);
-            } catch (const std::runtime_error& error) {
-                failures += fmt::format("\n  {} ({}): {}", level->UniqueId(), level->MissionCode(), error.what());
-            }
-        }
-    }
-    if (!failures.empty()) throw std::runtime_error("some missions failed:" + failures);
-}
-
 const Command WinAll("win-all REGION", "Arm for, play and win each of its story missions and special operations",
                      [](Session& session, const Arguments& arguments) {
-                         TryEveryMission(session, arguments, WinWithinAFewTries);
+                         TryEveryMission(session, arguments.Word(0), [](Session& session, LevelData& level) {
+                             WinWithinAFewTries(session, level);
+                         });
                      });
 
 const Command StartleAll("startle-all REGION",
                          "Raise the alarm in each and wait: none may be left without a way to end",
                          [](Session& session, const Arguments& arguments) {
-                             TryEveryMission(session, arguments, StartleAndWait);
+                             TryEveryMission(session, arguments.Word(0), StartleAndWait);
                          });
 
 const Command IdleAll("idle-all REGION", "Do nothing in each and wait: none may be left without a way to end",
                       [](Session& session, const Arguments& arguments) {
-                          TryEveryMission(session, arguments, IdleAndWait);
+                          TryEveryMission(session, arguments.Word(0), IdleAndWait);
                       });
 
 const Command HarmAll("harm-all REGION", "Shoot a bystander in each: every one that has them must be lost",
                       [](Session& session, const Arguments& arguments) {
                           bystandersShot = 0;
-                          TryEveryMission(session, arguments, HarmABystander);
+                          TryEveryMission(session, arguments.Word(0), HarmABystander);
                           fmt::print("{}: a bystander was shot dead in {} missions, and each was lost\n",
                                      arguments.Word(0), bystandersShot);
                       });

@@ -20,14 +20,12 @@ void PlayLevel(Session& session, const Arguments& arguments) {
 }
 
 Marksman MarksmanFor(Session& session, const Arguments& arguments) {
-    static const std::map<std::string, KillType> Zones = {
-        {"head", KillType::Head}, {"heart", KillType::Heart}, {"body", KillType::Body}};
-    if (!Zones.contains(arguments.Word(0))) throw std::invalid_argument("expected head, heart or body");
+    const KillType zone = ZoneNamed(arguments.Word(0));
     if (!LevelController::Instance()) throw std::runtime_error("no mission is running");
-    if (arguments.Has(1)) return {session, RequireVisible(arguments.Rest(1)), Zones.at(arguments.Word(0))};
+    if (arguments.Has(1)) return {session, RequireVisible(arguments.Rest(1)), zone};
 
     session.RunUntil([] { return !LevelController::Instance()->TargetList().empty(); }, "there is no target");
-    return {session, *LevelController::Instance()->TargetList().front(), Zones.at(arguments.Word(0))};
+    return {session, *LevelController::Instance()->TargetList().front(), zone};
 }
 
 const Command Play("play LEVEL [SCENE]",

@@ -45,28 +45,30 @@ local backwards(name, first, rest) = death(name, 0.85, [
   key(1.35, onBack(-0.76) + rest),
 ]);
 
-local forwards(name, first, pause, rest) = death(name, pause + 1.1, [
+// The knees give and the body pitches on over them in one movement: it does not stop to kneel upright.
+local forwards(name, first, rest) = death(name, 0.95, [
   key(0.1, first),
-  key(0.35, { hips: [0, -0.17, 0], hipsTurn: [10, 0, 0], torso: [20, 0, 0], head: [18, 0, 0], both: { roll: 15 } }),
-  key(0.62, kneeling(0.33) { hipsTurn: [2, 0, 0], torso: [8, 0, 0], head: [-8, 0, 0] }),
-  key(0.66 + pause, { hipsTurn: [14, 0, 0], torso: [16, 0, 3], head: [24, 0, 0] }),
-  key(0.9 + pause, {
-    hips: [0, -0.58, 0.58],
-    hipsTurn: [52, 0, 0],
+  key(0.32, { hips: [0, -0.17, 0.02], hipsTurn: [12, 0, 0], torso: [22, 0, 0], head: [18, 0, 0], both: { roll: 15 } }),
+  key(0.55, kneeling(0.33) { hipsTurn: [26, 0, 0], torso: [20, 0, 3], head: [16, 0, 0] }),
+  key(0.76, {
+    hips: [0, -0.6, 0.6],
+    hipsTurn: [56, 0, 0],
     torso: [8, 0, 0],
     head: [-10, 20, 0],
     both: hand(0.34, 1.2, 0.2),
   }),
-  key(1.1 + pause, onFace(0.74) {
+  key(0.95, onFace(0.74) {
     head: [-14, 55, 0],
     both: foot(0.15, 0.27, -0.08, 170, 0) + hand(0.42, 1.35, 0.08, [1, -0.3, -0.2]),
   }),
-  key(1.5 + pause, onFace(0.76) + rest),
+  key(1.35, onFace(0.76) + rest),
 ]);
 
+// Down on one side, the legs left out along the ground and the upper knee forward, not drawn up to the chest: curled
+// up, a body on its side reads as someone sitting.
 local sideways(name, side, first) =
   local lower = if side > 0 then 'right' else 'left', upper = if side > 0 then 'left' else 'right';
-  local lying(x, y, z, toward) = { foot: [x * toward, y, z], footTurn: [25, 0, 0], roll: 0 };
+  local lying(x, y, z) = { foot: [x, y, z], footTurn: [25, 0, 0], roll: 0 };
   death(name, 1, [
     key(0.1, first),
     key(0.42, {
@@ -78,21 +80,21 @@ local sideways(name, side, first) =
     key(0.75, {
       hips: [0.32 * side, -0.68, -0.2],
       hipsTurn: [0, 0, -42 * side],
-      torso: [22, 0, -8 * side],
+      torso: [14, 0, -8 * side],
       both: hand(0.28, 1.1, 0.22),
     }),
     key(1, {
       hips: [0.44 * side, -0.785, -0.22],
       hipsTurn: [0, 0, -88 * side],
-      torso: [18, 0, 8 * side],
+      torso: [6, 0, 8 * side],
       head: [10, 0, -26 * side],
-      [lower]: lying(-0.2, 0.06, -0.2, 1) { footTurn: [0, 0, -85] } + hand(0.17, 1.45, 0.45, [-0.3, -1, 0]),
-      [upper]: lying(0.27, 0.16, -0.08, 1) { footTurn: [0, 0, 80] },
+      [lower]: lying(-0.36, 0.07, -0.2) { footTurn: [0, 0, -85] } + hand(0.17, 1.45, 0.45, [-0.3, -1, 0]),
+      [upper]: lying(0.36, 0.15, -0.06) { footTurn: [0, 0, 80] },
     }),
     key(1.4, {
-      torso: [22, 14 * side, 8 * side],
-      head: [14, 10 * side, -28 * side],
-      [upper]: hand(-0.08, 1.15, 0.3, [1, -0.5, 0.3]) { foot: [0.28, 0.09, 0] },
+      torso: [6, 4 * side, -4 * side],
+      head: [12, 6 * side, -22 * side],
+      [upper]: hand(0.12, 1.05, 0.34, [1, -0.5, 0.3]) { foot: [0.36, 0.1, -0.04] },
     }),
   ]);
 
@@ -129,7 +131,7 @@ local slump(name, stance, limp) = death(name, 0.8, [
     head: [20, 0, 0],
     both: hand(0.3, 1.08, 0.25),
   }, sprawledOnBack(40)),
-  forwards('Dead2', { hips: [0, -0.04, -0.06], torso: [20, 0, 0], head: [8, 0, 0], both: clutching }, 0.4, sprawledOnFace(70)),
+  forwards('Dead2', { hips: [0, -0.04, -0.06], torso: [20, 0, 0], head: [8, 0, 0], both: clutching }, sprawledOnFace(70)),
   sideways('Dead3', 1, { hips: [0, -0.03, -0.05], torso: [10, 28, 0], head: [10, 16, 0], left: clutching }),
   backwards('Dead4',
             {
@@ -153,6 +155,6 @@ local slump(name, stance, limp) = death(name, 0.8, [
       both: hand(0.33, 1.05, 0.16),
     }, sprawledOnBack(-25) { left+: hand(0.62, 1.4, -0.08, [0, -1, 0]) }
   ),
-  forwards('HeadDead2', { torso: [-9, 0, 0], head: [-36, 12, 0] }, 0.05, sprawledOnFace(65)),
+  forwards('HeadDead2', { torso: [-9, 0, 0], head: [-36, 12, 0] }, sprawledOnFace(65)),
   sideways('HeadDead3', 1, { torso: [-6, 14, -6], head: [-22, 40, -22], both: hand(0.32, 1, 0.1) }),
 ]

@@ -1,0 +1,103 @@
+#include <filesystem>
+
+#include "apps/drive/Command.h"
+#include "apps/drive/commands/Campaign.h"
+#include "apps/play/BodyPose.h"
+#include "apps/play/Marksman.h"
+#include "apps/play/Session.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/gl/GlRenderer.h"
+#include "game/content/levels/LevelData.h"
+#include "game/hud/endgame/WinChooser.h"
+#include "game/hud/screens/ScreenManager.h"
+#include "game/mission/LevelController.h"
+#include "game/mission/weapon/CharacterShooter.h"
+#include "game/people/Person.h"
+
+namespace drive {
+namespace {
+
+/// One that the winning shot killed, from the kill camera's impact to the win screen.
+struct Fall {
+    KillType zone;
+    float uprightKneelSeconds = 0;
+};
+
+/// The state of those who die where they are, seated, driving or on a rope, with no fall to the ground.
+constexpr std::string_view DeathInPlace = "Dead";
+
+/// Watches the kill camera of the level just won until the win screen covers it, with a picture of its last frame in
+/// `pictures` when that is not empty. Throws, naming them, when a body that fell knelt upright on the way or does
+/// not lie on the ground at the end.
+void WatchTheBodiesFall(Session& session, LevelData& level, const std::filesystem::path& pictures) {
+    constexpr float LongestDeathSeconds = 20;
+    const std::string name = fmt::format("{} ({})", level.UniqueId(), level.MissionCode());
+    const LevelController& mission = *LevelController::Instance();
+    std::map<engine::Ref<Person::Person>, Fall> falls;
+    for (const Player::HitInfo& hit : mission.GetPlayer()->LastHits())
+        if (hit.person && !hit.person->IsAlive()) falls.try_emplace(hit.person, Fall{hit.killType});
+    if (falls.empty()) return fmt::print("  {}: nobody in the kill camera\n", name);
+
+    const bool drawing = !pictures.empty() && session.Renderer(), drawingBefore = session.DrawsEveryFrame();
+    session.SetDrawEveryFrame(drawing || drawingBefore);
+    std::optional<engine::Image> lastFrame;
+    const auto covered = [&] {
+        return mission.GetScreenManager()->GetActiveScreen()->GetComponent<GameScreen::WinChooser>();
+    };
+    session.RunUntil(
+        [&] {
+            for (auto& [body, fall] : falls)
+                if (body && PoseOf(*body).KneelsUpright()) fall.uprightKneelSeconds += engine::Time::Delta();
+            if (covered()) return true;
+            if (drawing) lastFrame = session.Renderer()->ReadScreen();
+            return false;
+        },
+        "the win screen does not come", LongestDeathSeconds);
+    session.SetDrawEveryFrame(drawingBefore);
+    if (lastFrame) {
+        std::filesystem::create_directories(pictures);
+        lastFrame->SavePng(pictures / (level.UniqueId() + ".png"));
+    }
+
+    std::string faults;
+    for (const auto& [body, fall] : falls) {
+        const std::string death = body->GetAnimator()->CurrentState().name;
+        const BodyPose pose = PoseOf(*body);
+        fmt::print("  {}, {} shot: {} {}: {}\n", name, fall.zone, body->Object().Name(), death, pose.Describe());
+        if (death == DeathInPlace) continue;
+        if (fall.uprightKneelSeconds > LongestUprightKneelSeconds)
+            faults += fmt::format("; {} knelt upright for {:.2f} s", body->Object().Name(), fall.uprightKneelSeconds);
+        if (!pose.Lies()) faults += fmt::format("; {} does not lie on the ground", body->Object().Name());
+    }
+    if (!faults.empty()) throw std::runtime_error(faults.substr(2));
+}
+
+const Command BodiesLie("bodies-lie [FOLDER]",
+                        "Once a mission is won, watch its kill camera to the win screen: each body that falls must not "
+                        "kneel upright on the way and must lie on the ground at the end. A picture of the last frame "
+                        "goes to FOLDER when the game draws",
+                        [](Session& session, const Arguments& arguments) {
+                            const LevelController* mission = LevelController::Instance();
+                            if (!mission || mission->MissionResult() != LevelController::MissionResultState::Win)
+                                throw std::runtime_error("no mission has been won");
+                            WatchTheBodiesFall(session, *LevelController::GetLevelData(),
+                                               arguments.Has(0) ? arguments.Rest(0) : "");
+                        });
+
+const Command KillCams(
+    "kill-cams REGION [head|heart|body|each] [FOLDER]",
+    "Win each of its story missions and special operations with the last shot at that zone, or at head, heart and "
+    "body in turn, and watch each kill camera as bodies-lie does",
+    [](Session& session, const Arguments& arguments) {
+        std::vector<KillType> zones = {KillType::Head, KillType::Heart, KillType::Body};
+        if (arguments.Has(1) && arguments.Word(1) != "each") zones = {ZoneNamed(arguments.Word(1))};
+        const std::filesystem::path pictures = arguments.Has(2) ? arguments.Rest(2) : "";
+        size_t played = 0;
+        TryEveryMission(session, arguments.Word(0), [&](Session& session, LevelData& level) {
+            WinWithinAFewTries(session, level, zones[played++ % zones.size()]);
+            WatchTheBodiesFall(session, level, pictures);
+        });
+    });
+
+}  // namespace
+}  // namespace drive
