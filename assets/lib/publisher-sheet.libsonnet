@@ -17,6 +17,12 @@ local sheet(name, title, subject, notice, buttons) = overlay(ui, name, 90, [
 ]).with(ui.c('platform.PublisherSheet', subject.labels));
 
 {
+  // A page that the publisher opens in place of the game, as a phone would: what it is about in the inset, what a phone
+  // shows there in the notice, and Done, which goes back to the game.
+  page(name, title, subject, note):: sheet(name, title, subject { labels: {} }, { icon: 'IconInfo', color: ui.color.info, text: note }, [
+    ui.button('Done', 'PublisherDone', ui.call(name, 'Accept')).key('Escape'),
+  ]),
+
   // The payment sheet: what is being bought and its price.
   payment:: {
     call(method):: ui.call('PaymentSheet', method),

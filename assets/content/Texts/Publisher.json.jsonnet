@@ -39,6 +39,12 @@ local text(english, chinese) = { English: english, Chinese: chinese };
     'On a phone the store opens here, at the page where you rate and review the game. Thank you!',
     '在手机上，这里会打开商店里本游戏的页面，供你评分和评论。谢谢！'
   ),
+  PublisherFeedbackTitle: text('Suggestions', '意见反馈'),
+  PublisherFeedbackSubject: text('Tell us what to improve', '告诉我们哪里可以做得更好'),
+  PublisherFeedbackNote: text(
+    "On a phone the publisher's feedback form opens here, where you can send a suggestion or report a problem.",
+    '在手机上，这里会打开发行商的意见反馈表，\n你可以提交建议或报告问题。'
+  ),
   PublisherDone: text('Done', '完成'),
   PublisherSkip: text('Skip', '跳过'),
   PublisherVideoNote: text('This card stands in for a video. Stay to the end to earn your reward.', '此页面代替视频广告，看完即可获得奖励。'),

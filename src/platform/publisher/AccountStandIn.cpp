@@ -101,13 +101,21 @@ AccountStandIn::AccountStandIn() : StandInClass("account.DARUD"), _parameters(Re
         _framesToPackageList = kFramesBeforePackageList;
     });
     Define("exitGame", [](const JavaCall&) { engine::World::Current().RequestQuit(); });
-    // The store's page of the game, where a rating is given: one at a time.
-    Define("jumpToGP", [this](const JavaCall&) {
-        if (!_storePage) _storePage = PublisherSheet::Open("SDK/StorePage", [](bool) {});
-    });
+    // The publisher's own pages: the store's page of the game, where a rating is given, and the form for a player's
+    // suggestions.
+    DefinePage("jumpToGP", "SDK/StorePage", _storePage);
+    DefinePage("showActivityDialog", "SDK/FeedbackPage", _feedbackPage);
     DefineIdentity();
     DefineParameters();
     DefineRequests();
+}
+
+void AccountStandIn::DefinePage(const std::string& method, const std::string& templatePath,
+                                engine::Ref<PublisherSheet>& page) {
+    // One at a time: a second call while the page is up changes nothing.
+    Define(method, [&page, templatePath](const JavaCall&) {
+        if (!page) page = PublisherSheet::Open(templatePath, [](bool) {});
+    });
 }
 
 void AccountStandIn::DefineIdentity() {

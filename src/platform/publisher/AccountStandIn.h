@@ -9,8 +9,9 @@
 namespace platform {
 
 /// The publisher's account and server: identity, nickname, gift codes, the server's time and its parameters.
-/// What it remembers is in the preferences; what it offers is in the resource "SDK/Server". It also shows where the
-/// store would open the game's page, and a code that it refuses to a caller opens its own notice.
+/// What it remembers is in the preferences; what it offers is in the resource "SDK/Server". It also shows where a phone
+/// would open the store's page of the game or the publisher's feedback form, and a code that it refuses to a caller
+/// opens its own notice.
 class AccountStandIn : public StandInClass {
 public:
     AccountStandIn();
@@ -19,6 +20,7 @@ public:
     void Work();
 
 private:
+    void DefinePage(const std::string& method, const std::string& templatePath, engine::Ref<PublisherSheet>& page);
     void DefineIdentity();
     void DefineParameters();
     void DefineRequests();
@@ -29,6 +31,7 @@ private:
     std::string _pushReceiver;
     std::optional<int> _framesToPackageList;
     engine::Ref<PublisherSheet> _storePage;
+    engine::Ref<PublisherSheet> _feedbackPage;
     engine::Ref<PublisherSheet> _refusedCode;
 };
 

@@ -322,6 +322,40 @@ TEST_F(OfflinePublisherTest, TheAccountServiceNamesARefusedGiftCodeAndGoingBackC
     }
 }
 
+TEST_F(OfflinePublisherTest, ThePublishersOwnPagesOpenOnceAndGoBackByDoneOrTheBackKey) {
+    Launch();
+    const struct {
+        void (*open)();
+        const char* page;
+        const char* note;
+    } pages[] = {{QVNSDK::jumpToGP, "StorePage", "PublisherStorePageNote"},
+                 {QVNSDK::showComplaintDialog, "FeedbackPage", "PublisherFeedbackNote"}};
+    for (const auto& [open, page, note] : pages) {
+        for (const bool byDone : {true, false}) {
+            SCOPED_TRACE(std::string(page) + (byDone ? " by Done" : " by the back key"));
+            open();
+            RunSeconds(0.5);
+            ASSERT_TRUE(engine::SceneObject::Find(page)) << "the publisher shows its page";
+            EXPECT_EQ(TextOf("Notice/Text"), engine::Localization::Get(note));
+            EXPECT_TRUE(device.IsGameCovered());
+            open();
+            RunFrames(2);
+            EXPECT_EQ(engine::FindComponents<platform::PublisherSheet>().size(), 1u) << "one page at a time";
+
+            if (byDone) {
+                TapObject("Row/Done");
+            } else {
+                device.PressKey(engine::Key::Escape);
+                RunFrames();
+                device.ReleaseKey(engine::Key::Escape);
+            }
+            RunSeconds(1);
+            EXPECT_FALSE(engine::SceneObject::Find(page));
+            EXPECT_FALSE(device.IsGameCovered());
+        }
+    }
+}
+
 TEST_F(OfflinePublisherTest, WithoutANetworkTheSdkLayerSaysSoAndTheCodeIsKept) {
     services.web.reachable = false;
     Launch();
