@@ -63,8 +63,10 @@ void StepMovingCrates(benchmark::State& state) {
     SceneObject::Create("Floor")->AddComponent<BoxCollider>()->Object().SetLocalPose({0, -0.5f, 0}, {}, {400, 1, 400});
     std::vector<Ref<RigidBody>> crates;
     for (int i = 0; i < 200; ++i) {
+        const int column = i % 20;
+        const int row = i / 20;
         const Ref<BoxCollider> crate = SceneObject::Create("Crate")->AddComponent<BoxCollider>();
-        crate->Object().SetPosition({static_cast<float>(i % 20) * 4 - 40, 0.5f, static_cast<float>(i / 20) * 4 - 20});
+        crate->Object().SetPosition({static_cast<float>(column) * 4 - 40, 0.5f, static_cast<float>(row) * 4 - 20});
         crates.push_back(crate->Object().AddComponent<RigidBody>());
     }
     if (state.range(0) > 0) {
