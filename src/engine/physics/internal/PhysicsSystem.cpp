@@ -23,14 +23,15 @@ Role RoleOf(const Collider& collider, const BodyProxy* body) {
 
 btPersistentManifold* PhysicsSystem::Dispatcher::getNewManifold(const btCollisionObject* first,
                                                                 const btCollisionObject* second) {
-    // The library keeps the points of a pair that lie within a fiftieth of the smaller body's reach from its centre,
+    // The library keeps the points of a pair that lie within a fiftieth of the smaller shape's reach from its centre,
     // and its solver lets a point that is still apart close only its own gap in a step. A body that lands on one
-    // corner can swing its far side down further than that in a step, deeper than half its thickness, and a thin ground
-    // then pushes it out through its underside. Bodies that answer contacts keep their points from a tenth of that
-    // reach apart; triggers, which only tell touches, keep the library's.
+    // corner can swing its far side down further than that in a step, deeper than half its thickness, and a triangle,
+    // which has no thickness, then pushes it out through its underside. So a body and a mesh keep their points from a
+    // tenth of that reach apart; triggers, which only tell touches, keep the library's.
     constexpr float FurtherApart = 5;
     btPersistentManifold* const manifold = btCollisionDispatcher::getNewManifold(first, second);
-    if (first->hasContactResponse() && second->hasContactResponse())
+    const bool withMesh = first->getCollisionShape()->isConcave() || second->getCollisionShape()->isConcave();
+    if (withMesh && first->hasContactResponse() && second->hasContactResponse())
         manifold->setContactBreakingThreshold(manifold->getContactBreakingThreshold() * FurtherApart);
     return manifold;
 }
