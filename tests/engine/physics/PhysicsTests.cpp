@@ -281,9 +281,7 @@ constexpr Throw Throws[] = {
 
 }  // namespace
 
-// Off while four of these throws (a briefcase turned 30 degrees about the vertical, a pistol and a rifle) still end
-// under a mesh ground: each lands on a corner, deeper in one step than half its size across.
-TEST_F(PhysicsTest, DISABLED_ThingsPeopleCarryThrownAtAnyTurnComeToRestOnMeshAndBoxGround) {
+TEST_F(PhysicsTest, ThingsPeopleCarryThrownAtAnyTurnComeToRestOnMeshAndBoxGround) {
     // Turns about each axis, and two about all three.
     std::vector<Vector3> turns = {{}, {17, 41, 73}, {80, 200, 135}};
     for (int axis = 0; axis < 3; ++axis) {

@@ -21,6 +21,21 @@ Role RoleOf(const Collider& collider, const BodyProxy* body) {
 
 }  // namespace
 
+btPersistentManifold* PhysicsSystem::Dispatcher::getNewManifold(const btCollisionObject* first,
+                                                                const btCollisionObject* second) {
+    // The library keeps the points of a pair that lie within a fiftieth of the smaller shape's reach from its centre,
+    // and its solver lets a point that is still apart close only its own gap in a step. A body that lands on one
+    // corner can swing its far side down further than that in a step, deeper than half its thickness, and a triangle,
+    // which has no thickness, then pushes it out through its underside. So a body and a mesh keep their points from a
+    // tenth of that reach apart; triggers, which only tell touches, keep the library's.
+    constexpr float FurtherApart = 5;
+    btPersistentManifold* const manifold = btCollisionDispatcher::getNewManifold(first, second);
+    const bool withMesh = first->getCollisionShape()->isConcave() || second->getCollisionShape()->isConcave();
+    if (withMesh && first->hasContactResponse() && second->hasContactResponse())
+        manifold->setContactBreakingThreshold(manifold->getContactBreakingThreshold() * FurtherApart);
+    return manifold;
+}
+
 btDefaultCollisionConstructionInfo PhysicsSystem::SmallPools() {
     constexpr int PooledEntries = 256;
     btDefaultCollisionConstructionInfo info;

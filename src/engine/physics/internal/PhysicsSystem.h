@@ -42,6 +42,7 @@ private:
         bool needsCollision(const btCollisionObject* object, const btCollisionObject* other) override {
             return (object->isActive() || other->isActive()) && _rules.MayTouch(*object, *other);
         }
+        btPersistentManifold* getNewManifold(const btCollisionObject* first, const btCollisionObject* second) override;
 
     private:
         const CollisionRules& _rules;
