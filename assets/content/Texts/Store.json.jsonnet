@@ -41,6 +41,11 @@ local same(both) = text(both, both);
   StoreRunning: text('Active', '生效中'),
   StoreCollected: text('Collected today', '今日已领取'),
   StoreRestore: text('Restore purchases', '恢复购买'),
+  // The outcome of a restore, shown in capitals.
+  RestoreFailed: text('Restore failed', '恢复失败'),
+  RestoreNothing: text('Nothing to restore', '没有可恢复的购买'),
+  RestoreOne: text('1 Product Restored', '已恢复 1 件商品'),
+  RestoreMany: text('{0} Products Restored', '已恢复 {0} 件商品'),
   StoreWatch: text('Watch', '观看'),
   StoreWatchVideo: text('Watch a video', '观看视频'),
   StoreFreeVideo: text('Free video', '免费视频'),
@@ -100,6 +105,9 @@ local same(both) = text(both, both);
   GiftCodePlaceholder: text('Gift code', '礼包码'),
   GiftCodeRedeem: text('Redeem', '兑换'),
   RewardGet: text('Received', '获得'),
+  GiftCodeOffline: text('Stay connected to the network', '保持网络连接'),
+  GiftCodeAllCities: text('Every city unlocked', '解锁全关卡'),
+  GiftCodeCitiesTo: text('Cities unlocked up to {0}', '解锁到第{0}关'),
   Bonus: text('Bonus', '额外奖励'),
   BannerFailed: text('The offer could not be claimed. Try again.', '领取失败，请重试。'),
 
