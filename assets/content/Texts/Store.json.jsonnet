@@ -92,13 +92,14 @@ local same(both) = text(both, both);
   EnergyVideoNote: text('Watch a short video to recharge.', '观看一段短视频即可补充能量。'),
   EnergyFullPushContext: text('Your energy is full. Contracts are waiting.', '能量已满，合约正等着你。'),
   OfflineNoEnergy: text('Go online to recharge', '联网后才能恢复能量'),
+  // Shown the first time the energy popup opens, whether the player ran short or tapped the top bar's "+".
   DialogFirstOutOfEnergy: text(
-    'Out of energy|Every mission takes energy, and it comes back with time. While you are learning the trade, refills are free.',
-    '能量不足|每个任务都会消耗能量，能量会随时间恢复。新手期间可以免费补满。'
+    'About energy|Every mission takes energy, and it comes back with time. While you are learning the trade, refills are free.',
+    '关于能量|每个任务都会消耗能量，能量会随时间恢复。新手期间可以免费补满。'
   ),
   DialogFirstOutOfEnergyPaid: text(
-    'Out of energy|Every mission takes energy, and it comes back with time. Diamonds refill it at once.',
-    '能量不足|每个任务都会消耗能量，能量会随时间恢复。也可以用钻石立即补满。'
+    'About energy|Every mission takes energy, and it comes back with time. Diamonds refill it at once.',
+    '关于能量|每个任务都会消耗能量，能量会随时间恢复。也可以用钻石立即补满。'
   ),
 
   GiftCodeHint: text('Have a gift code? Enter it here.', '有礼包码吗？请在此输入。'),
