@@ -3,10 +3,8 @@ local arena = import 'arena.libsonnet';
 local messages = import 'messages.libsonnet';
 local ui = import 'ui.libsonnet';
 
-// `count` is the icon that the HUD shows in place of `icon` beside a count rather than a time.
-local infoBox(name, icon, count=null) = ui.glass(name, [250, 44], [
+local infoBox(name, icon) = ui.glass(name, [250, 44], [
   ui.icon('Icon', icon, 24, ui.color.accent).left(12),
-  if count != null then ui.icon('Count', count, 24, ui.color.accent).left(12).hidden(),
   ui.label('Caption', '', 'caption').tint(ui.color.soft).alignLeft().fill(44, 2, 88, 2),
   ui.label('Value', '', 'number', [78, 36]).alignRight().right(12),
 ]).topLeft(96, 88).hidden();
@@ -61,7 +59,8 @@ function(twin)
     ui.glass('ObjectivePlate', [350, 60]).topLeft(96, 20),
     ui.box('Objective', [324, 56], twin.label('Label', '', 'strong').font(20).alignLeft().fill()).topLeft(110, 22),
     ui.box('InfoLine', [324, 56], ui.label('Label', '', 'number').alignLeft().fill()).topLeft(110, 22).hidden(),
-    infoBox('Info1', 'IconTimer', 'IconCrosshair'),
+    // The mission's goal, which counts or times as its events choose: a flag suits both.
+    infoBox('Info1', 'IconFlag'),
     infoBox('Info2', 'IconClock'),
     infoBox('Info2Alone', 'IconClock'),
     clip,

@@ -1,4 +1,5 @@
 #include "engine/core/Random.h"
+#include "engine/widgets/text/Localization.h"
 #include "game/app/App.h"
 #include "game/app/prefs/MD5Code.h"
 #include "game/app/time/TimeDataManager.h"
@@ -13,7 +14,13 @@ namespace utilities_test {
 
 using engine::TimeSpan;
 
-TEST(TimeTexts, ReadAsTheScreensShowThem) {
+/// The units of a time span come from the game's texts.
+class TimeTexts : public EngineTest {
+protected:
+    void SetUp() override { MountContent(); }
+};
+
+TEST_F(TimeTexts, ReadAsTheScreensShowThem) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {App::AdjustTimeByHour(3725), "01:02:05"},
         {App::AdjustTimeByHour(0), "00:00:00"},
@@ -41,6 +48,30 @@ TEST(TimeTexts, ReadAsTheScreensShowThem) {
         {Utils::ConvertToTimer(-5), "-5"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
+}
+
+TEST_F(TimeTexts, ASpanTakesTheUnitsOfTheLanguageOfTheGame) {
+    struct Case {
+        TimeSpan span;
+        bool shorter;
+        const char *english, *chinese;
+    };
+    const Case cases[]{
+        {TimeSpan::FromSeconds(118), false, "1m 58s", "1分58秒"},
+        {TimeSpan::FromSeconds(90061), false, "1d 1h 1m 1s", "1天1小时1分1秒"},
+        {TimeSpan::FromSeconds(59.5), false, "1m ", "1分"},
+        {TimeSpan::FromSeconds(-30), false, "-29s", "-29秒"},
+        {TimeSpan::FromSeconds(3 * 3600 + 20 * 60 + 10), true, "3h 20m", "3小时20分"},
+        {TimeSpan::FromDays(2) + TimeSpan::FromMinutes(5), true, "2d ", "2天"},
+    };
+    for (const char* language : {"English", "Chinese"}) {
+        engine::Localization::SetLanguage(language);
+        for (const Case& test : cases) {
+            const std::string text =
+                test.shorter ? Utils::FormatTimeSpanShorter(test.span) : Utils::FormatTimeSpan(test.span);
+            EXPECT_EQ(text, language == std::string("English") ? test.english : test.chinese);
+        }
+    }
 }
 
 TEST(Calendar, CountsMonthsAndWeeksAsTheArenaDoes) {

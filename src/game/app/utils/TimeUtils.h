@@ -53,7 +53,8 @@ private:
     DateTimeWrapperKind _kind = DateTimeWrapperKind::Unspecified;
 };
 
-/// "1d 1h 1m 1s", rounded up to the second. Parts that are 0 are left out, so the text may end in a space.
+/// "1d 1h 1m 1s" (in Chinese "1天1小时1分1秒"), rounded up to the second. Parts that are 0 are left out, so the text
+/// may end in a space.
 std::string FormatTimeSpan(engine::TimeSpan time);
 /// The same with only the two largest units.
 std::string FormatTimeSpanShorter(engine::TimeSpan time);
