@@ -74,6 +74,24 @@ TEST_F(TimeTexts, ASpanTakesTheUnitsOfTheLanguageOfTheGame) {
     }
 }
 
+TEST_F(TimeTexts, EveryUnitShowsItsZerosAndTheSecondsAsTheyStand) {
+    const struct {
+        TimeSpan span;
+        const char *english, *chinese;
+    } cases[]{
+        {TimeSpan::FromHours(1), "0d 1h 0m 0s", "0天1小时0分0秒"},
+        {TimeSpan::FromHours(1) - TimeSpan::FromMilliseconds(1), "0d 0h 59m 59s", "0天0小时59分59秒"},
+        {TimeSpan::FromSeconds(2 * 86400 + 5 * 3600 + 3 * 60 + 10), "2d 5h 3m 10s", "2天5小时3分10秒"},
+    };
+    for (const char* language : {"English", "Chinese"}) {
+        engine::Localization::SetLanguage(language);
+        for (const auto& test : cases) {
+            EXPECT_EQ(Utils::FormatTimeSpanEveryUnit(test.span),
+                      language == std::string("English") ? test.english : test.chinese);
+        }
+    }
+}
+
 TEST(Calendar, CountsMonthsAndWeeksAsTheArenaDoes) {
     EXPECT_EQ(TimeDataManager::GetMaxDaysInMonth(2, 1900), 28);
     EXPECT_EQ(TimeDataManager::GetMaxDaysInMonth(2, 2024), 29);
