@@ -121,7 +121,7 @@ local same(both) = text(both, both);
   OfferWeaponTitle: text('Special offer', '特别优惠'),
   OfferMoreInfo: text('Details', '详情'),
   // The offered weapon's line: its tier, its title and its kind.
-  OfferWeaponContent: text('TIER {0} {1} {2}', '{0}阶 {1} {2}'),
+  OfferWeaponContent: text('TIER {0} {1} {2}', '{0}阶 {1}{2}'),
   // Takes the discount as a fraction.
   DiscountPercentFormat: same('-{0:0%}'),
 }

@@ -403,7 +403,7 @@ TEST_F(MissionScreensTest, TheWeaponOffersLineReadsInTheGamesLanguage) {
     const engine::Ref<WeaponData> heron = engine::Resources::Load<WeaponData>("Items/Weapons/Heron");
     auto& offer = Get<Menu::OneTimeOfferPopup>("OneTimeOffer");
     for (const auto& [language, line] :
-         {std::pair("English", "TIER 1 Heron Sniper Rifle"), {"Chinese", "1阶 苍鹭 狙击枪"}}) {
+         {std::pair("English", "TIER 1 Heron Sniper Rifle"), {"Chinese", "1阶 苍鹭狙击枪"}}) {
         SCOPED_TRACE(language);
         engine::Localization::SetLanguage(language);
         offer.SetInfo(heron);
