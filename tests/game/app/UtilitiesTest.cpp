@@ -1,3 +1,7 @@
+#include <random>
+
+#include <fmt/format.h>
+
 #include "engine/core/Random.h"
 #include "engine/widgets/text/Localization.h"
 #include "game/app/App.h"
@@ -89,6 +93,19 @@ TEST_F(TimeTexts, EveryUnitShowsItsZerosAndTheSecondsAsTheyStand) {
             EXPECT_EQ(Utils::FormatTimeSpanEveryUnit(test.span),
                       language == std::string("English") ? test.english : test.chinese);
         }
+    }
+    // Any span up to 100 days reads as its four parts, each followed by its unit.
+    std::mt19937 random(47);
+    std::uniform_int_distribution<long long> milliseconds(0, 100LL * 86400 * 1000);
+    for (int i = 0; i < 500; ++i) {
+        const TimeSpan span = TimeSpan::FromMilliseconds(static_cast<double>(milliseconds(random)));
+        SCOPED_TRACE(span.TotalMilliseconds());
+        engine::Localization::SetLanguage("English");
+        EXPECT_EQ(Utils::FormatTimeSpanEveryUnit(span),
+                  fmt::format("{}d {}h {}m {}s", span.Days(), span.Hours(), span.Minutes(), span.Seconds()));
+        engine::Localization::SetLanguage("Chinese");
+        EXPECT_EQ(Utils::FormatTimeSpanEveryUnit(span),
+                  fmt::format("{}天{}小时{}分{}秒", span.Days(), span.Hours(), span.Minutes(), span.Seconds()));
     }
 }
 
