@@ -120,6 +120,8 @@ local same(both) = text(both, both);
   PowerupAboutSlowMo: text('It slows the world while you aim.', '瞄准时让时间变慢。'),
   OfferWeaponTitle: text('Special offer', '特别优惠'),
   OfferMoreInfo: text('Details', '详情'),
+  // The offered weapon's line: its tier, its title and its kind.
+  OfferWeaponContent: text('TIER {0} {1} {2}', '{0}阶 {1}{2}'),
   // Takes the discount as a fraction.
   DiscountPercentFormat: same('-{0:0%}'),
 }

@@ -1,3 +1,7 @@
+#include <random>
+
+#include <fmt/format.h>
+
 #include "engine/core/Random.h"
 #include "engine/widgets/text/Localization.h"
 #include "game/app/App.h"
@@ -71,6 +75,37 @@ TEST_F(TimeTexts, ASpanTakesTheUnitsOfTheLanguageOfTheGame) {
                 test.shorter ? Utils::FormatTimeSpanShorter(test.span) : Utils::FormatTimeSpan(test.span);
             EXPECT_EQ(text, language == std::string("English") ? test.english : test.chinese);
         }
+    }
+}
+
+TEST_F(TimeTexts, EveryUnitShowsItsZerosAndTheSecondsAsTheyStand) {
+    const struct {
+        TimeSpan span;
+        const char *english, *chinese;
+    } cases[]{
+        {TimeSpan::FromHours(1), "0d 1h 0m 0s", "0天1小时0分0秒"},
+        {TimeSpan::FromHours(1) - TimeSpan::FromMilliseconds(1), "0d 0h 59m 59s", "0天0小时59分59秒"},
+        {TimeSpan::FromSeconds(2 * 86400 + 5 * 3600 + 3 * 60 + 10), "2d 5h 3m 10s", "2天5小时3分10秒"},
+    };
+    for (const char* language : {"English", "Chinese"}) {
+        engine::Localization::SetLanguage(language);
+        for (const auto& test : cases) {
+            EXPECT_EQ(Utils::FormatTimeSpanEveryUnit(test.span),
+                      language == std::string("English") ? test.english : test.chinese);
+        }
+    }
+    // Any span up to 100 days reads as its four parts, each followed by its unit.
+    std::mt19937 random(47);
+    std::uniform_int_distribution<long long> milliseconds(0, 100LL * 86400 * 1000);
+    for (int i = 0; i < 500; ++i) {
+        const TimeSpan span = TimeSpan::FromMilliseconds(static_cast<double>(milliseconds(random)));
+        SCOPED_TRACE(span.TotalMilliseconds());
+        engine::Localization::SetLanguage("English");
+        EXPECT_EQ(Utils::FormatTimeSpanEveryUnit(span),
+                  fmt::format("{}d {}h {}m {}s", span.Days(), span.Hours(), span.Minutes(), span.Seconds()));
+        engine::Localization::SetLanguage("Chinese");
+        EXPECT_EQ(Utils::FormatTimeSpanEveryUnit(span),
+                  fmt::format("{}天{}小时{}分{}秒", span.Days(), span.Hours(), span.Minutes(), span.Seconds()));
     }
 }
 

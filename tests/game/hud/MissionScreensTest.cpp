@@ -396,6 +396,27 @@ TEST_F(MissionScreensTest, TheWeaponOfferIsKeptByConfirmingWithdrawnByLeavingAnd
     EXPECT_EQ(score(), before);
 }
 
+TEST_F(MissionScreensTest, TheWeaponOffersLineReadsInTheGamesLanguage) {
+    const std::string gameLanguage = engine::Localization::Language();
+    StartGame();
+    Play();
+    const engine::Ref<WeaponData> heron = engine::Resources::Load<WeaponData>("Items/Weapons/Heron");
+    auto& offer = Get<Menu::OneTimeOfferPopup>("OneTimeOffer");
+    for (const auto& [language, line] :
+         {std::pair("English", "TIER 1 Heron Sniper Rifle"), {"Chinese", "1阶 苍鹭狙击枪"}}) {
+        SCOPED_TRACE(language);
+        engine::Localization::SetLanguage(language);
+        offer.SetInfo(heron);
+        offer.Show();
+        RunSeconds(2);
+        ASSERT_TRUE(IsShown("Popups/OneTimeOffer"));
+        EXPECT_EQ(TextAt("Popups/OneTimeOffer/Frame/Body/Content"), line);
+        PressBack();
+        RunSeconds(1);
+    }
+    engine::Localization::SetLanguage(gameLanguage);
+}
+
 TEST_F(MissionScreensTest, APowerupLessonFreezesTheMissionUntilTheFreeUse) {
     StartGame();
     const auto spotter = User().Inventory().FindUniqueId("Spotter").As<Player::Powerup::PowerupData>();

@@ -79,6 +79,11 @@ std::string FormatTimeSpanShorter(engine::TimeSpan time) {
     return UnlessZero(shown.Days(), Unit::Days) + UnlessZero(shown.Hours(), Unit::Hours, true);
 }
 
+std::string FormatTimeSpanEveryUnit(engine::TimeSpan time) {
+    return Part(time.Days(), Unit::Days) + Part(time.Hours(), Unit::Hours) + Part(time.Minutes(), Unit::Minutes) +
+           Part(time.Seconds(), Unit::Seconds, true);
+}
+
 std::string FormatTimeSecond(float allTime, bool beHour, bool beMinute) {
     const int totalMinutes = engine::TruncateToInt(allTime / 60);
     const int hours = totalMinutes / 60;

@@ -58,6 +58,8 @@ private:
 std::string FormatTimeSpan(engine::TimeSpan time);
 /// The same with only the two largest units.
 std::string FormatTimeSpanShorter(engine::TimeSpan time);
+/// "0d 1h 0m 0s" (in Chinese "0天1小时0分0秒"): every unit, zeros too, and the seconds as they stand, not rounded up.
+std::string FormatTimeSpanEveryUnit(engine::TimeSpan time);
 /// "01:02:05", "02:05" or "05": hours and minutes show when they are needed or asked for.
 std::string FormatTimeSecond(float allTime, bool beHour = false, bool beMinute = false);
 /// "59", "1:01".
