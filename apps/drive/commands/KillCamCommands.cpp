@@ -4,15 +4,22 @@
 #include "apps/drive/commands/Campaign.h"
 #include "apps/play/BodyPose.h"
 #include "apps/play/Marksman.h"
+#include "apps/play/MissionPlay.h"
 #include "apps/play/Session.h"
 #include "engine/animation/Animator.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "engine/scene/Time.h"
 #include "game/content/levels/LevelData.h"
 #include "game/hud/endgame/WinChooser.h"
 #include "game/hud/screens/ScreenManager.h"
+#include "game/mission/Layers.h"
 #include "game/mission/LevelController.h"
+#include "game/mission/killcam/KillCam.h"
 #include "game/mission/weapon/CharacterShooter.h"
 #include "game/people/Person.h"
+#include "game/people/PersonModel.h"
 
 namespace drive {
 namespace {
@@ -71,6 +78,94 @@ void WatchTheBodiesFall(Session& session, LevelData& level, const std::filesyste
     }
     if (!faults.empty()) throw std::runtime_error(faults.substr(2));
 }
+
+/// What a camera's view of a victim can be hidden behind: the scenery and the props, vehicles among them.
+constexpr engine::LayerMask Solid = engine::LayerMask{1} | engine::LayerMask{1} << Layers::Props;
+/// The parts of a victim that a player looks for; the camera keeps its victim while it frames the first two, the face
+/// and the wound.
+constexpr std::array VictimParts = {"Head", "Chest", "Hips"};
+
+bool OnScreen(engine::Vector3 viewport) {
+    return viewport.z > 0 && viewport.x >= 0 && viewport.x <= 1 && viewport.y >= 0 && viewport.y <= 1;
+}
+
+/// Those of the victim's parts that the camera frames with nothing solid in front of them.
+std::vector<std::string> PartsInView(const engine::Camera& camera, const Person::Person& victim) {
+    std::vector<std::string> seen;
+    const engine::Vector3 eye = camera.Object().Position();
+    for (const char* name : VictimParts) {
+        const auto part = victim.Model()->Object().FindDescendant(name);
+        if (!part) throw std::runtime_error(fmt::format("{} has no {}", victim.Object().Name(), name));
+        if (OnScreen(camera.WorldToViewportPoint(part->Position())) &&
+            !engine::Physics::Linecast(eye, part->Position(), Solid))
+            seen.emplace_back(name);
+    }
+    return seen;
+}
+
+engine::Ref<engine::Camera> KillCamera(const LevelController& mission) {
+    for (const auto& camera : mission.GetKillCam()->MainCamera()->GetComponentsInChildren<engine::Camera>())
+        if (camera->IsEnabled() && camera->Object().IsActiveInHierarchy()) return camera;
+    throw std::runtime_error("the kill camera has no camera on");
+}
+
+/// Watches the kill camera of the level just won until the win screen covers it, and throws unless, in its last frame,
+/// the camera still frames every victim of the winning shot. A picture of that frame goes to `pictures` when the game
+/// draws.
+void WatchTheVictims(Session& session, const std::filesystem::path& pictures) {
+    constexpr float LongestKillCamSeconds = 20;
+    const LevelController& mission = *LevelController::Instance();
+    std::vector<engine::Ref<Person::Person>> victims;
+    for (const Player::HitInfo& hit : mission.GetPlayer()->LastHits())
+        if (hit.person && !hit.person->IsAlive() && std::ranges::count(victims, hit.person) == 0)
+            victims.push_back(hit.person);
+    if (victims.empty()) throw std::runtime_error("the last shot killed nobody");
+
+    const bool drawing = !pictures.empty() && session.Renderer(), drawingBefore = session.DrawsEveryFrame();
+    session.SetDrawEveryFrame(drawing || drawingBefore);
+    std::optional<engine::Image> lastFrame;
+    std::map<engine::Ref<Person::Person>, std::vector<std::string>> seen;
+    session.RunUntil(
+        [&] {
+            if (mission.GetScreenManager()->GetActiveScreen()->GetComponent<GameScreen::WinChooser>()) return true;
+            if (!mission.GetKillCam()->Death()) return false;
+            const engine::Ref<engine::Camera> camera = KillCamera(mission);
+            for (const auto& victim : victims)
+                if (victim) seen[victim] = PartsInView(*camera, *victim);
+            if (drawing) lastFrame = session.Renderer()->ReadScreen();
+            return false;
+        },
+        "the win screen does not come", LongestKillCamSeconds);
+    session.SetDrawEveryFrame(drawingBefore);
+    const std::string level = LevelController::GetLevelData()->UniqueId();
+    if (lastFrame) {
+        std::filesystem::create_directories(pictures);
+        lastFrame->SavePng(pictures / (level + ".png"));
+    }
+
+    std::string faults;
+    for (const auto& victim : victims) {
+        if (!victim) continue;
+        const std::vector<std::string>& parts = seen[victim];
+        fmt::print("  {}: at the cut the kill camera shows {}'s {}\n", level, victim->Object().Name(),
+                   parts.empty() ? "nothing" : fmt::format("{}", fmt::join(parts, ", ")));
+        if (std::ranges::count(parts, "Head") == 0 || std::ranges::count(parts, "Chest") == 0)
+            faults += fmt::format("; at the cut the kill camera has lost {}", victim->Object().Name());
+    }
+    if (!faults.empty()) throw std::runtime_error(faults.substr(2));
+}
+
+const Command VictimInView(
+    "victim-in-view LEVEL [head|heart|body] [FOLDER]",
+    "Win the mission with the last shot at that zone (the head by default), and watch its kill "
+    "camera to the win screen: its last frame must show the head and the chest of each victim, on "
+    "screen and behind nothing solid. A picture of that frame goes to FOLDER when the "
+    "game draws",
+    [](Session& session, const Arguments& arguments) {
+        LevelData& level = RequireLevel(session, arguments.Word(0));
+        WinWithinAFewTries(session, level, arguments.Has(1) ? ZoneNamed(arguments.Word(1)) : KillType::Head);
+        WatchTheVictims(session, arguments.Has(2) ? arguments.Rest(2) : "");
+    });
 
 const Command BodiesLie("bodies-lie [FOLDER]",
                         "Once a mission is won, watch its kill camera to the win screen: each body that falls must not "
