@@ -155,6 +155,52 @@ void WatchTheVictims(Session& session, const std::filesystem::path& pictures) {
     if (!faults.empty()) throw std::runtime_error(faults.substr(2));
 }
 
+/// Largest change of the time scale between two frames, either way, and when it came.
+struct TimeScaleWatch {
+    std::optional<float> last;
+    float largest = 1;
+    float at = 0;
+    float seconds = 0;
+
+    /// Takes the scale that this frame ran at, as the player saw it.
+    void Frame() {
+        if (engine::Time::UnscaledDelta() <= 0) return;
+        const float scale = engine::Time::Delta() / engine::Time::UnscaledDelta();
+        seconds += engine::Time::UnscaledDelta();
+        if (last && std::min(*last, scale) > 0) {
+            const float change = std::max(*last, scale) / std::min(*last, scale);
+            if (change > largest) largest = change, at = seconds;
+        }
+        last = scale;
+    }
+
+    void Expect(float ratio, std::string_view over) const {
+        fmt::print("  {}: the time scale changes at most x{:.2f} between two frames, {:.2f} s into {}\n",
+                   LevelController::GetLevelData()->UniqueId(), largest, at, over);
+        if (largest > ratio)
+            throw std::runtime_error(
+                fmt::format("the time scale jumps x{:.2f} in one frame, {:.2f} s into {}", largest, at, over));
+    }
+};
+
+/// Watches the time scale from the kill camera's first frame in slow motion to the win screen.
+TimeScaleWatch WatchTheKillCamsTimeScale(Session& session) {
+    constexpr float LongestKillCamSeconds = 20;
+    const LevelController& mission = *LevelController::Instance();
+    TimeScaleWatch watch;
+    bool shown = false;
+    session.RunUntil(
+        [&] {
+            if (mission.GetScreenManager()->GetActiveScreen()->GetComponent<GameScreen::WinChooser>()) return true;
+            const engine::Ref<KillCam> killCam = mission.GetKillCam();
+            // The frame that shows the kill camera ran at the mission's speed: the cut to the bullet is no jump.
+            if (std::exchange(shown, killCam && (killCam->Running() || killCam->Death()))) watch.Frame();
+            return false;
+        },
+        "the win screen does not come", LongestKillCamSeconds);
+    return watch;
+}
+
 const Command VictimInView(
     "victim-in-view LEVEL [head|heart|body] [FOLDER]",
     "Win the mission with the last shot at that zone (the head by default), and watch its kill "
@@ -166,6 +212,25 @@ const Command VictimInView(
         WinWithinAFewTries(session, level, arguments.Has(1) ? ZoneNamed(arguments.Word(1)) : KillType::Head);
         WatchTheVictims(session, arguments.Has(2) ? arguments.Rest(2) : "");
     });
+
+const Command TimeEases("time-eases RATIO [SECONDS]",
+                        "The time scale must not change between two frames by more than RATIO either way: from the "
+                        "frame that has just run over the next SECONDS, or else from the kill camera's first frame in "
+                        "slow motion to the win screen",
+                        [](Session& session, const Arguments& arguments) {
+                            if (!arguments.Has(1))
+                                return WatchTheKillCamsTimeScale(session).Expect(arguments.Number(0),
+                                                                                 "the kill camera");
+                            TimeScaleWatch watch;
+                            // From the frame that has just run, that of a shot, say.
+                            watch.Frame();
+                            const double end = engine::Time::RealNow() + arguments.Number(1);
+                            while (engine::Time::RealNow() < end) {
+                                session.RunFrames();
+                                watch.Frame();
+                            }
+                            watch.Expect(arguments.Number(0), "the watch");
+                        });
 
 const Command BodiesLie("bodies-lie [FOLDER]",
                         "Once a mission is won, watch its kill camera to the win screen: each body that falls must not "

@@ -28,7 +28,8 @@ local flight = {
 local death = {
   _hitViewPullback: 0.05,
   _hitableExtraPullback: 220,
-  _deathTimeScaleCurve: [[0, 0.04], [0.5, 0.1], [1, 0.45]],
+  // From where the flight's curve ends, so that the hit is no jolt.
+  _deathTimeScaleCurve: [[0, 0.012], [0.1, 0.04], [0.5, 0.1], [1, 0.45]],
   _deathTimeScaleDuration: 1.3,
   _timeScaleRecoverSpeed: 3,
   _deathFOVCurve: [[0, 38, 0, 0], [0.06, 34, 0, 0], [1, 48, 0, 0]],
@@ -76,7 +77,7 @@ local plain(name, fields={}) = rig(name, {
   _timeScaleCurve: [[0, 0.014], [0.02, 0.04], [0.15, 0.4], [0.75, 0.5], [0.94, 0.12], [1, 0.04]],
   _stopCamDistance: 2.6,
   _childCamRotProcess: 0.8,
-  _deathTimeScaleCurve: [[0, 0.12], [1, 0.6]],
+  _deathTimeScaleCurve: [[0, 0.04], [0.2, 0.12], [1, 0.6]],
   _deathTimeScaleDuration: 0.9,
 } + fields, [s.object('View', components=[lens(3, 'Sky', layers.world + layers.mask([layers.weapon]))])]);
 
@@ -103,7 +104,8 @@ local aboardRigs = {
   // For the application object.
   list: s.c('KillCamList', {
     camList: ['@KillCams/' + name for name in std.objectFields(sniperRigs)],
-    normalTime: 0.45,
-    normalCurve: [[0, 0.3], [0.5, 0.4], [1, 1]],
+    // A kill outside the kill camera slows the game for a moment, easing into it and out again.
+    normalTime: 0.6,
+    normalCurve: [[0, 1], [0.2, 0.3], [0.55, 0.4], [1, 1]],
   }),
 }
