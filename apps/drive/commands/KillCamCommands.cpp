@@ -8,8 +8,10 @@
 #include "apps/play/Session.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "engine/render/particles/Decal.h"
 #include "engine/scene/Time.h"
 #include "game/content/levels/LevelData.h"
 #include "game/hud/endgame/WinChooser.h"
@@ -231,6 +233,45 @@ const Command TimeEases("time-eases RATIO [SECONDS]",
                             }
                             watch.Expect(arguments.Number(0), "the watch");
                         });
+
+/// Each loose body of that name, such as a thing that someone shot has dropped, casts a shadow: drawn, on the ground
+/// that a ray from above the body finds, under the body, and as wide as the body at least.
+void ExpectShadow(Session&, const Arguments& arguments) {
+    constexpr float Lift = 0.08f, Tolerance = 0.03f;
+    constexpr engine::LayerMask Scenery = 1;
+    int found = 0;
+    const auto check = [&](engine::SceneObject& object) {
+        const bool named = object.Name() == arguments.Rest(0) || object.Name() == arguments.Rest(0) + "(Clone)";
+        const auto body = object.GetComponent<engine::RigidBody>();
+        const auto collider = object.GetComponent<engine::Collider>();
+        if (!named || !body || body->IsKinematic() || !collider) return;
+        ++found;
+        const engine::Vector3 at = object.Position();
+        const auto shadow = object.FindChild("Shadow");
+        const auto decal = shadow ? shadow->GetComponent<engine::Decal>() : nullptr;
+        if (!decal || !decal->IsEnabled())
+            throw std::runtime_error(fmt::format("the one at {:.2f} {:.2f} {:.2f} casts no shadow", at.x, at.y, at.z));
+        const engine::Bounds bounds = collider->GetBounds();
+        const engine::Vector3 above(bounds.center.x, bounds.Max().y + 2, bounds.center.z);
+        const auto ground = engine::Physics::Raycast(engine::Ray(above, -engine::Up), 50, Scenery);
+        if (!ground) throw std::runtime_error(fmt::format("nothing is under the one at {} {} {}", at.x, at.y, at.z));
+        const engine::Vector3 place = shadow->Position();
+        const float across = engine::Length(engine::Vector2(place.x - bounds.center.x, place.z - bounds.center.z));
+        const float width = std::min(bounds.Size().x, bounds.Size().z);
+        const float shadowWidth = std::max(decal->WorldBounds().Size().x, decal->WorldBounds().Size().z);
+        fmt::print("{} at {:.2f} {:.3f} {:.2f}: a shadow {:.2f} wide, {:.3f} above the ground, {:.2f} aside\n",
+                   object.Path(), at.x, at.y, at.z, shadowWidth, place.y - ground->point.y, across);
+        if (std::abs(place.y - ground->point.y - Lift) > Tolerance || across > engine::Length(bounds.Size()) / 2 ||
+            shadowWidth < width)
+            throw std::runtime_error(
+                fmt::format("the shadow of the one at {:.2f} {:.2f} {:.2f} is not under it", at.x, at.y, at.z));
+    };
+    for (const engine::Ref<engine::SceneObject>& root : engine::SceneObject::Roots()) root->ForEachInTree(check);
+    if (found == 0) throw std::runtime_error("nothing loose has that name");
+}
+
+const Command Shadow("expect-shadow NAME", "Each loose body of that name casts its shadow on the ground under it",
+                     ExpectShadow);
 
 const Command BodiesLie("bodies-lie [FOLDER]",
                         "Once a mission is won, watch its kill camera to the win screen: each body that falls must not "
