@@ -8,6 +8,7 @@
 #include "apps/play/Session.h"
 #include "engine/assets/Texture.h"
 #include "engine/core/Entity.h"
+#include "engine/core/Random.h"
 #include "engine/render/gl/GlObject.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/scene/World.h"
@@ -26,6 +27,11 @@ const Command RestartCommand("restart [HOURS later]", "Quit, and go on in a new 
                                  session.Restart();
                                  session.Clock().Advance(engine::TimeSpan::FromHours(hours));
                              });
+
+const Command SeedCommand("seed NUMBER", "Seed the random source again, as --seed does at the start",
+                          [](Session&, const Arguments& arguments) {
+                              engine::Random::Seed(static_cast<uint32_t>(arguments.Number(0)));
+                          });
 
 /// What the program holds from the allocator, as against what the allocator holds from the system.
 double AllocatedMiB() {

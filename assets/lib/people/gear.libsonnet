@@ -55,5 +55,13 @@ local weapon(item) = s.c('Person.Weapon', {
       }),
       if 'muzzle' in item then
         s.object('Muzzle', { position: item.muzzle, active: false, layer: layers.people }, children=[s.instance('Effect/MuzzleFlashSmall')]),
+      // A soft shadow on the ground under it, held or dropped, a little wider than the box it lands on.
+      if 'size' in item then
+        local sides = std.sort(item.size);
+        s.instance('Effect/BlobShadow', {
+          name: 'Shadow',
+          layer: layers.people,
+          overrides: { '.': { Decal: { size: (sides[1] + sides[2]) / 2 * 1.4 } } },
+        }, [s.c('BlobShadow', { _maxDistance: 2, _layerMask: layers.mask([layers.scenery]) })]),
     ]),
 }
