@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "game/level/events/Action.h"
+#include "game/people/BodyRest.h"
 #include "game/people/KillType.h"
 #include "game/people/PersonModel.h"
 
@@ -50,6 +51,10 @@ public:
     engine::Ref<PersonModel> Model() const { return _model; }
     engine::Ref<engine::SceneObject> ModelInstance() const { return _modelInstance; }
     engine::Ref<engine::Animator> GetAnimator() const { return _animator; }
+    /// Where the body lies once its death has played; empty while alive.
+    const BodyRest& Rest() const { return _rest; }
+    /// The name of the model template it was built from: two of one look are dressed alike.
+    const std::string& Look() const { return _look; }
     engine::Ref<engine::SphereCollider> HeadHitCollider() const { return _model->HeadHitCollider(); }
     engine::Ref<engine::Collider> BodyHitCollider() const { return _model->BodyHitCollider(); }
     /// Whether the head is the first thing on those layers that a ray from the point meets.
@@ -131,6 +136,7 @@ private:
     // PersonDamage.cpp
     int ChooseDeadType() const;
     int ChooseHeadType() const;
+    int ChooseDeath(KillType type);
     engine::Routine DamageFeedBack(engine::Vector3 shotPoint, engine::Vector3 shotDirection, Item hitObject,
                                    KillType type);
     void PlayDeath(KillType type);
@@ -187,6 +193,8 @@ private:
     bool _isOnKillCam = false;
     engine::Vector3 _velocityBkp;
     Item _hitEffect;
+    BodyRest _rest;
+    std::string _look;
 };
 
 /// A person whose model is always the same template.
