@@ -189,7 +189,7 @@ local wanted = import 'events/wanted.libsonnet';
       'Dinner is at eight | 晚宴八点开始',
       'A clay is slowest at the top of its flight. | 飞碟在最高点时最慢。',
     ),
-    plot.barrage('OperationHammer', 'stationView', 'carPark', ['Mercenary', 'Mercenary', 'Soldier', 'Mercenary']).told(
+    plot.barrage('OperationHammer', 'stationView', 'carPark', ['Mercenary', 'Commando', 'Soldier', 'Sapper']).told(
       'Operation Hammer | 铁锤行动',
       'A squad of hired guns has come in on the morning train, in full armour. We have found you something heavier than a rifle. | 一队全副武装的雇佣兵乘早班火车抵达。我们给你找了件比步枪更重的家伙。',
       'Return tickets not needed | 不用买返程票了',

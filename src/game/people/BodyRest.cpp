@@ -85,11 +85,12 @@ BodyRest BodyRest::AsPosed(const engine::SceneObject& model, const engine::Scene
     return rest;
 }
 
-std::vector<BodyRest::Capsule> BodyRest::Placed(const engine::SceneObject& person) const {
+std::vector<BodyRest::Capsule> BodyRest::Placed(const engine::SceneObject& person, engine::Vector3 offset) const {
     std::vector<Capsule> placed;
     placed.reserve(_capsules.size());
     for (const Capsule& capsule : _capsules)
-        placed.push_back({person.ToWorldPoint(capsule.from), person.ToWorldPoint(capsule.to), capsule.radius});
+        placed.push_back(
+            {person.ToWorldPoint(capsule.from) + offset, person.ToWorldPoint(capsule.to) + offset, capsule.radius});
     return placed;
 }
 

@@ -40,6 +40,16 @@ struct Landing {
     int Rank() const { return overlap > 0 ? 2 : besideTwin ? 1 : 0; }
 };
 
+/// The dead of the mission whose bodies lie, or are falling, within that reach of a point.
+std::vector<engine::Ref<Person>> BodiesNear(engine::Vector3 point, float reach) {
+    std::vector<engine::Ref<Person>> near;
+    for (const auto& other : LevelController::Instance()->PersonList()) {
+        if (!other || other->IsAlive() || other->Rest().Empty() || !other->Object().IsActiveInHierarchy()) continue;
+        if (engine::Distance(other->Object().Position(), point) <= reach) near.push_back(other);
+    }
+    return near;
+}
+
 Parental::Level Gore() {
     return App::GetParental()->GetParentalLevel();
 }
@@ -120,12 +130,8 @@ int Person::ChooseDeath(KillType type) {
     const auto restAfter = [&](int variant) { return BodyRest::OfDeath(*_animator, Object(), trigger, kind, variant); };
 
     std::vector<Neighbour> neighbours;
-    for (const auto& other : LevelController::Instance()->PersonList()) {
-        if (!other || other == this || other->IsAlive() || other->Rest().Empty()) continue;
-        if (!other->Object().IsActiveInHierarchy()) continue;
-        if (engine::Distance(other->Object().Position(), Object().Position()) > BeyondReach) continue;
-        neighbours.push_back({other->Rest().Placed(other->Object()), other->Look() == _look});
-    }
+    for (const auto& other : BodiesNear(Object().Position(), BeyondReach))
+        if (other != this) neighbours.push_back({other->Rest().Placed(other->Object()), other->Look() == _look});
     int chosen = authored;
     if (authored == 0 && neighbours.empty()) chosen = engine::Random::Range(1, variants + 1);
     if (authored != 0 || neighbours.empty()) {
@@ -138,9 +144,10 @@ int Person::ChooseDeath(KillType type) {
     // that lies least through them.
     std::vector<BodyRest> rests;
     std::vector<Landing> landings;
+    const engine::Vector3 slide = SlideAfterDeath();
     for (int variant = 1; variant <= variants; ++variant) {
         rests.push_back(restAfter(variant));
-        const std::vector<BodyRest::Capsule> body = rests.back().Placed(Object());
+        const std::vector<BodyRest::Capsule> body = rests.back().Placed(Object(), slide);
         Landing landing;
         for (const Neighbour& neighbour : neighbours) {
             landing.overlap = std::max(landing.overlap, BodyRest::Overlap(body, neighbour.body));
@@ -157,6 +164,20 @@ int Person::ChooseDeath(KillType type) {
                       : static_cast<int>(shallowest - landings.begin()) + 1;
     _rest = rests.at(chosen - 1);
     return chosen;
+}
+
+engine::Vector3 Person::SlideAfterDeath() const {
+    // The brake of a dead body takes off speed in proportion to it, so it stops as far off as that.
+    if (_body->IsKinematic() || _useGravityWhenDead || _deadFriction <= 0) return {};
+    return engine::Flattened(_isOnKillCam ? _velocityBkp : _body->Velocity()) * (_body->Mass() / _deadFriction);
+}
+
+float Person::RoomAt(engine::Vector3 point) {
+    const BodyRest::Capsule there{point, point, 0};
+    float room = BeyondReach;
+    for (const auto& body : BodiesNear(point, BeyondReach))
+        room = std::min(room, BodyRest::Gap({there}, body->Rest().Placed(body->Object())));
+    return room;
 }
 
 engine::Routine Person::DamageFeedBack(engine::Vector3 shotPoint, engine::Vector3 shotDirection, Item hitObject,

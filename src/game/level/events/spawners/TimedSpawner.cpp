@@ -5,6 +5,7 @@
 #include "game/events/random/RandomLevelController.h"
 #include "game/hud/screens/HUD.h"
 #include "game/mission/LevelController.h"
+#include "game/people/Person.h"
 
 REGISTER_TYPE(TimedSpawner);
 REGISTER_TYPE(TimedSpawner500);
@@ -91,8 +92,17 @@ void TargetSpawner::Spawn() {
 
 engine::Vector3 TargetSpawner::SpawnPoint(int area) const {
     constexpr float LongestDrop = 500;
-    const engine::Vector3 point = _spawnPositionOverride ? _spawnPositionOverride->Position()
-                                                         : _targetGeneratorPaths.at(area)->RandomSpawnPoint();
+    // Nobody is made standing in a body that lies there: the point is drawn again, a few times at most.
+    constexpr int MostDraws = 10;
+    constexpr float Room = 1.5f;
+    engine::Vector3 point;
+    if (_spawnPositionOverride) {
+        point = _spawnPositionOverride->Position();
+    } else {
+        point = _targetGeneratorPaths.at(area)->RandomSpawnPoint();
+        for (int draw = 1; draw < MostDraws && Person::Person::RoomAt(point) < Room; ++draw)
+            point = _targetGeneratorPaths.at(area)->RandomSpawnPoint();
+    }
     const auto ground = _spawnOnGround ? engine::Physics::Raycast({point, -engine::Up}, LongestDrop) : std::nullopt;
     return ground ? ground->point : point;
 }
