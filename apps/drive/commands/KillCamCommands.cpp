@@ -121,16 +121,20 @@ const Command BodiesLie("bodies-lie [FOLDER]",
 
 const Command BodiesApart(
     "bodies-apart LEVEL SEEDS [FOLDER]",
-    "Win that level with the random source seeded 1, 2 and on to SEEDS, the last shot at head, heart and body in "
-    "turn, and watch each kill camera as bodies-lie does; at the win screen no two of the dead may lie through each "
-    "other, nor side by side with one look",
+    "Win that level with the random source seeded 1, 2 and on to SEEDS (or FIRST-LAST), the last shot at head, "
+    "heart and body in turn, and watch each kill camera as bodies-lie does; at the win screen no two of the dead may "
+    "lie through each other, nor side by side with one look. Pictures of the last frames go to FOLDER",
     [](Session& session, const Arguments& arguments) {
         static constexpr KillType Zones[] = {KillType::Head, KillType::Heart, KillType::Body};
         LevelData& level = RequireLevel(session, arguments.Word(0));
-        const int seeds = static_cast<int>(arguments.Number(1));
+        // "5" is seeds 1 to 5; "6-10" those from 6 to 10.
+        const std::string& range = arguments.Word(1);
+        const size_t dash = range.find('-');
+        const int first = dash == std::string::npos ? 1 : std::stoi(range.substr(0, dash));
+        const int seeds = std::stoi(dash == std::string::npos ? range : range.substr(dash + 1));
         const std::filesystem::path pictures = arguments.Has(2) ? arguments.Rest(2) : "";
         std::string failures;
-        for (int seed = 1; seed <= seeds; ++seed) {
+        for (int seed = first; seed <= seeds; ++seed) {
             engine::Random::Seed(static_cast<std::uint32_t>(seed));
             const std::string name = fmt::format("{} seed {}", level.MissionCode(), seed);
             try {

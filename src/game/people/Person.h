@@ -53,8 +53,9 @@ public:
     engine::Ref<engine::Animator> GetAnimator() const { return _animator; }
     /// Where the body lies once its death has played; empty while alive.
     const BodyRest& Rest() const { return _rest; }
-    /// How far a point is from the nearest body that lies, or is falling, in the mission; at most a few metres.
-    static float RoomAt(engine::Vector3 point);
+    /// How far a point is from the nearest body that lies, or is falling, in the mission, at most a few metres; one
+    /// of that look, a stride less, since one dressed alike would lie beside it as its twin.
+    static float RoomAt(engine::Vector3 point, const std::string& look);
     /// The name of the model template it was built from: two of one look are dressed alike.
     const std::string& Look() const { return _look; }
     engine::Ref<engine::SphereCollider> HeadHitCollider() const { return _model->HeadHitCollider(); }
@@ -139,6 +140,8 @@ private:
     int ChooseDeadType() const;
     int ChooseHeadType() const;
     int ChooseDeath(KillType type);
+    /// Turns the body about its feet over the first moments of its fall.
+    engine::Routine TurnAsItFalls(float yaw);
     /// How far the body goes on sliding once dead.
     engine::Vector3 SlideAfterDeath() const;
     engine::Routine DamageFeedBack(engine::Vector3 shotPoint, engine::Vector3 shotDirection, Item hitObject,
