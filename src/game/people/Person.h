@@ -140,8 +140,6 @@ private:
     int ChooseDeadType() const;
     int ChooseHeadType() const;
     int ChooseDeath(KillType type);
-    /// Turns the body about its feet over the first moments of its fall.
-    engine::Routine TurnAsItFalls(float yaw);
     /// How far the body goes on sliding once dead.
     engine::Vector3 SlideAfterDeath() const;
     engine::Routine DamageFeedBack(engine::Vector3 shotPoint, engine::Vector3 shotDirection, Item hitObject,

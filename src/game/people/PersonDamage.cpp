@@ -24,9 +24,6 @@ constexpr int HeadDeaths = 3;
 constexpr float SideBySide = 1;
 /// Further apart than this, and two people cannot fall onto each other.
 constexpr float BeyondReach = 5;
-/// How far about the feet a falling body may turn to come to lie clear of others, least first, and how fast.
-constexpr float FallTurns[] = {0, 15, -15, 30, -30, 45, -45};
-constexpr float TurnSeconds = 0.4f;
 
 /// Another's body where it lies, or is falling to, and whether it looks like the one who now dies.
 struct Neighbour {
@@ -142,53 +139,31 @@ int Person::ChooseDeath(KillType type) {
         return chosen;
     }
 
-    // Bodies do not collide: each death is a clip. The fall is drawn from those that come to lie clear of the bodies
-    // near by, turning as little as may be on the way down; else from those that at least lie beside a twin rather
-    // than through anyone; else it is the one that lies least through them.
-    struct Fall {
-        int variant;
-        float yaw;
-        Landing landing;
-    };
+    // Bodies do not collide: each death is a clip. The variant is drawn from those that come to lie clear of the
+    // bodies near by, else from those that at least lie beside a twin rather than through anyone; else it is the one
+    // that lies least through them.
     std::vector<BodyRest> rests;
-    std::vector<Fall> falls;
+    std::vector<Landing> landings;
     const engine::Vector3 slide = SlideAfterDeath();
     for (int variant = 1; variant <= variants; ++variant) {
         rests.push_back(restAfter(variant));
-        for (const float yaw : FallTurns) {
-            const std::vector<BodyRest::Capsule> body = rests.back().Placed(Object(), slide, yaw);
-            Landing landing;
-            for (const Neighbour& neighbour : neighbours) {
-                landing.overlap = std::max(landing.overlap, BodyRest::Overlap(body, neighbour.body));
-                landing.besideTwin |= neighbour.twin && BodyRest::Gap(body, neighbour.body) < SideBySide;
-            }
-            falls.push_back({variant, yaw, landing});
+        const std::vector<BodyRest::Capsule> body = rests.back().Placed(Object(), slide);
+        Landing landing;
+        for (const Neighbour& neighbour : neighbours) {
+            landing.overlap = std::max(landing.overlap, BodyRest::Overlap(body, neighbour.body));
+            landing.besideTwin |= neighbour.twin && BodyRest::Gap(body, neighbour.body) < SideBySide;
         }
+        landings.push_back(landing);
     }
-    const auto better = [](const Fall& one, const Fall& other) {
-        if (one.landing.Rank() != other.landing.Rank()) return one.landing.Rank() < other.landing.Rank();
-        if (one.landing.Rank() == 2 && one.landing.overlap != other.landing.overlap)
-            return one.landing.overlap < other.landing.overlap;
-        return std::abs(one.yaw) < std::abs(other.yaw);
-    };
-    const Fall best = std::ranges::min(falls, better);
-    std::vector<const Fall*> fitting;
-    for (const Fall& fall : falls)
-        if (!better(best, fall)) fitting.push_back(&fall);
-    const Fall& fall = *fitting.at(engine::Random::Range(0, static_cast<int>(fitting.size())));
-    chosen = fall.variant;
+    const int best = std::ranges::min(landings, {}, &Landing::Rank).Rank();
+    std::vector<int> fitting;
+    for (int variant = 1; variant <= variants; ++variant)
+        if (landings[variant - 1].Rank() == best) fitting.push_back(variant);
+    const auto shallowest = std::ranges::min_element(landings, {}, &Landing::overlap);
+    chosen = best < 2 ? fitting.at(engine::Random::Range(0, static_cast<int>(fitting.size())))
+                      : static_cast<int>(shallowest - landings.begin()) + 1;
     _rest = rests.at(chosen - 1);
-    if (fall.yaw != 0) StartRoutine(TurnAsItFalls(fall.yaw));
     return chosen;
-}
-
-engine::Routine Person::TurnAsItFalls(float yaw) {
-    for (float turned = 0; turned < TurnSeconds;) {
-        AWAIT(engine::NextFrame());
-        const float step = std::min(engine::Time::Delta(), TurnSeconds - turned);
-        turned += step;
-        Object().SetRotation(engine::AngleAxis(yaw * step / TurnSeconds, engine::Up) * Object().Rotation());
-    }
 }
 
 engine::Vector3 Person::SlideAfterDeath() const {
