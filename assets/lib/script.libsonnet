@@ -87,7 +87,7 @@ local parameter(value) =
 
   // Brings in `count` copies of the given objects at the given spots; the mission is won when all are down.
   // `seeded` is for generated missions, and the only kind that uses more than the first spot.
-  waves(count, arrivals, spots, every=3, caption=null, onSpawn=[], on=self.underway, seeded=false, fields={})::
+  waves(count, arrivals, spots, every=3, caption=null, onSpawn=[], on=self.underway, seeded=false, spread=1, fields={})::
     s.object('Waves', components=[s.c(if seeded then 'TimedSpawner' else 'TimedSpawner500', {
       _triggerEvents: [on],
       _spawnTotal: $.range(count),
@@ -102,7 +102,7 @@ local parameter(value) =
       _hudCaptionKey: if caption == null then '' else caption,
     } + fields)], children=[
       s.object('Wings', { active: false }, children=arrivals),
-      [s.object('Entrance', { position: spot }, [s.c('TargetGenerator', { _spawnRadius: 1 })]) for spot in spots],
+      [s.object('Entrance', { position: spot }, [s.c('TargetGenerator', { _spawnRadius: spread })]) for spot in spots],
     ]),
 
   // Goals against the clock, for missions without an objective line.

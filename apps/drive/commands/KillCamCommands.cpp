@@ -2,11 +2,13 @@
 
 #include "apps/drive/Command.h"
 #include "apps/drive/commands/Campaign.h"
+#include "apps/play/BodyBounds.h"
 #include "apps/play/BodyPose.h"
 #include "apps/play/Marksman.h"
 #include "apps/play/MissionPlay.h"
 #include "apps/play/Session.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
@@ -273,6 +275,39 @@ void ExpectShadow(Session&, const Arguments& arguments) {
 const Command Shadow("expect-shadow NAME", "Each loose body of that name casts its shadow on the ground under it",
                      ExpectShadow);
 
+/// Deeper than this into one another, and two bodies read as one lying through the other.
+constexpr float DeepestOverlap = 0.04f;
+/// Nearer than this, and two bodies lie side by side.
+constexpr float SideBySide = 1;
+
+/// Throws, naming them, when two of the mission's dead lie through each other, or lie side by side with one look.
+void ExpectBodiesApart(const std::string& name) {
+    const LevelController& mission = *LevelController::Instance();
+    std::vector<std::pair<std::string, BodyBounds>> bodies;
+    for (const auto& person : mission.PersonList())
+        if (person && !person->IsAlive() && person->Object().IsActiveInHierarchy() && person->Model())
+            bodies.emplace_back(fmt::format("{} at ({:.1f}, {:.1f})", person->Object().Name(),
+                                            person->Object().Position().x, person->Object().Position().z),
+                                BoundsOf(*person));
+
+    std::string faults;
+    float deepest = 0;
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        for (size_t j = i + 1; j < bodies.size(); ++j) {
+            const auto& [oneName, one] = bodies[i];
+            const auto& [otherName, other] = bodies[j];
+            const float overlap = one.OverlapWith(other);
+            deepest = std::max(deepest, overlap);
+            if (overlap > DeepestOverlap)
+                faults += fmt::format("; {} and {} lie {:.2f} m into each other", oneName, otherName, overlap);
+            else if (one.look == other.look && one.GapTo(other) < SideBySide)
+                faults += fmt::format("; {} and {} lie side by side as twins ({})", oneName, otherName, one.look);
+        }
+    }
+    fmt::print("  {}: {} bodies, at most {:.2f} m into one another\n", name, bodies.size(), deepest);
+    if (!faults.empty()) throw std::runtime_error(faults.substr(2));
+}
+
 const Command BodiesLie("bodies-lie [FOLDER]",
                         "Once a mission is won, watch its kill camera to the win screen: each body that falls must not "
                         "kneel upright on the way and must lie on the ground at the end. A picture of the last frame "
@@ -284,6 +319,36 @@ const Command BodiesLie("bodies-lie [FOLDER]",
                             WatchTheBodiesFall(session, *LevelController::GetLevelData(),
                                                arguments.Has(0) ? arguments.Rest(0) : "");
                         });
+
+const Command BodiesApart(
+    "bodies-apart LEVEL SEEDS [FOLDER]",
+    "Win that level with the random source seeded 1, 2 and on to SEEDS (or FIRST-LAST), the last shot at head, "
+    "heart and body in turn, and watch each kill camera as bodies-lie does; at the win screen no two of the dead may "
+    "lie through each other, nor side by side with one look. Pictures of the last frames go to FOLDER",
+    [](Session& session, const Arguments& arguments) {
+        static constexpr KillType Zones[] = {KillType::Head, KillType::Heart, KillType::Body};
+        LevelData& level = RequireLevel(session, arguments.Word(0));
+        // "5" is seeds 1 to 5; "6-10" those from 6 to 10.
+        const std::string& range = arguments.Word(1);
+        const size_t dash = range.find('-');
+        const int first = dash == std::string::npos ? 1 : std::stoi(range.substr(0, dash));
+        const int seeds = std::stoi(dash == std::string::npos ? range : range.substr(dash + 1));
+        const std::filesystem::path pictures = arguments.Has(2) ? arguments.Rest(2) : "";
+        std::string failures;
+        for (int seed = first; seed <= seeds; ++seed) {
+            engine::Random::Seed(static_cast<std::uint32_t>(seed));
+            const std::string name = fmt::format("{} seed {}", level.MissionCode(), seed);
+            try {
+                WinWithinAFewTries(session, level, Zones[(seed - 1) % std::size(Zones)]);
+                WatchTheBodiesFall(session, level,
+                                   pictures.empty() ? pictures : pictures / fmt::format("seed{}", seed));
+                ExpectBodiesApart(name);
+            } catch (const std::runtime_error& error) {
+                failures += fmt::format("\n  {}: {}", name, error.what());
+            }
+        }
+        if (!failures.empty()) throw std::runtime_error("bodies lie through each other or as twins:" + failures);
+    });
 
 const Command KillCams(
     "kill-cams REGION [head|heart|body|each] [FOLDER]",

@@ -114,7 +114,7 @@ local wanted = import 'events/wanted.libsonnet';
       'Work resumes on Monday | 周一复工',
       'Find all three before you fire at any. | 开枪之前，先找齐三个人。',
     ),
-    plot.raid('HoldTheDocks', 'warehouseRoof', 'docks', ['Robber', 'Punk', 'Biker'], 4, 3, 0).told(
+    plot.raid('HoldTheDocks', 'warehouseRoof', 'docks', ['Robber', 'Punk', 'Biker', 'Bodyguard'], 4, 3, 0).told(
       'Bonded Goods | 保税货物',
       'The police have seized a crate of the ring’s ledgers, and the ring wants it back. Four men are coming for it across the docks. | 警方查获了一箱集团的账本，集团想把它夺回去。四个人正穿过码头冲向它。',
       'The crate stays sealed | 箱子原封未动',
@@ -189,7 +189,7 @@ local wanted = import 'events/wanted.libsonnet';
       'Dinner is at eight | 晚宴八点开始',
       'A clay is slowest at the top of its flight. | 飞碟在最高点时最慢。',
     ),
-    plot.barrage('OperationHammer', 'stationView', 'carPark', ['Mercenary', 'Mercenary', 'Soldier', 'Mercenary']).told(
+    plot.barrage('OperationHammer', 'stationView', 'carPark', ['Mercenary', 'Commando', 'Soldier', 'Sapper']).told(
       'Operation Hammer | 铁锤行动',
       'A squad of hired guns has come in on the morning train, in full armour. We have found you something heavier than a rifle. | 一队全副武装的雇佣兵乘早班火车抵达。我们给你找了件比步枪更重的家伙。',
       'Return tickets not needed | 不用买返程票了',

@@ -108,7 +108,7 @@ local wanted = import 'events/wanted.libsonnet';
       'You may keep the room | 房间可以续住了',
       'Read the distance on the wall beside her. | 对准她旁边的墙面读距离。',
     ),
-    plot.raid('Granary', 'hotelCorner', 'bazaar', ['Soldier', 'Mercenary'], 5, 0, 6).told(
+    plot.raid('Granary', 'hotelCorner', 'bazaar', ['Soldier', 'Mercenary', 'Commando', 'Sapper', 'Trooper'], 5, 0, 6, spread=4).told(
       'Relief Supplies | 救援物资',
       'A crate of vaccine is waiting in the bazaar for the relief lorry. Five men have been sent to burn it. | 一箱疫苗正在集市里等救援卡车，五个人奉命前来烧毁它。',
       'The lorry leaves on time | 卡车准时出发',
@@ -147,7 +147,7 @@ local wanted = import 'events/wanted.libsonnet';
       'The back door is shut | 后门关上了',
       'A full clip, and no misses. | 装满弹匣，一枪都别打偏。',
     ),
-    plot.barrage('OperationSandstorm', 'dyersTower', 'depot', ['Soldier', 'Soldier', 'Mercenary', 'Soldier']).at('cloudy').told(
+    plot.barrage('OperationSandstorm', 'dyersTower', 'depot', ['Soldier', 'Commando', 'Mercenary', 'Trooper']).at('cloudy').told(
       'Operation Sandstorm | 沙暴行动',
       'A demonstration team is showing buyers a new kind of body armour. Show them its limits. | 一支演示小队正在向买家展示新型防弹衣，让他们见识一下它的极限。',
       'Test failed | 测试不合格',

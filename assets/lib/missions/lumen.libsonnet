@@ -74,7 +74,7 @@ local plot = (import 'plots.libsonnet')(city);
       'Access granted | 访问已授权',
       'The crossbow is slow to reload. Choose the order well. | 弩装填很慢，想好先后顺序。',
     ),
-    plot.raid('OperationFirewall', 'storeRoof', 'plaza', ['Mercenary', 'Agent'], 7, 6, 5).at('cloudy').told(
+    plot.raid('OperationFirewall', 'storeRoof', 'plaza', ['Mercenary', 'Agent', 'Bodyguard', 'Trooper', 'BlackSuit', 'Sapper'], 7, 0, 5, spread=4).at('cloudy').told(
       'Operation Firewall | 防火墙行动',
       'The copied disks are in a crate on the plaza until our van comes. Seven people would like them back. | 复制的硬盘装在广场上的箱子里，等我们的车来取。有七个人想把它们拿回去。',
       'The van has come | 车来了',

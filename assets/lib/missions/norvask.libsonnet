@@ -52,7 +52,7 @@ local plot = (import 'plots.libsonnet')(city);
       'The fire is out | 火灭了',
       'Hold the right mark just under him. | 把正确的刻度放在他正下方。',
     ),
-    plot.raid('PicketLine', 'worksGate', 'worksYard', ['Mercenary', 'Bodyguard'], 6, 4, 0).told(
+    plot.raid('PicketLine', 'worksGate', 'worksYard', ['Mercenary', 'Bodyguard', 'Biker', 'Robber', 'Sapper'], 6, 4, 0, spread=4).told(
       'The Picket Line | 纠察线',
       'The strikers have carried the order books into the yard. Six strike-breakers are coming to take them back. | 罢工者把订货簿搬到了院子里，六个工贼正赶来抢夺。',
       'The line holds | 防线守住了',
@@ -79,7 +79,7 @@ local plot = (import 'plots.libsonnet')(city);
       'Back to the drawing board | 回去重画图纸吧',
       'The boat crosses only once. | 快艇只会经过一次。',
     ),
-    plot.barrage('OperationAvalanche', 'guildhallCorner', 'lumberYard', ['Mercenary', 'Mercenary', 'Mercenary', 'Soldier']).at('night').told(
+    plot.barrage('OperationAvalanche', 'guildhallCorner', 'lumberYard', ['Mercenary', 'Sapper', 'Trooper', 'Soldier']).at('night').told(
       'Operation Avalanche | 雪崩行动',
       'A riot squad is gathering in the lumber yard to break the strike at dawn. | 一支防暴队正在木料场集结，准备黎明时镇压罢工。',
       'Dawn is quiet | 黎明静悄悄',

@@ -172,8 +172,9 @@ function(city) {
       looks, function(name, look, i) people.guard(name, look, beside(middle, 1.2 * (i % 2), 1.2 * std.floor(i / 2)), beside(middle, 0.6, 0.6), aim=9).armoured()
     )).lending('Wyvern'),
 
-  // They come one after another, and run for the far end of the place.
-  raid(code, vantage, placeName, looks, count, from, to)::
+  // They come one after another, and run for the far end of the place. They come out `spread` metres either side of
+  // the spot `from`, so that those shot as they come do not fall on one another.
+  raid(code, vantage, placeName, looks, count, from, to, spread=3)::
     local place = seen(vantage, placeName);
     staged(code, vantage, place.centre, several('Hold them off | 挡住他们', 'All %d raiders | 全部 %d 名袭击者', count), [
       stage.prop('Stores', 'Crate', place.spots[to]),
@@ -186,6 +187,7 @@ function(city) {
         every=5,
         caption='RaidersLeft',
         onSpawn=script.call('SeekTarget', 'Enable'),
+        spread=spread,
       ),
     ], { controller: { _winOnTargetCountZero: false } }),
 

@@ -34,6 +34,8 @@ local man(english, chinese) = {
 };
 local woman(english, chinese) = man(english, chinese) { woman: true };
 local woodland = ['#3a4429', '#857a52', '#24261e'];
+local desert = ['#c8b48a', '#8a6e48', '#5e4a32'];
+local urban = ['#8c9098', '#4a4d54', '#b4b6ba'];
 local chain = sc.line('torso', '#e8c252', [[0.04, 1.46], [0.03, 1.39], [0, 1.36]], 0.008);
 
 {
@@ -162,6 +164,37 @@ local chain = sc.line('torso', '#e8c252', [[0.04, 1.46], [0.03, 1.39], [0, 1.36]
     bottom: g.fatigues('#444a54'),
     shoes: g.boots(),
     hat: wear.helmet('#26282d'),
+  },
+  Commando: man('the bearded gunman in the sand helmet', '戴沙色头盔的大胡子枪手') {
+    skin: skin.tan,
+    hair: cut('cropped', hair.brown),
+    beard: 'full',
+    frown: 1,
+    top: g.shirt('#a8916a') { ease: 0.012, pattern: g.camouflage('top', desert), marks: g.armour('#6e5c40') },
+    bottom: g.fatigues('#a8916a') { marks: g.camouflage('bottom', desert) },
+    shoes: g.boots('#5a4630'),
+    hat: wear.helmet('#b8a07a'),
+  },
+  Sapper: man('the soldier in the green beanie', '戴绿色毛线帽的士兵') {
+    skin: skin.fair,
+    hair: cut('cropped', hair.red),
+    beard: 'moustache',
+    frown: 0.8,
+    gloves: '#2c2a24',
+    top: g.sweater('#4e5a3a') { ease: 0.014, marks: g.armour('#2f3526') + [sc.band('sleeve', '#e0b030', 1.26, 1.31)] },
+    bottom: g.fatigues('#3c4232'),
+    shoes: g.boots(),
+    hat: wear.beanie('#33402c'),
+  },
+  Trooper: man('the soldier in the grey beret', '戴灰色贝雷帽的士兵') {
+    skin: skin.brown,
+    hair: cut('cropped', hair.black),
+    beard: 'goatee',
+    frown: 1,
+    top: g.shirt('#6c7078') { ease: 0.01, pattern: g.camouflage('top', urban), marks: g.armour('#3a3c42') },
+    bottom: g.fatigues('#6c7078') { marks: g.camouflage('bottom', urban) },
+    shoes: g.boots(),
+    hat: wear.beret('#5c6068'),
   },
   Robber: man('the masked man in the striped sweater', '穿条纹衫的蒙面人') {
     hair: cut('bald', hair.dark),

@@ -157,6 +157,24 @@ Vector3 Cross(Vector3 a, Vector3 b) {
     return glm::cross(a, b);
 }
 
+float SegmentDistance(Vector3 a, Vector3 b, Vector3 c, Vector3 d) {
+    // The nearest points are a + u s and c + v t: s is clamped first, then t, and s again only where t was.
+    constexpr float Tiny = 1e-12f;
+    const Vector3 u = b - a, v = d - c, w = a - c;
+    const float uu = Dot(u, u), vv = Dot(v, v), uv = Dot(u, v), uw = Dot(u, w), vw = Dot(v, w);
+    if (uu <= Tiny && vv <= Tiny) return Length(w);
+    if (uu <= Tiny) return Length(w - v * Clamp01(vw / vv));
+    if (vv <= Tiny) return Length(w + u * Clamp01(-uw / uu));
+    const float parallel = uu * vv - uv * uv;
+    float s = parallel > Tiny * uu * vv ? Clamp01((uv * vw - vv * uw) / parallel) : 0;
+    float t = (uv * s + vw) / vv;
+    if (t < 0 || t > 1) {
+        t = Clamp01(t);
+        s = Clamp01((uv * t - uw) / uu);
+    }
+    return Length(w + u * s - v * t);
+}
+
 Vector3 Project(Vector3 vector, Vector3 direction) {
     const Vector3 unit = Normalized(direction);
     return unit * Dot(vector, unit);

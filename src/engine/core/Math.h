@@ -109,6 +109,8 @@ Vector3 ProjectOnPlane(Vector3 vector, Vector3 normal);
 /// The vector with its height dropped.
 Vector3 Flattened(Vector3 vector);
 float Angle(Vector3 a, Vector3 b);
+/// The least distance between a point of the segment from `a` to `b` and one of the segment from `c` to `d`.
+float SegmentDistance(Vector3 a, Vector3 b, Vector3 c, Vector3 d);
 float Angle(Quaternion a, Quaternion b);
 
 /// Applies roll (z), then pitch (x), then yaw (y).

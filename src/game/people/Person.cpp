@@ -118,6 +118,7 @@ void Person::OnWake() {
     const Item prefab = GetPrefab();
     if (!prefab) return engine::Destroy(&Object());
 
+    _look = prefab->Name();
     BuildModel(prefab);
     Dress(prefab->Name().find(FemaleMark) != std::string::npos);
     if (const auto level = LevelController::GetLevelData()) {

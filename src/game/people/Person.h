@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "game/level/events/Action.h"
+#include "game/people/BodyRest.h"
 #include "game/people/KillType.h"
 #include "game/people/PersonModel.h"
 
@@ -50,6 +51,13 @@ public:
     engine::Ref<PersonModel> Model() const { return _model; }
     engine::Ref<engine::SceneObject> ModelInstance() const { return _modelInstance; }
     engine::Ref<engine::Animator> GetAnimator() const { return _animator; }
+    /// Where the body lies once its death has played; empty while alive.
+    const BodyRest& Rest() const { return _rest; }
+    /// How far a point is from the nearest body that lies, or is falling, in the mission, at most a few metres; one
+    /// of that look, a stride less, since one dressed alike would lie beside it as its twin.
+    static float RoomAt(engine::Vector3 point, const std::string& look);
+    /// The name of the model template it was built from: two of one look are dressed alike.
+    const std::string& Look() const { return _look; }
     engine::Ref<engine::SphereCollider> HeadHitCollider() const { return _model->HeadHitCollider(); }
     engine::Ref<engine::Collider> BodyHitCollider() const { return _model->BodyHitCollider(); }
     /// Whether the head is the first thing on those layers that a ray from the point meets.
@@ -131,6 +139,9 @@ private:
     // PersonDamage.cpp
     int ChooseDeadType() const;
     int ChooseHeadType() const;
+    int ChooseDeath(KillType type);
+    /// How far the body goes on sliding once dead.
+    engine::Vector3 SlideAfterDeath() const;
     engine::Routine DamageFeedBack(engine::Vector3 shotPoint, engine::Vector3 shotDirection, Item hitObject,
                                    KillType type);
     void PlayDeath(KillType type);
@@ -187,6 +198,8 @@ private:
     bool _isOnKillCam = false;
     engine::Vector3 _velocityBkp;
     Item _hitEffect;
+    BodyRest _rest;
+    std::string _look;
 };
 
 /// A person whose model is always the same template.

@@ -20,6 +20,35 @@ namespace {
 
 constexpr int BodyDeaths = 5;
 constexpr int HeadDeaths = 3;
+/// Nearer than this, and two bodies lie side by side.
+constexpr float SideBySide = 1;
+/// Further apart than this, and two people cannot fall onto each other.
+constexpr float BeyondReach = 5;
+
+/// Another's body where it lies, or is falling to, and whether it looks like the one who now dies.
+struct Neighbour {
+    std::vector<BodyRest::Capsule> body;
+    bool twin = false;
+};
+
+/// How a fall that comes to lie there would look: clear, lying beside a twin, or through another body.
+struct Landing {
+    float overlap = 0;
+    bool besideTwin = false;
+
+    /// The lower, the better; falls through bodies go by how far.
+    int Rank() const { return overlap > 0 ? 2 : besideTwin ? 1 : 0; }
+};
+
+/// The dead of the mission whose bodies lie, or are falling, within that reach of a point.
+std::vector<engine::Ref<Person>> BodiesNear(engine::Vector3 point, float reach) {
+    std::vector<engine::Ref<Person>> near;
+    for (const auto& other : LevelController::Instance()->PersonList()) {
+        if (!other || other->IsAlive() || other->Rest().Empty() || !other->Object().IsActiveInHierarchy()) continue;
+        if (engine::Distance(other->Object().Position(), point) <= reach) near.push_back(other);
+    }
+    return near;
+}
 
 Parental::Level Gore() {
     return App::GetParental()->GetParentalLevel();
@@ -94,6 +123,65 @@ int Person::ChooseHeadType() const {
     return _headType != 0 ? _headType : engine::Random::Range(1, HeadDeaths + 1);
 }
 
+int Person::ChooseDeath(KillType type) {
+    const bool head = type == KillType::Head;
+    const std::string_view trigger = head ? "KillHead" : "KillBody", kind = head ? "HeadType" : "DeadType";
+    const int authored = head ? _headType : _deadType, variants = head ? HeadDeaths : BodyDeaths;
+    const auto restAfter = [&](int variant) { return BodyRest::OfDeath(*_animator, Object(), trigger, kind, variant); };
+
+    std::vector<Neighbour> neighbours;
+    for (const auto& other : BodiesNear(Object().Position(), BeyondReach))
+        if (other != this) neighbours.push_back({other->Rest().Placed(other->Object()), other->Look() == _look});
+    int chosen = authored;
+    if (authored == 0 && neighbours.empty()) chosen = engine::Random::Range(1, variants + 1);
+    if (authored != 0 || neighbours.empty()) {
+        _rest = restAfter(chosen);
+        return chosen;
+    }
+
+    // Bodies do not collide: each death is a clip. The variant is drawn from those that come to lie clear of the
+    // bodies near by, else from those that at least lie beside a twin rather than through anyone; else it is the one
+    // that lies least through them.
+    std::vector<BodyRest> rests;
+    std::vector<Landing> landings;
+    const engine::Vector3 slide = SlideAfterDeath();
+    for (int variant = 1; variant <= variants; ++variant) {
+        rests.push_back(restAfter(variant));
+        const std::vector<BodyRest::Capsule> body = rests.back().Placed(Object(), slide);
+        Landing landing;
+        for (const Neighbour& neighbour : neighbours) {
+            landing.overlap = std::max(landing.overlap, BodyRest::Overlap(body, neighbour.body));
+            landing.besideTwin |= neighbour.twin && BodyRest::Gap(body, neighbour.body) < SideBySide;
+        }
+        landings.push_back(landing);
+    }
+    const int best = std::ranges::min(landings, {}, &Landing::Rank).Rank();
+    std::vector<int> fitting;
+    for (int variant = 1; variant <= variants; ++variant)
+        if (landings[variant - 1].Rank() == best) fitting.push_back(variant);
+    const auto shallowest = std::ranges::min_element(landings, {}, &Landing::overlap);
+    chosen = best < 2 ? fitting.at(engine::Random::Range(0, static_cast<int>(fitting.size())))
+                      : static_cast<int>(shallowest - landings.begin()) + 1;
+    _rest = rests.at(chosen - 1);
+    return chosen;
+}
+
+engine::Vector3 Person::SlideAfterDeath() const {
+    // The brake of a dead body takes off speed in proportion to it, so it stops as far off as that.
+    if (_body->IsKinematic() || _useGravityWhenDead || _deadFriction <= 0) return {};
+    return engine::Flattened(_isOnKillCam ? _velocityBkp : _body->Velocity()) * (_body->Mass() / _deadFriction);
+}
+
+float Person::RoomAt(engine::Vector3 point, const std::string& look) {
+    const BodyRest::Capsule there{point, point, 0};
+    float room = BeyondReach;
+    for (const auto& body : BodiesNear(point, BeyondReach)) {
+        const float gap = BodyRest::Gap({there}, body->Rest().Placed(body->Object()));
+        room = std::min(room, body->Look() == look ? gap - SideBySide : gap);
+    }
+    return room;
+}
+
 engine::Routine Person::DamageFeedBack(engine::Vector3 shotPoint, engine::Vector3 shotDirection, Item hitObject,
                                        KillType type) {
     if (_alive) {
@@ -133,10 +221,11 @@ void Person::KillFeedback(engine::Vector3 shotPoint, engine::Vector3 shotDirecti
 
 void Person::PlayDeath(KillType type) {
     LevelController& level = *LevelController::Instance();
+    const int variant = ChooseDeath(type);
     switch (type) {
-        case KillType::Head: level.ShowHeadShotAnim(ChooseHeadType(), _animator); break;
-        case KillType::Heart: level.ShowHeartShotAnim(ChooseDeadType(), _animator); break;
-        default: level.ShowBodyShotAnim(ChooseDeadType(), _animator);
+        case KillType::Head: level.ShowHeadShotAnim(variant, _animator); break;
+        case KillType::Heart: level.ShowHeartShotAnim(variant, _animator); break;
+        default: level.ShowBodyShotAnim(variant, _animator);
     }
     ArenaHits::ScoreKill(*this, type);
     _animator->SetBool("Aim", false);

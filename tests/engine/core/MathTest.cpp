@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <random>
 
 #include "engine/core/Curve.h"
 #include "engine/core/Json.h"
@@ -64,6 +65,43 @@ TEST(Math, CurvesClampOrWrap) {
     EXPECT_EQ(Curve::Linear(1, 10, 3, 20).Evaluate(9), 20);
     EXPECT_FLOAT_EQ(Curve::EaseInOut(0, 0, 1, 1).Evaluate(0.25f), 0.15625f);
     EXPECT_FLOAT_EQ(Curve::Polyline({{0, 0}, {2, 4}}, Curve::Wrap::PingPong).Evaluate(3.5f), 1);
+}
+
+TEST(Math, SegmentDistanceIsThatOfTheNearestPoints) {
+    struct Case {
+        Vector3 a, b, c, d;
+        float distance;
+    };
+    const Case cases[] = {
+        {{-1, 0, 0}, {1, 0, 0}, {0, 2, -1}, {0, 2, 1}, 2},     // crossed, one above the other
+        {{0, 0, 0}, {2, 0, 0}, {1, 1, 0}, {3, 1, 0}, 1},       // parallel, side by side
+        {{0, 0, 0}, {1, 0, 0}, {3, 0, 0}, {4, 0, 0}, 2},       // in line, end to end
+        {{0, 0, 0}, {1, 0, 0}, {2, 1, 0}, {2, 3, 0}, 1.414f},  // the nearest points are both ends
+        {{0, 0, 0}, {0, 0, 0}, {-1, 1, 0}, {1, 1, 0}, 1},      // a point and a segment
+        {{0, 0, 0}, {2, 0, 0}, {1, 0, 0}, {1, 0, 0}, 0},       // a point on the segment
+        {{0, 0, 0}, {0, 0, 0}, {0, 3, 4}, {0, 3, 4}, 5},       // two points
+    };
+    for (const Case& each : cases) {
+        EXPECT_NEAR(SegmentDistance(each.a, each.b, each.c, each.d), each.distance, 1e-3f);
+        EXPECT_NEAR(SegmentDistance(each.d, each.c, each.b, each.a), each.distance, 1e-3f);
+    }
+
+    // Against the least of many sampled pairs, on segments nobody chose.
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> coordinate(-2, 2);
+    const auto point = [&] { return Vector3(coordinate(random), coordinate(random), coordinate(random)); };
+    constexpr int Samples = 200;
+    for (int trial = 0; trial < 300; ++trial) {
+        const Vector3 a = point(), b = point(), c = point(), d = trial % 3 == 0 ? c + (b - a) * 0.5f : point();
+        float sampled = std::numeric_limits<float>::max();
+        for (int i = 0; i <= Samples; ++i)
+            for (int j = 0; j <= Samples; ++j)
+                sampled =
+                    std::min(sampled, Distance(a + (b - a) * (i / float(Samples)), c + (d - c) * (j / float(Samples))));
+        const float exact = SegmentDistance(a, b, c, d);
+        EXPECT_LE(exact, sampled + 1e-4f) << "trial " << trial;
+        EXPECT_GE(exact, sampled - 0.05f) << "trial " << trial;
+    }
 }
 
 TEST(Json, KeepsKeyOrderAndRefusesBadText) {

@@ -1,3 +1,5 @@
+#include "apps/play/BodyBounds.h"
+#include "engine/core/Random.h"
 #include "engine/widgets/text/Localization.h"
 #include "game/hud/screens/HUD.h"
 #include "game/level/events/Hitable.h"
@@ -123,6 +125,37 @@ TEST_F(RulesTest, SpawnerDeliversCountsAndClearsAwayEvenIfTriggeredTwice) {
     EXPECT_EQ(Heard("cleared"), 1);
     EXPECT_FALSE(targets[0]);
     EXPECT_TRUE(targets[1]);
+}
+
+TEST_F(RulesTest, ASpawnerMakesNobodyStandingInABodyThatLiesByItsDoor) {
+    constexpr float LeastRoom = 1.2f;
+    for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        engine::Random::Seed(seed);
+        for (const auto& earlier : mission->TargetList()) engine::Destroy(earlier);
+        Enter("CrowdedWaves");
+        Person::Person& fallen = *Named("Fallen").GetComponent<Person::Person>();
+        Kill(fallen);
+        ASSERT_TRUE(RunUntil([&] { return !fallen.Dying(); }, 5));
+        const drive::BodyBounds body = drive::BoundsOf(fallen);
+        Say("go");
+        // Where each is made: those made on top of one another push apart.
+        std::map<const engine::SceneObject*, engine::Vector3> madeAt;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                for (const auto& raider : mission->TargetList())
+                    if (raider) madeAt.try_emplace(raider.Get(), raider->Position());
+                return madeAt.size() == 12;
+            },
+            20));
+        for (const auto& [raider, feet] : madeAt) {
+            float room = std::numeric_limits<float>::max();
+            for (const auto& part : body.capsules)
+                room = std::min(room, engine::SegmentDistance(feet, feet, part.from, part.to) - part.radius);
+            EXPECT_GE(room, LeastRoom) << raider->Name() << " at " << feet.x << ", " << feet.z;
+        }
+        engine::Destroy(cast);
+    }
 }
 
 TEST_F(RulesTest, ASpawnersWaitingStepActsOnWhatItSpawnedLast) {

@@ -1,6 +1,8 @@
 #include "GroundTest.h"
+#include "apps/play/BodyBounds.h"
 #include "apps/play/BodyPose.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Time.h"
 #include "game/mission/killcam/KillCam.h"
 
@@ -50,5 +52,38 @@ TEST_F(KillCamBodies, EveryDeathFallsStraightToTheGroundAndLiesThereWhenTheWinSc
         EXPECT_LE(uprightKneel, drive::LongestUprightKneelSeconds);
         const drive::BodyPose pose = drive::PoseOf(*target);
         EXPECT_TRUE(pose.Lies()) << pose.Describe();
+    }
+}
+
+TEST_F(KillCamBodies, PeopleWhoDieCloseTogetherComeToLieClearOfEachOther) {
+    // Four dressed alike, shot one after another where they stand a stride or two apart and all face one way, as
+    // raiders who come from one door do; a fifth, far off, keeps the mission going.
+    constexpr int People = 4;
+    constexpr float Spread = 2, DeepestOverlap = 0.04f;
+    static constexpr KillType Zones[] = {KillType::Body, KillType::Head, KillType::Heart};
+    for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        RestartWorld();
+        Snipe();
+        engine::Random::Seed(seed);
+        PlacePerson("Target", 80, 30);
+        std::vector<engine::Ref<Person::Person>> dead;
+        for (int i = 0; i < People; ++i) {
+            const engine::Vector2 offset = engine::Random::InsideUnitCircle() * Spread;
+            dead.push_back(PlacePerson("Target", 40 + offset.y, offset.x));
+        }
+        for (int i = 0; i < People; ++i) {
+            const KillType zone = Zones[(seed + i) % std::size(Zones)];
+            const engine::Vector3 point = dead[i]->BodyHitCollider()->GetBounds().center;
+            dead[i]->TakeDamages(1e6f, zone);
+            dead[i]->DoFeedBack(point, engine::Forward, nullptr, zone);
+            RunSeconds(0.4f);
+        }
+        ASSERT_TRUE(RunUntil([&] { return std::ranges::none_of(dead, &Person::Person::Dying); }, 10));
+        RunSeconds(1);
+        for (int i = 0; i < People; ++i)
+            for (int j = i + 1; j < People; ++j)
+                EXPECT_LE(drive::BoundsOf(*dead[i]).OverlapWith(drive::BoundsOf(*dead[j])), DeepestOverlap)
+                    << i << " and " << j;
     }
 }

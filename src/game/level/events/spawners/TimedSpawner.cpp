@@ -5,6 +5,7 @@
 #include "game/events/random/RandomLevelController.h"
 #include "game/hud/screens/HUD.h"
 #include "game/mission/LevelController.h"
+#include "game/people/Person.h"
 
 REGISTER_TYPE(TimedSpawner);
 REGISTER_TYPE(TimedSpawner500);
@@ -76,7 +77,23 @@ void TargetSpawner::Spawn() {
     const std::optional<int> area = ChooseArea(static_cast<int>(_targetGeneratorPaths.size()));
     if (!area || (_targetGeneratorPaths.empty() && !_spawnPositionOverride)) return;
     const Target original = _spawnList.at(Utils::RandomIndex(_spawnList.size()));
-    const Target target = engine::Instantiate(original, SpawnPoint(*area), Object().Rotation());
+    engine::Vector3 point = DrawPoint(*area);
+    const Target target = engine::Instantiate(original, OnGround(point), Object().Rotation());
+    // Nobody is made standing in a body that lies there, nor beside one dressed alike: once the new one's look is
+    // known, the point is drawn again, a few times at most, and the roomiest kept.
+    constexpr int MostDraws = 10;
+    constexpr float Room = 1.5f;
+    if (const auto person = target->GetComponent<Person::Person>(); person && !_spawnPositionOverride) {
+        float room = Person::Person::RoomAt(point, person->Look());
+        for (int draw = 1; draw < MostDraws && room < Room; ++draw) {
+            const engine::Vector3 other = DrawPoint(*area);
+            if (const float more = Person::Person::RoomAt(other, person->Look()); more > room) {
+                point = other;
+                room = more;
+            }
+        }
+        target->SetPosition(OnGround(point));
+    }
     target->SetName(original->Name() + std::to_string(_spawnedCount));
     ++_spawnedCount;
     --_spawnLeft;
@@ -89,10 +106,13 @@ void TargetSpawner::Spawn() {
     _onSpawnEnded.PerformAction(&Object());
 }
 
-engine::Vector3 TargetSpawner::SpawnPoint(int area) const {
+engine::Vector3 TargetSpawner::DrawPoint(int area) const {
+    return _spawnPositionOverride ? _spawnPositionOverride->Position()
+                                  : _targetGeneratorPaths.at(area)->RandomSpawnPoint();
+}
+
+engine::Vector3 TargetSpawner::OnGround(engine::Vector3 point) const {
     constexpr float LongestDrop = 500;
-    const engine::Vector3 point = _spawnPositionOverride ? _spawnPositionOverride->Position()
-                                                         : _targetGeneratorPaths.at(area)->RandomSpawnPoint();
     const auto ground = _spawnOnGround ? engine::Physics::Raycast({point, -engine::Up}, LongestDrop) : std::nullopt;
     return ground ? ground->point : point;
 }

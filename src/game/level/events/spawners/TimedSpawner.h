@@ -37,7 +37,9 @@ private:
     void Start();
     void StopCounting();
     void Spawn();
-    engine::Vector3 SpawnPoint(int area) const;
+    /// The override's position, or a point of the area.
+    engine::Vector3 DrawPoint(int area) const;
+    engine::Vector3 OnGround(engine::Vector3 point) const;
     void OnTargetEliminated(Target target, int left);
     void OnTargetRemoved(Target target, int left);
     void CountOff();
