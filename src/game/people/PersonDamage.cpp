@@ -28,6 +28,8 @@ constexpr int HeadDeaths = 3;
 constexpr float SideBySide = 1;
 /// Further apart than this, and two people cannot fall onto each other.
 constexpr float BeyondReach = 5;
+/// How far off those who still stand a body keeps, so that they have room to fall in turn.
+constexpr float RoomToFall = 0.15f;
 /// How far about the feet a falling body may turn to come to lie clear of others, least first, and how fast.
 constexpr float FallTurns[] = {0, 15, -15, 30, -30, 45, -45, 60, -60, 90, -90};
 constexpr float TurnSeconds = 0.4f;
@@ -142,10 +144,12 @@ int Person::ChooseDeath(KillType type) {
     // Those who still stand count as well: a body that fell across the feet of one would have him fall into it.
     for (const auto& other : PeopleNear(Object().Position(), BeyondReach, true)) {
         if (other == this) continue;
-        if (other->IsAlive())
-            neighbours.push_back(
-                {BodyRest::AsPosed(other->Model()->Object(), other->Object()).Placed(other->Object())});
-        else
+        if (other->IsAlive()) {
+            std::vector<BodyRest::Capsule> standing =
+                BodyRest::AsPosed(other->Model()->Object(), other->Object()).Placed(other->Object());
+            for (BodyRest::Capsule& capsule : standing) capsule.radius += RoomToFall;
+            neighbours.push_back({std::move(standing)});
+        } else
             neighbours.push_back({other->WhereItWillLie(), other->Look() == _look});
     }
     int chosen = authored;
