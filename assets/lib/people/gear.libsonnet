@@ -7,7 +7,8 @@ local worn(slot) = { slot: slot };
 // it lies on the ground neither sunk into it nor raised above it.
 local held(size, center, controller=null) =
   { slot: 'AttachToRightHand', size: size, center: center, [if controller != null then 'controller']: controller };
-// An open umbrella lands as the hull of its model: on the rim of its canopy and its handle, like one on the ground.
+// A round thing lands as the hull of its model: an open umbrella on the rim of its canopy and its handle, a cup on its
+// side or, rarely, on its narrow foot.
 local heldAsHull(controller) = { slot: 'AttachToRightHand', hull: true, controller: controller };
 local gun(muzzle, rate, burst) = { muzzle: muzzle, rate: rate, burst: burst };
 
@@ -33,7 +34,7 @@ local weapon(item) = s.c('Person.Weapon', {
     Duffel: held([0.219, 0.56, 0.316], [0, 0, 0.157], 'briefcase'),
     Umbrella: heldAsHull('umbrella'),
     Phone: held([0.011, 0.07, 0.145], [0, 0, 0.0325], 'caller'),
-    Cup: held([0.08, 0.132, 0.08], [0.015, 0.006, 0], 'umbrella'),
+    Cup: heldAsHull('umbrella'),
     Pistol: held([0.028, 0.138, 0.215], [0, 0.009, 0.0675]) + gun([0, 0.06, 0.175], 2.5, 2),
     Rifle: held([0.044, 0.26, 0.87], [0, -0.01, 0.165], 'rifleman') + gun([0, 0.07, 0.6], 8, 3),
     // The arena's rifle: fired by its rival, with a sound and a flash for each shot.
