@@ -47,9 +47,9 @@ local weapon(item) = s.c('Person.Weapon', {
   template(name)::
     local item = self.items[name];
     s.object(name, { layer: layers.sensors }, [
-      if 'size' in item then s.c('BoxCollider', { size: item.size, center: item.center, touches: layers.mask([layers.scenery]) }),
+      if 'size' in item then s.c('BoxCollider', { size: item.size, center: item.center, touches: layers.mask([layers.scenery, layers.limbs]) }),
       if 'hull' in item then
-        s.c('MeshCollider', { mesh: 'People/Belongings/%s#%s' % [name, name], touches: layers.mask([layers.scenery]) }),
+        s.c('MeshCollider', { mesh: 'People/Belongings/%s#%s' % [name, name], touches: layers.mask([layers.scenery, layers.limbs]) }),
       if 'arena' in item then [
         s.c('AudioSource', { clip: 'Audio/ShotEnemy', volume: 0.7, spatial: true, maxDistance: 200 }),
         s.c('PVPKillerWeapon', { mAudioSource: '.', mFireFx: './Muzzle' }),
