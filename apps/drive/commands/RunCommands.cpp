@@ -8,6 +8,7 @@
 #include "apps/play/Session.h"
 #include "engine/assets/Texture.h"
 #include "engine/core/Entity.h"
+#include "engine/core/Random.h"
 #include "engine/render/gl/GlObject.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/scene/World.h"
@@ -19,6 +20,11 @@ namespace {
 const Command WaitCommand("wait SECONDS", "Let the game run", [](Session& session, const Arguments& arguments) {
     session.RunSeconds(arguments.Number(0));
 });
+
+const Command SeedCommand("seed NUMBER", "Seed the random source anew, as --seed does at the start",
+                          [](Session&, const Arguments& arguments) {
+                              engine::Random::Seed(static_cast<std::uint32_t>(arguments.Number(0)));
+                          });
 
 const Command RestartCommand("restart [HOURS later]", "Quit, and go on in a new process",
                              [](Session& session, const Arguments& arguments) {
