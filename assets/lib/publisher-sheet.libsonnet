@@ -23,6 +23,17 @@ local sheet(name, title, subject, notice, buttons) = overlay(ui, name, 90, [
     ui.button('Done', 'PublisherDone', ui.call(name, 'Accept')).key('Escape'),
   ]),
 
+  // A page of the publisher's own words, its privacy policy or its terms: what it is about in the inset, the words
+  // below, and Done, which goes back to the game.
+  document(name, title, subject, words):: overlay(ui, name, 90, [
+    ui.veil(0.85),
+    ui.frame('Frame', title, [760, 560], [
+      ui.inset(subject.name, [100, 84], subject.children).wide().top(),
+      ui.label('Words', words).font(20).alignLeft().alignTop().fill(16, 104, 16, 84),
+      ui.buttonRow([ui.button('Done', 'PublisherDone', ui.call(name, 'Accept')).key('Escape')]),
+    ]).with(ui.popIn()),
+  ]).with(ui.c('platform.PublisherSheet', {})),
+
   // The payment sheet: what is being bought and its price.
   payment:: {
     call(method):: ui.call('PaymentSheet', method),
@@ -46,7 +57,7 @@ local sheet(name, title, subject, notice, buttons) = overlay(ui, name, 90, [
         ui.icon('Icon', 'IconGift', 48, ui.color.accent).left(24),
         ui.label('Code', '', 'heading').alignLeft().fill(92, 8, 24, 8),
       ],
-      labels: { _subject: 'Code' },
+      labels: { _subject: 'Code', _detail: 'Notice/Text' },
     }, notice, buttons),
   },
 }

@@ -21,17 +21,17 @@ const Command WaitCommand("wait SECONDS", "Let the game run", [](Session& sessio
     session.RunSeconds(arguments.Number(0));
 });
 
-const Command SeedCommand("seed NUMBER", "Seed the random source anew, as --seed does at the start",
-                          [](Session&, const Arguments& arguments) {
-                              engine::Random::Seed(static_cast<std::uint32_t>(arguments.Number(0)));
-                          });
-
 const Command RestartCommand("restart [HOURS later]", "Quit, and go on in a new process",
                              [](Session& session, const Arguments& arguments) {
                                  const float hours = arguments.Has(0) ? arguments.Number(0) : 0;
                                  session.Restart();
                                  session.Clock().Advance(engine::TimeSpan::FromHours(hours));
                              });
+
+const Command SeedCommand("seed NUMBER", "Seed the random source again, as --seed does at the start",
+                          [](Session&, const Arguments& arguments) {
+                              engine::Random::Seed(static_cast<uint32_t>(arguments.Number(0)));
+                          });
 
 /// What the program holds from the allocator, as against what the allocator holds from the system.
 double AllocatedMiB() {

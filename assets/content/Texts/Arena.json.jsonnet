@@ -80,6 +80,8 @@ local countries = {
   PVPSettleHead: text('Head hits', '爆头'),
   PVPSettleHeart: text('Heart hits', '击中心脏'),
   PVPSettleTotal: text('Total', '合计'),
+  // Shown to every player: the total takes it for members only.
+  PVPSettleVipBonus: text('VIP bonus (members only)', 'VIP加成（仅限会员）'),
   PVPSettleRank: text('Place', '名次'),
   PVPSettleQuit: text('Back to the arena', '返回竞技场'),
   PVPNetworkingHeading: text('No connection', '网络异常'),

@@ -27,6 +27,10 @@ local text(english, chinese) = { English: english, Chinese: chinese };
   TimeLimitedEventMoreInfo: text('Details', '详情'),
   TimeLimitedEventStages: text("Win each week's missions before it ends", '在每周结束前赢下当周任务'),
   '4thOfJulyAvailability': text('Until {0}', '截止 {0}'),
+  // The screen's clock and a stage's countdown.
+  TimeLimitedEventExpired: text('This event is expired', '本活动已结束'),
+  TimeLimitedEventCellStartsIn: text('STARTS IN: {0}', '距开始：{0}'),
+  TimeLimitedEventCellTimeLeft: text('TIME LEFT: {0}', '剩余时间：{0}'),
 
   // The tournament.
   TournamentWillStartTimeKey: text('Starts in {0}', '{0} 后开始'),

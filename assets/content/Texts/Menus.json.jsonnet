@@ -60,7 +60,8 @@ local text(english, chinese) = { English: english, Chinese: chinese };
   MapMissionNumber: text('Mission {0} of {1}', '第 {0} / {1} 关'),
   MapRepetitionNumber: text('{0} · round {1}', '{0} · 第 {1} 轮'),
   MapWins: text('Won {0} times', '已胜利 {0} 次'),
-  MapCoins: text('{0}', '{0}'),
+  // Grouped as the win screen and the top bar write coins.
+  MapCoins: text('{0:N0}', '{0:N0}'),
   MapXP: text('{0} XP', '{0} 经验'),
   MapCompleted: text('Done', '已完成'),
   MapNoMission: text('Pick a mission on the map', '请在地图上选择任务'),

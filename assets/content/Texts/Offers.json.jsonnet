@@ -15,7 +15,8 @@ local text(english, chinese) = { English: english, Chinese: chinese };
 
   VideoWeaponTitle: text('Earn a weapon', '免费赢取武器'),
   VideoWeaponProgress: text('{0} more videos and it is yours.', '再看 {0} 段视频即可获得。'),
-  VideoWeaponExtra: text('Every video also pays diamonds ×{0}.', '每段视频另赠钻石 ×{0}。'),
+  // The count comes with two digits at least, as a tally reads.
+  VideoWeaponExtra: text('Diamonds with every video: {0}', '每段视频附赠钻石：{0}'),
 
   VideoOfferTitle: text('Double up?', '奖励翻倍？'),
   VideoOfferNote: text('Watch a video to add this to your reward.', '观看视频，将这笔奖励加入你的收获。'),

@@ -32,6 +32,10 @@ local text(english, chinese) = { English: english, Chinese: chinese };
     '该兑换码无效或已被使用。\n请核对后重试。'
   ),
   PublisherGiftCodeNone: text('No code was entered', '未输入兑换码'),
+  PublisherGiftCodeEmpty: text(
+    'Nothing was typed in the box, so there was no code to check. Type your code and try again.',
+    '输入框中没有内容，无法核对兑换码。\n请输入兑换码后重试。'
+  ),
   PublisherBuy: text('Buy', '购买'),
   PublisherBack: text('Back', '返回'),
   PublisherStorePageTitle: text("The game's store page", '游戏的商店页面'),
@@ -44,6 +48,36 @@ local text(english, chinese) = { English: english, Chinese: chinese };
   PublisherFeedbackNote: text(
     "On a phone the publisher's feedback form opens here, where you can send a suggestion or report a problem.",
     '在手机上，这里会打开发行商的意见反馈表，\n你可以提交建议或报告问题。'
+  ),
+  PublisherPrivacySubject: text('What the game keeps, and where', '游戏保存哪些信息，保存在哪里'),
+  PublisherPrivacyWords: text(
+    std.join('\n\n', [
+      'Kelvora keeps your progress, settings and purchases on this computer, in your own user folder. It sends nothing about you anywhere by itself.',
+      'Payments and videos are simulated: no money moves, and no account, card or address is asked for.',
+      'Only servers named in your settings are asked: a rank server gets your nickname and arena score, a content server only requests for content.',
+      'Delete your user folder to remove everything the game has kept.',
+    ]),
+    std.join('\n\n', [
+      'Kelvora 把你的进度、设置和购买记录保存在本机你自己的用户文件夹中，不会主动向任何地方发送你的信息。',
+      '支付和视频均为模拟：不会产生任何费用，也不需要账户、银行卡或地址。',
+      '只有在设置中指定的服务器才会被访问：排行服务器会收到你的昵称和竞技场积分，内容服务器只会收到内容请求。',
+      '删除你的用户文件夹，即可清除游戏保存的全部信息。',
+    ])
+  ),
+  PublisherTermsSubject: text('Playing Kelvora', '关于游玩 Kelvora'),
+  PublisherTermsWords: text(
+    std.join('\n\n', [
+      'Kelvora is yours to play on this computer. Diamonds, coins, energy and what they buy belong to the game and are worth nothing outside it.',
+      'Purchases here are simulated, so nothing is charged and there is nothing to refund. Each gift code pays once.',
+      'Choose a nickname that offends no one: the account service refuses some words.',
+      'The game comes as it is; a new version may change its missions, rewards and prices.',
+    ]),
+    std.join('\n\n', [
+      'Kelvora 供你在本机游玩。钻石、金币、能量及其购得的一切都属于游戏本身，在游戏之外没有任何价值。',
+      '这里的购买均为模拟，不会产生任何费用，也就无需退款。每个兑换码只能使用一次。',
+      '请选择不冒犯他人的昵称：账户服务会拒绝部分词语。',
+      '游戏按现状提供；新版本可能会调整任务、奖励和价格。',
+    ])
   ),
   PublisherDone: text('Done', '完成'),
   PublisherSkip: text('Skip', '跳过'),

@@ -41,6 +41,11 @@ local same(both) = text(both, both);
   StoreRunning: text('Active', '生效中'),
   StoreCollected: text('Collected today', '今日已领取'),
   StoreRestore: text('Restore purchases', '恢复购买'),
+  // The outcome of a restore, shown in capitals.
+  RestoreFailed: text('Restore failed', '恢复失败'),
+  RestoreNothing: text('Nothing to restore', '没有可恢复的购买'),
+  RestoreOne: text('1 Product Restored', '已恢复 1 件商品'),
+  RestoreMany: text('{0} Products Restored', '已恢复 {0} 件商品'),
   StoreWatch: text('Watch', '观看'),
   StoreWatchVideo: text('Watch a video', '观看视频'),
   StoreFreeVideo: text('Free video', '免费视频'),
@@ -87,19 +92,23 @@ local same(both) = text(both, both);
   EnergyVideoNote: text('Watch a short video to recharge.', '观看一段短视频即可补充能量。'),
   EnergyFullPushContext: text('Your energy is full. Contracts are waiting.', '能量已满，合约正等着你。'),
   OfflineNoEnergy: text('Go online to recharge', '联网后才能恢复能量'),
+  // Shown the first time the energy popup opens, whether the player ran short or tapped the top bar's "+".
   DialogFirstOutOfEnergy: text(
-    'Out of energy|Every mission takes energy, and it comes back with time. While you are learning the trade, refills are free.',
-    '能量不足|每个任务都会消耗能量，能量会随时间恢复。新手期间可以免费补满。'
+    'About energy|Every mission takes energy, and it comes back with time. While you are learning the trade, refills are free.',
+    '关于能量|每个任务都会消耗能量，能量会随时间恢复。新手期间可以免费补满。'
   ),
   DialogFirstOutOfEnergyPaid: text(
-    'Out of energy|Every mission takes energy, and it comes back with time. Diamonds refill it at once.',
-    '能量不足|每个任务都会消耗能量，能量会随时间恢复。也可以用钻石立即补满。'
+    'About energy|Every mission takes energy, and it comes back with time. Diamonds refill it at once.',
+    '关于能量|每个任务都会消耗能量，能量会随时间恢复。也可以用钻石立即补满。'
   ),
 
   GiftCodeHint: text('Have a gift code? Enter it here.', '有礼包码吗？请在此输入。'),
   GiftCodePlaceholder: text('Gift code', '礼包码'),
   GiftCodeRedeem: text('Redeem', '兑换'),
   RewardGet: text('Received', '获得'),
+  GiftCodeOffline: text('Stay connected to the network', '保持网络连接'),
+  GiftCodeAllCities: text('Every city unlocked', '解锁全关卡'),
+  GiftCodeCitiesTo: text('Cities unlocked up to {0}', '解锁到第{0}关'),
   Bonus: text('Bonus', '额外奖励'),
   BannerFailed: text('The offer could not be claimed. Try again.', '领取失败，请重试。'),
 
@@ -111,6 +120,8 @@ local same(both) = text(both, both);
   PowerupAboutSlowMo: text('It slows the world while you aim.', '瞄准时让时间变慢。'),
   OfferWeaponTitle: text('Special offer', '特别优惠'),
   OfferMoreInfo: text('Details', '详情'),
+  // The offered weapon's line: its tier, its title and its kind.
+  OfferWeaponContent: text('TIER {0} {1} {2}', '{0}阶 {1}{2}'),
   // Takes the discount as a fraction.
   DiscountPercentFormat: same('-{0:0%}'),
 }

@@ -7,6 +7,7 @@ local text(english, chinese) = { English: english, Chinese: chinese };
   WantedPrizeCaption: text('Bring in the boss to win', '拿下头目即可获得'),
   WantedPrizeHint: text('Pick a face to read what is known, and investigate to learn more. Wanted people turn up in the city missions; the more you know, the likelier they are to show.', '点选一张照片查看已知情报，展开调查获取更多线索。通缉对象会在城市任务中现身，情报越多，现身的机会越大。'),
   WantedInvestigate: text('Investigate', '展开调查'),
+  WantedInvestigating: text('INVESTIGATING {0}', '正在调查：{0}'),
   WantedNextStep: text('Next step takes', '下一步调查需时'),
   WantedBoss: text('Boss', '头目'),
   WantedEliminated: text('Eliminated', '已清除'),

@@ -25,7 +25,7 @@ local bySize(stem, make) = { [stem + number]: make(number, sizes[number - 1]) fo
 
 bySize('Coins', function(n, size) pack(100 + n, size.english + ' of Coins', size.chinese + '金币', 'Coins' + n, [coins(size.coins)]))
 + bySize('Diamonds', function(n, size) pack(120 + n, size.english + ' of Diamonds', size.chinese + '钻石', 'Diamonds' + n, [diamonds(size.diamonds)]))
-+ bySize('DoubleDiamonds', function(n, size) pack(126 + n, 'Double ' + size.english, '双倍' + size.chinese + '钻石', 'Diamonds' + n, [diamonds(2 * size.diamonds)], once))
++ bySize('DoubleDiamonds', function(n, size) pack(126 + n, 'Double ' + size.english + ' of Diamonds', '双倍' + size.chinese + '钻石', 'Diamonds' + n, [diamonds(2 * size.diamonds)], once))
 + {
   // The second size as other price groups see it.
   CoinsSix: pack(107, 'Purse of Coins', '一包金币', 'Coins2', [coins(8000)]),

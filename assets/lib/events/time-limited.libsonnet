@@ -16,7 +16,8 @@ local cell(k) = ui.card('Stage%d' % (k + 1), CellSize, [
   ]).left(14),
   ui.label('Name', '', 'heading', [340, 36]).font(24).alignLeft().set({ maxLines: 1 }).topLeft(200, 12),
   ui.label('Date', '', 'small', [340, 26]).alignLeft().tint(ui.color.soft).topLeft(200, 50),
-  ui.label('TimeLeft', '', 'strong', [250, 30]).alignLeft().tint(ui.color.accent).bottomLeft(200, 14),
+  // It ends short of the button, so that a longer countdown shrinks rather than runs under it.
+  ui.label('TimeLeft', '', 'strong', [210, 30]).alignLeft().tint(ui.color.accent).bottomLeft(200, 14),
   ui.tag('Won', 'TimeLimitedEventWon', ui.color.good, [150, 30]).bottomLeft(200, 14).hidden(),
   ui.tag('Missed', 'TimeLimitedEventMissed', ui.color.bad, [130, 30]).bottomLeft(200, 14).hidden(),
   ui.button('Details', 'TimeLimitedEventMoreInfo', ui.call('..', 'OnPressedMoreInfo'), 'secondary', [130, 46]).bottomRight(14, 12),

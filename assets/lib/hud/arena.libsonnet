@@ -126,7 +126,7 @@ local settle = ui.box('PVPSettle').fill().hidden().with([ui.c('GameScreen.Screen
   ]).at(-310, 0),
   ui.panel('Plate', [600, 470], [
     ui.box('Rewards', [560, 204], [
-      ui.label('VipHeading', 'RewardVipBonus', 'caption', [220, 22]).tint(ui.color.accent).alignRight().topRight(VipColumnRight, 0),
+      ui.label('VipHeading', 'PVPSettleVipBonus', 'caption', [220, 22]).tint(ui.color.accent).alignRight().topRight(VipColumnRight, 0),
       rewardLine('Mission', 'PVPSettleMission', 'IconSwords', 24),
       rewardLine('Head', 'PVPSettleHead', 'IconHeadshot', 68),
       rewardLine('Heart', 'PVPSettleHeart', 'IconHeart', 112),

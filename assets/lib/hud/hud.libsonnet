@@ -3,13 +3,11 @@ local arena = import 'arena.libsonnet';
 local messages = import 'messages.libsonnet';
 local ui = import 'ui.libsonnet';
 
-// `count` is the icon that the HUD shows in place of `icon` beside a count rather than a time.
-local infoBox(name, icon, count=null) = ui.glass(name, [250, 44], [
+local infoBox(name, icon) = ui.glass(name, [250, 44], [
   ui.icon('Icon', icon, 24, ui.color.accent).left(12),
-  if count != null then ui.icon('Count', count, 24, ui.color.accent).left(12).hidden(),
   ui.label('Caption', '', 'caption').tint(ui.color.soft).alignLeft().fill(44, 2, 88, 2),
   ui.label('Value', '', 'number', [78, 36]).alignRight().right(12),
-]).topLeft(96, 88).hidden();
+]).topLeft(0, 68).hidden();
 local photoFrame(name, key, color) = ui.sprite(name, 'Outline', [150, 150], color).add(
   ui.rect('Band', color, [150, 26]).at(0, -87).add(ui.label('Label', key, 'caption').tint(ui.color.white).fill(4, 0))
 );
@@ -58,12 +56,15 @@ function(twin)
     ui.rect('Fade', ui.color.black).fill().hidden(),
     arena.hud,
 
-    ui.glass('ObjectivePlate', [350, 60]).topLeft(96, 20),
+    // The information boxes lie on the objective's plate, and go with it when the kill camera comes.
+    ui.glass('ObjectivePlate', [350, 60]).topLeft(96, 20).add([
+      ui.box('InfoLine', [324, 56], ui.label('Label', '', 'number').alignLeft().fill()).topLeft(14, 2).hidden(),
+      // The mission's goal, which counts or times as its events choose: a flag suits both.
+      infoBox('Info1', 'IconFlag'),
+      infoBox('Info2', 'IconClock'),
+      infoBox('Info2Alone', 'IconClock'),
+    ]),
     ui.box('Objective', [324, 56], twin.label('Label', '', 'strong').font(20).alignLeft().fill()).topLeft(110, 22),
-    ui.box('InfoLine', [324, 56], ui.label('Label', '', 'number').alignLeft().fill()).topLeft(110, 22).hidden(),
-    infoBox('Info1', 'IconTimer', 'IconCrosshair'),
-    infoBox('Info2', 'IconClock'),
-    infoBox('Info2Alone', 'IconClock'),
     clip,
     killBar,
     ui.box('Photo', [150, 150], [
@@ -98,16 +99,16 @@ function(twin)
       _fade: './Fade',
       _bloodyScreen: './Blood',
       _warnings: './Warnings',
-      _screenInfo1Caption: './Info1/Caption',
-      _screenInfo1Label: './Info1/Value',
-      _screenInfo1Group: './Info1',
-      _screenInfo1Label_M: './InfoLine/Label',
-      _screenInfo1Group_M: './InfoLine',
-      _screenInfo2Caption: './Info2/Caption',
-      _screenInfo2Group: './Info2',
-      _screenInfo2Caption_M: './Info2Alone/Caption',
-      _screenInfo2Label_M: './Info2Alone/Value',
-      _screenInfo2Group_M: './Info2Alone',
+      _screenInfo1Caption: './ObjectivePlate/Info1/Caption',
+      _screenInfo1Label: './ObjectivePlate/Info1/Value',
+      _screenInfo1Group: './ObjectivePlate/Info1',
+      _screenInfo1Label_M: './ObjectivePlate/InfoLine/Label',
+      _screenInfo1Group_M: './ObjectivePlate/InfoLine',
+      _screenInfo2Caption: './ObjectivePlate/Info2/Caption',
+      _screenInfo2Group: './ObjectivePlate/Info2',
+      _screenInfo2Caption_M: './ObjectivePlate/Info2Alone/Caption',
+      _screenInfo2Label_M: './ObjectivePlate/Info2Alone/Value',
+      _screenInfo2Group_M: './ObjectivePlate/Info2Alone',
       _zoomLabels: ['ZoomLevel'],
       [pick('_photo', '_photoImage')]: './Photo/Picture',
       _photoGroup: './Photo',

@@ -28,7 +28,8 @@ local flight = {
 local death = {
   _hitViewPullback: 0.05,
   _hitableExtraPullback: 220,
-  _deathTimeScaleCurve: [[0, 0.04], [0.5, 0.1], [1, 0.45]],
+  // From where the flight's curve ends, so that the hit is no jolt.
+  _deathTimeScaleCurve: [[0, 0.012], [0.1, 0.04], [0.5, 0.1], [1, 0.45]],
   _deathTimeScaleDuration: 1.3,
   _timeScaleRecoverSpeed: 3,
   _deathFOVCurve: [[0, 38, 0, 0], [0.06, 34, 0, 0], [1, 48, 0, 0]],
@@ -64,28 +65,47 @@ local sniper(name, fields={}) = rig(name, {
   ]),
 ]);
 
-local sniperRigs = {
-  Chase: sniper('Chase'),
-  Underside: sniper('Underside', { _camSideAmplitude: [-0.16, -0.08], _camSideFriction: 0.7, _camRoll: 1.4 }),
-  Spiral: sniper('Spiral', { _camSideAmplitude: [-0.22, 0.1], _camSideSpeed: 0.3, _camSideFriction: 4, _deathCamRotate: 2.8 }),
+local sniperStyles = {
+  Chase: {},
+  Underside: { _camSideAmplitude: [-0.16, -0.08], _camSideFriction: 0.7, _camRoll: 1.4 },
+  Spiral: { _camSideAmplitude: [-0.22, 0.1], _camSideSpeed: 0.3, _camSideFriction: 4, _deathCamRotate: 2.8 },
+};
+local sniperRigs = { [name]: sniper(name, sniperStyles[name]) for name in std.objectFields(sniperStyles) };
+
+// For every other weapon: shorter, and from further off.
+local plain(name, fields={}) = rig(name, {
+  _timeScaleCurve: [[0, 0.014], [0.02, 0.04], [0.15, 0.4], [0.75, 0.5], [0.94, 0.12], [1, 0.04]],
+  _stopCamDistance: 2.6,
+  _childCamRotProcess: 0.8,
+  _deathTimeScaleCurve: [[0, 0.04], [0.2, 0.12], [1, 0.6]],
+  _deathTimeScaleDuration: 0.9,
+} + fields, [s.object('View', components=[lens(3, 'Sky', layers.world + layers.mask([layers.weapon]))])]);
+
+// For a victim inside a carriage: after the hit the camera backs away along the bullet's way in, through the window
+// it came by, and does not swing aside behind the pillars and the roof.
+local aboard = { _deathCamRotate: 0 };
+local aboardRigs = {
+  ['Aboard' + name]: sniper('Aboard' + name, sniperStyles[name] + aboard)
+  for name in std.objectFields(sniperStyles)
 };
 
 {
-  rigs: sniperRigs {
-    // For every other weapon: shorter, and from further off.
-    Plain: rig('Plain', {
-      _timeScaleCurve: [[0, 0.014], [0.02, 0.04], [0.15, 0.4], [0.75, 0.5], [0.94, 0.12], [1, 0.04]],
-      _stopCamDistance: 2.6,
-      _childCamRotProcess: 0.8,
-      _deathTimeScaleCurve: [[0, 0.12], [1, 0.6]],
-      _deathTimeScaleDuration: 0.9,
-    }, [s.object('View', components=[lens(3, 'Sky', layers.world + layers.mask([layers.weapon]))])]),
+  rigs: sniperRigs + aboardRigs + {
+    Plain: plain('Plain'),
+    AboardPlain: plain('AboardPlain', aboard),
+  },
+
+  // For a mission whose victim rides a carriage: the rigs for a sniper rifle, and the one for every other weapon.
+  aboard: {
+    rifle: ['@KillCams/Aboard' + name for name in std.objectFields(sniperStyles)],
+    other: '@KillCams/AboardPlain',
   },
 
   // For the application object.
   list: s.c('KillCamList', {
     camList: ['@KillCams/' + name for name in std.objectFields(sniperRigs)],
-    normalTime: 0.45,
-    normalCurve: [[0, 0.3], [0.5, 0.4], [1, 1]],
+    // A kill outside the kill camera slows the game for a moment, easing into it and out again.
+    normalTime: 0.6,
+    normalCurve: [[0, 1], [0.2, 0.3], [0.55, 0.4], [1, 1]],
   }),
 }

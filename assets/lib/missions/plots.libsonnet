@@ -4,6 +4,7 @@ local gazetteer = import 'cities/gazetteer.libsonnet';
 local range = import 'cities/range.libsonnet';
 local scenery = import 'cities/scenery.libsonnet';
 local mission = import 'mission.libsonnet';
+local killCams = import 'mission/kill-cams.libsonnet';
 local people = import 'people.libsonnet';
 local models = import 'people/models.libsonnet';
 local s = import 'scene.libsonnet';
@@ -216,7 +217,7 @@ function(city) {
         ['Coach2/Seat%d' % seat]: people.person('Passenger', 'OldLady').seated().protected(),
         'Coach2/Seat9': people.person('Commuter', 'BlueShirt').seated().protected(),
       }),
-    ], { closed: ['railway'] }),
+    ], { closed: ['railway'], controller: { _killCam: killCams.aboard.other }, info: { randomKillCam: false, killCam: killCams.aboard.rifle } }),
 
   // It flies in, hovers for a while over `hover`, and leaves.
   helicopter(code, vantage, look, hover, arriving, seconds=25)::

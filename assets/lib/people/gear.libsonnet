@@ -8,8 +8,8 @@ local worn(slot) = { slot: slot };
 local held(size, center, controller=null) =
   { slot: 'AttachToRightHand', size: size, center: center, [if controller != null then 'controller']: controller };
 // A round thing lands as the hull of its model: an open umbrella on the rim of its canopy and its handle, a cup on its
-// side or, rarely, on its narrow foot.
-local heldAsHull(controller) = { slot: 'AttachToRightHand', hull: true, controller: controller };
+// side or, rarely, on its narrow foot. `bounds` are those of the model, for its shadow.
+local heldAsHull(bounds, controller) = { slot: 'AttachToRightHand', hull: true, bounds: bounds, controller: controller };
 local gun(muzzle, rate, burst) = { muzzle: muzzle, rate: rate, burst: burst };
 
 local weapon(item) = s.c('Person.Weapon', {
@@ -32,9 +32,9 @@ local weapon(item) = s.c('Person.Weapon', {
     Briefcase: held([0.095, 0.44, 0.362], [0, 0, 0.179], 'briefcase'),
     Handbag: held([0.1, 0.3, 0.311], [0, 0, 0.154], 'briefcase'),
     Duffel: held([0.219, 0.56, 0.316], [0, 0, 0.157], 'briefcase'),
-    Umbrella: heldAsHull('umbrella'),
+    Umbrella: heldAsHull([1.06, 1.076, 1.06], 'umbrella'),
     Phone: held([0.011, 0.07, 0.145], [0, 0, 0.0325], 'caller'),
-    Cup: heldAsHull('umbrella'),
+    Cup: heldAsHull([0.08, 0.132, 0.08], 'umbrella'),
     Pistol: held([0.028, 0.138, 0.215], [0, 0.009, 0.0675]) + gun([0, 0.06, 0.175], 2.5, 2),
     Rifle: held([0.044, 0.26, 0.87], [0, -0.01, 0.165], 'rifleman') + gun([0, 0.07, 0.6], 8, 3),
     // The arena's rifle: fired by its rival, with a sound and a flash for each shot.
@@ -61,5 +61,13 @@ local weapon(item) = s.c('Person.Weapon', {
       }),
       if 'muzzle' in item then
         s.object('Muzzle', { position: item.muzzle, active: false, layer: layers.people }, children=[s.instance('Effect/MuzzleFlashSmall')]),
+      // A soft shadow on the ground under it, held or dropped, a little wider than what it lands as.
+      if 'size' in item || 'bounds' in item then
+        local sides = std.sort(std.get(item, 'size', std.get(item, 'bounds')));
+        s.instance('Effect/BlobShadow', {
+          name: 'Shadow',
+          layer: layers.people,
+          overrides: { '.': { Decal: { size: (sides[1] + sides[2]) / 2 * 1.4 } } },
+        }, [s.c('BlobShadow', { _maxDistance: 2, _layerMask: layers.mask([layers.scenery]) })]),
     ]),
 }

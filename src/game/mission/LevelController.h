@@ -280,7 +280,7 @@ private:
     bool beTutorialDistance = false;
     bool beTutorialWind = false;
     bool isShowKillModelChange = false;
-    /// The override weapon, if it was lent fully upgraded.
+    /// The override weapon that was lent fully upgraded, if one was: the first, whatever the mission names later.
     engine::Ref<WeaponData> _upgraded;
 
     engine::Ref<Player::CharacterFocus> _focus;

@@ -38,7 +38,11 @@ engine::Ref<WeaponData> LevelController::PlayerWeapon() {
         const engine::Ref<WeaponData> selected = App::User()->SelectedWeapon();
         return selected ? selected : lent;
     }
-    if (_overrideIsUpgraded && !lent->Owned() && !std::exchange(_upgraded, lent)) lent->MaximizeUpgrades();
+    // The first one only, and that is the one to reset: by then the mission may name another.
+    if (_overrideIsUpgraded && !lent->Owned() && !_upgraded) {
+        _upgraded = lent;
+        lent->MaximizeUpgrades();
+    }
     return lent;
 }
 

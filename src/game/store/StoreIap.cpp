@@ -1,6 +1,7 @@
 // Store: paying with real money, and restoring earlier purchases.
 
 #include "engine/core/Log.h"
+#include "engine/widgets/text/Localization.h"
 #include "game/app/App.h"
 #include "game/app/TestController.h"
 #include "game/offers/UserAppraiseScoreManager.h"
@@ -16,10 +17,12 @@ void ShowPayWait(bool shown) {
     if (App::PayWait()) App::PayWait()->SetActive(shown);
 }
 
+/// The words come from the text table, so that the player reads them in the game's language.
 std::string RestoreMessage(bool succeeded, int restored) {
-    if (!succeeded) return "Restore failed";
-    if (restored == 0) return "Nothing to restore";
-    return restored == 1 ? "1 Product Restored" : fmt::format("{} Products Restored", restored);
+    if (!succeeded) return engine::Localization::Get("RestoreFailed");
+    if (restored == 0) return engine::Localization::Get("RestoreNothing");
+    return restored == 1 ? engine::Localization::Get("RestoreOne")
+                         : engine::Localization::Format("RestoreMany", restored);
 }
 
 }  // namespace

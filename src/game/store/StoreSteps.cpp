@@ -22,8 +22,9 @@ namespace Menu {
 
 namespace {
 
-const engine::Setting<std::string> kPrivacyPolicyUrl("store.privacyPolicyUrl", "https://kelvora.example/privacy");
-const engine::Setting<std::string> kTermsOfServiceUrl("store.termsOfServiceUrl", "https://kelvora.example/terms");
+// By default the pages of the offline publisher, which it shows inside the game.
+const engine::Setting<std::string> kPrivacyPolicyUrl("store.privacyPolicyUrl", "inproc://publisher/privacy");
+const engine::Setting<std::string> kTermsOfServiceUrl("store.termsOfServiceUrl", "inproc://publisher/terms");
 
 std::size_t ExtraSizesForPayerGrade() {
     switch (UserAppraiseScoreManager::Instance()->GetUserScoreGrade()) {

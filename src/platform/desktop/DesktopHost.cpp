@@ -32,6 +32,7 @@
 #include "platform/publisher/LocalSocialPlatform.h"
 #include "platform/publisher/OfflinePublisher.h"
 #include "platform/publisher/RankServerStandIn.h"
+#include "platform/publisher/StandInBrowser.h"
 
 namespace platform {
 namespace {
@@ -185,7 +186,7 @@ void DesktopHost::ClaimUserFolders(const LaunchOptions& options) {
 void DesktopHost::InstallServices(const LaunchOptions& options) {
     engine::Preferences::Install<FilePreferences>(_folders.PreferencesFile());
     engine::Web::Install<StandInWeb>(std::make_unique<CurlWeb>());
-    engine::Browser::Install<SystemBrowser>(!options.offscreen);
+    engine::Browser::Install<StandInBrowser>(std::make_unique<SystemBrowser>(!options.offscreen));
     engine::SocialPlatform::Install<LocalSocialPlatform>();
     engine::InputDevice::Current().SetDebugKeys(options.debugKeys);
     engine::SystemOf<engine::ServicePump>();

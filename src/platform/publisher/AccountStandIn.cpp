@@ -159,7 +159,11 @@ void AccountStandIn::RedeemForCaller(const std::string& typed, const std::string
     _refusedCode = PublisherSheet::Open("SDK/GiftCodeRefused", refuse);
     if (!_refusedCode) return refuse(false);
     const std::string code = CodeOf(typed);
-    _refusedCode->SetTexts(code.empty() ? engine::Localization::Get("PublisherGiftCodeNone") : code);
+    if (code.empty()) {
+        return _refusedCode->SetTexts(engine::Localization::Get("PublisherGiftCodeNone"),
+                                      engine::Localization::Get("PublisherGiftCodeEmpty"));
+    }
+    _refusedCode->SetTexts(code, engine::Localization::Get("PublisherGiftCodeRefused"));
 }
 
 void AccountStandIn::Work() {

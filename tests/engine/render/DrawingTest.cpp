@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screen.h"
+#include "engine/render/effects/ImageEffect.h"
 #include "engine/render/effects/RadialBlurEffect.h"
 #include "engine/render/gl/GlGeometry.h"
 #include "engine/render/gl/GlObject.h"
@@ -28,6 +29,17 @@ MATCHER_P(Shows, color, "") {
 constexpr Color Magenta{1, 0, 1};
 /// A quad's layout on the device, and the buffers of its indices and of its three attributes.
 constexpr int QuadObjects = 5;
+
+/// Counts its runs; it says whether it would change the picture as it is told to.
+struct CountingEffect : ImageEffect {
+    static void Reflect(Type<CountingEffect>& type) { type.Base<ImageEffect>(); }
+    void Apply(EffectCanvas&) override { ++runs; }
+    bool ChangesPicture() const override { return changes; }
+
+    int runs = 0;
+    bool changes = false;
+};
+REGISTER_TYPE(CountingEffect);
 
 class DrawingTest : public EngineTest {
 protected:
@@ -887,6 +899,23 @@ TEST_F(DrawingTest, AnOverlayThatClearsDepthHidesTheWorldWhateverLiesNearerAndLe
     const Image first = picture;
     Draw();
     EXPECT_EQ(picture.pixels, first.pixels);
+}
+
+TEST_F(DrawingTest, AnEffectThatWouldLeaveThePictureAsItIsIsNotRun) {
+    const Ref<Camera> camera = AddCamera(R"(}, {"$type": "CountingEffect")");
+    AddShape("Cube", {0, 2, 0}, Vector3(3), "Shaders/Unlit", Color::Green());
+    const Ref<CountingEffect> effect = camera->Object().GetComponent<CountingEffect>();
+    effect->SetEnabled(false);
+    Draw();
+    const Image plain = picture;
+
+    effect->SetEnabled(true);
+    Draw();
+    EXPECT_EQ(effect->runs, 0);
+    EXPECT_TRUE(picture.pixels == plain.pixels);
+    effect->changes = true;
+    Draw();
+    EXPECT_EQ(effect->runs, 1);
 }
 
 TEST_F(DrawingTest, EffectsAndViewportsSurviveMultisamplingAndResizing) {

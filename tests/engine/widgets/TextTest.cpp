@@ -1,3 +1,6 @@
+#include <numeric>
+#include <random>
+
 #include "engine/assets/Texture.h"
 #include "engine/core/Text.h"
 #include "engine/render/Camera.h"
@@ -41,8 +44,55 @@ TEST_F(Texts, MarkupNestsAndLeavesOtherBracketsAlone) {
 TEST_F(Texts, LinesBreakAtBlanksAndBetweenIdeographsButNotBeforePunctuation) {
     EXPECT_THAT(LinesOf(LayOut("one two three\nx", TextOverflow::Spill, {80, 10})),
                 ElementsAre("one two ", "three\n", "x"));
-    EXPECT_THAT(LinesOf(LayOut("一二三，四五", TextOverflow::Spill, {62, 10})), ElementsAre("一二", "三，四", "五"));
+    EXPECT_THAT(LinesOf(LayOut("一二三，四五六", TextOverflow::Spill, {62, 10})),
+                ElementsAre("一二", "三，四", "五六"));
     EXPECT_THAT(LinesOf(LayOut("一二三四五六七", TextOverflow::Clamp, {62, 50})), ElementsAre("一二三", "四五六"));
+}
+
+TEST_F(Texts, AParagraphOfIdeographsDoesNotEndOnALineOfOne) {
+    // Three ideographs to a line.
+    const std::pair<std::string_view, std::vector<std::string>> cases[]{
+        {"一二三四五六七", {"一二三", "四五", "六七"}},
+        {"一二三四。", {"一二", "三四。"}},
+        {"一二三，四", {"一二", "三，四"}},
+        {"一二三四\n五六", {"一二", "三四\n", "五六"}},
+        {"一二三\n四", {"一二三\n", "四"}},
+        {"one two 一", {"one ", "two 一"}},
+        {"ab three 一", {"ab ", "three ", "一"}},
+    };
+    for (const auto& [source, lines] : cases) {
+        EXPECT_THAT(LinesOf(LayOut(source, TextOverflow::Spill, {62, 10})), testing::ElementsAreArray(lines)) << source;
+    }
+    EXPECT_THAT(LinesOf(LayOut("一二", TextOverflow::Spill, {25, 10})), ElementsAre("一", "二"));
+
+    // Seeded texts of ideographs and single stops, in boxes of four ideographs and more: every letter stays, in its
+    // order, no line is too wide or starts with a stop, and none ends the text alone.
+    Font& font = Font::Named("Body");
+    const auto layOut = [&](std::string_view source, TextOverflow overflow, float width) {
+        return LayOutText(PlainLetters(source), font, {.fontSize = 20, .overflow = overflow}, {width, 10});
+    };
+    std::mt19937 random(7);
+    const auto draw = [&](int below) { return static_cast<int>(random() % static_cast<unsigned>(below)); };
+    for (int sample = 0; sample < 300; ++sample) {
+        std::string source;
+        for (int letter = 0, count = 2 + draw(30); letter < count; ++letter) {
+            source += letter > 0 && draw(5) == 0 ? "，" : "";
+            source += text::Encode(U'一' + static_cast<char32_t>(draw(400)));
+        }
+        if (draw(2) == 0) source += "。";
+        const float width = static_cast<float>(81 + draw(120));
+        const std::vector<std::string> lines = LinesOf(layOut(source, TextOverflow::Spill, width));
+        const std::string joined = std::accumulate(lines.begin(), lines.end(), std::string());
+        ASSERT_EQ(joined, source) << width;
+        for (const std::string& line : lines) {
+            EXPECT_FALSE(line.starts_with("，") || line.starts_with("。")) << source << " in " << width;
+            EXPECT_LE(layOut(line, TextOverflow::Grow, 0).size.x, width + 0.01f) << line;
+        }
+        if (lines.size() > 1) {
+            const std::string& last = lines.back();
+            EXPECT_GT(text::Decode(last).size() - (last.ends_with("。") ? 1 : 0), 1u) << source << " in " << width;
+        }
+    }
 }
 
 TEST_F(Texts, AWordShrinksRatherThanSplits) {

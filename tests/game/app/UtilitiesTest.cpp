@@ -1,4 +1,9 @@
+#include <random>
+
+#include <fmt/format.h>
+
 #include "engine/core/Random.h"
+#include "engine/widgets/text/Localization.h"
 #include "game/app/App.h"
 #include "game/app/prefs/MD5Code.h"
 #include "game/app/time/TimeDataManager.h"
@@ -13,7 +18,13 @@ namespace utilities_test {
 
 using engine::TimeSpan;
 
-TEST(TimeTexts, ReadAsTheScreensShowThem) {
+/// The units of a time span come from the game's texts.
+class TimeTexts : public EngineTest {
+protected:
+    void SetUp() override { MountContent(); }
+};
+
+TEST_F(TimeTexts, ReadAsTheScreensShowThem) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {App::AdjustTimeByHour(3725), "01:02:05"},
         {App::AdjustTimeByHour(0), "00:00:00"},
@@ -41,6 +52,61 @@ TEST(TimeTexts, ReadAsTheScreensShowThem) {
         {Utils::ConvertToTimer(-5), "-5"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
+}
+
+TEST_F(TimeTexts, ASpanTakesTheUnitsOfTheLanguageOfTheGame) {
+    struct Case {
+        TimeSpan span;
+        bool shorter;
+        const char *english, *chinese;
+    };
+    const Case cases[]{
+        {TimeSpan::FromSeconds(118), false, "1m 58s", "1分58秒"},
+        {TimeSpan::FromSeconds(90061), false, "1d 1h 1m 1s", "1天1小时1分1秒"},
+        {TimeSpan::FromSeconds(59.5), false, "1m ", "1分"},
+        {TimeSpan::FromSeconds(-30), false, "-29s", "-29秒"},
+        {TimeSpan::FromSeconds(3 * 3600 + 20 * 60 + 10), true, "3h 20m", "3小时20分"},
+        {TimeSpan::FromDays(2) + TimeSpan::FromMinutes(5), true, "2d ", "2天"},
+    };
+    for (const char* language : {"English", "Chinese"}) {
+        engine::Localization::SetLanguage(language);
+        for (const Case& test : cases) {
+            const std::string text =
+                test.shorter ? Utils::FormatTimeSpanShorter(test.span) : Utils::FormatTimeSpan(test.span);
+            EXPECT_EQ(text, language == std::string("English") ? test.english : test.chinese);
+        }
+    }
+}
+
+TEST_F(TimeTexts, EveryUnitShowsItsZerosAndTheSecondsAsTheyStand) {
+    const struct {
+        TimeSpan span;
+        const char *english, *chinese;
+    } cases[]{
+        {TimeSpan::FromHours(1), "0d 1h 0m 0s", "0天1小时0分0秒"},
+        {TimeSpan::FromHours(1) - TimeSpan::FromMilliseconds(1), "0d 0h 59m 59s", "0天0小时59分59秒"},
+        {TimeSpan::FromSeconds(2 * 86400 + 5 * 3600 + 3 * 60 + 10), "2d 5h 3m 10s", "2天5小时3分10秒"},
+    };
+    for (const char* language : {"English", "Chinese"}) {
+        engine::Localization::SetLanguage(language);
+        for (const auto& test : cases) {
+            EXPECT_EQ(Utils::FormatTimeSpanEveryUnit(test.span),
+                      language == std::string("English") ? test.english : test.chinese);
+        }
+    }
+    // Any span up to 100 days reads as its four parts, each followed by its unit.
+    std::mt19937 random(47);
+    std::uniform_int_distribution<long long> milliseconds(0, 100LL * 86400 * 1000);
+    for (int i = 0; i < 500; ++i) {
+        const TimeSpan span = TimeSpan::FromMilliseconds(static_cast<double>(milliseconds(random)));
+        SCOPED_TRACE(span.TotalMilliseconds());
+        engine::Localization::SetLanguage("English");
+        EXPECT_EQ(Utils::FormatTimeSpanEveryUnit(span),
+                  fmt::format("{}d {}h {}m {}s", span.Days(), span.Hours(), span.Minutes(), span.Seconds()));
+        engine::Localization::SetLanguage("Chinese");
+        EXPECT_EQ(Utils::FormatTimeSpanEveryUnit(span),
+                  fmt::format("{}天{}小时{}分{}秒", span.Days(), span.Hours(), span.Minutes(), span.Seconds()));
+    }
 }
 
 TEST(Calendar, CountsMonthsAndWeeksAsTheArenaDoes) {

@@ -65,6 +65,22 @@ TEST_F(WantedBoard, TheBossWaitsForHisLieutenantsAndAFullFileOffersNoMore) {
     EXPECT_EQ(TextAt("Windows/Wanted/Side/File/Next/Time"), "0s");
 }
 
+TEST_F(WantedBoard, TheRunningInvestigationIsNamedInTheGamesLanguage) {
+    const std::string gameLanguage = engine::Localization::Language();
+    Open();
+    Control().Investigate(&Target("Varga"));
+    for (const auto& [language, line] :
+         {std::pair("English", "INVESTIGATING Rook Varga"), {"Chinese", "正在调查：鲁克·瓦尔加"}}) {
+        SCOPED_TRACE(language);
+        engine::Localization::SetLanguage(language);
+        Board().UpdateUI();
+        RunFrames();
+        EXPECT_TRUE(IsShown("Windows/Wanted/Board/Timer"));
+        EXPECT_EQ(TextAt("Windows/Wanted/Board/Timer/Investigating"), line);
+    }
+    engine::Localization::SetLanguage(gameLanguage);
+}
+
 TEST_F(WantedBoard, TheBossWinsThePrizeOnceAMomentAfterTheBoardOpens) {
     StartGame();
     Control().SetTutorialDone(true);

@@ -109,17 +109,40 @@ TEST_F(MissionScreensTest, TheCountdownRoundsUpAndChoosesItsLayoutByTheObjective
     Hud().SetShowOnScreenInfo1(true);
     Hud().SetShowOnScreenInfo2(true);
     RunFrames();
-    EXPECT_TRUE(IsShown("Screens/HUD/Info1"));
+    EXPECT_TRUE(IsShown("Screens/HUD/ObjectivePlate/Info1"));
     EXPECT_FALSE(Hud().ShowOnScreenInfo2());
     for (const auto& [seconds, text] : {std::pair{75.3f, "1:16"}, {59.5f, "1:00"}, {0.0f, "0:01"}, {-0.5f, "0:00"}}) {
         Hud().SetOnScreenValueTime(seconds);
-        EXPECT_EQ(TextAt("Screens/HUD/Info1/Value"), text);
+        EXPECT_EQ(TextAt("Screens/HUD/ObjectivePlate/Info1/Value"), text);
     }
 
     At("Screens/HUD/Objective").SetActive(false);
     Hud().SetShowOnScreenInfo1(true);
-    EXPECT_TRUE(IsShown("Screens/HUD/InfoLine"));
-    EXPECT_EQ(TextAt("Screens/HUD/InfoLine"), "Time left 0:00");
+    EXPECT_TRUE(IsShown("Screens/HUD/ObjectivePlate/InfoLine"));
+    EXPECT_EQ(TextAt("Screens/HUD/ObjectivePlate/InfoLine"), "Time left 0:00");
+}
+
+TEST_F(MissionScreensTest, TheKillCameraTakesTheInformationBoxesAwayWithTheRestOfTheHud) {
+    StartGame();
+    Play();
+    Hud().SetOnScreenInfoCaption("TimeLeftHud");
+    const auto shown = [&](std::string_view box) { return Hud().Object().FindDescendant(box)->IsActiveInHierarchy(); };
+    // With the objective line the count or time has its box; without, its line on the plate, and a box of its own
+    // for the second value.
+    for (const bool objective : {true, false}) {
+        At("Screens/HUD/Objective").SetActive(objective);
+        Hud().SetShowOnScreenInfo1(true);
+        Hud().SetShowOnScreenInfo2(true);
+        RunFrames();
+        const std::vector<std::string_view> boxes = objective ? std::vector<std::string_view>{"Info1"}
+                                                              : std::vector<std::string_view>{"InfoLine", "Info2Alone"};
+        for (const auto box : boxes) EXPECT_TRUE(shown(box)) << box;
+
+        Hud().ShowKillCam();
+        RunFrames();
+        for (const auto box : boxes) EXPECT_FALSE(shown(box)) << box << (objective ? " beside" : " without");
+        Hud().SetShowOnScreenInfo1(true);
+    }
 }
 
 TEST_F(MissionScreensTest, TheSliderAnnouncesAChangeOnlyAgainstTheValueLastAnnounced) {
@@ -394,6 +417,27 @@ TEST_F(MissionScreensTest, TheWeaponOfferIsKeptByConfirmingWithdrawnByLeavingAnd
     EXPECT_FALSE(offer.Object().IsActiveSelf());
     RunSeconds(1);
     EXPECT_EQ(score(), before);
+}
+
+TEST_F(MissionScreensTest, TheWeaponOffersLineReadsInTheGamesLanguage) {
+    const std::string gameLanguage = engine::Localization::Language();
+    StartGame();
+    Play();
+    const engine::Ref<WeaponData> heron = engine::Resources::Load<WeaponData>("Items/Weapons/Heron");
+    auto& offer = Get<Menu::OneTimeOfferPopup>("OneTimeOffer");
+    for (const auto& [language, line] :
+         {std::pair("English", "TIER 1 Heron Sniper Rifle"), {"Chinese", "1阶 苍鹭狙击枪"}}) {
+        SCOPED_TRACE(language);
+        engine::Localization::SetLanguage(language);
+        offer.SetInfo(heron);
+        offer.Show();
+        RunSeconds(2);
+        ASSERT_TRUE(IsShown("Popups/OneTimeOffer"));
+        EXPECT_EQ(TextAt("Popups/OneTimeOffer/Frame/Body/Content"), line);
+        PressBack();
+        RunSeconds(1);
+    }
+    engine::Localization::SetLanguage(gameLanguage);
 }
 
 TEST_F(MissionScreensTest, APowerupLessonFreezesTheMissionUntilTheFreeUse) {

@@ -17,7 +17,11 @@ protected:
         return signals;
     }
     std::string Box() const {
-        return mission->GetHUD()->Object().FindChild("Info1/Value")->GetComponent<engine::TextFace>()->Text();
+        return mission->GetHUD()
+            ->Object()
+            .FindChild("ObjectivePlate/Info1/Value")
+            ->GetComponent<engine::TextFace>()
+            ->Text();
     }
     void Shoot(std::string_view name, KillType zone) {
         Hit(The(name), 1e6f, zone);

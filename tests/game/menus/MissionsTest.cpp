@@ -8,6 +8,7 @@
 #include "engine/widgets/core/SpriteFace.h"
 #include "engine/widgets/text/Localization.h"
 #include "engine/widgets/toolkit/Toggle.h"
+#include "game/app/time/AppDateTime.h"
 #include "game/content/weapons/UpgradablePart.h"
 #include "game/delivery/Bundles.h"
 #include "game/delivery/downloads/RegionDownloadStatus.h"
@@ -105,6 +106,41 @@ TEST_F(Missions, TheFirstEnergyShortageIsExplainedOnceAndTellsWhetherTheRefillIs
     runShortOfEnergy();
     ASSERT_TRUE(IsShown("Popups/Dialog"));
     EXPECT_EQ(TextAt("Popups/Dialog/Frame/Body/Text"), dialogBody("DialogFirstOutOfEnergyPaid"));
+}
+
+TEST_F(Missions, TheEnergyPopupNamesACostAndAWaitOnlyWhereThereIsOne) {
+    const struct {
+        const char* situation;
+        bool online;
+        bool selected;
+        int belowCost;
+        std::optional<std::string> time;  // none: the line is hidden
+    } cases[] = {
+        // Offline first: a clock once trusted stays so across restarts.
+        {"short of the cost, offline", false, true, 1, "Go online to recharge"},
+        {"more than enough, offline", false, true, -3, ""},
+        {"short of the cost", true, true, 1, "Enough by itself in ([0-9]+[hms] ?)+"},
+        {"enough, as from the top bar", true, true, 0, ""},
+        {"no mission selected", true, false, 1, std::nullopt},
+    };
+    for (const auto& [situation, online, selected, belowCost, time] : cases) {
+        SCOPED_TRACE(situation);
+        RestartWorld();
+        services.web.reachable = online;
+        const engine::Ref<LevelData> level = OpenMap(0, false);
+        ASSERT_EQ(AppDateTime::Validated(), online);
+        const int cost = level->EnergyCost();
+        User().SetNumberOfOutOfEnergy(1);
+        if (!selected) User().Regions().Selected()->SetSelectedLevelType(std::nullopt);
+        User().SetEnergy(cost - belowCost);
+        At("Popups/NotEnoughEnergy").GetComponent<Menu::NotEnoughEnergy>()->Show();
+        RunSeconds(1);
+        ASSERT_TRUE(EnergyPopupShown());
+        EXPECT_EQ(IsShown("Popups/NotEnoughEnergy/Frame/Body/Wait"), time.has_value());
+        if (!time) continue;
+        EXPECT_THAT(TextAt("Popups/NotEnoughEnergy/Frame/Body/Wait/Time"), testing::MatchesRegex(*time));
+        EXPECT_EQ(TextAt("Popups/NotEnoughEnergy/Frame/Body/Wait/Cost/Label"), std::to_string(cost));
+    }
 }
 
 // A special operation never won opens on its intro (scenario.special-ops); one that has been won loads at once.

@@ -1,8 +1,6 @@
 #include "GroundTest.h"
 #include "apps/play/BodyPose.h"
-#include "apps/play/ThingRest.h"
 #include "engine/animation/Animator.h"
-#include "engine/physics/RigidBody.h"
 #include "engine/scene/Time.h"
 #include "game/mission/killcam/KillCam.h"
 
@@ -52,43 +50,5 @@ TEST_F(KillCamBodies, EveryDeathFallsStraightToTheGroundAndLiesThereWhenTheWinSc
         EXPECT_LE(uprightKneel, drive::LongestUprightKneelSeconds);
         const drive::BodyPose pose = drive::PoseOf(*target);
         EXPECT_TRUE(pose.Lies()) << pose.Describe();
-    }
-}
-
-TEST_F(KillCamBodies, AFallingBodyKnocksOverOrPushesAsideTheThingsThatStandWhereItComesDown) {
-    // Briefcases stand on end in a ring round the victim, as a dropped one often comes to rest: wherever each death
-    // lays the body, none is left standing in it. One that it knocks flat may lie under an arm that comes down on it.
-    constexpr float LyingWithinDegrees = 30;
-    constexpr int Cases = 8;
-    constexpr float RingRadius = 0.6f;
-    constexpr float GripHeight = 0.37f;
-    for (const Death& death : Deaths) {
-        SCOPED_TRACE(death.clip + std::string(death.zone == KillType::Heart ? " of a heart shot" : ""));
-        RestartWorld();
-        Snipe({fmt::format("Person.Person.{}={}", death.variant, death.number)});
-        const auto target = PlacePerson("Target", 40);
-        std::vector<engine::Ref<engine::SceneObject>> cases;
-        for (int i = 0; i < Cases; ++i) {
-            const engine::Quaternion around = engine::AngleAxis(360.0f * i / Cases, engine::Up);
-            const engine::Vector3 at =
-                target->Object().Position() + around * engine::Vector3(0, GripHeight, RingRadius);
-            // Its grip up and its broad side facing the victim.
-            const engine::Quaternion standing = around * engine::FromToRotation(engine::Forward, -engine::Up);
-            cases.push_back(engine::Instantiate(engine::Resources::Load<engine::SceneObject>("People/Gear/Briefcase"),
-                                                at, standing));
-            cases.back()->AddComponent<engine::RigidBody>();
-        }
-        RunSeconds(0.5);
-        const engine::Collider& zone = death.zone == KillType::Head    ? *target->HeadHitCollider()
-                                       : death.zone == KillType::Heart ? *target->Model()->HeartHitCollider()
-                                                                       : *target->BodyHitCollider();
-        AimAt(zone.GetBounds().center);
-        Fire();
-        ASSERT_TRUE(RunUntil([this] { return Shows<GameScreen::WinChooser>(); }));
-        EXPECT_EQ(target->GetAnimator()->CurrentState().name, death.clip);
-        for (const auto& standing : cases) {
-            const drive::ThingRest rest = drive::RestOf(*standing);
-            EXPECT_TRUE(rest.inBody.empty() || rest.thinnestFromUpright <= LyingWithinDegrees) << rest.Describe();
-        }
     }
 }

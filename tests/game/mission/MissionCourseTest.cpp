@@ -240,6 +240,23 @@ TEST_F(MissionCourse, EveryKindOfWeaponReachesTheWinScreen) {
     }
 }
 
+TEST_F(MissionCourse, ALentWeaponIsRaisedOnceAndItIsTheOneResetEvenWhenTheMissionNamesAnotherMeanwhile) {
+    Brief({"LevelController._overrideAlways=true", "LevelController._overrideIsUpgraded=true",
+           std::string("NormalLevelData._missionInfo._weaponOverrideId=") + Shotgun,
+           std::string("SpecialLevelData._missionInfo._weaponOverrideId=") + Pistol});
+    const engine::Ref<WeaponData> lent = App::User()->GetWeaponData(Shotgun),
+                                  named = App::User()->GetWeaponData(Pistol);
+    ASSERT_EQ(mission->PlayerWeapon(), lent);
+    ASSERT_GT(lent->TotalUpgrades(), 0);
+
+    LevelController::Data = App::User()->Regions()[0]->SpecialLevels()[0];
+    EXPECT_EQ(mission->PlayerWeapon(), named);
+    EXPECT_EQ(named->TotalUpgrades(), 0) << "raised the first time only";
+    LoadScene("EmptyScene");
+    RunFrames();
+    EXPECT_EQ(lent->TotalUpgrades(), 0) << "the weapon that was raised is reset";
+}
+
 TEST_F(MissionCourse, TheTimerSkipsPausesAndFailsOnce) {
     Brief({"LevelController._missionTime=3"});
     RunSeconds(5);

@@ -17,10 +17,12 @@
 #include "game/sdk/channels/ads/QzvAdResultCallback.h"
 #include "game/sdk/channels/payment/QzvPayCallback.h"
 #include "game/store/Store.h"
+#include "game/store/StoreSteps.h"
 #include "game/store/packs/StoreItemPackData.h"
 #include "game/tools/UDataSupport.h"
 #include "game/tools/language/ULanguageInf.h"
 #include "platform/publisher/PublisherSheet.h"
+#include "platform/publisher/StandInBrowser.h"
 #include "support/WidgetTest.h"
 
 using testing::ElementsAre;
@@ -287,17 +289,20 @@ TEST_F(OfflinePublisherTest, TheAccountServiceNamesARefusedGiftCodeAndGoingBackC
     const struct {
         const char* typed;
         std::string shown;
+        const char* notice;
         Leave leave;
-    } refused[] = {{"welcome", "WELCOME", Leave::ByOk},
-                   {" nope123", "NOPE123", Leave::ByEscape},
-                   {"  ", engine::Localization::Get("PublisherGiftCodeNone"), Leave::ByReturn}};
-    for (const auto& [typed, shown, leave] : refused) {
+    } refused[] = {
+        {"welcome", "WELCOME", "PublisherGiftCodeRefused", Leave::ByOk},
+        {" nope123", "NOPE123", "PublisherGiftCodeRefused", Leave::ByEscape},
+        // Nothing typed is no code that could be invalid or used.
+        {"  ", engine::Localization::Get("PublisherGiftCodeNone"), "PublisherGiftCodeEmpty", Leave::ByReturn}};
+    for (const auto& [typed, shown, notice, leave] : refused) {
         SCOPED_TRACE(typed);
         USDKUtils::UCommon::GetCDKeyData(typed, Result());
         RunSeconds(0.5);
         ASSERT_TRUE(engine::SceneObject::Find("GiftCodeRefused")) << "the service says that it refused the code";
         EXPECT_EQ(TextOf("Entry/Code"), shown);
-        EXPECT_EQ(TextOf("Notice/Text"), engine::Localization::Get("PublisherGiftCodeRefused"));
+        EXPECT_EQ(TextOf("Notice/Text"), engine::Localization::Get(notice));
         EXPECT_TRUE(device.IsGameCovered());
 
         // A second refusal while the notice is up opens no second one.
@@ -323,20 +328,27 @@ TEST_F(OfflinePublisherTest, TheAccountServiceNamesARefusedGiftCodeAndGoingBackC
 }
 
 TEST_F(OfflinePublisherTest, ThePublishersOwnPagesOpenOnceAndGoBackByDoneOrTheBackKey) {
+    // As the desktop has it: the publisher's own addresses open its pages, every other one the browser.
+    auto outside = std::make_unique<test::FakeBrowser>();
+    const std::vector<std::string>& opened = outside->opened;
+    engine::Browser::Install<platform::StandInBrowser>(std::move(outside));
     Launch();
     const struct {
         void (*open)();
         const char* page;
-        const char* note;
-    } pages[] = {{QVNSDK::jumpToGP, "StorePage", "PublisherStorePageNote"},
-                 {QVNSDK::showComplaintDialog, "FeedbackPage", "PublisherFeedbackNote"}};
-    for (const auto& [open, page, note] : pages) {
+        const char* words;
+        const char* key;
+    } pages[] = {{QVNSDK::jumpToGP, "StorePage", "Notice/Text", "PublisherStorePageNote"},
+                 {QVNSDK::showComplaintDialog, "FeedbackPage", "Notice/Text", "PublisherFeedbackNote"},
+                 {Menu::StoreSteps::OpenPrivacyPolicy, "PrivacyPage", "Body/Words", "PublisherPrivacyWords"},
+                 {Menu::StoreSteps::OpenTermsOfService, "TermsPage", "Body/Words", "PublisherTermsWords"}};
+    for (const auto& [open, page, words, key] : pages) {
         for (const bool byDone : {true, false}) {
             SCOPED_TRACE(std::string(page) + (byDone ? " by Done" : " by the back key"));
             open();
             RunSeconds(0.5);
             ASSERT_TRUE(engine::SceneObject::Find(page)) << "the publisher shows its page";
-            EXPECT_EQ(TextOf("Notice/Text"), engine::Localization::Get(note));
+            EXPECT_EQ(TextOf(words), engine::Localization::Get(key));
             EXPECT_TRUE(device.IsGameCovered());
             open();
             RunFrames(2);
@@ -354,6 +366,11 @@ TEST_F(OfflinePublisherTest, ThePublishersOwnPagesOpenOnceAndGoBackByDoneOrTheBa
             EXPECT_FALSE(device.IsGameCovered());
         }
     }
+    EXPECT_TRUE(opened.empty());
+    engine::Browser::Get().OpenUrl("https://example.org/privacy");
+    RunFrames(2);
+    EXPECT_THAT(opened, ElementsAre("https://example.org/privacy"));
+    EXPECT_TRUE(engine::FindComponents<platform::PublisherSheet>().empty());
 }
 
 TEST_F(OfflinePublisherTest, WithoutANetworkTheSdkLayerSaysSoAndTheCodeIsKept) {

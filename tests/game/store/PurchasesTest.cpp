@@ -157,10 +157,35 @@ TEST_F(Purchases, AGiftCodeSkipsBadEntriesAndIsSaved) {
     EXPECT_EQ(tip, fmt::format("{}: 50{}, 1000{}", engine::Localization::Get("RewardGet"), name(1), name(2)));
     EXPECT_THAT(tip, testing::Not(testing::HasSubstr("  ")));
     EXPECT_EQ(GiftCode::Redeem(R"({"data": []})"), engine::Localization::Get("RewardGet") + ":");
-    EXPECT_EQ(GiftCode::Redeem(R"({"data": ["1_1_5", "3_0_2", "1_2_7"]})"), fmt::format("解锁到第2关, 7{}", name(2)));
+    EXPECT_EQ(GiftCode::Redeem(R"({"data": ["1_1_5", "3_0_2", "1_2_7"]})"),
+              fmt::format("{}, 7{}", engine::Localization::Format("GiftCodeCitiesTo", 2), name(2)));
     CrashAndLaunch();
     EXPECT_EQ(User().HardCurrency(), diamonds + 55);
     EXPECT_EQ(User().SoftCurrency(), coins + 1007);
+}
+
+TEST_F(Purchases, ARestoresOutcomeAndAGiftCodesUnlockReadInTheGamesLanguage) {
+    const std::string gameLanguage = engine::Localization::Language();
+    const auto coins = [] { return engine::Localization::Get(UInnerDataManager::GetItemName(2)); };
+    const struct {
+        const char* language;
+        const char* restoreFailed;
+        const char* allCities;
+        const char* citiesToTwo;
+    } cases[] = {{"English", "RESTORE FAILED", "Every city unlocked", "Cities unlocked up to 2"},
+                 {"Chinese", "恢复失败", "解锁全关卡", "解锁到第2关"}};
+    for (const auto& [language, restoreFailed, allCities, citiesToTwo] : cases) {
+        SCOPED_TRACE(language);
+        engine::Localization::SetLanguage(language);
+        Shop().RestoreIapPurchases();
+        RunFrames(2);
+        EXPECT_EQ(engine::SceneObject::Find("Outcome")->GetComponent<engine::Label>()->Text(), restoreFailed);
+        ASSERT_TRUE(RunUntil([] { return !Shop().Processing(); }));
+        EXPECT_EQ(GiftCode::Redeem(R"({"data": ["1_1_5", "3_0_2", "1_2_7"]})"),
+                  fmt::format("{}, 7{}", citiesToTwo, coins()));
+        EXPECT_EQ(GiftCode::Redeem(R"({"data": ["3_-1_0"]})"), allCities);
+    }
+    engine::Localization::SetLanguage(gameLanguage);
 }
 
 /// Keeps books of its own, from nothing but the price tags and the store's answers.

@@ -7,6 +7,7 @@
 #include "engine/render/Screen.h"
 #include "engine/widgets/core/TextFace.h"
 #include "engine/widgets/core/UiMesh.h"
+#include "engine/widgets/text/Localization.h"
 #include "engine/widgets/toolkit/TextInput.h"
 #include "game/content/weapons/UpgradablePart.h"
 #include "game/content/weapons/WeaponData.h"
@@ -390,8 +391,12 @@ TEST_F(StoreWindows, AGiftCodesTipsRiseBelowThePanelAndNeverCoverItsTitleOrInput
         device.EndTouch(0);
         RunFrames();
     };
-    // The menus' own tip without a network; a refused code gets no tip.
-    for (const auto& [online, text] : {std::pair(false, "保持网络连接")}) {
+    // The menus' own tip without a network, in the game's language; a refused code gets no tip.
+    const std::string gameLanguage = engine::Localization::Language();
+    for (const auto& [language, text] :
+         {std::pair("English", "Stay connected to the network"), {"Chinese", "保持网络连接"}}) {
+        engine::Localization::SetLanguage(language);
+        const bool online = false;
         for (const auto& [width, height] :
              {std::pair(1280, 720), {800, 600}, {1920, 1080}, {1024, 768}, {2400, 1080}, {1080, 1920}}) {
             SCOPED_TRACE(testing::Message() << text << " " << width << "x" << height);
@@ -439,6 +444,7 @@ TEST_F(StoreWindows, AGiftCodesTipsRiseBelowThePanelAndNeverCoverItsTitleOrInput
             RunSeconds(1);
         }
     }
+    engine::Localization::SetLanguage(gameLanguage);
     services.web.reachable = true;
 }
 

@@ -136,6 +136,39 @@ TEST_F(ToolsDataTest, AListenerThatANestedDispatchMovesAndTakesAwayRunsOnWithWha
     EXPECT_EQ(heard, std::string(64, '+'));
 }
 
+TEST_F(ToolsDataTest, ANestedDispatchLeavesChangesWaitingForTheOuterOneAndItCallsEveryListener) {
+    using namespace UGameEventDispatcher;
+    // A dispatches a nested event; a removal of A, asked for before it (by A) or after it (by B), must not make the
+    // outer dispatch step over a listener.
+    struct Case {
+        const char* tag;
+        bool removedBeforeTheNestedDispatch;
+    };
+    for (const Case& test : {Case{"nested.removed.after", false}, Case{"nested.removed.before", true}}) {
+        SCOPED_TRACE(test.tag);
+        const UGameEvent outer(test.tag), inner("nested.elsewhere");
+        const engine::Entity owner;
+        std::string heard;
+        OnEvent a;
+        a = OnEvent(&owner, [&](const void*, const UGameEvent&) {
+            heard += "A";
+            if (test.removedBeforeTheNestedDispatch) removeListener(test.tag, a);
+            dispatcherEvent(nullptr, &inner);
+        });
+        addListener(test.tag, a);
+        addListener(test.tag, {&owner, [&](const void*, const UGameEvent&) {
+                                   heard += "B";
+                                   removeListener(test.tag, a);
+                               }});
+        addListener(test.tag, {&owner, [&](const void*, const UGameEvent&) { heard += "C"; }});
+        dispatcherEvent(nullptr, &outer);
+        EXPECT_EQ(heard, "ABC");
+        heard.clear();
+        dispatcherEvent(nullptr, &outer);
+        EXPECT_EQ(heard, "BC") << "A is gone once the outer dispatch has ended";
+    }
+}
+
 TEST_F(ToolsDataTest, GameValuesAnnounceChangesAndHighIdsLastOneGame) {
     std::vector<int> changed;
     const engine::Entity owner;

@@ -129,6 +129,7 @@ local energyFields = { _energyPack: 'Choices/Energy', _buyPanel: 'Choices/Energy
 local energy = ui.popup('NotEnoughEnergy', ui.c('Menu.NotEnoughEnergy', energyFields {
   _waitEnergyCostLabel: 'Wait/Cost/Label',
   _waitEnergyTimeLabel: 'Wait/Time',
+  _waitEnergyLine: 'Wait',
   _waitEnergyTimeText: 'EnergyWait',
   _dialogPopup: 'Popups/Dialog',
   _dialogFirstOutOfEnergy: 'DialogFirstOutOfEnergy',

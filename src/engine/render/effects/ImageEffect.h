@@ -14,6 +14,8 @@ public:
 
     /// Doing nothing leaves the picture as it is.
     virtual void Apply(EffectCanvas& canvas) = 0;
+    /// False while `Apply` would leave every pixel as it is: the camera then draws as if the effect were off.
+    virtual bool ChangesPicture() const { return true; }
     /// Draws what `Apply` draws at its most, on a picture that is drawn over afterwards, so that the pictures and
     /// programs it needs are ready before it is first seen (`GraphicsDevice::Prepare`). By default `Apply` itself.
     virtual void Prepare(EffectCanvas& canvas) { Apply(canvas); }

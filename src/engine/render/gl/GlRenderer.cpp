@@ -233,8 +233,9 @@ private:
     }
 
     static bool HasEffects(Camera& camera) {
-        return std::ranges::any_of(camera.Object().GetComponents<ImageEffect>(),
-                                   [](const Ref<ImageEffect>& effect) { return effect->IsEnabled(); });
+        return std::ranges::any_of(camera.Object().GetComponents<ImageEffect>(), [](const Ref<ImageEffect>& effect) {
+            return effect->IsEnabled() && effect->ChangesPicture();
+        });
     }
 
     void Clear(const Camera& camera) {
@@ -245,7 +246,7 @@ private:
 
     void ApplyEffects(Camera& camera, const GlRegion& viewport, bool multisampled) {
         for (const Ref<ImageEffect>& effect : camera.Object().GetComponents<ImageEffect>()) {
-            if (!effect->IsEnabled()) continue;
+            if (!effect->IsEnabled() || !effect->ChangesPicture()) continue;
             _canvas.Open(viewport, multisampled);
             Guarded(effect, [&] { effect->Apply(_canvas); });
         }

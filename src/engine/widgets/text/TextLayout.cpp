@@ -51,6 +51,11 @@ public:
         while (_lines.size() > 1 && (Size().y > height + FitTolerance || !WithinMaxLines())) _lines.pop_back();
     }
 
+    /// Of the lines that are left, so that one cut off is not taken for the end of a paragraph.
+    void KeepParagraphEndsFromStandingAlone(float width) {
+        for (size_t i = 1; i < _lines.size(); ++i) KeepFromStandingAlone(i, width);
+    }
+
     Vector2 Size() const {
         return {std::ranges::max(_lines, {}, &TextLine::width).width,
                 _fontSize * Font::LineHeight + LineStep() * static_cast<float>(_lines.size() - 1)};
@@ -84,6 +89,42 @@ private:
 
     float Advance(const Letter& letter) const {
         return letter.code == U'\n' ? 0 : _font->Advance(letter.code, letter.bold) * _fontSize + _style->spacing;
+    }
+
+    /// The line with its width, up to its last letter that is not a blank or a line break.
+    TextLine Measured(size_t begin, size_t end) const {
+        TextLine line{begin, end};
+        float pen = 0;
+        for (size_t i = begin; i < end; ++i) {
+            pen += Advance(_letters[i]);
+            if (_letters[i].code != U' ' && _letters[i].code != U'\n') line.width = pen - _style->spacing;
+        }
+        return line;
+    }
+
+    /// Whether the line holds a single ideograph and at most the punctuation that may not start a line after it.
+    bool IsALoneIdeograph(const TextLine& line) const {
+        size_t end = line.end;
+        while (end > line.begin && (_letters[end - 1].code == U'\n' || _letters[end - 1].code == U' ')) --end;
+        while (end > line.begin + 1 && NeverStartsLine.find(_letters[end - 1].code) != NeverStartsLine.npos) --end;
+        return end == line.begin + 1 && _letters[line.begin].code >= FirstIdeograph;
+    }
+
+    /// A paragraph of ideographs should not end on a line of one: the line before, when the width broke it, gives it
+    /// its last letter, as long as that leaves it one and the two fit.
+    void KeepFromStandingAlone(size_t index, float maxWidth) {
+        TextLine &before = _lines[index - 1], &alone = _lines[index];
+        const bool endsParagraph = alone.end == _letters.size() || _letters[alone.end - 1].code == U'\n';
+        if (!endsParagraph || before.splitsWord || _letters[before.end - 1].code == U'\n' || !IsALoneIdeograph(alone))
+            return;
+        for (size_t at = before.end - 1; at > before.begin; --at) {
+            if (!CanBreakBetween(_letters[at - 1].code, _letters[at].code)) continue;
+            const TextLine joined = Measured(at, alone.end);
+            if (joined.width > maxWidth + FitTolerance) return;
+            before = Measured(before.begin, at);
+            alone = joined;
+            return;
+        }
     }
 
     TextLine LineFrom(size_t begin, float maxWidth) const {
@@ -124,6 +165,7 @@ TextLayout LayOutText(std::span<const Letter> letters, Font& font, const TextSty
         }
     }
     text.DropLinesBeyond(overflow == TextOverflow::Clamp ? box.y : Infinity);
+    if (overflow != TextOverflow::Grow) text.KeepParagraphEndsFromStandingAlone(box.x);
     if (overflow == TextOverflow::Grow) box.x = text.Size().x;
     if (overflow == TextOverflow::Grow || overflow == TextOverflow::GrowHeight) box.y = text.Size().y;
     return text.Place(box);

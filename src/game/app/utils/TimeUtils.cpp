@@ -1,10 +1,13 @@
 #include "game/app/utils/TimeUtils.h"
 
+#include <array>
+
 #include <fmt/format.h>
 
 #include "engine/core/Math.h"
 #include "engine/core/NumberText.h"
 #include "engine/scene/Reflect.h"
+#include "engine/widgets/text/Localization.h"
 
 namespace Utils {
 namespace {
@@ -14,8 +17,18 @@ engine::TimeSpan RoundedUp(engine::TimeSpan time) {
     return time + engine::TimeSpan::FromMilliseconds(999);
 }
 
-std::string UnlessZero(int amount, std::string_view unit) {
-    return amount == 0 ? std::string() : fmt::format("{}{}", amount, unit);
+/// The units come from the text table, which writes them "1d 1h 1m 1s" in English and "1天1小时1分1秒" in Chinese.
+enum class Unit { Days, Hours, Minutes, Seconds };
+constexpr std::array<std::string_view, 4> kUnitKeys{"TimeDays", "TimeHours", "TimeMinutes", "TimeSeconds"};
+
+/// The amount with its unit, and with the gap that parts a unit from the next one unless `last`.
+std::string Part(int amount, Unit unit, bool last = false) {
+    const std::string text = engine::Localization::Format(kUnitKeys.at(static_cast<std::size_t>(unit)), amount);
+    return last ? text : text + engine::Localization::Get("TimeGap");
+}
+
+std::string UnlessZero(int amount, Unit unit, bool last = false) {
+    return amount == 0 ? std::string() : Part(amount, unit, last);
 }
 
 std::string TwoDigits(int number) {
@@ -53,16 +66,22 @@ void DateTimeWrapper::Reflect(engine::Type<DateTimeWrapper>& type) {
 
 std::string FormatTimeSpan(engine::TimeSpan time) {
     const engine::TimeSpan shown = RoundedUp(time);
-    if (shown.TotalMinutes() < 1) return fmt::format("{}s", shown.Seconds());
-    return UnlessZero(shown.Days(), "d ") + UnlessZero(shown.Hours(), "h ") + UnlessZero(shown.Minutes(), "m ") +
-           UnlessZero(shown.Seconds(), "s");
+    if (shown.TotalMinutes() < 1) return Part(shown.Seconds(), Unit::Seconds, true);
+    return UnlessZero(shown.Days(), Unit::Days) + UnlessZero(shown.Hours(), Unit::Hours) +
+           UnlessZero(shown.Minutes(), Unit::Minutes) + UnlessZero(shown.Seconds(), Unit::Seconds, true);
 }
 
 std::string FormatTimeSpanShorter(engine::TimeSpan time) {
     const engine::TimeSpan shown = RoundedUp(time);
     if (shown.TotalHours() < 1) return FormatTimeSpan(time);
-    if (shown.TotalDays() < 1) return UnlessZero(shown.Hours(), "h ") + UnlessZero(shown.Minutes(), "m");
-    return UnlessZero(shown.Days(), "d ") + UnlessZero(shown.Hours(), "h");
+    if (shown.TotalDays() < 1)
+        return UnlessZero(shown.Hours(), Unit::Hours) + UnlessZero(shown.Minutes(), Unit::Minutes, true);
+    return UnlessZero(shown.Days(), Unit::Days) + UnlessZero(shown.Hours(), Unit::Hours, true);
+}
+
+std::string FormatTimeSpanEveryUnit(engine::TimeSpan time) {
+    return Part(time.Days(), Unit::Days) + Part(time.Hours(), Unit::Hours) + Part(time.Minutes(), Unit::Minutes) +
+           Part(time.Seconds(), Unit::Seconds, true);
 }
 
 std::string FormatTimeSecond(float allTime, bool beHour, bool beMinute) {

@@ -53,10 +53,13 @@ private:
     DateTimeWrapperKind _kind = DateTimeWrapperKind::Unspecified;
 };
 
-/// "1d 1h 1m 1s", rounded up to the second. Parts that are 0 are left out, so the text may end in a space.
+/// "1d 1h 1m 1s" (in Chinese "1天1小时1分1秒"), rounded up to the second. Parts that are 0 are left out, so the text
+/// may end in a space.
 std::string FormatTimeSpan(engine::TimeSpan time);
 /// The same with only the two largest units.
 std::string FormatTimeSpanShorter(engine::TimeSpan time);
+/// "0d 1h 0m 0s" (in Chinese "0天1小时0分0秒"): every unit, zeros too, and the seconds as they stand, not rounded up.
+std::string FormatTimeSpanEveryUnit(engine::TimeSpan time);
 /// "01:02:05", "02:05" or "05": hours and minutes show when they are needed or asked for.
 std::string FormatTimeSecond(float allTime, bool beHour = false, bool beMinute = false);
 /// "59", "1:01".

@@ -9,6 +9,7 @@
 #include "engine/widgets/text/Localization.h"
 #include "game/app/App.h"
 #include "game/app/time/AppDateTime.h"
+#include "game/app/utils/TimeUtils.h"
 #include "game/content/levels/RegionData.h"
 #include "game/content/profile/Profile.h"
 #include "game/content/weapons/WeaponData.h"
@@ -225,8 +226,10 @@ void TimeLimitedEventScreen::OnFrame() {
 
 void TimeLimitedEventScreen::ShowTimeLeft() {
     const engine::TimeSpan left = _expireDate - AppDateTime::UtcNow();
-    if (_expireDate <= AppDateTime::UtcNow()) return timeLeftLabel->SetText("This event is expired");
-    timeLeftLabel->SetText(fmt::format("{}d {}h {}m {}s", left.Days(), left.Hours(), left.Minutes(), left.Seconds()));
+    // "This event is expired" or "2d 5h 3m 10s" in the English game, the same words in the player's language else.
+    if (_expireDate <= AppDateTime::UtcNow())
+        return timeLeftLabel->SetText(engine::Localization::Get("TimeLimitedEventExpired"));
+    timeLeftLabel->SetText(Utils::FormatTimeSpanEveryUnit(left));
 }
 
 void TimeLimitedEventScreen::OnStartMissionPressed() {

@@ -1,7 +1,5 @@
 #include "game/events/timed/TimeLimitedSubEventCell.h"
 
-#include <fmt/format.h>
-
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/core/TextFace.h"
 #include "engine/widgets/core/TextureFace.h"
@@ -84,9 +82,12 @@ void TimeLimitedSubEventCell::UpdateTimeLeft() {
     Activate(_objectCompleted, complete);
     Activate(_objectFailed, expired && !complete);
     const engine::DateTime now = AppDateTime::UtcNow();
+    // "STARTS IN: {0}" and "TIME LEFT: {0}" in the English game, the same words in the player's language otherwise.
     _labelTimeLeft->SetText(_showStartsIn
-                                ? fmt::format("STARTS IN: {}", Utils::FormatTimeSpanShorter(_startsAt - now))
-                                : fmt::format("TIME LEFT: {}", Utils::FormatTimeSpanShorter(_expiresAt - now)));
+                                ? engine::Localization::Format("TimeLimitedEventCellStartsIn",
+                                                               Utils::FormatTimeSpanShorter(_startsAt - now))
+                                : engine::Localization::Format("TimeLimitedEventCellTimeLeft",
+                                                               Utils::FormatTimeSpanShorter(_expiresAt - now)));
 }
 
 void TimeLimitedSubEventCell::OnDestroy() {

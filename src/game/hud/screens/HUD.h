@@ -147,8 +147,6 @@ private:
     void OnEndReloading();
     /// Box 1 has one layout for beside the objective line and one for standing alone.
     engine::Ref<engine::SceneObject> Info1Group() const;
-    /// Box 1 shows a time or a count, each with its own icon.
-    void ShowInfo1Icon(bool time);
     void CheckPVPHavePeople();
     void PlaceBloodOnAnEdge();
     engine::Ref<engine::SceneObject> CreateArenaMarker(const engine::Ref<engine::SceneObject>& original);

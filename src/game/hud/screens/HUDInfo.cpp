@@ -57,21 +57,11 @@ void HUD::SetOnScreenInfoCaption(const std::string& key) {
 void HUD::SetOnScreenInfoContent(const std::string& text) {
     _screenInfo1Label->SetText(text);
     _screenInfo1Label_M->SetText(OnScreenInfoCaption() + text);
-    ShowInfo1Icon(false);
 }
 
 void HUD::SetOnScreenValueTime(float secondsLeft) {
     const int seconds = engine::TruncateToInt(secondsLeft + 1);
     SetOnScreenInfoContent(engine::Format("{0}:{1:D2}", seconds / 60, seconds % 60));
-    ShowInfo1Icon(true);
-}
-
-void HUD::ShowInfo1Icon(bool time) {
-    // Content without the pair keeps whatever icon it has.
-    const auto timer = _screenInfo1Group->FindChild("Icon"), count = _screenInfo1Group->FindChild("Count");
-    if (!timer || !count) return;
-    timer->SetActive(time);
-    count->SetActive(!time);
 }
 
 void HUD::SetShowOnScreenInfo2(bool shown) {

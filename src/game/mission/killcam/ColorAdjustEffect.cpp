@@ -1,5 +1,7 @@
 #include "game/mission/killcam/ColorAdjustEffect.h"
 
+#include <cmath>
+
 #include "engine/assets/Material.h"
 #include "engine/render/effects/EffectCanvas.h"
 #include "engine/scene/Reflect.h"
@@ -14,7 +16,13 @@ void ColorAdjustEffect::Reflect(engine::Type<ColorAdjustEffect>& type) {
 }
 
 void ColorAdjustEffect::Apply(engine::EffectCanvas& canvas) {
-    if (brightness != 1 || saturation != 1 || contrast != 1) Adjust(canvas);
+    if (ChangesPicture()) Adjust(canvas);
+}
+
+bool ColorAdjustEffect::ChangesPicture() const {
+    // The brightness scales each channel, which is at most 1: a change under half a step rounds back to it.
+    constexpr float HalfStep = 0.5f / 255;
+    return std::abs(brightness - 1) >= HalfStep || saturation != 1 || contrast != 1;
 }
 
 void ColorAdjustEffect::Prepare(engine::EffectCanvas& canvas) {

@@ -8,6 +8,8 @@ public:
     static void Reflect(engine::Type<ColorAdjustEffect>& type);
 
     void Apply(engine::EffectCanvas& canvas) override;
+    /// Not while the brightness is too close to 1 to move any channel by half a step of eight bits, the other two at 1.
+    bool ChangesPicture() const override;
     /// Draws even at rest, when `Apply` draws nothing.
     void Prepare(engine::EffectCanvas& canvas) override;
 

@@ -177,7 +177,7 @@ void KillCam::SetFieldOfView(float degrees) {
     for (const auto& camera : _cameras) camera->SetFieldOfView(degrees);
 }
 
-void KillCam::OnFrame() {
+void KillCam::OnLateFrame() {
     if (GameTime::Paused()) return;
     const float realDelta = _clock.Step();
     if (_running) Fly(realDelta);

@@ -13,6 +13,8 @@ class ColorAdjustEffect;
 
 /// Replays the winning shot: follows the bullet in slow motion, then watches the death until the scene is left.
 /// A rig with two cameras draws the bullet and the victim with the first, over the world drawn by the second.
+/// It steps after everything else in the frame, so that the time scale it sets is the frame's last word, over the
+/// slow motion that a kill starts of its own.
 class KillCam : public engine::Component {
 public:
     static void Reflect(engine::Type<KillCam>& type);
@@ -42,7 +44,7 @@ public:
 
 protected:
     void OnFirstFrame() override;
-    void OnFrame() override;
+    void OnLateFrame() override;
     void OnApplicationPause(bool) override { _clock.Restart(); }
 
 private:

@@ -50,8 +50,10 @@ void OneTimeOfferPopup::OnEnable() {
     if (!_weapon) return;
     if (_buyPanel) _buyPanel->SetItem(_weapon);
     if (_discount) _discount->SetText(engine::Localization::Format("DiscountPercentFormat", _weapon->Discount()));
+    // "TIER 1 Heron Sniper Rifle" in the English game, the same words in the player's language otherwise.
     if (_content)
-        _content->SetText("TIER " + _weapon->Tier() + " " + _weapon->Title() + " " + _weapon->WeaponCategoryText());
+        _content->SetText(engine::Localization::Format("OfferWeaponContent", _weapon->Tier(), _weapon->Title(),
+                                                       _weapon->WeaponCategoryText()));
     FillExtraInfo();
     App::User()->Inventory().ItemAmountChanged.Add(this, &OneTimeOfferPopup::HandleItemAmountChanged);
     if (_weaponShowUI) {

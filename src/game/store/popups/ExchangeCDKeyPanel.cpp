@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Reflect.h"
+#include "engine/widgets/text/Localization.h"
 #include "engine/widgets/toolkit/Label.h"
 #include "engine/widgets/toolkit/TextInput.h"
 #include "game/sdk/USDKUtils.h"
@@ -31,7 +32,9 @@ void ExchangeCDKeyPanel::ClearInput() {
 }
 
 void ExchangeCDKeyPanel::OnClickToConfirm() {
-    if (!USDKUtils::UCommon::IsHaveInternet()) return TipsManager::ShowTips("保持网络连接");
+    // "保持网络连接" in the Chinese game, the same words in the player's language otherwise.
+    if (!USDKUtils::UCommon::IsHaveInternet())
+        return TipsManager::ShowTips(engine::Localization::Get("GiftCodeOffline"));
     USDKUtils::UCommon::GetCDKeyData(_cdKeyLabel->Value(), {this, &ExchangeCDKeyPanel::OnAnswered});
 }
 

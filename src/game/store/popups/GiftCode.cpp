@@ -81,8 +81,10 @@ void GiftCode::UnlockRegions(bool all, int count) {
     UserSelf::RegionList& regions = App::User()->Regions();
     regions.UnlockRegion(all ? regions.Count() - 1 : count);
     // The unlock replaces what the tip listed so far; later grants follow it.
-    _heading = all ? "解锁全关卡" : fmt::format("解锁到第{}关", count);
+    // "解锁全关卡" or "解锁到第N关" in the Chinese game, the same words in the player's language otherwise.
+    _heading =
+        all ? engine::Localization::Get("GiftCodeAllCities") : engine::Localization::Format("GiftCodeCitiesTo", count);
     _granted.clear();
-    engine::Log::Info("解锁关卡    {}", all ? _heading : fmt::format("解锁到{}关", count));
+    engine::Log::Info("解锁关卡    {}", all ? "解锁全关卡" : fmt::format("解锁到{}关", count));
     if (TestController::Instance()) TestController::Instance()->beQuickPassLevel = true;
 }

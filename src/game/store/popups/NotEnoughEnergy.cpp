@@ -27,6 +27,7 @@ void NotEnoughEnergy::Reflect(engine::Type<NotEnoughEnergy>& type) {
     type.Base<BuyEnergy>()
         .Field("_waitEnergyCostLabel", &NotEnoughEnergy::_waitEnergyCostLabel)
         .Field("_waitEnergyTimeLabel", &NotEnoughEnergy::_waitEnergyTimeLabel)
+        .Field("_waitEnergyLine", &NotEnoughEnergy::_waitEnergyLine)
         .Field("_waitEnergyTimeText", &NotEnoughEnergy::_waitEnergyTimeText)
         .Field("_dialogPopup", &NotEnoughEnergy::_dialogPopup)
         .Field("_dialogFirstOutOfEnergy", &NotEnoughEnergy::_dialogFirstOutOfEnergy)
@@ -81,11 +82,19 @@ engine::Routine NotEnoughEnergy::ExplainFirstShortage() {
 
 void NotEnoughEnergy::UpdateEnergyTime() {
     const engine::Ref<LevelData> level = App::User()->Regions().SelectedLevel();
+    // Without a mission there is no cost to name and no wait to count.
+    if (_waitEnergyLine) _waitEnergyLine->SetActive(bool(level));
     if (!level) return;
-    const std::string wait = Utils::FormatTimeSpan(App::User()->GetTimeToRechargeEnergy(level->EnergyCost()));
-    WriteIfSet(_waitEnergyTimeLabel, AppDateTime::Validated() ? engine::Localization::Format(_waitEnergyTimeText, wait)
-                                                              : engine::Localization::Get("OfflineNoEnergy"));
+    WriteIfSet(_waitEnergyTimeLabel, WaitText(level->EnergyCost()));
     WriteIfSet(_waitEnergyCostLabel, std::to_string(level->EnergyCost()));
+}
+
+std::string NotEnoughEnergy::WaitText(int cost) const {
+    // A player who opens the popup from the top bar may have the energy already: then there is nothing to wait for.
+    if (App::User()->Energy() >= cost) return {};
+    if (!AppDateTime::Validated()) return engine::Localization::Get("OfflineNoEnergy");
+    return engine::Localization::Format(_waitEnergyTimeText,
+                                        Utils::FormatTimeSpan(App::User()->GetTimeToRechargeEnergy(cost)));
 }
 
 void NotEnoughEnergy::UpdateUI() {

@@ -36,10 +36,13 @@ protected:
 private:
     void UpdateUI();
     void UpdateEnergyTime();
+    std::string WaitText(int cost) const;
     engine::Routine ExplainFirstShortage();
 
     engine::Ref<engine::Label> _waitEnergyCostLabel;
     engine::Ref<engine::Label> _waitEnergyTimeLabel;
+    /// The line that holds both labels and their caption, hidden while no mission is selected. May be unset.
+    engine::Ref<engine::SceneObject> _waitEnergyLine;
     std::string _waitEnergyTimeText;
     engine::Ref<DialogPopup> _dialogPopup;
     std::string _dialogFirstOutOfEnergy;

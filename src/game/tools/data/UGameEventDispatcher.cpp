@@ -16,9 +16,11 @@ std::recursive_mutex lockObj;
 std::map<std::string, std::vector<OnEvent>> events;
 Subscriptions cacheadd;
 Subscriptions cacheRemove;
+// Set from the start of the outermost dispatch to its end, nested ones included (and after a listener's exception, to
+// the end of the next one that completes): a change applied while a loop walks a list by index would make that loop
+// step over a listener.
 bool isDispatching = false;
-// Dispatches under way on the stack. A nested one clears `isDispatching` before the outer one has called all its
-// listeners, so only this says when no loop walks a list by index.
+// Dispatches under way on the stack: only the outermost one applies the waiting changes.
 int dispatchDepth = 0;
 
 struct DispatchUnderWay {
@@ -58,10 +60,11 @@ void dispatcherEvent(const void* sender, const UGameEvent* evt) {
     std::vector<OnEvent>& listeners = events[evt->_TAG];
     {
         const DispatchUnderWay underWay;
-        // By index: after a nested dispatch, later listeners change the list at once.
+        // By index, and against the size as it is now, though no change reaches the list before the outermost end.
         for (std::size_t i = 0, count = listeners.size(); i < count && i < listeners.size(); ++i)
             listeners[i](sender, *evt);
     }
+    if (dispatchDepth > 0) return;
 
     isDispatching = false;
     for (const auto& [tag, listener] : std::exchange(cacheadd, {})) addListener(tag, listener);

@@ -25,7 +25,8 @@ struct UGameDataChanedEvent : UGameEvent {
 /// Takes the sender, which may be null, and the event.
 using OnEvent = engine::Callback<const void*, const UGameEvent&>;
 
-/// The tools library's event bus, by text tag. Changes asked for during a dispatch wait for its end, additions first.
+/// The tools library's event bus, by text tag. Changes asked for during a dispatch wait for its end, additions first;
+/// during a nested one, for the end of the outermost.
 /// An exception from a listener ends the dispatch and leaves them waiting for the next one that completes.
 namespace UGameEventDispatcher {
 

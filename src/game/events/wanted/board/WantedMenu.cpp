@@ -122,7 +122,9 @@ void WantedMenu::UpdateUI() {
     Activate(_investigateButton, MayInvestigate(card));
     Activate(_investigationTimerGroup, control.IsInvestigating());
     if (control.IsInvestigating() && control.TargetBeingInvestigated()) {
-        Write(_investigatingLabel, "INVESTIGATING " + control.TargetBeingInvestigated()->Name());
+        // "INVESTIGATING " and the name in the English game, the same words in the player's language otherwise.
+        Write(_investigatingLabel,
+              engine::Localization::Format("WantedInvestigating", control.TargetBeingInvestigated()->Name()));
     }
 }
 
