@@ -7,6 +7,7 @@
 #include "engine/physics/internal/BodyProxy.h"
 #include "engine/physics/internal/ColliderTree.h"
 #include "engine/physics/internal/ContactReporter.h"
+#include "engine/physics/internal/SolidGround.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -40,12 +41,20 @@ private:
             : btCollisionDispatcher(&configuration), _rules(rules) {}
 
         bool needsCollision(const btCollisionObject* object, const btCollisionObject* other) override {
-            return (object->isActive() || other->isActive()) && _rules.MayTouch(*object, *other);
+            return (object->isActive() || other->isActive()) && SolidGround::Meet(*object, *other) &&
+                   _rules.MayTouch(*object, *other);
         }
         btPersistentManifold* getNewManifold(const btCollisionObject* first, const btCollisionObject* second) override;
 
+        /// Before a step of that length, with the bodies' speeds for it.
+        void ForeseeAll(float seconds);
+
     private:
+        float Foresight(const btCollisionObject& first, const btCollisionObject& second) const;
+        void Foresee(btPersistentManifold& manifold) const;
+
         const CollisionRules& _rules;
+        float _stepSeconds = 0;
     };
 
     /// The library's world, which lets go of the contacts that it foresaw for fast bodies once its step is done: they
@@ -56,6 +65,9 @@ private:
 
         const btAlignedObjectArray<btPersistentManifold*>& Foreseen() const { return m_predictiveManifolds; }
         void ForgetForeseen() { releasePredictiveContacts(); }
+        void updateAabbs() override;
+
+        float stepSeconds = 0;
     };
 
     void CatchUp();
