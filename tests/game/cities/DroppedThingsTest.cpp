@@ -29,16 +29,22 @@ std::optional<engine::RayHit> GroundBelow(Vector3 point) {
     return engine::Physics::Raycast(engine::Ray(point + Vector3(0, 3, 0), -engine::Up), 10, Scenery);
 }
 
-/// The height of level ground all around the point, if it has that.
+/// The height of level ground all around the point with nothing standing on it, if it has that.
 std::optional<float> FlatAround(Vector3 point) {
     const std::optional<engine::RayHit> middle = GroundBelow(point);
     if (!middle || middle->normal.y < 0.999f) return std::nullopt;
     for (const float radius : {Roam / 2, Roam}) {
         for (int i = 0; i < 12; ++i) {
-            const float bearing = static_cast<float>(i) * engine::Pi / 6;
-            const auto hit = GroundBelow(point + Vector3(std::cos(bearing), 0, std::sin(bearing)) * radius);
+            const Vector3 aside = Vector3(std::cos(i * engine::Pi / 6), 0, std::sin(i * engine::Pi / 6)) * radius;
+            const auto hit = GroundBelow(point + aside);
             if (!hit || hit->normal.y < 0.999f || std::abs(hit->point.y - middle->point.y) > 0.002f)
                 return std::nullopt;
+            for (const float height : {0.2f, 1.0f, 1.8f}) {
+                const Vector3 above = middle->point + Vector3(0, height, 0);
+                if (engine::Physics::Linecast(above + aside, above, Scenery) ||
+                    engine::Physics::Linecast(above, above + aside, Scenery))
+                    return std::nullopt;
+            }
         }
     }
     return middle->point.y;

@@ -62,6 +62,13 @@ btPersistentManifold* PhysicsSystem::Dispatcher::getNewManifold(const btCollisio
     return manifold;
 }
 
+bool PhysicsSystem::FormFilter::needBroadphaseCollision(btBroadphaseProxy* proxy, btBroadphaseProxy* other) const {
+    return (proxy->m_collisionFilterGroup & other->m_collisionFilterMask) != 0 &&
+           (other->m_collisionFilterGroup & proxy->m_collisionFilterMask) != 0 &&
+           SolidGround::Meet(*static_cast<const btCollisionObject*>(proxy->m_clientObject),
+                             *static_cast<const btCollisionObject*>(other->m_clientObject));
+}
+
 void PhysicsSystem::Simulation::updateAabbs() {
     btDiscreteDynamicsWorld::updateAabbs();
     // The pairs of such a body and the pieces of ground that it may reach in the step are found before it reaches them.
@@ -85,6 +92,7 @@ btDefaultCollisionConstructionInfo PhysicsSystem::SmallPools() {
 
 PhysicsSystem::PhysicsSystem() {
     _world.setForceUpdateAllAabbs(false);
+    _world.getPairCache()->setOverlapFilterCallback(&_formFilter);
     // A fast body is stopped where its sweep first touches whatever it closes on in a step, not only once it would
     // close by more than the library's four centimetres.
     _world.getDispatchInfo().m_allowedCcdPenetration = 0;

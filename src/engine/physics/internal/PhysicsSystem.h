@@ -41,8 +41,7 @@ private:
             : btCollisionDispatcher(&configuration), _rules(rules) {}
 
         bool needsCollision(const btCollisionObject* object, const btCollisionObject* other) override {
-            return (object->isActive() || other->isActive()) && SolidGround::Meet(*object, *other) &&
-                   _rules.MayTouch(*object, *other);
+            return (object->isActive() || other->isActive()) && _rules.MayTouch(*object, *other);
         }
         btPersistentManifold* getNewManifold(const btCollisionObject* first, const btCollisionObject* second) override;
 
@@ -55,6 +54,12 @@ private:
 
         const CollisionRules& _rules;
         float _stepSeconds = 0;
+    };
+
+    /// Pairs the library's groups allow, of forms that meet (`SolidGround::Meet`): a ball passes the many pieces of
+    /// ground without a pair for each.
+    struct FormFilter : btOverlapFilterCallback {
+        bool needBroadphaseCollision(btBroadphaseProxy* proxy, btBroadphaseProxy* other) const override;
     };
 
     /// The library's world, which lets go of the contacts that it foresaw for fast bodies once its step is done: they
@@ -86,6 +91,7 @@ private:
     Dispatcher _dispatcher{_configuration, _rules};
     btDbvtBroadphase _broadphase;
     btSequentialImpulseConstraintSolver _solver;
+    FormFilter _formFilter;
     Simulation _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
     ContactReporter _contacts;
 

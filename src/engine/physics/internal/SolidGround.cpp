@@ -1,5 +1,6 @@
 #include "engine/physics/internal/SolidGround.h"
 
+#include <BulletCollision/CollisionShapes/btConvexPolyhedron.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include "engine/physics/internal/BulletMath.h"
@@ -13,15 +14,25 @@ constexpr float ThinnestPiece = 0.005f;
 /// Where a ray from a face starts below it, so as not to meet the face itself.
 constexpr float Clearance = 0.001f;
 
-/// The nearest face, whichever way it looks.
-struct NearestFace : btTriangleRaycastCallback {
-    NearestFace(const btVector3& from, const btVector3& to) : btTriangleRaycastCallback(from, to, 0) {}
+/// The nearest face that looks down, where what lies above it ends: a face that looks up under another is more of
+/// the same ground, such as the road under a pavement.
+struct NearestUnderside : btTriangleRaycastCallback {
+    NearestUnderside(const btVector3& from, const btVector3& to, const std::vector<Vector3>& positions,
+                     const std::vector<int>& indices, Vector3 down)
+        : btTriangleRaycastCallback(from, to, 0), positions(positions), indices(indices), down(down) {}
 
-    btScalar reportHit(const btVector3&, btScalar fraction, int, int) override {
+    btScalar reportHit(const btVector3&, btScalar fraction, int, int triangle) override {
+        const auto corner = [&](int i) { return positions[indices[3 * triangle + i]]; };
+        const Vector3 normal = glm::cross(corner(1) - corner(0), corner(2) - corner(0));
+        if (glm::dot(normal, down) <= 0) return nearest;
         nearest = std::min(nearest, fraction);
-        return fraction;
+        return nearest;
     }
 
+    const std::vector<Vector3>& positions;
+    const std::vector<int>& indices;
+    /// In the mesh's own axes, unscaled.
+    Vector3 down;
     btScalar nearest = 1;
 };
 
@@ -81,7 +92,7 @@ float SolidGround::SolidBelow(TriangleSet& triangles, const std::array<Vector3, 
         const Vector3 from = Lerp(start, middle, Within);
         const btVector3 meshFrom = ToBullet((from + down * Clearance) / scale);
         const btVector3 meshTo = ToBullet((from + down * depth) / scale);
-        NearestFace below(meshFrom, meshTo);
+        NearestUnderside below(meshFrom, meshTo, triangles._positions, triangles._indices, down / scale);
         triangles._tree.performRaycast(&below, meshFrom, meshTo);
         depth = Clearance + below.nearest * (depth - Clearance);
     }
@@ -89,13 +100,44 @@ float SolidGround::SolidBelow(TriangleSet& triangles, const std::array<Vector3, 
 }
 
 void SolidGround::AddPiece(const std::array<Vector3, 3>& corners, Vector3 down, float depth) {
-    auto piece = std::make_unique<btConvexHullShape>();
-    for (const Vector3& corner : corners) piece->addPoint(ToBullet(corner), false);
-    for (const Vector3& corner : corners) piece->addPoint(ToBullet(corner + down * depth), false);
-    piece->recalcLocalAabb();
-    // Its faces are where they are: a margin would hold what rests on it that far above them.
+    // Its faces are known, so they are given rather than found from its corners, which takes a hundred times as long.
+    btConvexPolyhedron faces;
+    for (const Vector3& corner : corners) faces.m_vertices.push_back(ToBullet(corner));
+    for (const Vector3& corner : corners) faces.m_vertices.push_back(ToBullet(corner + down * depth));
+    const Vector3 middle = (corners[0] + corners[1] + corners[2]) / 3.0f + down * (depth / 2);
+    const auto addFace = [&](std::initializer_list<int> around) {
+        btFace& face = faces.m_faces.expand();
+        const auto at = [&](int i) { return FromBullet(faces.m_vertices[*(around.begin() + i)]); };
+        Vector3 normal = Normalized(glm::cross(at(1) - at(0), at(2) - at(0)));
+        const bool inward = glm::dot(normal, at(0) - middle) < 0;
+        if (inward) normal = -normal;
+        for (size_t i = 0; i < around.size(); ++i)
+            face.m_indices.push_back(*(around.begin() + (inward ? around.size() - 1 - i : i)));
+        face.m_plane[0] = normal.x, face.m_plane[1] = normal.y, face.m_plane[2] = normal.z;
+        face.m_plane[3] = -glm::dot(normal, at(0));
+    };
+    addFace({0, 1, 2});
+    addFace({3, 4, 5});
+    for (int i = 0; i < 3; ++i) addFace({i, (i + 1) % 3, (i + 1) % 3 + 3, i + 3});
+    // What the library would work out from the faces. The box held inside it is left empty: only a quick
+    // rejection of some axes, which the library's search for the largest box takes most of the time to find.
+    for (int i = 0; i < 3; ++i) faces.m_uniqueEdges.push_back(ToBullet(Normalized(corners[(i + 1) % 3] - corners[i])));
+    faces.m_uniqueEdges.push_back(ToBullet(down));
+    faces.m_localCenter = ToBullet(middle);
+    faces.m_extents = btVector3(0, 0, 0);
+    faces.m_radius = depth / 2;
+    for (int i = 0; i < faces.m_faces.size(); ++i) {
+        const btFace& face = faces.m_faces[i];
+        const btScalar distance =
+            -(btVector3(face.m_plane[0], face.m_plane[1], face.m_plane[2]).dot(faces.m_localCenter) + face.m_plane[3]);
+        faces.m_radius = std::min(faces.m_radius, distance);
+    }
+
+    auto piece =
+        std::make_unique<btConvexHullShape>(&faces.m_vertices[0].x(), faces.m_vertices.size(), sizeof(btVector3));
+    // Where they are: a margin would hold what rests on it that far above them.
     piece->setMargin(0);
-    piece->initializePolyhedralFeatures();
+    piece->setPolyhedralFeatures(faces);
     _pieces.push_back(std::move(piece));
 }
 

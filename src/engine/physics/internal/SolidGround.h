@@ -12,7 +12,7 @@ namespace engine {
 class TriangleSet;
 
 /// A scenery mesh as boxes and hulls meet it. Each face that looks up is the top of a solid piece that reaches down
-/// as far as the mesh is solid below it, and at most `Depth`; the other faces stay triangles. A triangle has no
+/// to the underside of what it tops, and at most `Depth`; the other faces stay triangles. A triangle has no
 /// thickness: a thin thing that lands on one and sinks past half its own thickness in a step is pushed out through
 /// its underside, and nothing that the library offers for a triangle stops that. A piece with volume pushes it back
 /// up. Balls and capsules meet the triangles as they are: they touch a triangle at one point, which holds them, and at
