@@ -1,5 +1,7 @@
 #include "engine/physics/internal/SolidGround.h"
 
+#include <map>
+
 #include <BulletCollision/CollisionShapes/btConvexPolyhedron.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
@@ -55,6 +57,7 @@ SolidGround::SolidGround(TriangleSet& triangles, Vector3 scale, Vector3 down)
             _leftOverIndices.insert(_leftOverIndices.end(), {indices[i], indices[i + 1], indices[i + 2]});
         }
     }
+    Gather();
     if (_leftOverIndices.empty()) return;
     _leftOver = std::make_unique<btTriangleIndexVertexArray>(
         static_cast<int>(_leftOverIndices.size() / 3), _leftOverIndices.data(), 3 * sizeof(int),
@@ -75,11 +78,24 @@ bool SolidGround::Meet(const btCollisionObject& object, const btCollisionObject&
 
 std::vector<std::pair<btCollisionShape*, SolidGround::MetBy>> SolidGround::Shapes() const {
     std::vector<std::pair<btCollisionShape*, MetBy>> shapes;
-    shapes.reserve(_pieces.size() + 2);
-    for (const auto& piece : _pieces) shapes.emplace_back(piece.get(), MetBy::Angular);
+    shapes.reserve(_gatherings.size() + 2);
+    for (const auto& gathering : _gatherings) shapes.emplace_back(gathering.get(), MetBy::Angular);
     if (_leftOverShape) shapes.emplace_back(_leftOverShape.get(), MetBy::Angular);
     shapes.emplace_back(_whole.get(), MetBy::Round);
     return shapes;
+}
+
+void SolidGround::Gather() {
+    std::map<std::pair<int, int>, btCompoundShape*> squares;
+    for (const auto& piece : _pieces) {
+        btVector3 low, high;
+        piece->getAabb(btTransform::getIdentity(), low, high);
+        const btVector3 middle = (low + high) / 2;
+        btCompoundShape*& square = squares[{static_cast<int>(std::floor(middle.x() / Gathered)),
+                                            static_cast<int>(std::floor(middle.z() / Gathered))}];
+        if (!square) square = _gatherings.emplace_back(std::make_unique<btCompoundShape>()).get();
+        square->addChildShape(btTransform::getIdentity(), piece.get());
+    }
 }
 
 float SolidGround::SolidBelow(TriangleSet& triangles, const std::array<Vector3, 3>& corners, Vector3 scale,

@@ -30,18 +30,23 @@ public:
     static constexpr float Depth = 0.25f;
     /// The least upward share of a face's normal that makes it ground.
     static constexpr float LooksUp = 0.5f;
+    /// The pieces are gathered in squares of this side, each one object of the library's: it walks every object in
+    /// every step, and a city has thousands of pieces.
+    static constexpr float Gathered = 32;
 
     /// The mesh at that scale; `down` is the world's down in the mesh's own axes.
     SolidGround(TriangleSet& triangles, Vector3 scale, Vector3 down);
 
-    /// The pieces and the triangles left over, for angular bodies; all the triangles, for round ones.
+    /// The gathered pieces and the triangles left over, for angular bodies; all the triangles, for round ones.
     std::vector<std::pair<btCollisionShape*, MetBy>> Shapes() const;
 
 private:
     float SolidBelow(TriangleSet& triangles, const std::array<Vector3, 3>& corners, Vector3 scale, Vector3 down) const;
     void AddPiece(const std::array<Vector3, 3>& corners, Vector3 down, float depth);
+    void Gather();
 
     std::vector<std::unique_ptr<btConvexHullShape>> _pieces;
+    std::vector<std::unique_ptr<btCompoundShape>> _gatherings;
     std::vector<int> _leftOverIndices;
     std::unique_ptr<btTriangleIndexVertexArray> _leftOver;
     std::unique_ptr<btBvhTriangleMeshShape> _leftOverTree;
