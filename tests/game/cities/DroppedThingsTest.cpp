@@ -1,5 +1,6 @@
 #include <random>
 
+#include "engine/assets/Mesh.h"
 #include "engine/core/Json.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
@@ -50,7 +51,41 @@ std::optional<float> FlatAround(Vector3 point) {
     return middle->point.y;
 }
 
-/// Everything that people carry, with the box that the content gives it to land on, let go over each city's own
+/// What a thing that people carry lands as: its collider, and the points of its mesh where it lands as their hull.
+struct Thing {
+    engine::Ref<engine::Collider> collider;
+    std::vector<Vector3> hull;
+
+    /// The lowest point of a copy of it.
+    float Lowest(const engine::Collider& copy) const {
+        if (hull.empty()) return copy.GetBounds().Min().y;
+        const engine::SceneObject& object = copy.Object();
+        float lowest = engine::Infinity;
+        for (const Vector3& point : hull)
+            lowest = std::min(lowest, (object.Position() + object.Rotation() * (point * object.WorldScale())).y);
+        return lowest;
+    }
+};
+
+/// The things in the content that have a collider to land on, from their templates.
+std::vector<Thing> CarriedThings() {
+    std::vector<Thing> things;
+    for (const std::string& file : engine::Resources::FilesIn("People/Gear")) {
+        const auto collider = engine::Resources::Load<engine::Collider>(file.substr(0, file.rfind('.')));
+        if (!collider) continue;
+        Thing& thing = things.emplace_back(Thing{collider, {}});
+        const engine::Json authored = engine::Json::Parse(engine::Resources::ReadFile(file).value());
+        for (const engine::Json& component : authored.At("components").Items()) {
+            if (component.At("$type").AsString() != "MeshCollider") continue;
+            const auto mesh = engine::Resources::Load<engine::Mesh>(component.At("mesh").AsString());
+            engine::Geometry reread;
+            thing.hull = mesh->Readable(reread).positions;
+        }
+    }
+    return things;
+}
+
+/// Everything that people carry, with the collider that the content gives it to land on, let go over each city's own
 /// ground as someone shot lets go of it.
 class DroppedThings : public EngineTest, public testing::WithParamInterface<std::string> {
 protected:
@@ -80,38 +115,35 @@ protected:
 TEST_P(DroppedThings, ComeToRestFlushOnTheCitysGround) {
     Spawn(engine::Json().Set("template", city.At("scenery")).Dump());
     RunFrames();
-    std::vector<engine::Ref<engine::BoxCollider>> things;
-    for (const std::string& file : engine::Resources::FilesIn("People/Gear")) {
-        const std::string path = file.substr(0, file.rfind('.'));
-        if (const auto box = engine::Resources::Load<engine::BoxCollider>(path)) things.push_back(box);
-    }
-    ASSERT_GE(things.size(), 8u) << "the things people carry that have a box to land on";
+    const std::vector<Thing> things = CarriedThings();
+    ASSERT_GE(things.size(), 8u) << "the things people carry that have a collider to land on";
 
     std::mt19937 dice(45);
     std::uniform_real_distribution<float> unit(0, 1);
     const auto spots = FlatSpots(dice, things.size() * DropsPerThing);
     ASSERT_EQ(spots.size(), things.size() * DropsPerThing);
     struct Drop {
-        engine::Ref<engine::BoxCollider> box;
+        const Thing& thing;
+        engine::Ref<engine::Collider> copy;
         std::string what;
         float ground;
     };
     std::vector<Drop> drops;
     for (size_t i = 0; i < spots.size(); ++i) {
         const auto& [spot, ground] = spots[i];
-        const engine::Ref<engine::BoxCollider>& thing = things[i % things.size()];
+        const Thing& thing = things[i % things.size()];
         const Vector3 from = spot + Vector3(0, ground - spot.y + 0.8f + 0.8f * unit(dice), 0);
-        const engine::Ref<engine::BoxCollider> box = engine::Instantiate(thing, from, AnyTurn(dice));
+        const engine::Ref<engine::Collider> copy = engine::Instantiate(thing.collider, from, AnyTurn(dice));
         // As a body lets go: away from it, never downwards, spun as fast as it is thrown, both at once.
         const float bearing = unit(dice) * 2 * engine::Pi;
         const Vector3 away = engine::Normalized(Vector3(std::cos(bearing), unit(dice), std::sin(bearing)));
         const float speed = 0.5f + 2.5f * unit(dice);
-        const engine::Ref<engine::RigidBody> body = box->Object().AddComponent<engine::RigidBody>();
+        const engine::Ref<engine::RigidBody> body = copy->Object().AddComponent<engine::RigidBody>();
         body->AddTorque(away * speed, engine::ForceMode::VelocityChange);
         body->AddForce(away * speed, engine::ForceMode::VelocityChange);
-        drops.push_back({box,
+        drops.push_back({thing, copy,
                          fmt::format("#{} {} let go at ({:.1f}, {:.2f}, {:.1f}) at {:.2f} m/s", i,
-                                     thing->Object().Name(), from.x, from.y, from.z, speed),
+                                     thing.collider->Object().Name(), from.x, from.y, from.z, speed),
                          ground});
     }
     RunSeconds(6);
@@ -119,7 +151,7 @@ TEST_P(DroppedThings, ComeToRestFlushOnTheCitysGround) {
     int offTheLevel = 0;
     for (const Drop& drop : drops) {
         // Judged only where all under it is the level ground that it was let go over, not a kerb or a bench.
-        const engine::Bounds bounds = drop.box->GetBounds();
+        const engine::Bounds bounds = drop.copy->GetBounds();
         const auto onTheLevel = [&](float x, float z) {
             const auto below = GroundBelow({x, bounds.center.y, z});
             return below && std::abs(below->point.y - drop.ground) < 0.002f;
@@ -130,7 +162,7 @@ TEST_P(DroppedThings, ComeToRestFlushOnTheCitysGround) {
             ++offTheLevel;
             continue;
         }
-        const float lowest = bounds.Min().y - drop.ground;
+        const float lowest = drop.thing.Lowest(*drop.copy) - drop.ground;
         if (std::abs(lowest) > Flush)
             faults.push_back(fmt::format("{} ends {:.3f} from the ground", drop.what, lowest));
     }

@@ -42,7 +42,7 @@ public:
 
 private:
     float SolidBelow(TriangleSet& triangles, const std::array<Vector3, 3>& corners, Vector3 scale, Vector3 down) const;
-    void AddPiece(const std::array<Vector3, 3>& corners, Vector3 down, float depth);
+    void AddPiece(const std::vector<Vector3>& top, Vector3 down, float depth);
     void Gather();
 
     std::vector<std::unique_ptr<btConvexHullShape>> _pieces;
