@@ -247,10 +247,10 @@ std::string WhatTheFrameShowed(drive::Session& session) {
 /// Loading a mission from the menus until its briefing shows and one more frame is drawn, every frame drawn as the
 /// game draws them, less what the fades and waits of the game itself cost as frames at rest; and then the longest
 /// frame from the raised scope through the first shot and the first kill camera to the end.
-void LoadAndFirstKill(benchmark::State& state) {
+void LoadAndKill(benchmark::State& state, const std::string& levelId) {
     const UserFolder folder;
     drive::Session session(GameOptions(folder.path, true));
-    LevelData& level = drive::RequireLevel(session, BusiestMissions[0]);
+    LevelData& level = drive::RequireLevel(session, levelId);
     drive::ArmFor(level);
     // The menus as a player sees them before starting the mission, their pictures on the device already, so that
     // their first drawing is not taken for part of the load.
@@ -312,7 +312,17 @@ void LoadAndFirstKill(benchmark::State& state) {
     state.counters["killcam_median_ms"] = Percentile(killCamFrames, 0.5) * 1000;
     state.counters["peak_MiB"] = PeakMiB();
 }
+
+void LoadAndFirstKill(benchmark::State& state) {
+    LoadAndKill(state, BusiestMissions[0]);
+}
 BENCHMARK(LoadAndFirstKill)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The same, where the victim drops a briefcase on a square as the kill camera follows the fall.
+void KillCamWithDroppedThings(benchmark::State& state) {
+    LoadAndKill(state, "Dunmara_Normal_1");
+}
+BENCHMARK(KillCamWithDroppedThings)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace game_bench

@@ -1,4 +1,4 @@
-// The layers of a mission scene. The game's code fixes 9, 10, 15, 20 and 23.
+// The layers of a mission scene. The game's code fixes 9, 10, 12, 15, 20 and 23.
 {
   scenery: 0,
   // Trigger volumes, which rays pass through.
@@ -12,6 +12,8 @@
   victim: 10,
   // Background cars, which only each other's sensors touch.
   traffic: 11,
+  // A dead body's limbs, which only loose things touch.
+  limbs: 12,
   people: 15,
   scope: 20,
   // What can be shot to pieces.

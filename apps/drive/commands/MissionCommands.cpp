@@ -1,10 +1,12 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "apps/drive/Command.h"
 #include "apps/play/Marksman.h"
 #include "apps/play/MissionPlay.h"
 #include "apps/play/ScenePaths.h"
 #include "apps/play/Session.h"
+#include "apps/play/ThingRest.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "game/content/profile/Profile.h"
@@ -39,36 +41,39 @@ const Command Arm("arm LEVEL", "Open that level, fill the energy and take a weap
 const Command Win("win", "Play the running mission as a marksman would; fails unless it is won",
                   [](Session& session, const Arguments&) { WinMission(session); });
 
-/// Each loose body of that name, such as a thing that someone shot has dropped, lies on the scenery below it: its
-/// lowest point within 3 cm of the ground that a ray from above it finds, neither in the ground nor under it.
+/// Each loose body of that name, such as a thing that someone shot has dropped, lies on the scenery below it as a
+/// fallen thing would: the lowest point of its model within a centimetre of the ground that a ray from above finds,
+/// on a face rather than an end or a tip, and in no dead body.
 void ExpectOnGround(Session&, const Arguments& arguments) {
-    constexpr float Tolerance = 0.03f;
-    constexpr engine::LayerMask Scenery = 1;
+    constexpr float Tolerance = 0.01f;
     int found = 0;
+    std::string faults;
     const auto check = [&](engine::SceneObject& object) {
         const auto body = object.GetComponent<engine::RigidBody>();
-        const auto collider = object.GetComponentInChildren<engine::Collider>();
         const bool named = object.Name() == arguments.Rest(0) || object.Name() == arguments.Rest(0) + "(Clone)";
-        if (!named || !body || body->IsKinematic() || !collider) return;
+        if (!named || !body || body->IsKinematic() || !object.GetComponentInChildren<engine::Collider>()) return;
         ++found;
-        const engine::Bounds bounds = collider->GetBounds();
-        const engine::Vector3 above(bounds.center.x, bounds.Max().y + 2, bounds.center.z);
-        const auto ground = engine::Physics::Raycast(engine::Ray(above, -engine::Up), 50, Scenery);
+        const ThingRest rest = RestOf(object);
         const engine::Vector3 at = object.Position();
-        if (!ground) throw std::runtime_error(fmt::format("nothing is under the one at {} {} {}", at.x, at.y, at.z));
-        const float lowest = bounds.Min().y, height = ground->point.y;
-        fmt::print("{} at {:.2f} {:.3f} {:.2f}: lowest point {:.3f}, ground {:.3f}\n", object.Path(), at.x, at.y, at.z,
-                   lowest, height);
-        if (std::abs(lowest - height) > Tolerance)
-            throw std::runtime_error(fmt::format("the one at {} {} {} has its lowest point at {}, the ground at {}",
-                                                 at.x, at.y, at.z, lowest, height));
+        fmt::print("{} at {:.2f} {:.3f} {:.2f}: {}\n", object.Path(), at.x, at.y, at.z, rest.Describe());
+        std::vector<std::string> wrong;
+        if (!rest.ground)
+            wrong.emplace_back("nothing is under it");
+        else if (!rest.OnGround(Tolerance))
+            wrong.emplace_back(rest.lowest < *rest.ground ? "it is in the ground" : "it floats");
+        if (!rest.Flat()) wrong.emplace_back("it stands on an end");
+        if (!rest.inBody.empty()) wrong.emplace_back("it stands in a body");
+        if (!wrong.empty())
+            faults += fmt::format("; the one at {:.2f} {:.3f} {:.2f}: {}", at.x, at.y, at.z, fmt::join(wrong, ", "));
     };
     for (const engine::Ref<engine::SceneObject>& root : engine::SceneObject::Roots()) root->ForEachInTree(check);
     if (found == 0) throw std::runtime_error("nothing loose has that name");
+    if (!faults.empty()) throw std::runtime_error(faults.substr(2));
 }
 
 const Command OnGround("expect-on-ground NAME",
-                       "Each loose body of that name lies on the scenery below it, neither in it nor under it",
+                       "Each loose body of that name lies on the scenery below it as a fallen thing would: within a "
+                       "centimetre of it, on a face rather than an end, and in no dead body",
                        ExpectOnGround);
 
 const Command Aim("aim head|heart|body [PATH]",

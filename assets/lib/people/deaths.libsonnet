@@ -65,7 +65,8 @@ local forwards(name, first, rest) = death(name, 0.95, [
 ]);
 
 // Down on one side, the legs left out along the ground and the upper knee forward, not drawn up to the chest: curled
-// up, a body on its side reads as someone sitting.
+// up, a body on its side reads as someone sitting. Every such fall is to the left, away from the right hand: what that
+// hand held is let go there, and a body that fell onto it would lie through it.
 local sideways(name, side, first) =
   local lower = if side > 0 then 'right' else 'left', upper = if side > 0 then 'left' else 'right';
   local lying(x, y, z) = { foot: [x, y, z], footTurn: [25, 0, 0], roll: 0 };
@@ -132,7 +133,7 @@ local slump(name, stance, limp) = death(name, 0.8, [
     both: hand(0.3, 1.08, 0.25),
   }, sprawledOnBack(40)),
   forwards('Dead2', { hips: [0, -0.04, -0.06], torso: [20, 0, 0], head: [8, 0, 0], both: clutching }, sprawledOnFace(70)),
-  sideways('Dead3', 1, { hips: [0, -0.03, -0.05], torso: [10, 28, 0], head: [10, 16, 0], left: clutching }),
+  sideways('Dead3', -1, { hips: [0, -0.03, -0.05], torso: [10, -28, 0], head: [10, -16, 0], right: clutching }),
   backwards('Dead4',
             {
               hips: [0, -0.02, -0.06],
@@ -156,5 +157,5 @@ local slump(name, stance, limp) = death(name, 0.8, [
     }, sprawledOnBack(-25) { left+: hand(0.62, 1.4, -0.08, [0, -1, 0]) }
   ),
   forwards('HeadDead2', { torso: [-9, 0, 0], head: [-36, 12, 0] }, sprawledOnFace(65)),
-  sideways('HeadDead3', 1, { torso: [-6, 14, -6], head: [-22, 40, -22], both: hand(0.32, 1, 0.1) }),
+  sideways('HeadDead3', -1, { torso: [-6, -14, 6], head: [-22, -40, 22], both: hand(0.32, 1, 0.1) }),
 ]

@@ -3,9 +3,13 @@ local layers = import 'layers.libsonnet';
 local s = import 'scene.libsonnet';
 
 local worn(slot) = { slot: slot };
-// `size` and `center` give the box that it lands on when it is dropped.
+// `size` and `center` give the box that it lands on when it is dropped: the bounds of its model, handle and all, so that
+// it lies on the ground neither sunk into it nor raised above it.
 local held(size, center, controller=null) =
   { slot: 'AttachToRightHand', size: size, center: center, [if controller != null then 'controller']: controller };
+// A round thing lands as the hull of its model: an open umbrella on the rim of its canopy and its handle, a cup on its
+// side or, rarely, on its narrow foot. `bounds` are those of the model, for its shadow.
+local heldAsHull(bounds, controller) = { slot: 'AttachToRightHand', hull: true, bounds: bounds, controller: controller };
 local gun(muzzle, rate, burst) = { muzzle: muzzle, rate: rate, burst: burst };
 
 local weapon(item) = s.c('Person.Weapon', {
@@ -25,14 +29,14 @@ local weapon(item) = s.c('Person.Weapon', {
   } + {
     Backpack: worn('AttachToBody'),
     WaistBag: worn('AttachToBelly'),
-    Briefcase: held([0.12, 0.46, 0.36], [0, 0, 0.22], 'briefcase'),
-    Handbag: held([0.12, 0.28, 0.3], [0, 0, 0.22], 'briefcase'),
-    Duffel: held([0.28, 0.56, 0.3], [0, 0, 0.28], 'briefcase'),
-    Umbrella: held([0.6, 0.8, 0.6], [0, 0.45, 0], 'umbrella'),
-    Phone: held([0.04, 0.08, 0.14], [0, 0, 0], 'caller'),
-    Cup: held([0.08, 0.12, 0.08], [0, 0, 0], 'umbrella'),
-    Pistol: held([0.05, 0.14, 0.2], [0, 0.03, 0.07]) + gun([0, 0.06, 0.175], 2.5, 2),
-    Rifle: held([0.06, 0.2, 0.85], [0, 0.04, 0.18], 'rifleman') + gun([0, 0.07, 0.6], 8, 3),
+    Briefcase: held([0.095, 0.44, 0.362], [0, 0, 0.179], 'briefcase'),
+    Handbag: held([0.1, 0.3, 0.311], [0, 0, 0.154], 'briefcase'),
+    Duffel: held([0.219, 0.56, 0.316], [0, 0, 0.157], 'briefcase'),
+    Umbrella: heldAsHull([1.06, 1.076, 1.06], 'umbrella'),
+    Phone: held([0.011, 0.07, 0.145], [0, 0, 0.0325], 'caller'),
+    Cup: heldAsHull([0.08, 0.132, 0.08], 'umbrella'),
+    Pistol: held([0.028, 0.138, 0.215], [0, 0.009, 0.0675]) + gun([0, 0.06, 0.175], 2.5, 2),
+    Rifle: held([0.044, 0.26, 0.87], [0, -0.01, 0.165], 'rifleman') + gun([0, 0.07, 0.6], 8, 3),
     // The arena's rifle: fired by its rival, with a sound and a flash for each shot.
     ArenaRifle: self.Rifle { model: 'Rifle', arena: true },
   },
@@ -43,7 +47,9 @@ local weapon(item) = s.c('Person.Weapon', {
   template(name)::
     local item = self.items[name];
     s.object(name, { layer: layers.sensors }, [
-      if 'size' in item then s.c('BoxCollider', { size: item.size, center: item.center, touches: layers.mask([layers.scenery]) }),
+      if 'size' in item then s.c('BoxCollider', { size: item.size, center: item.center, touches: layers.mask([layers.scenery, layers.limbs]) }),
+      if 'hull' in item then
+        s.c('MeshCollider', { mesh: 'People/Belongings/%s#%s' % [name, name], touches: layers.mask([layers.scenery, layers.limbs]) }),
       if 'arena' in item then [
         s.c('AudioSource', { clip: 'Audio/ShotEnemy', volume: 0.7, spatial: true, maxDistance: 200 }),
         s.c('PVPKillerWeapon', { mAudioSource: '.', mFireFx: './Muzzle' }),
@@ -55,9 +61,9 @@ local weapon(item) = s.c('Person.Weapon', {
       }),
       if 'muzzle' in item then
         s.object('Muzzle', { position: item.muzzle, active: false, layer: layers.people }, children=[s.instance('Effect/MuzzleFlashSmall')]),
-      // A soft shadow on the ground under it, held or dropped, a little wider than the box it lands on.
-      if 'size' in item then
-        local sides = std.sort(item.size);
+      // A soft shadow on the ground under it, held or dropped, a little wider than what it lands as.
+      if 'size' in item || 'bounds' in item then
+        local sides = std.sort(std.get(item, 'size', std.get(item, 'bounds')));
         s.instance('Effect/BlobShadow', {
           name: 'Shadow',
           layer: layers.people,

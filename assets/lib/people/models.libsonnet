@@ -1,6 +1,44 @@
 // What scenes and templates need to know of people's models; see docs/content/people.md.
+local layers = import 'layers.libsonnet';
 local looks = import 'looks.libsonnet';
 local s = import 'scene.libsonnet';
+local skeleton = import 'skeleton.libsonnet';
+
+// A falling body's limbs push aside the things that it drops, and any others that lie where it comes down: each bone
+// to the next, as a capsule a little under the clothed model's thickness, in metres as it is modelled. They wait
+// switched off; the body switches them on when it dies, and off again once it lies.
+local limbs = [
+  ['Hips', 'Chest', 0.12],
+  ['Chest', 'Neck', 0.11],
+  ['Neck', 'Head', 0.05],
+  ['Head', null, 0.1],
+] + std.flattenArrays([
+  [
+    [side + 'UpperArm', side + 'Forearm', 0.045],
+    [side + 'Forearm', side + 'Hand', 0.04],
+    [side + 'Thigh', side + 'Shin', 0.07],
+    [side + 'Shin', side + 'Foot', 0.05],
+  ]
+  for side in ['Right', 'Left']
+]);
+local at = { [bone.name]: bone.at for bone in skeleton.bones(skeleton.shoulder.man) };
+// The head is a ball above its bone.
+local headAbove = 0.1;
+local limb(from, to, radius) =
+  local length = if to == null then 0 else std.abs(at[to][1] - at[from][1]);
+  local middle = if to == null then headAbove else (at[to][1] - at[from][1]) / 2;
+  s.object('Limb', { active: false, layer: layers.limbs }, [
+    s.c('RigidBody', { isKinematic: true, useGravity: false }),
+    s.c('CapsuleCollider', {
+      center: [0, middle, 0],
+      radius: radius,
+      height: length + 2 * radius,
+      touches: layers.mask([layers.sensors, layers.victim]),
+      // So that what it presses on slides out from under it, rather than being held down.
+      friction: 0,
+    }),
+  ]);
+local limbsOn(bone) = [limb(entry[0], entry[1], entry[2]) for entry in limbs if entry[0] == bone];
 
 {
   ids: std.objectFields(looks),
@@ -50,15 +88,19 @@ local s = import 'scene.libsonnet';
       }),
     ],
     overrides: {
+      [entry[0]]: { children: limbsOn(entry[0]) }
+      for entry in limbs
+      if !std.member(['Head', 'Chest', 'Hips'], entry[0])
+    } + {
       Head: { children: [s.object(
         'HeadHit', { position: [0, 0.095, 0.005] }, [s.c('SphereCollider', { radius: 0.135 }), s.c('TagHead')]
-      )] },
+      )] + limbsOn('Head') },
       Chest: { children: [s.object(
         'HeartHit', { position: [-0.03, 0.05, 0.02] }, [s.c('SphereCollider', { radius: 0.075 }), s.c('TagHeart')]
-      )] },
+      )] + limbsOn('Chest') },
       Hips: { children: [s.object(
         'BodyHit', { position: [0, 0.15, 0] }, [s.c('BoxCollider', { center: [0, -0.35, 0], size: [0.47, 1.5, 0.3] })]
-      )] },
+      )] + limbsOn('Hips') },
     },
   }),
 }

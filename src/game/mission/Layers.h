@@ -6,6 +6,7 @@ namespace Layers {
 inline constexpr int Walkers = 8;
 inline constexpr int Weapon = 9;
 inline constexpr int Target = 10;
+inline constexpr int Limbs = 12;
 inline constexpr int People = 15;
 inline constexpr int Props = 23;
 

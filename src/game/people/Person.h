@@ -150,6 +150,8 @@ private:
                                    KillType type);
     void PlayDeath(KillType type);
     void SpawnDeathEffects(engine::Vector3 shotPoint, engine::Vector3 shotDirection);
+    /// The collider of the child "Collider", that it walks and bumps with.
+    engine::Ref<engine::Collider> WalkerCollider() const;
     void BecomeCorpse();
     engine::Routine GroundFX(Item effect, Item hitEffect);
     engine::Routine DisableBody();

@@ -117,6 +117,7 @@ void Person::Kill(KillType type) {
 void Person::Relive() {
     _alive = true;
     _dead = false;
+    if (_model) _model->SetLimbsSolid(false, WalkerCollider().Get());
     ResetRightHandAttachment();
 }
 
@@ -263,6 +264,7 @@ void Person::KillFeedback(engine::Vector3 shotPoint, engine::Vector3 shotDirecti
     if (_animator) PlayDeath(type);
     LeaveAttachment(Worn(Slot::LeftHand));
     LeaveAttachment(Worn(Slot::RightHand));
+    if (_model) _model->SetLimbsSolid(true, WalkerCollider().Get());
     if (_isOnKillCam) {
         if (_animator) _animator->SetSpeed(1);
         if (!_body->IsKinematic()) StartRoutine(RestoreVelocity());
@@ -294,6 +296,11 @@ void Person::SpawnDeathEffects(engine::Vector3 shotPoint, engine::Vector3 shotDi
     if (const Item splash = SpawnEffect(gore.WallFX(), shotPoint, shotDirection)) level.WallFxPool()->AddObject(splash);
 }
 
+engine::Ref<engine::Collider> Person::WalkerCollider() const {
+    const Item holder = Object().FindChild("Collider");
+    return holder ? holder->GetComponent<engine::Collider>() : nullptr;
+}
+
 void Person::BecomeCorpse() {
     if (const Item holder = Object().FindChild("Collider")) {
         engine::Collider& collider = *holder->GetComponent<engine::Collider>();
@@ -306,6 +313,7 @@ void Person::BecomeCorpse() {
 
 void Person::OnFallEnded() {
     _dying = false;
+    if (_model) _model->SetLimbsSolid(false, WalkerCollider().Get());
     const Item pool = Gore().GroundFX();
     if (pool && _hitEffect) StartRoutine(GroundFX(pool, _hitEffect));
 }

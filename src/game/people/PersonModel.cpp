@@ -1,8 +1,10 @@
 #include "game/people/PersonModel.h"
 
 #include "engine/assets/Material.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Reflect.h"
+#include "game/mission/Layers.h"
 #include "game/mission/LevelController.h"
 #include "game/mission/killcam/KillCam.h"
 #include "game/people/MissionDice.h"
@@ -79,6 +81,18 @@ void PersonModel::StartKillDisable() {
     _backColor = _material->GetColor("_BackColor");
     _effectSeconds = 0;
     _fadingOut = true;
+}
+
+void PersonModel::SetLimbsSolid(bool solid, const engine::Collider* walkerCollider) {
+    constexpr std::string_view Limb = "Limb";
+    Object().ForEachInTree([&](engine::SceneObject& part) {
+        if (part.Name() != Limb) return;
+        // The kill camera moves the whole of its victim to a layer of its own.
+        part.SetLayer(Layers::Limbs);
+        part.SetActive(solid);
+        const auto limb = part.GetComponent<engine::Collider>();
+        if (limb && walkerCollider) engine::Physics::IgnoreCollision(*limb, *walkerCollider);
+    });
 }
 
 void PersonModel::OnFrame() {

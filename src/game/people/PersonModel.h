@@ -34,6 +34,10 @@ public:
     void ChangeMaterial(engine::SceneObject* target, engine::Vector3 hitPoint);
     /// Fades the body out over a second and switches it off.
     void StartKillDisable();
+    /// While a body falls, its limbs push aside the loose things that lie where it comes down, those that it drops
+    /// among them; once it lies, they let go, so that nothing stays pressed into the ground under it. The collider
+    /// that the person walks with is left out: it stands where the person stood, in the limbs' way.
+    void SetLimbsSolid(bool solid, const engine::Collider* walkerCollider);
 
 protected:
     void OnFirstFrame() override;

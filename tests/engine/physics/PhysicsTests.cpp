@@ -1,3 +1,5 @@
+#include <random>
+
 #include "engine/animation/Animator.h"
 #include "engine/physics/ContactListener.h"
 #include "engine/physics/Physics.h"
@@ -35,6 +37,15 @@ protected:
         const Ref<RigidBody> body = Place<SphereCollider>("Ball", position)->Object().AddComponent<RigidBody>();
         body->SetUseGravity(gravity);
         return body;
+    }
+    /// Sheets of triangles side by side on the ground, each that long, as a city's ground is made.
+    void LayTiles(int tiles, float tile) {
+        for (int i = 0; i < tiles * tiles; ++i) {
+            Spawn(fmt::format(R"({{"position": [{}, 0, {}], "rotation": [90, 0, 0], "scale": [{}, {}, 1],
+                "components": [{{"$type": "MeshCollider", "mesh": {{"$type": "Mesh", "shape": "Quad"}}}}]}})",
+                              (static_cast<float>(i % tiles) + 0.5f) * tile,
+                              (static_cast<float>(i / tiles) + 0.5f) * tile, tile, tile));
+        }
     }
 };
 
@@ -451,4 +462,62 @@ TEST_F(PhysicsTest, TheSpinLimitHoldsForSpinFromOutsideAndLeavesAContactsSpinWho
         Destroy(&ball->Object());
         RunFrames();
     }
+}
+
+namespace {
+
+/// A turn drawn evenly from all turns.
+Quaternion AnyTurn(std::mt19937& dice) {
+    std::uniform_real_distribution<float> unit(0, 1);
+    const float u = unit(dice), v = unit(dice) * 2 * Pi, w = unit(dice) * 2 * Pi;
+    return glm::normalize(Quaternion(std::sqrt(u) * std::cos(w), std::sqrt(1 - u) * std::sin(v),
+                                     std::sqrt(1 - u) * std::cos(v), std::sqrt(u) * std::sin(w)));
+}
+
+}  // namespace
+
+TEST_F(PhysicsTest, ThingsLetGoAtRandomComeToRestFlushOnSheetsOfTriangles) {
+    constexpr int Row = 40;
+    constexpr float Spacing = 3.5f, Across = Row * Spacing + 8;
+    constexpr int DropsPerThing = 130;
+    constexpr int ItemLayer = 9;
+    Physics::IgnoreLayerCollision(ItemLayer, ItemLayer);
+    LayTiles(7, Across / 7);
+    std::vector<Carried> things(std::begin(CarriedThings), std::end(CarriedThings));
+    // As thin as a phone's model: on triangles without volume it went through a third of the time.
+    things.push_back({"thin phone", {0.011f, 0.075f, 0.15f}, {}});
+    std::mt19937 dice(45);
+    std::uniform_real_distribution<float> unit(0, 1);
+    struct Item {
+        Ref<BoxCollider> box;
+        std::string what;
+    };
+    std::vector<Item> items;
+    int spot = 0;
+    for (const Carried& thing : things) {
+        for (int drop = 0; drop < DropsPerThing; ++drop, ++spot) {
+            const Vector3 at(Spacing * static_cast<float>(1 + spot % Row), 0.8f + 0.8f * unit(dice),
+                             Spacing * static_cast<float>(1 + spot / Row));
+            const Ref<BoxCollider> box = Place<BoxCollider>("Item", at);
+            box->Object().SetLayer(ItemLayer);
+            box->Object().SetRotation(AnyTurn(dice));
+            box->SetSize(thing.size);
+            box->SetCenter(thing.center);
+            const Ref<RigidBody> body = box->Object().AddComponent<RigidBody>();
+            // Let go as someone shot lets go: away from the body, never downwards, spun as fast as it is thrown.
+            const float bearing = unit(dice) * 2 * Pi;
+            const Vector3 away = Normalized(Vector3(std::cos(bearing), unit(dice), std::sin(bearing)));
+            const float speed = 0.5f + 2.5f * unit(dice);
+            body->AddTorque(away * speed, ForceMode::VelocityChange);
+            body->AddForce(away * speed, ForceMode::VelocityChange);
+            items.push_back({box, fmt::format("{} #{} thrown at {:.2f} m/s", thing.name, drop, speed)});
+        }
+    }
+    RunSeconds(5);
+    std::vector<std::string> faults;
+    for (const Item& item : items) {
+        const float lowest = item.box->GetBounds().Min().y;
+        if (std::abs(lowest) > 0.01f) faults.push_back(fmt::format("{} ends at {:.3f}", item.what, lowest));
+    }
+    EXPECT_EQ(faults.size(), 0u) << "of " << items.size() << ":\n" << fmt::format("{}", fmt::join(faults, "\n"));
 }

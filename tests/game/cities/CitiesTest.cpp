@@ -2,6 +2,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Resources.h"
+#include "game/cities/CityPromises.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -12,15 +13,10 @@ protected:
     Cities() {
         MountContent();
         MountFixtures();
-        const engine::Json all = engine::Json::Parse(engine::Resources::ReadFile("Cities/Promises.json").value());
-        for (const engine::Json& promised : all.Items()) {
-            if (promised.At("name").AsString() == GetParam()) city = promised;
-        }
+        city = CityPromises(GetParam());
     }
 
-    static engine::Vector3 Point(const engine::Json& xyz) {
-        return {xyz.At(0).AsFloat(), xyz.At(1).AsFloat(), xyz.At(2).AsFloat()};
-    }
+    static engine::Vector3 Point(const engine::Json& xyz) { return PromisedPoint(xyz); }
 
     engine::Json city;
 };

@@ -2,9 +2,13 @@
 
 #include "engine/physics/internal/BodyProxy.h"
 #include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/internal/SolidGround.h"
 #include "engine/physics/internal/TriangleSet.h"
 
 namespace engine {
+
+ColliderProxy::ColliderProxy(Collider& owner) : collider(owner) {}
+ColliderProxy::~ColliderProxy() = default;
 
 std::unique_ptr<btCollisionShape> ColliderProxy::MakeBulletShape(bool forMovingBody) const {
     constexpr float Thinnest = 0.005f;

@@ -7,6 +7,7 @@
 namespace engine {
 
 struct BodyProxy;
+class SolidGround;
 
 /// What the physics system keeps for one enabled collider.
 struct ColliderProxy {
@@ -21,7 +22,8 @@ struct ColliderProxy {
         HitZone
     };
 
-    explicit ColliderProxy(Collider& owner) : collider(owner) {}
+    explicit ColliderProxy(Collider& owner);
+    ~ColliderProxy();
 
     /// Convex where `forMovingBody` asks for it.
     std::unique_ptr<btCollisionShape> MakeBulletShape(bool forMovingBody) const;
@@ -34,9 +36,10 @@ struct ColliderProxy {
     /// Its place among those that rays search.
     btDbvt* tree = nullptr;
     btDbvtNode* leaf = nullptr;
-    /// Scenery and triggers are in the simulation by themselves.
+    /// Scenery and triggers are in the simulation by themselves: a mesh as its ground, the others as one shape.
     std::unique_ptr<btCollisionShape> bulletShape;
-    std::unique_ptr<btCollisionObject> bulletObject;
+    std::unique_ptr<SolidGround> ground;
+    std::vector<std::unique_ptr<btCollisionObject>> bulletObjects;
 
     bool changed = false;
     bool moved = false;

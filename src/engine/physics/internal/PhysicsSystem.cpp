@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/internal/SolidGround.h"
 
 namespace engine {
 namespace {
@@ -19,21 +20,66 @@ Role RoleOf(const Collider& collider, const BodyProxy* body) {
     return body ? Role::Part : Role::Scenery;
 }
 
+/// How far a point of a body may move in a step: a box or a hull and the scenery keep their points from that far apart.
+/// The library keeps only those within a fiftieth of the smaller shape's reach, and its solver lets a point that is
+/// still apart close only its own gap in a step. So a thing that falls or swings further than that in a step would end
+/// the step inside the ground, and climb back out over the next ones. Balls and capsules keep the library's: a point
+/// foreseen at the edge of the next face would make a rolling ball hop.
+float Reach(const btCollisionObject& object, float seconds) {
+    const btRigidBody* const body = btRigidBody::upcast(&object);
+    const btCollisionShape& shape = *object.getCollisionShape();
+    if (!body || body->isStaticOrKinematicObject() || !(shape.isPolyhedral() || shape.isCompound())) return 0;
+    return (body->getLinearVelocity().length() + body->getAngularVelocity().length() * shape.getAngularMotionDisc()) *
+           seconds;
+}
+
 }  // namespace
+
+float PhysicsSystem::Dispatcher::Foresight(const btCollisionObject& first, const btCollisionObject& second) const {
+    if (!first.hasContactResponse() || !second.hasContactResponse()) return 0;
+    if (first.isStaticObject()) return Reach(second, _stepSeconds);
+    return second.isStaticObject() ? Reach(first, _stepSeconds) : 0;
+}
+
+void PhysicsSystem::Dispatcher::Foresee(btPersistentManifold& manifold) const {
+    const btCollisionObject& first = *manifold.getBody0();
+    const btCollisionObject& second = *manifold.getBody1();
+    const btScalar library =
+        std::min(first.getCollisionShape()->getContactBreakingThreshold(gContactBreakingThreshold),
+                 second.getCollisionShape()->getContactBreakingThreshold(gContactBreakingThreshold));
+    manifold.setContactBreakingThreshold(std::max(library, Foresight(first, second)));
+}
+
+void PhysicsSystem::Dispatcher::ForeseeAll(float seconds) {
+    _stepSeconds = seconds;
+    for (int i = 0; i < getNumManifolds(); ++i) Foresee(*getManifoldByIndexInternal(i));
+}
 
 btPersistentManifold* PhysicsSystem::Dispatcher::getNewManifold(const btCollisionObject* first,
                                                                 const btCollisionObject* second) {
-    // The library keeps the points of a pair that lie within a fiftieth of the smaller shape's reach from its centre,
-    // and its solver lets a point that is still apart close only its own gap in a step. A body that lands on one
-    // corner can swing its far side down further than that in a step, deeper than half its thickness, and a triangle,
-    // which has no thickness, then pushes it out through its underside. So a body and a mesh keep their points from a
-    // tenth of that reach apart; triggers, which only tell touches, keep the library's.
-    constexpr float FurtherApart = 5;
     btPersistentManifold* const manifold = btCollisionDispatcher::getNewManifold(first, second);
-    const bool withMesh = first->getCollisionShape()->isConcave() || second->getCollisionShape()->isConcave();
-    if (withMesh && first->hasContactResponse() && second->hasContactResponse())
-        manifold->setContactBreakingThreshold(manifold->getContactBreakingThreshold() * FurtherApart);
+    Foresee(*manifold);
     return manifold;
+}
+
+bool PhysicsSystem::FormFilter::needBroadphaseCollision(btBroadphaseProxy* proxy, btBroadphaseProxy* other) const {
+    return (proxy->m_collisionFilterGroup & other->m_collisionFilterMask) != 0 &&
+           (other->m_collisionFilterGroup & proxy->m_collisionFilterMask) != 0 &&
+           SolidGround::Meet(*static_cast<const btCollisionObject*>(proxy->m_clientObject),
+                             *static_cast<const btCollisionObject*>(other->m_clientObject));
+}
+
+void PhysicsSystem::Simulation::updateAabbs() {
+    btDiscreteDynamicsWorld::updateAabbs();
+    // The pairs of such a body and the pieces of ground that it may reach in the step are found before it reaches them.
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody* const body = m_nonStaticRigidBodies[i];
+        const btScalar reach = body->isActive() ? Reach(*body, stepSeconds) : 0;
+        btBroadphaseProxy* const proxy = body->getBroadphaseHandle();
+        if (reach <= 0 || !proxy) continue;
+        const btVector3 around(reach, reach, reach);
+        m_broadphasePairCache->setAabb(proxy, proxy->m_aabbMin - around, proxy->m_aabbMax + around, m_dispatcher1);
+    }
 }
 
 btDefaultCollisionConstructionInfo PhysicsSystem::SmallPools() {
@@ -46,8 +92,13 @@ btDefaultCollisionConstructionInfo PhysicsSystem::SmallPools() {
 
 PhysicsSystem::PhysicsSystem() {
     _world.setForceUpdateAllAabbs(false);
-    // A box or a hull that meets a triangle is clipped against it, face to face, rather than found at one point a
-    // step: on one point a thin body that lands on a large triangle rocks into it and is pushed out below.
+    _world.getPairCache()->setOverlapFilterCallback(&_formFilter);
+    // A fast body is stopped where its sweep first touches whatever it closes on in a step, not only once it would
+    // close by more than the library's four centimetres.
+    _world.getDispatchInfo().m_allowedCcdPenetration = 0;
+    // A box or a hull that meets a piece of ground is clipped against it face to face, along the axis that parts
+    // their faces least. The nearest points that the library finds otherwise are inexact on a piece many metres
+    // across and a few centimetres deep: a cup sank through one on a square.
     _world.getDispatchInfo().m_enableSatConvex = true;
     _world.setInternalTickCallback(
         [](btDynamicsWorld* world, btScalar) {
@@ -123,8 +174,10 @@ void PhysicsSystem::Settle(ColliderProxy& collider) {
 
 void PhysicsSystem::Unsettle(ColliderProxy& collider) {
     if (collider.role == Role::Part) collider.body->RemovePart(collider);
-    if (collider.bulletObject) _world.removeCollisionObject(collider.bulletObject.get());
-    collider.bulletObject.reset();
+    for (const auto& object : collider.bulletObjects) _world.removeCollisionObject(object.get());
+    collider.bulletObjects.clear();
+    collider.ground.reset();
+    collider.bulletShape.reset();
     ColliderTree::Remove(collider);
     collider.role = Role::Unsorted;
     collider.body = nullptr;
@@ -132,32 +185,45 @@ void PhysicsSystem::Unsettle(ColliderProxy& collider) {
 
 void PhysicsSystem::Simulate(ColliderProxy& collider) {
     const bool isTrigger = collider.role == Role::Trigger;
-    collider.bulletShape = collider.MakeBulletShape(isTrigger);
-    collider.bulletObject = std::make_unique<btCollisionObject>();
-    btCollisionObject& object = *collider.bulletObject;
-    object.setUserPointer(&collider);
-    object.setCollisionShape(collider.bulletShape.get());
-    object.setWorldTransform(ToBullet(collider.shape.center, collider.shape.rotation));
-    object.setFriction(collider.collider.Friction());
-    object.setRestitution(1);
-    object.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
-                             (isTrigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
-    object.forceActivationState(isTrigger ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    std::vector<std::pair<btCollisionShape*, SolidGround::MetBy>> shapes;
+    if (collider.shape.form == Shape::Form::Mesh && !isTrigger) {
+        // Taken as it is placed: scenery that turns later keeps the ground it had.
+        const Vector3 down = glm::conjugate(collider.shape.rotation) * -Up;
+        collider.ground = std::make_unique<SolidGround>(*collider.shape.triangles, collider.shape.size, down);
+        shapes = collider.ground->Shapes();
+    } else {
+        collider.bulletShape = collider.MakeBulletShape(isTrigger);
+        shapes = {{collider.bulletShape.get(), SolidGround::MetBy::All}};
+    }
+    const btTransform pose = ToBullet(collider.shape.center, collider.shape.rotation);
     const int group = collider.body ? btBroadphaseProxy::SensorTrigger : btBroadphaseProxy::StaticFilter;
-    _world.addCollisionObject(&object, group, collider.body ? btBroadphaseProxy::AllFilter : ~group);
+    for (const auto& [shape, metBy] : shapes) {
+        btCollisionObject& object = *collider.bulletObjects.emplace_back(std::make_unique<btCollisionObject>());
+        object.setUserPointer(&collider);
+        object.setUserIndex(static_cast<int>(metBy));
+        object.setCollisionShape(shape);
+        object.setWorldTransform(pose);
+        object.setFriction(collider.collider.Friction());
+        object.setRestitution(1);
+        object.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
+                                 (isTrigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
+        object.forceActivationState(isTrigger ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+        _world.addCollisionObject(&object, group, collider.body ? btBroadphaseProxy::AllFilter : ~group);
+    }
 }
 
 void PhysicsSystem::Follow(ColliderProxy& collider) {
     constexpr float SizeTolerance = 0.002f;
     collider.moved = false;
     const Vector3 oldSize = std::exchange(collider.shape, collider.collider.WorldShape()).size;
-    if (collider.bulletObject && Distance(oldSize, collider.shape.size) > SizeTolerance) return Settle(collider);
+    if (!collider.bulletObjects.empty() && Distance(oldSize, collider.shape.size) > SizeTolerance)
+        return Settle(collider);
 
     (collider.body ? _movers : _scenery).Place(collider);
     if (collider.role == Role::Part) collider.body->CheckPart(collider);
-    if (collider.bulletObject) {
-        collider.bulletObject->setWorldTransform(ToBullet(collider.shape.center, collider.shape.rotation));
-        _world.updateSingleAabb(collider.bulletObject.get());
+    for (const auto& object : collider.bulletObjects) {
+        object->setWorldTransform(ToBullet(collider.shape.center, collider.shape.rotation));
+        _world.updateSingleAabb(object.get());
     }
 }
 
@@ -215,6 +281,8 @@ void PhysicsSystem::StepPhysics(float seconds) {
         return _contacts.Report();
     }
     for (const auto& body : _bodies) body->BeforeStep(seconds);
+    _dispatcher.ForeseeAll(seconds);
+    _world.stepSeconds = seconds;
     // One step of the simulation to each of ours, so that a kinematic body's speed is what it moved over the step.
     _world.stepSimulation(seconds, 0);
     _world.ForgetForeseen();

@@ -7,6 +7,7 @@
 #include "engine/physics/internal/BodyProxy.h"
 #include "engine/physics/internal/ColliderTree.h"
 #include "engine/physics/internal/ContactReporter.h"
+#include "engine/physics/internal/SolidGround.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -44,8 +45,21 @@ private:
         }
         btPersistentManifold* getNewManifold(const btCollisionObject* first, const btCollisionObject* second) override;
 
+        /// Before a step of that length, with the bodies' speeds for it.
+        void ForeseeAll(float seconds);
+
     private:
+        float Foresight(const btCollisionObject& first, const btCollisionObject& second) const;
+        void Foresee(btPersistentManifold& manifold) const;
+
         const CollisionRules& _rules;
+        float _stepSeconds = 0;
+    };
+
+    /// Pairs the library's groups allow, of forms that meet (`SolidGround::Meet`): a ball passes the many pieces of
+    /// ground without a pair for each.
+    struct FormFilter : btOverlapFilterCallback {
+        bool needBroadphaseCollision(btBroadphaseProxy* proxy, btBroadphaseProxy* other) const override;
     };
 
     /// The library's world, which lets go of the contacts that it foresaw for fast bodies once its step is done: they
@@ -56,6 +70,9 @@ private:
 
         const btAlignedObjectArray<btPersistentManifold*>& Foreseen() const { return m_predictiveManifolds; }
         void ForgetForeseen() { releasePredictiveContacts(); }
+        void updateAabbs() override;
+
+        float stepSeconds = 0;
     };
 
     void CatchUp();
@@ -74,6 +91,7 @@ private:
     Dispatcher _dispatcher{_configuration, _rules};
     btDbvtBroadphase _broadphase;
     btSequentialImpulseConstraintSolver _solver;
+    FormFilter _formFilter;
     Simulation _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
     ContactReporter _contacts;
 

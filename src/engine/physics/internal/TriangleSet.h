@@ -27,6 +27,8 @@ public:
     std::unique_ptr<btCollisionShape> MakeHull(Vector3 scale) const;
 
 private:
+    friend class SolidGround;
+
     std::vector<Vector3> _positions;
     std::vector<int> _indices;
     Bounds _bounds;

@@ -1,0 +1,245 @@
+#include "engine/physics/internal/SolidGround.h"
+
+#include <map>
+
+#include <BulletCollision/CollisionShapes/btConvexPolyhedron.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
+#include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/internal/TriangleSet.h"
+
+namespace engine {
+namespace {
+
+/// Below this a face is too thin a sheet to be made a solid piece.
+constexpr float ThinnestPiece = 0.005f;
+/// Where a ray from a face starts below it, so as not to meet the face itself.
+constexpr float Clearance = 0.001f;
+
+/// The nearest face that looks down, where what lies above it ends: a face that looks up under another is more of
+/// the same ground, such as the road under a pavement.
+struct NearestUnderside : btTriangleRaycastCallback {
+    NearestUnderside(const btVector3& from, const btVector3& to, const std::vector<Vector3>& positions,
+                     const std::vector<int>& indices, Vector3 down)
+        : btTriangleRaycastCallback(from, to, 0), positions(positions), indices(indices), down(down) {}
+
+    btScalar reportHit(const btVector3&, btScalar fraction, int, int triangle) override {
+        const auto corner = [&](int i) { return positions[indices[3 * triangle + i]]; };
+        const Vector3 normal = glm::cross(corner(1) - corner(0), corner(2) - corner(0));
+        if (glm::dot(normal, down) <= 0) return nearest;
+        nearest = std::min(nearest, fraction);
+        return nearest;
+    }
+
+    const std::vector<Vector3>& positions;
+    const std::vector<int>& indices;
+    /// In the mesh's own axes, unscaled.
+    Vector3 down;
+    btScalar nearest = 1;
+};
+
+/// A face that looks up, with the depth of ground below it.
+struct GroundFace {
+    std::array<Vector3, 3> corners;
+    Vector3 normal;
+    float depth;
+};
+
+/// Whether the polygon turns one way all round, seen from where its normal points; it may run straight on.
+bool IsConvex(const std::vector<Vector3>& polygon, Vector3 normal) {
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Vector3 a = polygon[i], b = polygon[(i + 1) % polygon.size()], c = polygon[(i + 2) % polygon.size()];
+        if (glm::dot(glm::cross(b - a, c - b), normal) < -1e-6f * Length(b - a) * Length(c - b)) return false;
+    }
+    return true;
+}
+
+/// Drops the corners where it runs straight on.
+std::vector<Vector3> Cornered(const std::vector<Vector3>& polygon, Vector3 normal) {
+    std::vector<Vector3> cornered;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Vector3 a = polygon[(i + polygon.size() - 1) % polygon.size()], b = polygon[i],
+                      c = polygon[(i + 1) % polygon.size()];
+        if (glm::dot(glm::cross(b - a, c - b), normal) > 1e-4f * Length(b - a) * Length(c - b)) cornered.push_back(b);
+    }
+    return cornered;
+}
+
+/// The faces joined, where they lie side by side in one plane over the same depth, into convex polygons: between two
+/// pieces a thin thing that sinks at their seam is pushed to and fro by their sides, and may stay there.
+std::vector<std::pair<std::vector<Vector3>, float>> Merged(const std::vector<GroundFace>& faces) {
+    constexpr size_t MostCorners = 16;
+    const auto key = [](Vector3 point) {
+        const glm::dvec3 grid = glm::round(glm::dvec3(point) * 1e4);
+        return std::array<int64_t, 3>{static_cast<int64_t>(grid.x), static_cast<int64_t>(grid.y),
+                                      static_cast<int64_t>(grid.z)};
+    };
+    // The faces by each of their edges, as they run round them.
+    std::map<std::pair<std::array<int64_t, 3>, std::array<int64_t, 3>>, std::vector<size_t>> byEdge;
+    for (size_t f = 0; f < faces.size(); ++f) {
+        for (int i = 0; i < 3; ++i) byEdge[{key(faces[f].corners[i]), key(faces[f].corners[(i + 1) % 3])}].push_back(f);
+    }
+    std::vector<bool> taken(faces.size(), false);
+    std::vector<std::pair<std::vector<Vector3>, float>> polygons;
+    for (size_t first = 0; first < faces.size(); ++first) {
+        if (taken[first]) continue;
+        taken[first] = true;
+        const GroundFace& face = faces[first];
+        std::vector<Vector3> polygon(face.corners.begin(), face.corners.end());
+        for (bool grown = true; grown && polygon.size() < MostCorners;) {
+            grown = false;
+            for (size_t i = 0; i < polygon.size() && !grown; ++i) {
+                const Vector3 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+                const auto found = byEdge.find({key(b), key(a)});
+                if (found == byEdge.end()) continue;
+                for (const size_t other : found->second) {
+                    const GroundFace& next = faces[other];
+                    if (taken[other] || glm::dot(next.normal, face.normal) < 1 - 1e-6f ||
+                        std::abs(next.depth - face.depth) > 0.001f)
+                        continue;
+                    Vector3 apex = next.corners[0];
+                    for (const Vector3& corner : next.corners) {
+                        if (key(corner) != key(a) && key(corner) != key(b)) apex = corner;
+                    }
+                    if (std::abs(glm::dot(apex - a, face.normal)) > 0.001f) continue;
+                    std::vector<Vector3> larger = polygon;
+                    larger.insert(larger.begin() + static_cast<std::ptrdiff_t>(i) + 1, apex);
+                    if (!IsConvex(larger, face.normal)) continue;
+                    polygon = std::move(larger);
+                    taken[other] = grown = true;
+                    break;
+                }
+            }
+        }
+        polygons.emplace_back(Cornered(polygon, face.normal), face.depth);
+    }
+    return polygons;
+}
+
+}  // namespace
+
+SolidGround::SolidGround(TriangleSet& triangles, Vector3 scale, Vector3 down)
+    : _whole(triangles.MakeExactShape(scale)) {
+    const std::vector<Vector3>& positions = triangles._positions;
+    const std::vector<int>& indices = triangles._indices;
+    std::vector<GroundFace> faces;
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const std::array<Vector3, 3> corners = {positions[indices[i]] * scale, positions[indices[i + 1]] * scale,
+                                                positions[indices[i + 2]] * scale};
+        const Vector3 normal = glm::cross(corners[1] - corners[0], corners[2] - corners[0]);
+        const float depth = glm::dot(normal, -down) >= LooksUp * Length(normal) && Length(normal) > 0
+                                ? SolidBelow(triangles, corners, scale, down)
+                                : 0;
+        if (depth >= ThinnestPiece) {
+            faces.push_back({corners, Normalized(normal), depth});
+        } else {
+            _leftOverIndices.insert(_leftOverIndices.end(), {indices[i], indices[i + 1], indices[i + 2]});
+        }
+    }
+    for (const auto& [polygon, depth] : Merged(faces)) AddPiece(polygon, down, depth);
+    Gather();
+    if (_leftOverIndices.empty()) return;
+    _leftOver = std::make_unique<btTriangleIndexVertexArray>(
+        static_cast<int>(_leftOverIndices.size() / 3), _leftOverIndices.data(), 3 * sizeof(int),
+        static_cast<int>(positions.size()), const_cast<float*>(&positions.front().x), sizeof(Vector3));
+    _leftOverTree = std::make_unique<btBvhTriangleMeshShape>(_leftOver.get(), true);
+    _leftOverShape = std::make_unique<btScaledBvhTriangleMeshShape>(_leftOverTree.get(), ToBullet(scale));
+}
+
+bool SolidGround::Meet(const btCollisionObject& object, const btCollisionObject& other) {
+    const auto angular = [](const btCollisionObject& body) {
+        return body.getCollisionShape()->isPolyhedral() || body.getCollisionShape()->isCompound();
+    };
+    const auto fits = [&](const btCollisionObject& ground, const btCollisionObject& body) {
+        return Of(ground) == MetBy::All || (Of(ground) == MetBy::Angular) == angular(body);
+    };
+    return fits(object, other) && fits(other, object);
+}
+
+std::vector<std::pair<btCollisionShape*, SolidGround::MetBy>> SolidGround::Shapes() const {
+    std::vector<std::pair<btCollisionShape*, MetBy>> shapes;
+    shapes.reserve(_gatherings.size() + 2);
+    for (const auto& gathering : _gatherings) shapes.emplace_back(gathering.get(), MetBy::Angular);
+    if (_leftOverShape) shapes.emplace_back(_leftOverShape.get(), MetBy::Angular);
+    shapes.emplace_back(_whole.get(), MetBy::Round);
+    return shapes;
+}
+
+void SolidGround::Gather() {
+    std::map<std::pair<int, int>, btCompoundShape*> squares;
+    for (const auto& piece : _pieces) {
+        btVector3 low, high;
+        piece->getAabb(btTransform::getIdentity(), low, high);
+        const btVector3 middle = (low + high) / 2;
+        btCompoundShape*& square = squares[{static_cast<int>(std::floor(middle.x() / Gathered)),
+                                            static_cast<int>(std::floor(middle.z() / Gathered))}];
+        if (!square) square = _gatherings.emplace_back(std::make_unique<btCompoundShape>()).get();
+        square->addChildShape(btTransform::getIdentity(), piece.get());
+    }
+}
+
+float SolidGround::SolidBelow(TriangleSet& triangles, const std::array<Vector3, 3>& corners, Vector3 scale,
+                              Vector3 down) const {
+    // Looked for from within the face, since the faces that share its edges may fold away under them.
+    constexpr float Within = 0.2f;
+    const Vector3 middle = (corners[0] + corners[1] + corners[2]) / 3.0f;
+    float depth = Depth;
+    for (const Vector3& start : {corners[0], corners[1], corners[2], middle}) {
+        const Vector3 from = Lerp(start, middle, Within);
+        const btVector3 meshFrom = ToBullet((from + down * Clearance) / scale);
+        const btVector3 meshTo = ToBullet((from + down * depth) / scale);
+        NearestUnderside below(meshFrom, meshTo, triangles._positions, triangles._indices, down / scale);
+        triangles._tree.performRaycast(&below, meshFrom, meshTo);
+        depth = Clearance + below.nearest * (depth - Clearance);
+    }
+    return depth;
+}
+
+void SolidGround::AddPiece(const std::vector<Vector3>& top, Vector3 down, float depth) {
+    // Its faces are known, so they are given rather than found from its corners, which takes a hundred times as long.
+    const int count = static_cast<int>(top.size());
+    btConvexPolyhedron faces;
+    Vector3 middle(0);
+    for (const Vector3& corner : top) faces.m_vertices.push_back(ToBullet(corner)), middle += corner / float(count);
+    for (const Vector3& corner : top) faces.m_vertices.push_back(ToBullet(corner + down * depth));
+    middle += down * (depth / 2);
+    const auto addFace = [&](const std::vector<int>& around) {
+        btFace& face = faces.m_faces.expand();
+        const auto at = [&](size_t i) { return FromBullet(faces.m_vertices[around[i]]); };
+        Vector3 normal(0);
+        for (size_t i = 1; i + 1 < around.size(); ++i) normal += glm::cross(at(i) - at(0), at(i + 1) - at(0));
+        normal = Normalized(normal);
+        const bool inward = glm::dot(normal, at(0) - middle) < 0;
+        if (inward) normal = -normal;
+        for (size_t i = 0; i < around.size(); ++i) face.m_indices.push_back(around[inward ? around.size() - 1 - i : i]);
+        face.m_plane[0] = normal.x, face.m_plane[1] = normal.y, face.m_plane[2] = normal.z;
+        face.m_plane[3] = -glm::dot(normal, at(0));
+    };
+    std::vector<int> upper, lower;
+    for (int i = 0; i < count; ++i) upper.push_back(i), lower.push_back(count + i);
+    addFace(upper);
+    addFace(lower);
+    for (int i = 0; i < count; ++i) addFace({i, (i + 1) % count, (i + 1) % count + count, i + count});
+    // What the library would work out from the faces. The box held inside it is left empty: only a quick
+    // rejection of some axes, which the library's search for the largest box takes most of the time to find.
+    for (int i = 0; i < count; ++i) faces.m_uniqueEdges.push_back(ToBullet(Normalized(top[(i + 1) % count] - top[i])));
+    faces.m_uniqueEdges.push_back(ToBullet(down));
+    faces.m_localCenter = ToBullet(middle);
+    faces.m_extents = btVector3(0, 0, 0);
+    faces.m_radius = depth / 2;
+    for (int i = 0; i < faces.m_faces.size(); ++i) {
+        const btFace& face = faces.m_faces[i];
+        const btScalar distance =
+            -(btVector3(face.m_plane[0], face.m_plane[1], face.m_plane[2]).dot(faces.m_localCenter) + face.m_plane[3]);
+        faces.m_radius = std::min(faces.m_radius, distance);
+    }
+
+    auto piece =
+        std::make_unique<btConvexHullShape>(&faces.m_vertices[0].x(), faces.m_vertices.size(), sizeof(btVector3));
+    // Where they are: a margin would hold what rests on it that far above them.
+    piece->setMargin(0);
+    piece->setPolyhedralFeatures(faces);
+    _pieces.push_back(std::move(piece));
+}
+
+}  // namespace engine
