@@ -85,8 +85,10 @@ BodyRest BodyRest::AsPosed(const engine::SceneObject& model, const engine::Scene
     return rest;
 }
 
-std::vector<BodyRest::Capsule> BodyRest::Placed(const engine::SceneObject& person, engine::Vector3 offset) const {
-    const auto place = [&](engine::Vector3 local) { return person.ToWorldPoint(local) + offset; };
+std::vector<BodyRest::Capsule> BodyRest::Placed(const engine::SceneObject& person, engine::Vector3 offset,
+                                                float yaw) const {
+    const engine::Quaternion turn = engine::AngleAxis(yaw, engine::Up);
+    const auto place = [&](engine::Vector3 local) { return person.ToWorldPoint(turn * local) + offset; };
     std::vector<Capsule> placed;
     placed.reserve(_capsules.size());
     for (const Capsule& capsule : _capsules) placed.push_back({place(capsule.from), place(capsule.to), capsule.radius});

@@ -30,8 +30,9 @@ public:
     static BodyRest AsPosed(const engine::SceneObject& model, const engine::SceneObject& person);
 
     bool Empty() const { return _capsules.empty(); }
-    /// In world space, where the person's object now is, moved on by `offset`.
-    std::vector<Capsule> Placed(const engine::SceneObject& person, engine::Vector3 offset = {}) const;
+    /// In world space, where the person's object now is, turned by `yaw` degrees about its feet and moved on by
+    /// `offset`.
+    std::vector<Capsule> Placed(const engine::SceneObject& person, engine::Vector3 offset = {}, float yaw = 0) const;
 
     /// How far the two reach into each other; 0 when they do not.
     static float Overlap(const std::vector<Capsule>& one, const std::vector<Capsule>& other);

@@ -53,6 +53,8 @@ public:
     engine::Ref<engine::Animator> GetAnimator() const { return _animator; }
     /// Where the body lies once its death has played; empty while alive.
     const BodyRest& Rest() const { return _rest; }
+    /// Where the body will lie in the world once it has fallen, turned and slid to a stop; empty while alive.
+    std::vector<BodyRest::Capsule> WhereItWillLie() const;
     /// How far a point is from the nearest body that lies, or is falling, in the mission, at most a few metres; one
     /// of that look, a stride less, since one dressed alike would lie beside it as its twin.
     static float RoomAt(engine::Vector3 point, const std::string& look);
@@ -142,6 +144,8 @@ private:
     int ChooseDeath(KillType type);
     /// How far the body goes on sliding once dead.
     engine::Vector3 SlideAfterDeath() const;
+    /// Turns the body about its feet over the first moments of its fall.
+    engine::Routine TurnAsItFalls(float yaw);
     engine::Routine DamageFeedBack(engine::Vector3 shotPoint, engine::Vector3 shotDirection, Item hitObject,
                                    KillType type);
     void PlayDeath(KillType type);
@@ -201,6 +205,8 @@ private:
     engine::Vector3 _velocityBkp;
     Item _hitEffect;
     BodyRest _rest;
+    /// Degrees the falling body has yet to turn about its feet.
+    float _turnToCome = 0;
     std::string _look;
 };
 

@@ -1,9 +1,12 @@
+#include <cmath>
+
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Time.h"
 #include "game/app/App.h"
 #include "game/app/TestController.h"
 #include "game/content/weapons/WeaponData.h"
@@ -13,6 +16,7 @@
 #include "game/people/ArenaHits.h"
 #include "game/people/Parental.h"
 #include "game/people/Person.h"
+#include "game/people/PersonModel.h"
 #include "game/people/PersonTarget.h"
 
 namespace Person {
@@ -24,8 +28,13 @@ constexpr int HeadDeaths = 3;
 constexpr float SideBySide = 1;
 /// Further apart than this, and two people cannot fall onto each other.
 constexpr float BeyondReach = 5;
+/// How far off those who still stand a body keeps, so that they have room to fall in turn.
+constexpr float RoomToFall = 0.15f;
+/// How far about the feet a falling body may turn to come to lie clear of others, least first, and how fast.
+constexpr float FallTurns[] = {0, 15, -15, 30, -30, 45, -45, 60, -60, 90, -90};
+constexpr float TurnSeconds = 0.4f;
 
-/// Another's body where it lies, or is falling to, and whether it looks like the one who now dies.
+/// Another's body where it lies, is falling to or stands, and whether it lies there looking like the one who now dies.
 struct Neighbour {
     std::vector<BodyRest::Capsule> body;
     bool twin = false;
@@ -40,11 +49,13 @@ struct Landing {
     int Rank() const { return overlap > 0 ? 2 : besideTwin ? 1 : 0; }
 };
 
-/// The dead of the mission whose bodies lie, or are falling, within that reach of a point.
-std::vector<engine::Ref<Person>> BodiesNear(engine::Vector3 point, float reach) {
+/// The people of the mission within that reach of a point: the dead whose bodies lie, or are falling, and, when asked,
+/// the living, where they stand.
+std::vector<engine::Ref<Person>> PeopleNear(engine::Vector3 point, float reach, bool living) {
     std::vector<engine::Ref<Person>> near;
     for (const auto& other : LevelController::Instance()->PersonList()) {
-        if (!other || other->IsAlive() || other->Rest().Empty() || !other->Object().IsActiveInHierarchy()) continue;
+        if (!other || !other->Object().IsActiveInHierarchy()) continue;
+        if (other->IsAlive() ? !living || !other->Model() : other->Rest().Empty()) continue;
         if (engine::Distance(other->Object().Position(), point) <= reach) near.push_back(other);
     }
     return near;
@@ -131,8 +142,17 @@ int Person::ChooseDeath(KillType type) {
     const auto restAfter = [&](int variant) { return BodyRest::OfDeath(*_animator, Object(), trigger, kind, variant); };
 
     std::vector<Neighbour> neighbours;
-    for (const auto& other : BodiesNear(Object().Position(), BeyondReach))
-        if (other != this) neighbours.push_back({other->Rest().Placed(other->Object()), other->Look() == _look});
+    // Those who still stand count as well: a body that fell across the feet of one would have him fall into it.
+    for (const auto& other : PeopleNear(Object().Position(), BeyondReach, true)) {
+        if (other == this) continue;
+        if (other->IsAlive()) {
+            std::vector<BodyRest::Capsule> standing =
+                BodyRest::AsPosed(other->Model()->Object(), other->Object()).Placed(other->Object());
+            for (BodyRest::Capsule& capsule : standing) capsule.radius += RoomToFall;
+            neighbours.push_back({std::move(standing)});
+        } else
+            neighbours.push_back({other->WhereItWillLie(), other->Look() == _look});
+    }
     int chosen = authored;
     if (authored == 0 && neighbours.empty()) chosen = engine::Random::Range(1, variants + 1);
     if (authored != 0 || neighbours.empty()) {
@@ -140,31 +160,65 @@ int Person::ChooseDeath(KillType type) {
         return chosen;
     }
 
-    // Bodies do not collide: each death is a clip. The variant is drawn from those that come to lie clear of the
-    // bodies near by, else from those that at least lie beside a twin rather than through anyone; else it is the one
-    // that lies least through them.
+    // Bodies do not collide: each death is a clip. The fall is drawn from those that come to lie clear of the bodies
+    // near by, turning as little as may be on the way down; else from those that at least lie beside a twin rather
+    // than through anyone; else it is the one that lies least through them.
+    struct Fall {
+        int variant;
+        float yaw;
+        Landing landing;
+    };
     std::vector<BodyRest> rests;
-    std::vector<Landing> landings;
+    std::vector<Fall> falls;
     const engine::Vector3 slide = SlideAfterDeath();
     for (int variant = 1; variant <= variants; ++variant) {
         rests.push_back(restAfter(variant));
-        const std::vector<BodyRest::Capsule> body = rests.back().Placed(Object(), slide);
-        Landing landing;
-        for (const Neighbour& neighbour : neighbours) {
-            landing.overlap = std::max(landing.overlap, BodyRest::Overlap(body, neighbour.body));
-            landing.besideTwin |= neighbour.twin && BodyRest::Gap(body, neighbour.body) < SideBySide;
+        for (const float yaw : FallTurns) {
+            const std::vector<BodyRest::Capsule> body = rests.back().Placed(Object(), slide, yaw);
+            Landing landing;
+            for (const Neighbour& neighbour : neighbours) {
+                landing.overlap = std::max(landing.overlap, BodyRest::Overlap(body, neighbour.body));
+                landing.besideTwin |= neighbour.twin && BodyRest::Gap(body, neighbour.body) < SideBySide;
+            }
+            falls.push_back({variant, yaw, landing});
         }
-        landings.push_back(landing);
     }
-    const int best = std::ranges::min(landings, {}, &Landing::Rank).Rank();
-    std::vector<int> fitting;
-    for (int variant = 1; variant <= variants; ++variant)
-        if (landings[variant - 1].Rank() == best) fitting.push_back(variant);
-    const auto shallowest = std::ranges::min_element(landings, {}, &Landing::overlap);
-    chosen = best < 2 ? fitting.at(engine::Random::Range(0, static_cast<int>(fitting.size())))
-                      : static_cast<int>(shallowest - landings.begin()) + 1;
+    const auto better = [](const Fall& one, const Fall& other) {
+        if (one.landing.Rank() != other.landing.Rank()) return one.landing.Rank() < other.landing.Rank();
+        if (one.landing.Rank() == 2 && one.landing.overlap != other.landing.overlap)
+            return one.landing.overlap < other.landing.overlap;
+        return std::abs(one.yaw) < std::abs(other.yaw);
+    };
+    const Fall best = std::ranges::min(falls, better);
+    std::vector<const Fall*> fitting;
+    for (const Fall& fall : falls)
+        if (!better(best, fall)) fitting.push_back(&fall);
+    const Fall& fall = *fitting.at(engine::Random::Range(0, static_cast<int>(fitting.size())));
+    chosen = fall.variant;
     _rest = rests.at(chosen - 1);
+    _turnToCome = fall.yaw;
+    if (fall.yaw != 0) StartRoutine(TurnAsItFalls(fall.yaw));
     return chosen;
+}
+
+engine::Routine Person::TurnAsItFalls(float yaw) {
+    for (float turned = 0; turned < TurnSeconds;) {
+        AWAIT(engine::NextFrame());
+        const float step = std::min(engine::Time::Delta(), TurnSeconds - turned);
+        turned += step;
+        _turnToCome -= yaw * step / TurnSeconds;
+        Object().SetRotation(engine::AngleAxis(yaw * step / TurnSeconds, engine::Up) * Object().Rotation());
+    }
+    _turnToCome = 0;
+}
+
+std::vector<BodyRest::Capsule> Person::WhereItWillLie() const {
+    // A dead body slides on against its brake from the speed it has now, as far as that speed times its mass over the
+    // brake, and ends the turn it has begun.
+    engine::Vector3 slide;
+    if (!_alive && !_body->IsKinematic() && !_useGravityWhenDead && _deadFriction > 0)
+        slide = engine::Flattened(_body->Velocity()) * (_body->Mass() / _deadFriction);
+    return _rest.Placed(Object(), slide, _turnToCome);
 }
 
 engine::Vector3 Person::SlideAfterDeath() const {
@@ -176,8 +230,8 @@ engine::Vector3 Person::SlideAfterDeath() const {
 float Person::RoomAt(engine::Vector3 point, const std::string& look) {
     const BodyRest::Capsule there{point, point, 0};
     float room = BeyondReach;
-    for (const auto& body : BodiesNear(point, BeyondReach)) {
-        const float gap = BodyRest::Gap({there}, body->Rest().Placed(body->Object()));
+    for (const auto& body : PeopleNear(point, BeyondReach, false)) {
+        const float gap = BodyRest::Gap({there}, body->WhereItWillLie());
         room = std::min(room, body->Look() == look ? gap - SideBySide : gap);
     }
     return room;

@@ -27,7 +27,34 @@ constexpr Death Deaths[] = {
 
 }  // namespace
 
-class KillCamBodies : public GroundTest {};
+class KillCamBodies : public GroundTest {
+protected:
+    static constexpr int People = 4;
+
+    /// A fifth, far off, keeps the mission going.
+    void PlaceOneFarOff() { PlacePerson("Target", 80, 30); }
+    engine::Ref<Person::Person> PlaceNear(engine::Vector2 offset) {
+        return PlacePerson("Target", 40 + offset.y, offset.x);
+    }
+
+    /// Each dies where he stands, by a shot at that zone, that many seconds before the next.
+    void ExpectThemToLieClear(const std::vector<engine::Ref<Person::Person>>& dead, const KillType (&zones)[People],
+                              const float (&between)[People - 1]) {
+        constexpr float DeepestOverlap = 0.04f;
+        for (int i = 0; i < People; ++i) {
+            const engine::Vector3 point = dead[i]->BodyHitCollider()->GetBounds().center;
+            dead[i]->TakeDamages(1e6f, zones[i]);
+            dead[i]->DoFeedBack(point, engine::Forward, nullptr, zones[i]);
+            if (i < People - 1) RunSeconds(between[i]);
+        }
+        ASSERT_TRUE(RunUntil([&] { return std::ranges::none_of(dead, &Person::Person::Dying); }, 10));
+        RunSeconds(1);
+        for (int i = 0; i < People; ++i)
+            for (int j = i + 1; j < People; ++j)
+                EXPECT_LE(drive::BoundsOf(*dead[i]).OverlapWith(drive::BoundsOf(*dead[j])), DeepestOverlap)
+                    << i << " and " << j;
+    }
+};
 
 TEST_F(KillCamBodies, EveryDeathFallsStraightToTheGroundAndLiesThereWhenTheWinScreenComes) {
     for (const Death& death : Deaths) {
@@ -55,35 +82,50 @@ TEST_F(KillCamBodies, EveryDeathFallsStraightToTheGroundAndLiesThereWhenTheWinSc
     }
 }
 
+static constexpr KillType Zones[] = {KillType::Body, KillType::Head, KillType::Heart};
+
 TEST_F(KillCamBodies, PeopleWhoDieCloseTogetherComeToLieClearOfEachOther) {
-    // Four dressed alike, shot one after another where they stand a stride or two apart and all face one way, as
-    // raiders who come from one door do; a fifth, far off, keeps the mission going.
-    constexpr int People = 4;
-    constexpr float Spread = 2, DeepestOverlap = 0.04f;
-    static constexpr KillType Zones[] = {KillType::Body, KillType::Head, KillType::Heart};
+    // Four dressed alike, shot 0.4 s after one another where they stand a stride or two apart and all face one way, as
+    // raiders who come from one door do.
     for (std::uint32_t seed = 1; seed <= 8; ++seed) {
         SCOPED_TRACE(fmt::format("seed {}", seed));
         RestartWorld();
         Snipe();
         engine::Random::Seed(seed);
-        PlacePerson("Target", 80, 30);
+        PlaceOneFarOff();
         std::vector<engine::Ref<Person::Person>> dead;
+        KillType zones[People];
         for (int i = 0; i < People; ++i) {
-            const engine::Vector2 offset = engine::Random::InsideUnitCircle() * Spread;
-            dead.push_back(PlacePerson("Target", 40 + offset.y, offset.x));
+            dead.push_back(PlaceNear(engine::Random::InsideUnitCircle() * 2.0f));
+            zones[i] = Zones[(seed + i) % std::size(Zones)];
         }
-        for (int i = 0; i < People; ++i) {
-            const KillType zone = Zones[(seed + i) % std::size(Zones)];
-            const engine::Vector3 point = dead[i]->BodyHitCollider()->GetBounds().center;
-            dead[i]->TakeDamages(1e6f, zone);
-            dead[i]->DoFeedBack(point, engine::Forward, nullptr, zone);
-            RunSeconds(0.4f);
+        ExpectThemToLieClear(dead, zones, {0.4f, 0.4f, 0.4f});
+    }
+}
+
+TEST_F(KillCamBodies, TheyLieClearWhateverTheTimeBetweenTheirDeaths) {
+    // Where they stand within 2 m (no nearer each other than their bumpers let them), the zones, and the time between
+    // deaths from a tenth of a second, when the next dies while the last still falls, to a second and a half.
+    constexpr float Bumpers = 0.56f;
+    for (std::uint32_t seed = 101; seed <= 112; ++seed) {
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        engine::Random::Seed(seed);
+        std::vector<engine::Vector2> places;
+        while (places.size() < People) {
+            const engine::Vector2 place = engine::Random::InsideUnitCircle() * 2.0f;
+            if (std::ranges::all_of(places,
+                                    [&](engine::Vector2 other) { return engine::Distance(place, other) >= Bumpers; }))
+                places.push_back(place);
         }
-        ASSERT_TRUE(RunUntil([&] { return std::ranges::none_of(dead, &Person::Person::Dying); }, 10));
-        RunSeconds(1);
-        for (int i = 0; i < People; ++i)
-            for (int j = i + 1; j < People; ++j)
-                EXPECT_LE(drive::BoundsOf(*dead[i]).OverlapWith(drive::BoundsOf(*dead[j])), DeepestOverlap)
-                    << i << " and " << j;
+        KillType zones[People];
+        for (KillType& zone : zones) zone = Zones[engine::Random::Range(0, 3)];
+        float between[People - 1];
+        for (float& seconds : between) seconds = engine::Random::Range(0.1f, 1.5f);
+        RestartWorld();
+        Snipe();
+        PlaceOneFarOff();
+        std::vector<engine::Ref<Person::Person>> dead;
+        for (const engine::Vector2& place : places) dead.push_back(PlaceNear(place));
+        ExpectThemToLieClear(dead, zones, between);
     }
 }
