@@ -80,6 +80,7 @@ std::vector<Capsule> BodyOf(const Person::Person& person) {
     };
     const float scale = bone("Hips")->WorldScale().x;
     std::vector<Capsule> body;
+    body.reserve(std::size(Limbs) + 1);
     for (const Limb& limb : Limbs)
         body.push_back({bone(limb.from)->Position(), bone(limb.to)->Position(), limb.radius * scale});
     const auto head = bone("Head");

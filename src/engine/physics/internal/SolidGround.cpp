@@ -48,7 +48,7 @@ struct GroundFace {
 /// Whether the polygon turns one way all round, seen from where its normal points; it may run straight on.
 bool IsConvex(const std::vector<Vector3>& polygon, Vector3 normal) {
     for (size_t i = 0; i < polygon.size(); ++i) {
-        const Vector3 a = polygon[i], b = polygon[(i + 1) % polygon.size()], c = polygon[(i + 2) % polygon.size()];
+        const Vector3 &a = polygon[i], &b = polygon[(i + 1) % polygon.size()], &c = polygon[(i + 2) % polygon.size()];
         if (glm::dot(glm::cross(b - a, c - b), normal) < -1e-6f * Length(b - a) * Length(c - b)) return false;
     }
     return true;
@@ -58,8 +58,8 @@ bool IsConvex(const std::vector<Vector3>& polygon, Vector3 normal) {
 std::vector<Vector3> Cornered(const std::vector<Vector3>& polygon, Vector3 normal) {
     std::vector<Vector3> cornered;
     for (size_t i = 0; i < polygon.size(); ++i) {
-        const Vector3 a = polygon[(i + polygon.size() - 1) % polygon.size()], b = polygon[i],
-                      c = polygon[(i + 1) % polygon.size()];
+        const Vector3 &a = polygon[(i + polygon.size() - 1) % polygon.size()], &b = polygon[i],
+                      &c = polygon[(i + 1) % polygon.size()];
         if (glm::dot(glm::cross(b - a, c - b), normal) > 1e-4f * Length(b - a) * Length(c - b)) cornered.push_back(b);
     }
     return cornered;
