@@ -290,6 +290,22 @@ struct Throw {
 constexpr Throw Throws[] = {
     {{1, 0.3f, 0}, 1, 3}, {{0, 0.7f, -0.7f}, 1.5f, 3}, {{-0.6f, 0.1f, 0.8f}, 1, 3}, {{0.3f, -1, 0.2f}, 5, 12}};
 
+/// A box let go over ground whose top is at height 0, and how it was let go.
+struct Dropped {
+    Ref<BoxCollider> box;
+    std::string what;
+};
+
+/// Each must have come to rest with its lowest point within a centimetre of the ground, neither in it nor above it.
+void ExpectFlushWithTheGround(const std::vector<Dropped>& items) {
+    std::vector<std::string> faults;
+    for (const Dropped& item : items) {
+        const float lowest = item.box->GetBounds().Min().y;
+        if (std::abs(lowest) > 0.01f) faults.push_back(fmt::format("{} ends at {:.3f}", item.what, lowest));
+    }
+    EXPECT_EQ(faults.size(), 0u) << "of " << items.size() << ":\n" << fmt::format("{}", fmt::join(faults, "\n"));
+}
+
 }  // namespace
 
 TEST_F(PhysicsTest, ThingsPeopleCarryThrownAtAnyTurnComeToRestOnMeshAndBoxGround) {
@@ -319,11 +335,7 @@ TEST_F(PhysicsTest, ThingsPeopleCarryThrownAtAnyTurnComeToRestOnMeshAndBoxGround
                               (static_cast<float>(tile / Tiles) + 0.5f) * Tile, Tile, Tile));
         }
     }
-    struct Item {
-        Ref<BoxCollider> box;
-        std::string what;
-    };
-    std::vector<Item> items;
+    std::vector<Dropped> items;
     for (int ground = 0; ground < 3; ++ground) {
         int spot = 0;
         for (const Carried& thing : CarriedThings) {
@@ -347,12 +359,7 @@ TEST_F(PhysicsTest, ThingsPeopleCarryThrownAtAnyTurnComeToRestOnMeshAndBoxGround
         }
     }
     RunSeconds(5);
-    std::vector<std::string> sunk;
-    for (const Item& item : items) {
-        const float lowest = item.box->GetBounds().Min().y;
-        if (std::abs(lowest) > 0.01f) sunk.push_back(fmt::format("{} ends at {:.3f}", item.what, lowest));
-    }
-    EXPECT_EQ(sunk.size(), 0u) << "of " << items.size() << ":\n" << fmt::format("{}", fmt::join(sunk, "\n"));
+    ExpectFlushWithTheGround(items);
 }
 
 namespace {
@@ -488,11 +495,7 @@ TEST_F(PhysicsTest, ThingsLetGoAtRandomComeToRestFlushOnSheetsOfTriangles) {
     things.push_back({"thin phone", {0.011f, 0.075f, 0.15f}, {}});
     std::mt19937 dice(45);
     std::uniform_real_distribution<float> unit(0, 1);
-    struct Item {
-        Ref<BoxCollider> box;
-        std::string what;
-    };
-    std::vector<Item> items;
+    std::vector<Dropped> items;
     int spot = 0;
     for (const Carried& thing : things) {
         for (int drop = 0; drop < DropsPerThing; ++drop, ++spot) {
@@ -514,10 +517,5 @@ TEST_F(PhysicsTest, ThingsLetGoAtRandomComeToRestFlushOnSheetsOfTriangles) {
         }
     }
     RunSeconds(5);
-    std::vector<std::string> faults;
-    for (const Item& item : items) {
-        const float lowest = item.box->GetBounds().Min().y;
-        if (std::abs(lowest) > 0.01f) faults.push_back(fmt::format("{} ends at {:.3f}", item.what, lowest));
-    }
-    EXPECT_EQ(faults.size(), 0u) << "of " << items.size() << ":\n" << fmt::format("{}", fmt::join(faults, "\n"));
+    ExpectFlushWithTheGround(items);
 }
