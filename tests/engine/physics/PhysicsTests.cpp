@@ -484,12 +484,12 @@ Quaternion AnyTurn(std::mt19937& dice) {
 }  // namespace
 
 TEST_F(PhysicsTest, ThingsLetGoAtRandomComeToRestFlushOnSheetsOfTriangles) {
-    constexpr int Row = 40;
+    constexpr int Row = 52;
     constexpr float Spacing = 3.5f, Across = Row * Spacing + 8;
-    constexpr int DropsPerThing = 130;
+    constexpr int DropsPerThing = 300;
     constexpr int ItemLayer = 9;
     Physics::IgnoreLayerCollision(ItemLayer, ItemLayer);
-    LayTiles(7, Across / 7);
+    LayTiles(9, Across / 9);
     std::vector<Carried> things(std::begin(CarriedThings), std::end(CarriedThings));
     // As thin as a phone's model: on triangles without volume it went through a third of the time.
     things.push_back({"thin phone", {0.011f, 0.075f, 0.15f}, {}});

@@ -87,6 +87,7 @@ btDefaultCollisionConstructionInfo PhysicsSystem::SmallPools() {
     btDefaultCollisionConstructionInfo info;
     info.m_defaultMaxPersistentManifoldPoolSize = PooledEntries;
     info.m_defaultMaxCollisionAlgorithmPoolSize = PooledEntries;
+    info.m_customCollisionAlgorithmMaxElementSize = FaceContacts::Makers::Largest;
     return info;
 }
 
@@ -193,6 +194,9 @@ void PhysicsSystem::Simulate(ColliderProxy& collider) {
         shapes = collider.ground->Shapes();
     } else {
         collider.bulletShape = collider.MakeBulletShape(isTrigger);
+        // So that what lands on a box meets its faces, as it meets the pieces of the ground.
+        if (collider.bulletShape->getShapeType() == BOX_SHAPE_PROXYTYPE && !isTrigger)
+            static_cast<btBoxShape&>(*collider.bulletShape).initializePolyhedralFeatures();
         shapes = {{collider.bulletShape.get(), SolidGround::MetBy::All}};
     }
     const btTransform pose = ToBullet(collider.shape.center, collider.shape.rotation);

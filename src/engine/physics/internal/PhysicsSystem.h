@@ -7,6 +7,7 @@
 #include "engine/physics/internal/BodyProxy.h"
 #include "engine/physics/internal/ColliderTree.h"
 #include "engine/physics/internal/ContactReporter.h"
+#include "engine/physics/internal/FaceContacts.h"
 #include "engine/physics/internal/SolidGround.h"
 #include "engine/scene/World.h"
 
@@ -47,9 +48,10 @@ private:
 
         /// Before a step of that length, with the bodies' speeds for it.
         void ForeseeAll(float seconds);
+        /// How far apart the two keep their contact points.
+        float Foresight(const btCollisionObject& first, const btCollisionObject& second) const;
 
     private:
-        float Foresight(const btCollisionObject& first, const btCollisionObject& second) const;
         void Foresee(btPersistentManifold& manifold) const;
 
         const CollisionRules& _rules;
@@ -89,6 +91,10 @@ private:
     CollisionRules _rules;
     btDefaultCollisionConfiguration _configuration{SmallPools()};
     Dispatcher _dispatcher{_configuration, _rules};
+    FaceContacts::Makers _faceContacts{_dispatcher, _configuration,
+                                       [this](const btCollisionObject& first, const btCollisionObject& second) {
+                                           return _dispatcher.Foresight(first, second);
+                                       }};
     btDbvtBroadphase _broadphase;
     btSequentialImpulseConstraintSolver _solver;
     FormFilter _formFilter;
