@@ -15,6 +15,10 @@ constexpr btScalar Deepest = -1e30f;
 /// The library's own for these pairs.
 constexpr int PerturbationIterations = 0;
 constexpr int PointsBeforePerturbing = 3;
+/// How fast a thing comes down on the scenery for a landing that may turn it onto its far corners.
+constexpr btScalar LandingSpeed = 0.5f;
+/// What a manifold of the library holds.
+constexpr size_t PerManifold = 4;
 /// The corner of a thing that a point of the last step held, squared: its corners lie further apart than this.
 constexpr btScalar SameCorner = 1e-6f;
 
@@ -42,8 +46,9 @@ struct PartingLine : btDiscreteCollisionDetectorInterface::Result {
 class Points : public btDiscreteCollisionDetectorInterface::Result {
 public:
     Points(btPersistentManifold& manifold, const btCollisionObjectWrapper& first,
-           const btCollisionObjectWrapper& second)
+           const btCollisionObjectWrapper& second, btScalar reach)
         : _manifold(manifold),
+          _reach(reach),
           _first(first),
           _second(second),
           _swapped(manifold.getBody0() != first.getCollisionObject()),
@@ -53,7 +58,7 @@ public:
     void setShapeIdentifiersA(int, int) override {}
     void setShapeIdentifiersB(int, int) override {}
     void addContactPoint(const btVector3& normalOnSecond, const btVector3& onSecond, btScalar depth) override {
-        if (depth > _manifold.getContactBreakingThreshold()) return;
+        if (depth > _reach) return;
         const btVector3 onFirst = onSecond + normalOnSecond * depth;
         const btVector3& onA = _swapped ? onSecond : onFirst;
         const btVector3& onB = _swapped ? onFirst : onSecond;
@@ -91,6 +96,7 @@ private:
     }
 
     btPersistentManifold& _manifold;
+    btScalar _reach;
     const btCollisionObjectWrapper& _first;
     const btCollisionObjectWrapper& _second;
     bool _swapped;
@@ -170,12 +176,15 @@ void FaceContacts::processCollision(const btCollisionObjectWrapper* first, const
     auto& manifold = const_cast<btPersistentManifold&>(*getManifold());
     result->setPersistentManifold(&manifold);
     const btScalar threshold = manifold.getContactBreakingThreshold() + result->m_closestPointDistanceThreshold;
-    Points points(manifold, *first, *second);
+    Points points(manifold, *first, *second, manifold.getContactBreakingThreshold());
     btVector3 normal;
     const bool touching = btPolyhedralContactClipping::findSeparatingAxis(
         *facesOfFirst, *facesOfSecond, first->getWorldTransform(), second->getWorldTransform(), normal, points);
     const bool apart = !touching && Parting(*first, *second, threshold, normal);
-    if (!_corners) _corners = m_dispatcher->getNewManifold(first->getCollisionObject(), second->getCollisionObject());
+    for (btPersistentManifold*& manifold : _corners) {
+        if (!manifold)
+            manifold = m_dispatcher->getNewManifold(first->getCollisionObject(), second->getCollisionObject());
+    }
     if (touching || apart) {
         _clipped.resize(0);
         btPolyhedralContactClipping::clipHullAgainstHull(normal, *facesOfFirst, *facesOfSecond,
@@ -183,7 +192,7 @@ void FaceContacts::processCollision(const btCollisionObjectWrapper* first, const
                                                          Deepest - threshold, threshold, _clipped, _clipping, points);
         HoldCorners(*first, *second, normal, threshold);
     } else {
-        _corners->clearManifold();
+        for (btPersistentManifold* const manifold : _corners) manifold->clearManifold();
     }
     if (_ownManifold) result->refreshContactPoints();
 }
@@ -219,8 +228,8 @@ void FaceContacts::HoldCorners(const btCollisionObjectWrapper& first, const btCo
                                const btVector3& normal, btScalar threshold) {
     // Clipped, the faces give only the points of the two faces that meet, and the manifold keeps those that span the
     // most: a thing that lands on a corner turns about it, and its nearest corners that the manifold let go swing into
-    // the ground. So the corners of the thing nearest the face of the scenery that it comes down on are held apart,
-    // the four nearest that may reach it in the step.
+    // the ground. So the corners of the thing nearest the face of the scenery that it comes down on are held apart:
+    // landing, the eight nearest, all of a box's.
     const bool sceneryFirst = first.getCollisionObject()->isStaticObject();
     const btCollisionObjectWrapper& scenery = sceneryFirst ? first : second;
     const btCollisionObjectWrapper& thing = sceneryFirst ? second : first;
@@ -241,11 +250,14 @@ void FaceContacts::HoldCorners(const btCollisionObjectWrapper& first, const btCo
     const auto [topFacing, topOffset] = plane(top);
     const btTransform& thingAt = thing.getWorldTransform();
     const btAlignedObjectArray<btVector3>& corners = FacesOf(thing)->m_vertices;
+    // A thing that lands on one end turns about it in the step, and its other end comes down from as high as it is
+    // long.
+    const btScalar reach = threshold + 2 * thing.getCollisionShape()->getAngularMotionDisc();
     _nearest.clear();
     for (int i = 0; i < corners.size(); ++i) {
         const btVector3 corner = thingAt * corners[i];
         const btScalar height = topFacing.dot(corner) + topOffset;
-        if (height > threshold) continue;
+        if (height > reach) continue;
         bool over = true;
         for (int face = 0; face < ground.m_faces.size() && over; ++face) {
             const auto [facing, offset] = plane(face);
@@ -253,46 +265,56 @@ void FaceContacts::HoldCorners(const btCollisionObjectWrapper& first, const btCo
         }
         if (over) _nearest.emplace_back(height, corner);
     }
-    constexpr size_t Held = 4;
-    const size_t held = std::min(Held, _nearest.size());
+    // Slower, it does not turn onto its far corners in a step, and a thing pressed flat by what lies on it (a body
+    // over a rifle) is held by its four nearest, as by its face.
+    const btRigidBody* const moving = btRigidBody::upcast(thing.getCollisionObject());
+    const btScalar closing = moving ? -moving->getLinearVelocity().dot(topFacing) : 0;
+    const size_t manifolds = closing > LandingSpeed ? _corners.size() : 1;
+    const size_t held = std::min(manifolds * PerManifold, _nearest.size());
     std::partial_sort(_nearest.begin(), _nearest.begin() + static_cast<std::ptrdiff_t>(held), _nearest.end(),
                       [](const auto& one, const auto& other) { return one.first < other.first; });
     _nearest.resize(held);
 
     // Each step afresh, keeping what the solver gave each corner in the last, so that a thing at rest stays still.
-    btManifoldPoint before[Held];
-    const int kept = std::min(_corners->getNumContacts(), static_cast<int>(Held));
-    for (int i = 0; i < kept; ++i) before[i] = _corners->getContactPoint(i);
-    _corners->clearManifold();
-    Points points(*_corners, first, second);
-    for (const auto& [height, corner] : _nearest) {
+    const bool thingFirst = _corners[0]->getBody0() == thing.getCollisionObject();
+    const auto onThing = [thingFirst](const btManifoldPoint& point) {
+        return thingFirst ? point.m_localPointA : point.m_localPointB;
+    };
+    _before.clear();
+    for (btPersistentManifold* const manifold : _corners) {
+        for (int i = 0; i < manifold->getNumContacts(); ++i) _before.push_back(manifold->getContactPoint(i));
+        manifold->clearManifold();
+    }
+    for (size_t i = 0; i < _nearest.size(); ++i) {
+        btPersistentManifold& manifold = *_corners[i / PerManifold];
+        const auto& [height, corner] = _nearest[i];
+        Points points(manifold, first, second, reach);
         if (sceneryFirst)
             points.addContactPoint(-topFacing, corner, height);
         else
             points.addContactPoint(topFacing, corner - topFacing * height, height);
-    }
-    const bool thingFirst = _corners->getBody0() == thing.getCollisionObject();
-    for (int i = 0; i < _corners->getNumContacts(); ++i) {
-        btManifoldPoint& point = _corners->getContactPoint(i);
-        const btVector3& on = thingFirst ? point.m_localPointA : point.m_localPointB;
-        for (int j = 0; j < kept; ++j) {
-            if ((on - (thingFirst ? before[j].m_localPointA : before[j].m_localPointB)).length2() > SameCorner)
-                continue;
-            point.m_appliedImpulse = before[j].m_appliedImpulse;
-            point.m_appliedImpulseLateral1 = before[j].m_appliedImpulseLateral1;
-            point.m_appliedImpulseLateral2 = before[j].m_appliedImpulseLateral2;
-            point.m_lifeTime = before[j].m_lifeTime + 1;
+        btManifoldPoint& point = manifold.getContactPoint(manifold.getNumContacts() - 1);
+        for (const btManifoldPoint& last : _before) {
+            if ((onThing(point) - onThing(last)).length2() > SameCorner) continue;
+            point.m_appliedImpulse = last.m_appliedImpulse;
+            point.m_appliedImpulseLateral1 = last.m_appliedImpulseLateral1;
+            point.m_appliedImpulseLateral2 = last.m_appliedImpulseLateral2;
+            point.m_lifeTime = last.m_lifeTime + 1;
         }
     }
 }
 
 FaceContacts::~FaceContacts() {
-    if (_corners) m_dispatcher->releaseManifold(_corners);
+    for (btPersistentManifold* const manifold : _corners) {
+        if (manifold) m_dispatcher->releaseManifold(manifold);
+    }
 }
 
 void FaceContacts::getAllContactManifolds(btManifoldArray& manifolds) {
     btConvexConvexAlgorithm::getAllContactManifolds(manifolds);
-    if (_corners) manifolds.push_back(_corners);
+    for (btPersistentManifold* const manifold : _corners) {
+        if (manifold) manifolds.push_back(manifold);
+    }
 }
 
 AmongPieces::AmongPieces(const btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper* first,

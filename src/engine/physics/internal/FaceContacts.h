@@ -6,6 +6,7 @@
 #include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -58,8 +59,9 @@ private:
 
     bool _ownManifold;
     btVertexArray _clipped, _clipping;
-    btPersistentManifold* _corners = nullptr;
+    std::array<btPersistentManifold*, 2> _corners{};
     std::vector<std::pair<btScalar, btVector3>> _nearest;
+    std::vector<btManifoldPoint> _before;
 };
 
 /// Contacts of a body with the pieces of a gathering of the scenery that it may reach in the step, each of its own
