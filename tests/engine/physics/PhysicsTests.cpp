@@ -306,6 +306,24 @@ void ExpectFlushWithTheGround(const std::vector<Dropped>& items) {
     EXPECT_EQ(faults.size(), 0u) << "of " << items.size() << ":\n" << fmt::format("{}", fmt::join(faults, "\n"));
 }
 
+/// The lowest that a box's lowest point came after each step of the simulation, on its way down and at rest.
+struct Deepest : Component {
+    void OnPhysicsStep() override { lowest = std::min(lowest, box->GetBounds().Min().y); }
+
+    Ref<BoxCollider> box;
+    float lowest = Infinity;
+};
+
+/// None may have been more than a centimetre in the ground at any step.
+void ExpectNeverInTheGround(const std::vector<Dropped>& items) {
+    std::vector<std::string> faults;
+    for (const Dropped& item : items) {
+        const float lowest = item.box->GetComponent<Deepest>()->lowest;
+        if (lowest < -0.01f) faults.push_back(fmt::format("{} came to {:.3f}", item.what, lowest));
+    }
+    EXPECT_EQ(faults.size(), 0u) << "of " << items.size() << ":\n" << fmt::format("{}", fmt::join(faults, "\n"));
+}
+
 }  // namespace
 
 TEST_F(PhysicsTest, ThingsPeopleCarryThrownAtAnyTurnComeToRestOnMeshAndBoxGround) {
@@ -506,6 +524,7 @@ TEST_F(PhysicsTest, ThingsLetGoAtRandomComeToRestFlushOnSheetsOfTriangles) {
             box->Object().SetRotation(AnyTurn(dice));
             box->SetSize(thing.size);
             box->SetCenter(thing.center);
+            box->Object().AddComponent<Deepest>()->box = box;
             const Ref<RigidBody> body = box->Object().AddComponent<RigidBody>();
             // Let go as someone shot lets go: away from the body, never downwards, spun as fast as it is thrown.
             const float bearing = unit(dice) * 2 * Pi;
@@ -518,4 +537,5 @@ TEST_F(PhysicsTest, ThingsLetGoAtRandomComeToRestFlushOnSheetsOfTriangles) {
     }
     RunSeconds(5);
     ExpectFlushWithTheGround(items);
+    ExpectNeverInTheGround(items);
 }

@@ -16,6 +16,7 @@ constexpr int DropsPerThing = 60;
 /// How far from where it is let go a thing may come to rest: the ground around must be flat that far.
 constexpr float Roam = 3.5f;
 constexpr float Flush = 0.01f;
+constexpr float MinClearance = 0.2f;
 constexpr engine::LayerMask Scenery = 1;
 
 /// A turn drawn evenly from all turns.
@@ -85,6 +86,23 @@ std::vector<Thing> CarriedThings() {
     return things;
 }
 
+/// How far a copy of a thing came into the ground after any step of the simulation, while the ground under it was the
+/// level ground that it was let go over.
+struct Sinking : engine::Component {
+    void OnPhysicsStep() override {
+        const engine::Bounds bounds = copy->GetBounds();
+        const Vector3 aside = bounds.center - spot;
+        if (std::hypot(aside.x, aside.z) + engine::Length(bounds.extents) > Roam) return;
+        deepest = std::min(deepest, thing->Lowest(*copy) - ground);
+    }
+
+    const Thing* thing = nullptr;
+    engine::Ref<engine::Collider> copy;
+    Vector3 spot;
+    float ground = 0;
+    float deepest = engine::Infinity;
+};
+
 /// Everything that people carry, with the collider that the content gives it to land on, let go over each city's own
 /// ground as someone shot lets go of it.
 class DroppedThings : public EngineTest, public testing::WithParamInterface<std::string> {
@@ -134,10 +152,16 @@ TEST_P(DroppedThings, ComeToRestFlushOnTheCitysGround) {
         const Thing& thing = things[i % things.size()];
         const Vector3 from = spot + Vector3(0, ground - spot.y + 0.8f + 0.8f * unit(dice), 0);
         const engine::Ref<engine::Collider> copy = engine::Instantiate(thing.collider, from, AnyTurn(dice));
+        // Clear of the ground however it is turned: an open umbrella reaches far from where it is held.
+        const float clearance = thing.Lowest(*copy) - ground;
+        if (clearance < MinClearance)
+            copy->Object().SetPosition(copy->Object().Position() + Vector3(0, MinClearance - clearance, 0));
         // As a body lets go: away from it, never downwards, spun as fast as it is thrown, both at once.
         const float bearing = unit(dice) * 2 * engine::Pi;
         const Vector3 away = engine::Normalized(Vector3(std::cos(bearing), unit(dice), std::sin(bearing)));
         const float speed = 0.5f + 2.5f * unit(dice);
+        const engine::Ref<Sinking> sinking = copy->Object().AddComponent<Sinking>();
+        sinking->thing = &thing, sinking->copy = copy, sinking->spot = spot, sinking->ground = ground;
         const engine::Ref<engine::RigidBody> body = copy->Object().AddComponent<engine::RigidBody>();
         body->AddTorque(away * speed, engine::ForceMode::VelocityChange);
         body->AddForce(away * speed, engine::ForceMode::VelocityChange);
@@ -148,10 +172,12 @@ TEST_P(DroppedThings, ComeToRestFlushOnTheCitysGround) {
     }
     RunSeconds(6);
     std::vector<std::string> faults;
-    size_t phonesSunk = 0;
     int offTheLevel = 0;
     for (const Drop& drop : drops) {
-        // Judged only where all under it is the level ground that it was let go over, not a kerb or a bench.
+        const float deepest = drop.copy->GetComponent<Sinking>()->deepest;
+        if (deepest < -Flush)
+            faults.push_back(fmt::format("{} came {:.3f} into the ground on the way", drop.what, deepest));
+        // Judged at rest only where all under it is the level ground that it was let go over, not a kerb or a bench.
         const engine::Bounds bounds = drop.copy->GetBounds();
         const auto onTheLevel = [&](float x, float z) {
             const auto below = GroundBelow({x, bounds.center.y, z});
@@ -164,17 +190,11 @@ TEST_P(DroppedThings, ComeToRestFlushOnTheCitysGround) {
             continue;
         }
         const float lowest = drop.thing.Lowest(*drop.copy) - drop.ground;
-        if (std::abs(lowest) <= Flush) continue;
-        faults.push_back(fmt::format("{} ends {:.3f} from the ground", drop.what, lowest));
-        if (drop.thing.collider->Object().Name() == "Phone" && lowest < 0) ++phonesSunk;
+        if (std::abs(lowest) > Flush)
+            faults.push_back(fmt::format("{} ends {:.3f} from the ground", drop.what, lowest));
     }
     EXPECT_LT(offTheLevel, static_cast<int>(drops.size()) / 50) << "rolled off the level ground";
-    // A phone as thin as its model still ends in the ground about once in two thousand drops, where its contact comes a
-    // step late (the compiler decides which drop): one sunk phone in a city is that; anything else is a fault.
-    constexpr size_t PhonesThatMaySink = 1;
-    EXPECT_LE(phonesSunk, PhonesThatMaySink) << fmt::format("{}", fmt::join(faults, "\n"));
-    EXPECT_EQ(faults.size(), phonesSunk) << "of " << drops.size() << ":\n"
-                                         << fmt::format("{}", fmt::join(faults, "\n"));
+    EXPECT_EQ(faults.size(), 0u) << "of " << drops.size() << ":\n" << fmt::format("{}", fmt::join(faults, "\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(All, DroppedThings, testing::Values("Avelin", "Dunmara", "Norvask", "Lumen"),

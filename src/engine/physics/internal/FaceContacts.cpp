@@ -268,38 +268,43 @@ void FaceContacts::HoldCorners(const btCollisionObjectWrapper& first, const btCo
     // Slower, it does not turn onto its far corners in a step, and a thing pressed flat by what lies on it (a body
     // over a rifle) is held by its four nearest, as by its face.
     const btRigidBody* const moving = btRigidBody::upcast(thing.getCollisionObject());
-    const btScalar closing = moving ? -moving->getLinearVelocity().dot(topFacing) : 0;
-    const size_t manifolds = closing > LandingSpeed ? _corners.size() : 1;
-    const size_t held = std::min(manifolds * PerManifold, _nearest.size());
-    std::partial_sort(_nearest.begin(), _nearest.begin() + static_cast<std::ptrdiff_t>(held), _nearest.end(),
-                      [](const auto& one, const auto& other) { return one.first < other.first; });
-    _nearest.resize(held);
+    const btScalar closing =
+        moving ? -moving->getLinearVelocity().dot(topFacing) +
+                     moving->getAngularVelocity().length() * thing.getCollisionShape()->getAngularMotionDisc()
+               : 0;
+    std::sort(_nearest.begin(), _nearest.end(),
+              [](const auto& one, const auto& other) { return one.first < other.first; });
+    if (closing <= LandingSpeed && _nearest.size() > PerManifold) _nearest.resize(PerManifold);
 
     // Each step afresh, keeping what the solver gave each corner in the last, so that a thing at rest stays still.
-    const bool thingFirst = _corners[0]->getBody0() == thing.getCollisionObject();
-    const auto onThing = [thingFirst](const btManifoldPoint& point) {
-        return thingFirst ? point.m_localPointA : point.m_localPointB;
-    };
     _before.clear();
     for (btPersistentManifold* const manifold : _corners) {
         for (int i = 0; i < manifold->getNumContacts(); ++i) _before.push_back(manifold->getContactPoint(i));
         manifold->clearManifold();
     }
+    // The four nearest in one; the rest in the other, which keeps the nearest of them and those that span the most.
     for (size_t i = 0; i < _nearest.size(); ++i) {
-        btPersistentManifold& manifold = *_corners[i / PerManifold];
+        Points points(*_corners[std::min(i / PerManifold, _corners.size() - 1)], first, second, reach);
         const auto& [height, corner] = _nearest[i];
-        Points points(manifold, first, second, reach);
         if (sceneryFirst)
             points.addContactPoint(-topFacing, corner, height);
         else
             points.addContactPoint(topFacing, corner - topFacing * height, height);
-        btManifoldPoint& point = manifold.getContactPoint(manifold.getNumContacts() - 1);
-        for (const btManifoldPoint& last : _before) {
-            if ((onThing(point) - onThing(last)).length2() > SameCorner) continue;
-            point.m_appliedImpulse = last.m_appliedImpulse;
-            point.m_appliedImpulseLateral1 = last.m_appliedImpulseLateral1;
-            point.m_appliedImpulseLateral2 = last.m_appliedImpulseLateral2;
-            point.m_lifeTime = last.m_lifeTime + 1;
+    }
+    const bool thingFirst = _corners[0]->getBody0() == thing.getCollisionObject();
+    const auto onThing = [thingFirst](const btManifoldPoint& point) {
+        return thingFirst ? point.m_localPointA : point.m_localPointB;
+    };
+    for (btPersistentManifold* const manifold : _corners) {
+        for (int i = 0; i < manifold->getNumContacts(); ++i) {
+            btManifoldPoint& point = manifold->getContactPoint(i);
+            for (const btManifoldPoint& last : _before) {
+                if ((onThing(point) - onThing(last)).length2() > SameCorner) continue;
+                point.m_appliedImpulse = last.m_appliedImpulse;
+                point.m_appliedImpulseLateral1 = last.m_appliedImpulseLateral1;
+                point.m_appliedImpulseLateral2 = last.m_appliedImpulseLateral2;
+                point.m_lifeTime = last.m_lifeTime + 1;
+            }
         }
     }
 }

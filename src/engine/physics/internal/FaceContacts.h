@@ -59,7 +59,8 @@ private:
 
     bool _ownManifold;
     btVertexArray _clipped, _clipping;
-    std::array<btPersistentManifold*, 2> _corners{};
+    /// Six of four: all the corners of a box, and enough of a hull's rim.
+    std::array<btPersistentManifold*, 6> _corners{};
     std::vector<std::pair<btScalar, btVector3>> _nearest;
     std::vector<btManifoldPoint> _before;
 };

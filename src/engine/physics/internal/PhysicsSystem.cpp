@@ -8,6 +8,8 @@ namespace engine {
 namespace {
 
 using Role = ColliderProxy::Role;
+/// Kept in the second user index of a Bullet object of the scenery that has moved.
+constexpr int Moves = 1;
 
 bool IsAnimatedBelow(const Collider& collider, const SceneObject& bodyObject) {
     const Ref<AnimationPlayer> player = collider.Object().GetComponentInParent<AnimationPlayer>(Inactive::Include);
@@ -79,6 +81,52 @@ void PhysicsSystem::Simulation::updateAabbs() {
         if (reach <= 0 || !proxy) continue;
         const btVector3 around(reach, reach, reach);
         m_broadphasePairCache->setAabb(proxy, proxy->m_aabbMin - around, proxy->m_aabbMax + around, m_dispatcher1);
+    }
+}
+
+void PhysicsSystem::Simulation::integrateTransforms(btScalar seconds) {
+    // The solver holds each point of a body at the scenery to a straight line, and the body turns about its middle: a
+    // thing that lands on a corner and turns far in the step brings its far end down further than its points let it.
+    // Such a body goes only the part of the step in which its ends stray no more than this from those lines, as the
+    // library's sweep stops a fast one where it first touches; it keeps its speed and turn for the next step. One that
+    // scenery that moves pushes (a body that falls on it) keeps up with that.
+    constexpr btScalar Stray = 0.001f;
+    const auto mostTurn = [](const btRigidBody& body) {
+        return std::sqrt(2 * Stray / body.getCollisionShape()->getAngularMotionDisc());
+    };
+    _slowed.clear();
+    _pushed.clear();
+    const auto pushes = [](const btCollisionObject& object) {
+        return object.isKinematicObject() || (object.isStaticObject() && object.getUserIndex2() == Moves);
+    };
+    for (int i = 0; i < m_dispatcher1->getNumManifolds(); ++i) {
+        const btPersistentManifold& manifold = *m_dispatcher1->getManifoldByIndexInternal(i);
+        if (manifold.getNumContacts() == 0) continue;
+        for (const auto& [one, other] : {std::pair(manifold.getBody0(), manifold.getBody1()),
+                                         std::pair(manifold.getBody1(), manifold.getBody0())}) {
+            if (pushes(*one)) _pushed.push_back(btRigidBody::upcast(other));
+        }
+        const bool sceneryFirst = manifold.getBody0()->isStaticObject();
+        if (!(sceneryFirst || manifold.getBody1()->isStaticObject())) continue;
+        btRigidBody* const body = btRigidBody::upcast(
+            const_cast<btCollisionObject*>(sceneryFirst ? manifold.getBody1() : manifold.getBody0()));
+        if (!body || body->isStaticOrKinematicObject() || !body->isActive()) continue;
+        if (body->getAngularVelocity().length() * seconds <= mostTurn(*body) ||
+            std::ranges::find(_slowed, body, &Slowed::body) != _slowed.end())
+            continue;
+        _slowed.push_back({body, body->getLinearVelocity(), body->getAngularVelocity()});
+    }
+    std::erase_if(_slowed,
+                  [this](const Slowed& slowed) { return std::ranges::find(_pushed, slowed.body) != _pushed.end(); });
+    for (const Slowed& slowed : _slowed) {
+        const btScalar part = mostTurn(*slowed.body) / (slowed.angular.length() * seconds);
+        slowed.body->setLinearVelocity(slowed.linear * part);
+        slowed.body->setAngularVelocity(slowed.angular * part);
+    }
+    btDiscreteDynamicsWorld::integrateTransforms(seconds);
+    for (const Slowed& slowed : _slowed) {
+        slowed.body->setLinearVelocity(slowed.linear);
+        slowed.body->setAngularVelocity(slowed.angular);
     }
 }
 
@@ -227,6 +275,7 @@ void PhysicsSystem::Follow(ColliderProxy& collider) {
     if (collider.role == Role::Part) collider.body->CheckPart(collider);
     for (const auto& object : collider.bulletObjects) {
         object->setWorldTransform(ToBullet(collider.shape.center, collider.shape.rotation));
+        object->setUserIndex2(Moves);
         _world.updateSingleAabb(object.get());
     }
 }

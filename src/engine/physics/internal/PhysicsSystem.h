@@ -73,8 +73,18 @@ private:
         const btAlignedObjectArray<btPersistentManifold*>& Foreseen() const { return m_predictiveManifolds; }
         void ForgetForeseen() { releasePredictiveContacts(); }
         void updateAabbs() override;
+        void integrateTransforms(btScalar seconds) override;
 
         float stepSeconds = 0;
+
+    private:
+        /// A body that goes only part of the step, and its speed and turn.
+        struct Slowed {
+            btRigidBody* body;
+            btVector3 linear, angular;
+        };
+        std::vector<Slowed> _slowed;
+        std::vector<const btRigidBody*> _pushed;
     };
 
     void CatchUp();
