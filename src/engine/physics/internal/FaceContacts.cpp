@@ -1,5 +1,6 @@
 #include "engine/physics/internal/FaceContacts.h"
 
+#include <BulletCollision/CollisionDispatch/btBoxBoxDetector.h>
 #include <BulletCollision/CollisionShapes/btConvexPolyhedron.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPolyhedralContactClipping.h>
@@ -45,20 +46,22 @@ struct PartingLine : btDiscreteCollisionDetectorInterface::Result {
 /// merge all the corners of a small thing into one, and it would turn about that.
 class Points : public btDiscreteCollisionDetectorInterface::Result {
 public:
+    /// `same` is how near two points are that are one.
     Points(btPersistentManifold& manifold, const btCollisionObjectWrapper& first,
-           const btCollisionObjectWrapper& second, btScalar reach)
+           const btCollisionObjectWrapper& second, btScalar reach, btScalar same)
         : _manifold(manifold),
           _reach(reach),
           _first(first),
           _second(second),
           _swapped(manifold.getBody0() != first.getCollisionObject()),
-          _same(std::min(first.getCollisionShape()->getContactBreakingThreshold(gContactBreakingThreshold),
-                         second.getCollisionShape()->getContactBreakingThreshold(gContactBreakingThreshold))) {}
+          _same(same) {}
 
     void setShapeIdentifiersA(int, int) override {}
     void setShapeIdentifiersB(int, int) override {}
     void addContactPoint(const btVector3& normalOnSecond, const btVector3& onSecond, btScalar depth) override {
         if (depth > _reach) return;
+        ++_added;
+        _lastNormal = normalOnSecond;
         const btVector3 onFirst = onSecond + normalOnSecond * depth;
         const btVector3& onA = _swapped ? onSecond : onFirst;
         const btVector3& onB = _swapped ? onFirst : onSecond;
@@ -81,6 +84,10 @@ public:
         same >= 0 ? _manifold.replaceContactPoint(point, same) : void(_manifold.addManifoldPoint(point));
     }
 
+    /// How many it took, and the normal of the last, from the second to the first.
+    int Added() const { return _added; }
+    const btVector3& LastNormal() const { return _lastNormal; }
+
 private:
     int Same(const btManifoldPoint& point) const {
         btScalar nearest = _same * _same;
@@ -101,6 +108,8 @@ private:
     const btCollisionObjectWrapper& _second;
     bool _swapped;
     btScalar _same;
+    int _added = 0;
+    btVector3 _lastNormal;
 };
 
 }  // namespace
@@ -160,7 +169,13 @@ FaceContacts::FaceContacts(const btCollisionAlgorithmConstructionInfo& info, con
                            const btCollisionObjectWrapper* second, btConvexPenetrationDepthSolver& solver)
     : btConvexConvexAlgorithm(info.m_manifold, info, first, second, &solver, PerturbationIterations,
                               PointsBeforePerturbing),
-      _ownManifold(info.m_manifold == nullptr) {}
+      _ownManifold(info.m_manifold == nullptr),
+      // The library's own reach for the pair, and the thing's: the shapes of the pair do not change.
+      _same(std::min(first->getCollisionShape()->getContactBreakingThreshold(gContactBreakingThreshold),
+                     second->getCollisionShape()->getContactBreakingThreshold(gContactBreakingThreshold))),
+      _thingReach((first->getCollisionObject()->isStaticObject() ? second : first)
+                      ->getCollisionShape()
+                      ->getAngularMotionDisc()) {}
 
 void FaceContacts::processCollision(const btCollisionObjectWrapper* first, const btCollisionObjectWrapper* second,
                                     const btDispatcherInfo& dispatchInfo, btManifoldResult* result) {
@@ -176,15 +191,34 @@ void FaceContacts::processCollision(const btCollisionObjectWrapper* first, const
     auto& manifold = const_cast<btPersistentManifold&>(*getManifold());
     result->setPersistentManifold(&manifold);
     const btScalar threshold = manifold.getContactBreakingThreshold() + result->m_closestPointDistanceThreshold;
-    Points points(manifold, *first, *second, manifold.getContactBreakingThreshold());
-    btVector3 normal;
-    const bool touching = btPolyhedralContactClipping::findSeparatingAxis(
-        *facesOfFirst, *facesOfSecond, first->getWorldTransform(), second->getWorldTransform(), normal, points);
-    const bool apart = !touching && Parting(*first, *second, threshold, normal);
+    Points points(manifold, *first, *second, manifold.getContactBreakingThreshold(), _same);
     for (btPersistentManifold*& manifold : _corners) {
         if (!manifold)
             manifold = m_dispatcher->getNewManifold(first->getCollisionObject(), second->getCollisionObject());
     }
+    btVector3 normal;
+    // Two boxes that touch meet as the library's own test for boxes finds, which takes a tenth of the time.
+    const bool boxes = first->getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE &&
+                       second->getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE;
+    if (boxes) {
+        btDiscreteCollisionDetectorInterface::ClosestPointInput input;
+        input.m_maximumDistanceSquared = BT_LARGE_FLOAT;
+        input.m_transformA = first->getWorldTransform();
+        input.m_transformB = second->getWorldTransform();
+        btBoxBoxDetector meeting(static_cast<const btBoxShape*>(first->getCollisionShape()),
+                                 static_cast<const btBoxShape*>(second->getCollisionShape()));
+        const int before = points.Added();
+        meeting.getClosestPoints(input, points, nullptr);
+        if (points.Added() > before) {
+            HoldCorners(*first, *second, points.LastNormal(), threshold);
+            if (_ownManifold) result->refreshContactPoints();
+            return;
+        }
+    }
+    const bool touching = !boxes && btPolyhedralContactClipping::findSeparatingAxis(
+                                        *facesOfFirst, *facesOfSecond, first->getWorldTransform(),
+                                        second->getWorldTransform(), normal, points);
+    const bool apart = !touching && Parting(*first, *second, threshold, normal);
     if (touching || apart) {
         _clipped.resize(0);
         btPolyhedralContactClipping::clipHullAgainstHull(normal, *facesOfFirst, *facesOfSecond,
@@ -252,7 +286,7 @@ void FaceContacts::HoldCorners(const btCollisionObjectWrapper& first, const btCo
     const btAlignedObjectArray<btVector3>& corners = FacesOf(thing)->m_vertices;
     // A thing that lands on one end turns about it in the step, and its other end comes down from as high as it is
     // long.
-    const btScalar reach = threshold + 2 * thing.getCollisionShape()->getAngularMotionDisc();
+    const btScalar reach = threshold + 2 * _thingReach;
     _nearest.clear();
     for (int i = 0; i < corners.size(); ++i) {
         const btVector3 corner = thingAt * corners[i];
@@ -269,9 +303,7 @@ void FaceContacts::HoldCorners(const btCollisionObjectWrapper& first, const btCo
     // over a rifle) is held by its four nearest, as by its face.
     const btRigidBody* const moving = btRigidBody::upcast(thing.getCollisionObject());
     const btScalar closing =
-        moving ? -moving->getLinearVelocity().dot(topFacing) +
-                     moving->getAngularVelocity().length() * thing.getCollisionShape()->getAngularMotionDisc()
-               : 0;
+        moving ? -moving->getLinearVelocity().dot(topFacing) + moving->getAngularVelocity().length() * _thingReach : 0;
     std::sort(_nearest.begin(), _nearest.end(),
               [](const auto& one, const auto& other) { return one.first < other.first; });
     if (closing <= LandingSpeed && _nearest.size() > PerManifold) _nearest.resize(PerManifold);
@@ -284,7 +316,7 @@ void FaceContacts::HoldCorners(const btCollisionObjectWrapper& first, const btCo
     }
     // The four nearest in one; the rest in the other, which keeps the nearest of them and those that span the most.
     for (size_t i = 0; i < _nearest.size(); ++i) {
-        Points points(*_corners[std::min(i / PerManifold, _corners.size() - 1)], first, second, reach);
+        Points points(*_corners[std::min(i / PerManifold, _corners.size() - 1)], first, second, reach, _same);
         const auto& [height, corner] = _nearest[i];
         if (sceneryFirst)
             points.addContactPoint(-topFacing, corner, height);

@@ -58,6 +58,8 @@ private:
                      const btVector3& normal, btScalar threshold);
 
     bool _ownManifold;
+    btScalar _same;
+    btScalar _thingReach;
     btVertexArray _clipped, _clipping;
     /// Six of four: all the corners of a box, and enough of a hull's rim.
     std::array<btPersistentManifold*, 6> _corners{};
