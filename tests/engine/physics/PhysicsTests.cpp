@@ -567,3 +567,33 @@ TEST_F(PhysicsTest, ABodyRestsAndTurnsAboutWhereTheVolumeOfItsShapePutsItsMass) 
     EXPECT_GT(Angle(spun->Object().Forward(), Forward), 60) << "it turned";
     EXPECT_LT(Distance(middle, {0.5f, 3.2f, 0}), 0.002f);
 }
+
+TEST_F(PhysicsTest, AHullRestsFlushOnABoxOrACapsuleAsOnTheGround) {
+    const std::function<Ref<Collider>()> grounds[] = {
+        [] {
+            return Place<BoxCollider>("Box", {0, -0.5f, 0}, {10, 1, 10});
+        },
+        [] {
+            const Ref<CapsuleCollider> capsule = Place<CapsuleCollider>("Capsule", {0, -1, 0}, {2, 5, 2});
+            capsule->Object().SetRotation(FromEuler(0, 0, 90));
+            return capsule;
+        },
+        [this] {
+            return Spawn(R"({"position": [0, 0, 0], "rotation": [90, 0, 0], "scale": [10, 10, 1],
+                "components": [{"$type": "MeshCollider", "mesh": {"$type": "Mesh", "shape": "Quad"}}]})")
+                ->GetComponent<Collider>();
+        },
+    };
+    for (const auto& lay : grounds) {
+        const Ref<Collider> ground = lay();
+        SCOPED_TRACE(ground->Object().Name());
+        const Ref<MeshCollider> hull = HullOfBox("Hull", {-0.1f, 0, -0.1f}, {0.1f, 0.05f, 0.1f});
+        hull->Object().SetPosition({0, 0.2f, 0});
+        hull->Object().AddComponent<RigidBody>();
+        RunSeconds(2);
+        EXPECT_NEAR(hull->Object().Position().y, 0, 0.002);
+        Destroy(&hull->Object());
+        Destroy(&ground->Object());
+        RunFrames();
+    }
+}
