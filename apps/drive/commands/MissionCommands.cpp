@@ -100,10 +100,12 @@ std::map<std::string, Dips>& Watches() {
     return watches;
 }
 
+/// Watching again begins anew, as for the next mission.
 void WatchDips(Session& session, const Arguments& arguments) {
     const std::string name = arguments.Rest(0);
-    if (!Watches().try_emplace(name).second) throw std::runtime_error("those things are already watched");
-    session.WatchFrames([name] { Watches().at(name).Watch(name); });
+    const bool watched = Watches().contains(name);
+    Watches()[name] = {};
+    if (!watched) session.WatchFrames([name] { Watches().at(name).Watch(name); });
 }
 
 /// Each thing of that name that was watched went no more than a centimetre into the ground on any frame from its drop
