@@ -55,6 +55,7 @@ void Session::RunFrames(int count, bool draw) {
         if (_frameTimer) {
             _frameTimer(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         }
+        for (const auto& watcher : _frameWatchers) watcher();
         ThrowIfFaulted();
     }
 }

@@ -35,6 +35,8 @@ public:
     bool DrawsEveryFrame() const { return _drawEveryFrame; }
     /// Hears the wall-clock time of each frame from now on, drawing included; null to stop.
     void TimeFrames(std::function<void(double seconds)> listener) { _frameTimer = std::move(listener); }
+    /// Calls the watcher after every frame from now on, once the frame is as it would be drawn.
+    void WatchFrames(std::function<void()> watcher) { _frameWatchers.push_back(std::move(watcher)); }
 
     /// Null with --no-draw.
     engine::GlRenderer* Renderer() { return _host->Renderer(); }
@@ -57,6 +59,7 @@ private:
     bool _wantsRestart = false;
     std::vector<std::string> _faults;
     std::function<void(double)> _frameTimer;
+    std::vector<std::function<void()>> _frameWatchers;
     int _logToken = 0;
 };
 

@@ -29,6 +29,8 @@ constexpr float ProbeAbove = 2;
 constexpr float ProbeLength = 50;
 /// Along the edges of a thing's model, a point this far from the next.
 constexpr float SampleSpacing = 0.02f;
+/// How far above a model's highest point a ray starts to look for the ground under each of its corners.
+constexpr float ClearAbove = 0.25f;
 /// Deeper than this in a limb, and a thing sticks up through the body rather than touching it.
 constexpr float DeeperThanTouching = 0.025f;
 
@@ -89,13 +91,13 @@ std::vector<Capsule> BodyOf(const Person::Person& person) {
     return body;
 }
 
-/// The corners of the model's triangles in the world, and points along their edges.
+/// The corners of the model's triangles in the world, and points along their edges where they are asked for.
 struct Model {
     std::vector<engine::Vector3> corners;
     std::vector<engine::Vector3> edgePoints;
 };
 
-Model ModelOf(engine::SceneObject& thing) {
+Model ModelOf(engine::SceneObject& thing, bool withEdges = true) {
     Model model;
     for (const auto& renderer : thing.GetComponentsInChildren<engine::MeshRenderer>()) {
         const engine::Ref<engine::Mesh> mesh = renderer->GetMesh();
@@ -108,7 +110,7 @@ Model ModelOf(engine::SceneObject& thing) {
         };
         for (const engine::Vector3& position : geometry.positions)
             model.corners.push_back(engine::Vector3(toWorld * engine::Vector4(position, 1)));
-        for (size_t first = 0; first + 2 < geometry.indices.size(); first += 3) {
+        for (size_t first = 0; withEdges && first + 2 < geometry.indices.size(); first += 3) {
             for (int side = 0; side < 3; ++side) {
                 const engine::Vector3 a = world(geometry.indices[first + side]);
                 const engine::Vector3 b = world(geometry.indices[first + (side + 1) % 3]);
@@ -161,6 +163,22 @@ std::pair<std::string, float> BodyThatHolds(engine::SceneObject& thing, const Mo
 }
 
 }  // namespace resting
+
+float DepthInGround(engine::SceneObject& thing) {
+    std::vector<engine::Vector3> corners = resting::ModelOf(thing, false).corners;
+    const auto key = [](engine::Vector3 point) { return std::tuple(point.x, point.y, point.z); };
+    std::ranges::sort(corners, {}, key);
+    corners.erase(std::ranges::unique(corners, {}, key).begin(), corners.end());
+    const float top =
+        std::ranges::max(corners, {}, [](engine::Vector3 point) { return point.y; }).y + resting::ClearAbove;
+    float deepest = -std::numeric_limits<float>::infinity();
+    for (const engine::Vector3& corner : corners) {
+        const auto ground = engine::Physics::Raycast(engine::Ray({corner.x, top, corner.z}, -engine::Up),
+                                                     top - corner.y + resting::ProbeAbove, resting::Scenery);
+        if (ground) deepest = std::max(deepest, ground->point.y - corner.y);
+    }
+    return deepest;
+}
 
 bool ThingRest::OnGround(float tolerance) const {
     return ground && std::abs(lowest - *ground) <= tolerance;

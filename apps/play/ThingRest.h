@@ -33,4 +33,9 @@ struct ThingRest {
 
 ThingRest RestOf(engine::SceneObject& thing);
 
+/// How far the deepest corner of its model as drawn is under the scenery's surface there: where a ray from just above
+/// the model first meets the scenery, so that what stands over it, such as a bench or an awning, does not count. Zero
+/// or less where nothing of it is in the ground.
+float DepthInGround(engine::SceneObject& thing);
+
 }  // namespace drive

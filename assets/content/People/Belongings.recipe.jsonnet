@@ -1,5 +1,6 @@
 // Each thing is baked in its own colours and, where a mission may tint it, in white as well.
 local belongings = import 'people/belongings.libsonnet';
+local gear = import 'people/gear.libsonnet';
 local wear = import 'people/headwear.libsonnet';
 local recipes = import 'people/recipes.libsonnet';
 local slots = (import 'people/skeleton.libsonnet').slots;
@@ -22,7 +23,9 @@ std.flattenArrays([
   one('Glasses', wear.glasses(), slots.head),
   one('Sunglasses', wear.sunglasses(), slots.head),
   one('Phone', belongings.phone(), hand),
+  one('PhoneDrop', gear.dropShapes.PhoneDrop, hand),
   one('Cup', belongings.cup(), hand),
   one('Pistol', belongings.pistol(), hand),
+  one('PistolDrop', gear.dropShapes.PistolDrop, hand),
   one('Rifle', belongings.rifle(), hand),
 ])

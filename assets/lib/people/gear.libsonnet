@@ -1,6 +1,7 @@
 // What people wear and carry: a template "People/Gear/Name" for each item.
 local layers = import 'layers.libsonnet';
 local s = import 'scene.libsonnet';
+local sc = import 'sculpt.libsonnet';
 
 local worn(slot) = { slot: slot };
 // `size` and `center` give the box that it lands on when it is dropped: the bounds of its model, handle and all, so that
@@ -8,8 +9,14 @@ local worn(slot) = { slot: slot };
 local held(size, center, controller=null) =
   { slot: 'AttachToRightHand', size: size, center: center, [if controller != null then 'controller']: controller };
 // A round thing lands as the hull of its model: an open umbrella on the rim of its canopy and its handle, a cup on its
-// side or, rarely, on its narrow foot. `bounds` are those of the model, for its shadow.
-local heldAsHull(bounds, controller) = { slot: 'AttachToRightHand', hull: true, bounds: bounds, controller: controller };
+// side or, rarely, on its narrow foot. `bounds` are those of the model, for its shadow. A thing whose model could
+// balance where the real thing would not lands as the hull of a drop shape of its own, baked beside its model.
+local heldAsHull(bounds, controller=null, shape=null) = {
+  slot: 'AttachToRightHand',
+  hull: if shape == null then true else shape,
+  bounds: bounds,
+  [if controller != null then 'controller']: controller,
+};
 local gun(muzzle, rate, burst) = { muzzle: muzzle, rate: rate, burst: burst };
 
 local weapon(item) = s.c('Person.Weapon', {
@@ -33,9 +40,9 @@ local weapon(item) = s.c('Person.Weapon', {
     Handbag: held([0.1, 0.3, 0.311], [0, 0, 0.154], 'briefcase'),
     Duffel: held([0.219, 0.56, 0.316], [0, 0, 0.157], 'briefcase'),
     Umbrella: heldAsHull([1.06, 1.076, 1.06], 'umbrella'),
-    Phone: held([0.011, 0.07, 0.145], [0, 0, 0.0325], 'caller'),
+    Phone: heldAsHull([0.011, 0.07, 0.145], 'caller', 'PhoneDrop'),
     Cup: heldAsHull([0.08, 0.132, 0.08], 'umbrella'),
-    Pistol: held([0.028, 0.138, 0.215], [0, 0.009, 0.0675]) + gun([0, 0.06, 0.175], 2.5, 2),
+    Pistol: heldAsHull([0.028, 0.138, 0.215], shape='PistolDrop') + gun([0, 0.06, 0.175], 2.5, 2),
     Rifle: held([0.044, 0.26, 0.87], [0, -0.01, 0.165], 'rifleman') + gun([0, 0.07, 0.6], 8, 3),
     // The arena's rifle: fired by its rival, with a sound and a flash for each shot.
     ArenaRifle: self.Rifle { model: 'Rifle', arena: true },
@@ -43,13 +50,34 @@ local weapon(item) = s.c('Person.Weapon', {
 
   path(name):: 'People/Gear/' + name,
 
+  // Drop shapes, baked as People/Belongings/Name: their hull is what the thing lands as. The models of a pistol and a
+  // phone have flat ends and edges, where they could stand as no real pistol or phone, rounded there, does: each shape
+  // is its model's outline, drawn out all round into a ridge along the middle, so that the thing topples off any end or
+  // edge onto a side, where it lies as its model does.
+  dropShapes: {
+    PhoneDrop: {
+      shapes: [
+        sc.block('#808080', [-0.04, 0.105], [-0.035, 0.035], 0.011),
+        sc.block('#808080', [-0.043, 0.108], [-0.038, 0.038], 0.002),
+      ],
+    },
+    PistolDrop: {
+      shapes: [
+        sc.slab('#808080', [[-0.035, 0.078], [0.175, 0.078], [0.175, 0.042], [0.012, -0.06], [-0.04, -0.06]], 0.028),
+        sc.slab('#808080', [[-0.0408, 0.084], [0.181, 0.084], [0.181, 0.0387], [0.0137, -0.066], [-0.0462, -0.066]], 0.002),
+      ],
+    },
+  },
+
+
   // The box is on a layer that shots pass through.
   template(name)::
     local item = self.items[name];
     s.object(name, { layer: layers.sensors }, [
       if 'size' in item then s.c('BoxCollider', { size: item.size, center: item.center, touches: layers.mask([layers.scenery, layers.limbs]) }),
       if 'hull' in item then
-        s.c('MeshCollider', { mesh: 'People/Belongings/%s#%s' % [name, name], touches: layers.mask([layers.scenery, layers.limbs]) }),
+        local shape = if std.isString(item.hull) then item.hull else name;
+        s.c('MeshCollider', { mesh: 'People/Belongings/%s#%s' % [shape, shape], touches: layers.mask([layers.scenery, layers.limbs]) }),
       if 'arena' in item then [
         s.c('AudioSource', { clip: 'Audio/ShotEnemy', volume: 0.7, spatial: true, maxDistance: 200 }),
         s.c('PVPKillerWeapon', { mAudioSource: '.', mFireFx: './Muzzle' }),

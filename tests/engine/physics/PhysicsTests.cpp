@@ -1,7 +1,9 @@
 #include <random>
 
 #include "engine/animation/Animator.h"
+#include "engine/assets/Mesh.h"
 #include "engine/physics/ContactListener.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "support/EngineTest.h"
@@ -37,6 +39,17 @@ protected:
         const Ref<RigidBody> body = Place<SphereCollider>("Ball", position)->Object().AddComponent<RigidBody>();
         body->SetUseGravity(gravity);
         return body;
+    }
+    /// A collider that is the hull of a box's corners, from `low` to `high` in its object's axes.
+    static Ref<MeshCollider> HullOfBox(std::string name, Vector3 low, Vector3 high) {
+        Geometry corners;
+        for (int i = 0; i < 8; ++i)
+            corners.positions.emplace_back(i & 1 ? high.x : low.x, i & 2 ? high.y : low.y, i & 4 ? high.z : low.z);
+        corners.indices = {0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4,
+                           2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5};
+        const Ref<MeshCollider> hull = Make<MeshCollider>(name);
+        hull->SetMesh(Mesh::Create(name, std::move(corners)).Get());
+        return hull;
     }
     /// Sheets of triangles side by side on the ground, each that long, as a city's ground is made.
     void LayTiles(int tiles, float tile) {
@@ -538,4 +551,69 @@ TEST_F(PhysicsTest, ThingsLetGoAtRandomComeToRestFlushOnSheetsOfTriangles) {
     RunSeconds(5);
     ExpectFlushWithTheGround(items);
     ExpectNeverInTheGround(items);
+}
+
+TEST_F(PhysicsTest, ABodyRestsAndTurnsAboutWhereTheVolumeOfItsShapePutsItsMass) {
+    // Ground as a city's, whose edge the bodies overhang: their mass lies over it, their origin or the middle of their
+    // parts not.
+    Spawn(R"({"position": [5.4, 0, 0], "rotation": [90, 0, 0], "scale": [10, 10, 1],
+              "components": [{"$type": "MeshCollider", "mesh": {"$type": "Mesh", "shape": "Quad"}}]})");
+    const auto hullOffItsOrigin = [] {
+        return HullOfBox("Hull", {0.3f, 0, -0.2f}, {0.7f, 0.4f, 0.2f})->Object().AddComponent<RigidBody>();
+    };
+    const auto blockAndBall = [] {
+        const Ref<RigidBody> body = Make<RigidBody>("Block and ball");
+        Place<BoxCollider>("Block", {0.5f, 0.2f, 0}, Vector3(0.4f))->Object().SetParent(&body->Object());
+        Place<SphereCollider>("Ball", {-0.6f, 0.2f, 0}, Vector3(0.1f))->Object().SetParent(&body->Object());
+        return body;
+    };
+    for (const auto& make : {std::function<Ref<RigidBody>()>(hullOffItsOrigin), std::function(blockAndBall)}) {
+        const Ref<RigidBody> body = make();
+        SCOPED_TRACE(body->Object().Name());
+        RunSeconds(3);
+        EXPECT_NEAR(body->Object().Position().y, 0, 0.01);
+        EXPECT_LT(Angle(body->Object().Up(), Up), 2);
+        Destroy(&body->Object());
+        RunFrames();
+    }
+
+    // Spun where nothing pulls it, it turns about the middle of its volume, which stays where it was.
+    const Ref<RigidBody> spun = hullOffItsOrigin();
+    spun->SetUseGravity(false);
+    spun->Object().SetPosition({0, 3, 0});
+    spun->SetAngularVelocity({0, 3, 0});
+    RunSeconds(1);
+    const Vector3 middle = spun->Object().Position() + spun->Object().Rotation() * Vector3(0.5f, 0.2f, 0);
+    EXPECT_GT(Angle(spun->Object().Forward(), Forward), 60) << "it turned";
+    EXPECT_LT(Distance(middle, {0.5f, 3.2f, 0}), 0.002f);
+}
+
+TEST_F(PhysicsTest, AHullRestsFlushOnABoxOrACapsuleAsOnTheGround) {
+    const std::function<Ref<Collider>()> grounds[] = {
+        [] {
+            return Place<BoxCollider>("Box", {0, -0.5f, 0}, {10, 1, 10});
+        },
+        [] {
+            const Ref<CapsuleCollider> capsule = Place<CapsuleCollider>("Capsule", {0, -1, 0}, {2, 5, 2});
+            capsule->Object().SetRotation(FromEuler(0, 0, 90));
+            return capsule;
+        },
+        [this] {
+            return Spawn(R"({"position": [0, 0, 0], "rotation": [90, 0, 0], "scale": [10, 10, 1],
+                "components": [{"$type": "MeshCollider", "mesh": {"$type": "Mesh", "shape": "Quad"}}]})")
+                ->GetComponent<Collider>();
+        },
+    };
+    for (const auto& lay : grounds) {
+        const Ref<Collider> ground = lay();
+        SCOPED_TRACE(ground->Object().Name());
+        const Ref<MeshCollider> hull = HullOfBox("Hull", {-0.1f, 0, -0.1f}, {0.1f, 0.05f, 0.1f});
+        hull->Object().SetPosition({0, 0.2f, 0});
+        hull->Object().AddComponent<RigidBody>();
+        RunSeconds(2);
+        EXPECT_NEAR(hull->Object().Position().y, 0, 0.002);
+        Destroy(&hull->Object());
+        Destroy(&ground->Object());
+        RunFrames();
+    }
 }

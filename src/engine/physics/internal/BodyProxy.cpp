@@ -1,5 +1,7 @@
 #include "engine/physics/internal/BodyProxy.h"
 
+#include <LinearMath/btConvexHullComputer.h>
+
 #include <algorithm>
 
 #include "engine/physics/Physics.h"
@@ -18,6 +20,75 @@ constexpr float FootBraking = 6;
 
 Vector3 FreeAxes(RigidBody::Axes frozen) {
     return {!frozen[0], !frozen[1], !frozen[2]};
+}
+
+/// Where a shape's volume puts its mass, in the shape's own axes, and how much volume there is.
+struct Mass {
+    Vector3 center;
+    float volume = 0;
+};
+
+Mass MassOfHull(const btConvexHullShape& hull) {
+    std::vector<btVector3> points(hull.getPoints(), hull.getPoints() + hull.getNumPoints());
+    btVector3 low(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), high = -low;
+    for (btVector3& point : points) {
+        point *= hull.getLocalScalingNV();
+        low.setMin(point);
+        high.setMax(point);
+    }
+    Mass mass{FromBullet((low + high) / 2), 0};
+    if (points.size() < 4) return mass;
+    btConvexHullComputer computer;
+    computer.compute(points.front().m_floats, sizeof(btVector3), static_cast<int>(points.size()), 0, 0);
+    if (computer.vertices.size() < 4) return mass;
+    // Cones from one corner to each face, each face a fan of triangles: their volumes weigh their middles.
+    const btVector3 apex = computer.vertices[0];
+    btVector3 weighted(0, 0, 0);
+    btScalar volume = 0;
+    for (int face = 0; face < computer.faces.size(); ++face) {
+        const btConvexHullComputer::Edge* const first = &computer.edges[computer.faces[face]];
+        const btVector3& corner = computer.vertices[first->getSourceVertex()];
+        for (const btConvexHullComputer::Edge* edge = first->getNextEdgeOfFace();
+             edge->getTargetVertex() != first->getSourceVertex(); edge = edge->getNextEdgeOfFace()) {
+            const btVector3& b = computer.vertices[edge->getSourceVertex()];
+            const btVector3& c = computer.vertices[edge->getTargetVertex()];
+            const btScalar piece = (corner - apex).dot((b - apex).cross(c - apex)) / 6;
+            weighted += piece * (apex + corner + b + c) / 4;
+            volume += piece;
+        }
+    }
+    // A hull as flat as a sheet has no volume to speak of: its mass is in the middle of its bounds.
+    if (std::abs(volume) < 1e-12f) return mass;
+    return {FromBullet(weighted / volume), std::abs(volume)};
+}
+
+Mass MassOf(const btCollisionShape& shape) {
+    switch (shape.getShapeType()) {
+        case BOX_SHAPE_PROXYTYPE: {
+            const btVector3 half = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
+            return {Vector3(0), 8 * half.x() * half.y() * half.z()};
+        }
+        case SPHERE_SHAPE_PROXYTYPE: {
+            const float radius = static_cast<const btSphereShape&>(shape).getRadius();
+            return {Vector3(0), 4 * Pi / 3 * radius * radius * radius};
+        }
+        case CAPSULE_SHAPE_PROXYTYPE: {
+            const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+            const float radius = capsule.getRadius();
+            return {Vector3(0), Pi * radius * radius * (2 * capsule.getHalfHeight() + 4 * radius / 3)};
+        }
+        case CONVEX_HULL_SHAPE_PROXYTYPE: return MassOfHull(static_cast<const btConvexHullShape&>(shape));
+        default: return {};
+    }
+}
+
+/// Moves a hull's points so that its mass lies at its origin.
+void CenterOnMass(btConvexHullShape& hull, Vector3 center) {
+    const btVector3 scale = hull.getLocalScalingNV();
+    if (center == Vector3(0) || scale.fuzzyZero()) return;
+    const btVector3 shift = ToBullet(center) / scale;
+    for (int i = 0; i < hull.getNumPoints(); ++i) hull.getUnscaledPoints()[i] -= shift;
+    hull.recalcLocalAabb();
 }
 
 }  // namespace
@@ -71,11 +142,24 @@ void BodyProxy::Rebuild() {
     if (_simulated.isInWorld()) _world.removeRigidBody(&_simulated);
     _needsRebuild = false;
     _kinematic = body._isKinematic;
+    // The mass lies where the parts' volumes put it; the simulation turns a body about that point. Each part is
+    // given to it from its own mass, so that a hull whose points lie off its object's origin turns about its middle.
     _centerOfMass = Vector3(0);
+    float volume = 0;
     for (Part& part : _parts) {
         part = {part.collider, PlaceOf(part.collider->shape), part.collider->shape.size,
                 part.collider->MakeBulletShape(true)};
-        _centerOfMass += part.place.position / static_cast<float>(_parts.size());
+        const Mass mass = MassOf(*part.shape);
+        if (part.shape->getShapeType() == CONVEX_HULL_SHAPE_PROXYTYPE)
+            CenterOnMass(static_cast<btConvexHullShape&>(*part.shape), mass.center);
+        part.massCenter = part.place.position + part.place.rotation * mass.center;
+        _centerOfMass += part.massCenter * mass.volume;
+        volume += mass.volume;
+    }
+    if (volume > 0) {
+        _centerOfMass /= volume;
+    } else {
+        for (const Part& part : _parts) _centerOfMass += part.massCenter / static_cast<float>(_parts.size());
     }
     for (Part& part : _parts) {
         if (part.shape->isPolyhedral())
@@ -86,7 +170,7 @@ void BodyProxy::Rebuild() {
     const bool whole = _parts.size() == 1 && _parts.front().shape->isConvex();
     _shapeTurn = whole ? _parts.front().place.rotation : Quaternion();
     for (const Part& part : _parts) {
-        _shape->addChildShape(ToBullet(part.place.position - _centerOfMass, part.place.rotation), part.shape.get());
+        _shape->addChildShape(ToBullet(part.massCenter - _centerOfMass, part.place.rotation), part.shape.get());
     }
     _simulated.setCollisionShape(whole ? _parts.front().shape.get() : _shape.get());
     SweepWhenFast();

@@ -46,6 +46,8 @@ private:
         Pose place;
         Vector3 size;
         std::unique_ptr<btCollisionShape> shape;
+        /// Where its volume puts its mass, in the object's axes.
+        Vector3 massCenter;
     };
 
     Pose ObjectPose() const { return {body.Object().Position(), body.Object().Rotation()}; }

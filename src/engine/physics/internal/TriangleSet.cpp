@@ -58,6 +58,9 @@ std::unique_ptr<btCollisionShape> TriangleSet::MakeHull(Vector3 scale) const {
                                                     static_cast<int>(sizeof(Vector3)));
     hull->optimizeConvexHull();
     hull->setLocalScaling(ToBullet(scale));
+    // The library's margin would keep it that far above a box or a capsule, such as a dead body's limb, on which it
+    // rests; the other shape's margin is enough for the library to tell them apart.
+    hull->setMargin(0);
     return hull;
 }
 
