@@ -37,6 +37,7 @@ local limb(from, to, radius) =
       // So that what it presses on slides out from under it, rather than being held down.
       friction: 0,
     }),
+    s.c('Person.FallingLimb', {}),
   ]);
 local limbsOn(bone) = [limb(entry[0], entry[1], entry[2]) for entry in limbs if entry[0] == bone];
 

@@ -38,6 +38,8 @@ public:
     /// among them; once it lies, they let go, so that nothing stays pressed into the ground under it. The collider
     /// that the person walks with is left out: it stands where the person stood, in the limbs' way.
     void SetLimbsSolid(bool solid, const engine::Collider* walkerCollider);
+    /// Its limbs let what they held slip through them, for as long as they overlap.
+    void LetThrough(const engine::SceneObject& held);
 
 protected:
     void OnFirstFrame() override;
