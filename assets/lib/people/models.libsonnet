@@ -6,7 +6,7 @@ local skeleton = import 'skeleton.libsonnet';
 
 // A falling body's limbs push aside the things that it drops, and any others that lie where it comes down: each bone
 // to the next, as a capsule a little under the clothed model's thickness, in metres as it is modelled. They wait
-// switched off; the body switches them on when it dies, and off again once it lies.
+// switched off; the body switches them on when it dies, and a body brought back to life switches them off again.
 local limbs = [
   ['Hips', 'Chest', 0.12],
   ['Chest', 'Neck', 0.11],

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/scene/Reflect.h"
+#include "engine/scene/Time.h"
 
 REGISTER_TYPE(Person::FallingLimb);
 
@@ -14,6 +15,19 @@ void FallingLimb::LetThrough(engine::Ref<engine::Collider> thing) {
     if (!capsule || !thing->WorldShape().GetBounds().Intersects(capsule->WorldShape().GetBounds())) return;
     engine::Physics::IgnoreCollision(*capsule, *thing);
     _lettingThrough.push_back(std::move(thing));
+}
+
+void FallingLimb::OnContactStay(const engine::Contact& contact) {
+    if (_touchingStep != engine::Time::FrameCount()) _touching.clear();
+    _touchingStep = engine::Time::FrameCount();
+    _touching.push_back(contact.other);
+}
+
+void FallingLimb::LetThroughWhatItTouches() {
+    if (_touchingStep < engine::Time::FrameCount() - 1) return;
+    for (const auto& thing : _touching)
+        if (thing) LetThrough(thing);
+    _touching.clear();
 }
 
 void FallingLimb::OnPhysicsStep() {

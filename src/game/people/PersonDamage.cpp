@@ -370,7 +370,7 @@ void Person::BecomeCorpse() {
 
 void Person::OnFallEnded() {
     _dying = false;
-    if (_model) _model->SetLimbsSolid(false, WalkerCollider().Get());
+    if (_model) _model->LetThroughWhatLimbsTouch();
     const Item pool = Gore().GroundFX();
     if (pool && _hitEffect) StartRoutine(GroundFX(pool, _hitEffect));
 }

@@ -101,6 +101,10 @@ void PersonModel::LetThrough(const engine::SceneObject& held) {
         for (const auto& limb : Object().GetComponentsInChildren<Person::FallingLimb>()) limb->LetThrough(thing);
 }
 
+void PersonModel::LetThroughWhatLimbsTouch() {
+    for (const auto& limb : Object().GetComponentsInChildren<Person::FallingLimb>()) limb->LetThroughWhatItTouches();
+}
+
 void PersonModel::OnFrame() {
     if (_dissolving) StepDissolve();
     if (_fadingOut) StepFadeOut();
