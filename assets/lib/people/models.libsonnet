@@ -6,7 +6,7 @@ local skeleton = import 'skeleton.libsonnet';
 
 // A falling body's limbs push aside the things that it drops, and any others that lie where it comes down: each bone
 // to the next, as a capsule a little under the clothed model's thickness, in metres as it is modelled. They wait
-// switched off; the body switches them on when it dies, and off again once it lies.
+// switched off; the body switches them on when it dies, and a body brought back to life switches them off again.
 local limbs = [
   ['Hips', 'Chest', 0.12],
   ['Chest', 'Neck', 0.11],
@@ -37,6 +37,7 @@ local limb(from, to, radius) =
       // So that what it presses on slides out from under it, rather than being held down.
       friction: 0,
     }),
+    s.c('Person.FallingLimb', {}),
   ]);
 local limbsOn(bone) = [limb(entry[0], entry[1], entry[2]) for entry in limbs if entry[0] == bone];
 

@@ -55,6 +55,9 @@ public:
     const BodyRest& Rest() const { return _rest; }
     /// Where the body will lie in the world once it has fallen, turned and slid to a stop; empty while alive.
     std::vector<BodyRest::Capsule> WhereItWillLie() const;
+    /// Where what it has dropped lies, or will come down if it is still falling: each thing as a capsule along its
+    /// longest side, on the ground.
+    std::vector<BodyRest::Capsule> WhereItsThingsLie() const;
     /// How far a point is from the nearest body that lies, or is falling, in the mission, at most a few metres; one
     /// of that look, a stride less, since one dressed alike would lie beside it as its twin.
     static float RoomAt(engine::Vector3 point, const std::string& look);
@@ -149,6 +152,8 @@ private:
     engine::Routine DamageFeedBack(engine::Vector3 shotPoint, engine::Vector3 shotDirection, Item hitObject,
                                    KillType type);
     void PlayDeath(KillType type);
+    /// The speed that `LeaveAttachment` gives the thing.
+    engine::Vector3 LeaveVelocity(const engine::SceneObject& thing) const;
     void SpawnDeathEffects(engine::Vector3 shotPoint, engine::Vector3 shotDirection);
     /// The collider of the child "Collider", that it walks and bumps with.
     engine::Ref<engine::Collider> WalkerCollider() const;
@@ -208,6 +213,8 @@ private:
     /// Degrees the falling body has yet to turn about its feet.
     float _turnToCome = 0;
     std::string _look;
+    /// What it has let fall.
+    std::vector<Item> _dropped;
 };
 
 /// A person whose model is always the same template.

@@ -75,10 +75,17 @@ void Person::LeaveAttachment(Item item) {
     auto body = item->GetComponent<engine::RigidBody>();
     if (!body) body = item->AddComponent<engine::RigidBody>();
 
-    engine::Vector3 away = engine::Normalized(item->Position() - BodyHitCollider()->Object().Position());
+    const engine::Vector3 velocity = LeaveVelocity(*item);
+    body->AddTorque(velocity, engine::ForceMode::VelocityChange);
+    body->AddForce(velocity, engine::ForceMode::VelocityChange);
+    _dropped.push_back(item);
+}
+
+engine::Vector3 Person::LeaveVelocity(const engine::SceneObject& thing) const {
+    // Away from the body, and never downwards.
+    engine::Vector3 away = engine::Normalized(thing.Position() - BodyHitCollider()->Object().Position());
     away.y = std::abs(away.y);
-    body->AddTorque(away * _attachmentLeaveSpeed, engine::ForceMode::VelocityChange);
-    body->AddForce(away * _attachmentLeaveSpeed, engine::ForceMode::VelocityChange);
+    return away * _attachmentLeaveSpeed;
 }
 
 void Person::LeaveRightHandAttachment() {

@@ -61,6 +61,39 @@ std::vector<engine::Ref<Person>> PeopleNear(engine::Vector3 point, float reach, 
     return near;
 }
 
+/// How far below a thing the ground may be for it to come down on it.
+constexpr float FarthestFall = 20;
+/// How much further a thing goes once down, as it rolls or slides to rest.
+constexpr float RollsOnceDown = 0.05f;
+
+/// Where a loose thing will lie: it comes down from where it is at the speed it has, under gravity alone, and lies
+/// along its longest side as it is turned now, or, falling end first, may topple any way. None with no ground under it.
+std::optional<BodyRest::Capsule> WhereItLands(const engine::SceneObject& thing, engine::Vector3 velocity,
+                                              engine::LayerMask ground) {
+    const auto collider = thing.GetComponentInChildren<engine::Collider>();
+    if (!collider) return {};
+    const engine::Shape shape = collider->WorldShape();
+    const engine::Bounds bounds = shape.GetBounds();
+    const auto below = engine::Physics::Raycast(engine::Ray(bounds.center, -engine::Up), FarthestFall, ground);
+    if (!below) return {};
+    const float drop = std::max(bounds.Min().y - below->point.y, 0.0f), gravity = -engine::Physics::Gravity.y;
+    const float seconds = (velocity.y + std::sqrt(velocity.y * velocity.y + 2 * gravity * drop)) / gravity;
+    const engine::Vector3 down = engine::Flattened(bounds.center + velocity * seconds) + engine::Up * below->point.y;
+
+    // Its sides: a box's own, else those of the room it takes.
+    engine::Vector3 halves = bounds.extents;
+    engine::Quaternion turn = engine::AngleAxis(0, engine::Up);
+    if (shape.form == engine::Shape::Form::Box) halves = shape.size, turn = shape.rotation;
+    const int longest = halves.x >= halves.y && halves.x >= halves.z ? 0 : halves.y >= halves.z ? 1 : 2;
+    engine::Vector3 axis(0);
+    axis[longest] = 1;
+    const engine::Vector3 along = engine::Flattened(turn * axis);
+    const float width = std::max({halves[(longest + 1) % 3], halves[(longest + 2) % 3]}) + RollsOnceDown;
+    if (engine::Length(along) < 0.5f) return BodyRest::Capsule{down, down, halves[longest] + RollsOnceDown};
+    const engine::Vector3 reach = engine::Normalized(along) * std::max(halves[longest] - width, 0.0f);
+    return BodyRest::Capsule{down - reach, down + reach, width};
+}
+
 Parental::Level Gore() {
     return App::GetParental()->GetParentalLevel();
 }
@@ -117,6 +150,7 @@ void Person::Kill(KillType type) {
 void Person::Relive() {
     _alive = true;
     _dead = false;
+    _dropped.clear();
     if (_model) _model->SetLimbsSolid(false, WalkerCollider().Get());
     ResetRightHandAttachment();
 }
@@ -152,6 +186,15 @@ int Person::ChooseDeath(KillType type) {
             neighbours.push_back({std::move(standing)});
         } else
             neighbours.push_back({other->WhereItWillLie(), other->Look() == _look});
+        // So do the things that others have dropped, and those that it drops as it dies, where they will come down:
+        // a body that came down on one would lie through it, since a death is a clip.
+        for (const BodyRest::Capsule& thing : other->WhereItsThingsLie()) neighbours.push_back({{thing}});
+    }
+    for (const Slot hand : {Slot::LeftHand, Slot::RightHand}) {
+        Item held = Worn(hand);
+        if (!held) continue;
+        if (const auto collider = held->GetComponentInChildren<engine::Collider>()) held = collider->Object();
+        if (const auto lands = WhereItLands(*held, LeaveVelocity(*held), _groundMask)) neighbours.push_back({{*lands}});
     }
     int chosen = authored;
     if (authored == 0 && neighbours.empty()) chosen = engine::Random::Range(1, variants + 1);
@@ -161,8 +204,8 @@ int Person::ChooseDeath(KillType type) {
     }
 
     // Bodies do not collide: each death is a clip. The fall is drawn from those that come to lie clear of the bodies
-    // near by, turning as little as may be on the way down; else from those that at least lie beside a twin rather
-    // than through anyone; else it is the one that lies least through them.
+    // and things near by, turning as little as may be on the way down; else from those that at least lie beside a
+    // twin rather than through anyone; else it is the one that lies least through them.
     struct Fall {
         int variant;
         float yaw;
@@ -221,6 +264,16 @@ std::vector<BodyRest::Capsule> Person::WhereItWillLie() const {
     return _rest.Placed(Object(), slide, _turnToCome);
 }
 
+std::vector<BodyRest::Capsule> Person::WhereItsThingsLie() const {
+    std::vector<BodyRest::Capsule> things;
+    for (const Item& thing : _dropped) {
+        const auto body = thing ? thing->GetComponent<engine::RigidBody>() : nullptr;
+        if (!body) continue;
+        if (const auto lands = WhereItLands(*thing, body->Velocity(), _groundMask)) things.push_back(*lands);
+    }
+    return things;
+}
+
 engine::Vector3 Person::SlideAfterDeath() const {
     // The brake of a dead body takes off speed in proportion to it, so it stops as far off as that.
     if (_body->IsKinematic() || _useGravityWhenDead || _deadFriction <= 0) return {};
@@ -262,9 +315,13 @@ void Person::KillFeedback(engine::Vector3 shotPoint, engine::Vector3 shotDirecti
     if (std::exchange(_dead, true)) return;
     if (GetComponent<PersonTarget>()) _onKilled.PerformAction(&Object());
     if (_animator) PlayDeath(type);
-    LeaveAttachment(Worn(Slot::LeftHand));
-    LeaveAttachment(Worn(Slot::RightHand));
-    if (_model) _model->SetLimbsSolid(true, WalkerCollider().Get());
+    const Item held[] = {Worn(Slot::LeftHand), Worn(Slot::RightHand)};
+    for (const Item& item : held) LeaveAttachment(item);
+    if (_model) {
+        _model->SetLimbsSolid(true, WalkerCollider().Get());
+        for (const Item& item : held)
+            if (item) _model->LetThrough(*item);
+    }
     if (_isOnKillCam) {
         if (_animator) _animator->SetSpeed(1);
         if (!_body->IsKinematic()) StartRoutine(RestoreVelocity());
@@ -313,7 +370,7 @@ void Person::BecomeCorpse() {
 
 void Person::OnFallEnded() {
     _dying = false;
-    if (_model) _model->SetLimbsSolid(false, WalkerCollider().Get());
+    if (_model) _model->LetThroughWhatLimbsTouch();
     const Item pool = Gore().GroundFX();
     if (pool && _hitEffect) StartRoutine(GroundFX(pool, _hitEffect));
 }

@@ -7,6 +7,7 @@
 #include "game/mission/Layers.h"
 #include "game/mission/LevelController.h"
 #include "game/mission/killcam/KillCam.h"
+#include "game/people/FallingLimb.h"
 #include "game/people/MissionDice.h"
 #include "game/people/Person.h"
 #include "game/people/armed/Weapon.h"
@@ -93,6 +94,15 @@ void PersonModel::SetLimbsSolid(bool solid, const engine::Collider* walkerCollid
         const auto limb = part.GetComponent<engine::Collider>();
         if (limb && walkerCollider) engine::Physics::IgnoreCollision(*limb, *walkerCollider);
     });
+}
+
+void PersonModel::LetThrough(const engine::SceneObject& held) {
+    for (const auto& thing : held.GetComponentsInChildren<engine::Collider>())
+        for (const auto& limb : Object().GetComponentsInChildren<Person::FallingLimb>()) limb->LetThrough(thing);
+}
+
+void PersonModel::LetThroughWhatLimbsTouch() {
+    for (const auto& limb : Object().GetComponentsInChildren<Person::FallingLimb>()) limb->LetThroughWhatItTouches();
 }
 
 void PersonModel::OnFrame() {

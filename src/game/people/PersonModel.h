@@ -34,10 +34,14 @@ public:
     void ChangeMaterial(engine::SceneObject* target, engine::Vector3 hitPoint);
     /// Fades the body out over a second and switches it off.
     void StartKillDisable();
-    /// While a body falls, its limbs push aside the loose things that lie where it comes down, those that it drops
-    /// among them; once it lies, they let go, so that nothing stays pressed into the ground under it. The collider
-    /// that the person walks with is left out: it stands where the person stood, in the limbs' way.
+    /// While a body falls, its limbs push aside the loose things that lie where it comes down; once it lies, what
+    /// falls on it rests on it. The collider that the person walks with is left out: it stands where the person
+    /// stood, in the limbs' way.
     void SetLimbsSolid(bool solid, const engine::Collider* walkerCollider);
+    /// Its limbs let what they held slip through them, for as long as they overlap.
+    void LetThrough(const engine::SceneObject& held);
+    /// Once it lies, its limbs let through what they lie on or against, and stay solid to the rest.
+    void LetThroughWhatLimbsTouch();
 
 protected:
     void OnFirstFrame() override;
