@@ -1,5 +1,6 @@
 #include "engine/physics/internal/SolidGround.h"
 
+#include <algorithm>
 #include <map>
 
 #include <BulletCollision/CollisionShapes/btConvexPolyhedron.h>
@@ -69,16 +70,25 @@ std::vector<Vector3> Cornered(const std::vector<Vector3>& polygon, Vector3 norma
 /// pieces a thin thing that sinks at their seam is pushed to and fro by their sides, and may stay there.
 std::vector<std::pair<std::vector<Vector3>, float>> Merged(const std::vector<GroundFace>& faces) {
     constexpr size_t MostCorners = 16;
+    // Corners at the same place to a tenth of a millimetre are one.
+    using Key = std::array<int64_t, 3>;
     const auto key = [](Vector3 point) {
         const glm::dvec3 grid = glm::round(glm::dvec3(point) * 1e4);
-        return std::array<int64_t, 3>{static_cast<int64_t>(grid.x), static_cast<int64_t>(grid.y),
-                                      static_cast<int64_t>(grid.z)};
+        return Key{static_cast<int64_t>(grid.x), static_cast<int64_t>(grid.y), static_cast<int64_t>(grid.z)};
     };
-    // The faces by each of their edges, as they run round them.
-    std::map<std::pair<std::array<int64_t, 3>, std::array<int64_t, 3>>, std::vector<size_t>> byEdge;
+    std::vector<std::array<Key, 3>> keys(faces.size());
+    // The faces by each of their edges, as they run round them, in the order of the faces.
+    using Edge = std::pair<Key, Key>;
+    std::vector<std::pair<Edge, size_t>> byEdge;
+    byEdge.reserve(3 * faces.size());
     for (size_t f = 0; f < faces.size(); ++f) {
-        for (int i = 0; i < 3; ++i) byEdge[{key(faces[f].corners[i]), key(faces[f].corners[(i + 1) % 3])}].push_back(f);
+        for (int i = 0; i < 3; ++i) keys[f][i] = key(faces[f].corners[i]);
+        for (int i = 0; i < 3; ++i) byEdge.push_back({{keys[f][i], keys[f][(i + 1) % 3]}, f});
     }
+    std::ranges::sort(byEdge);
+    const auto along = [&](const Key& from, const Key& to) {
+        return std::ranges::equal_range(byEdge, Edge{from, to}, {}, &std::pair<Edge, size_t>::first);
+    };
     std::vector<bool> taken(faces.size(), false);
     std::vector<std::pair<std::vector<Vector3>, float>> polygons;
     for (size_t first = 0; first < faces.size(); ++first) {
@@ -86,26 +96,27 @@ std::vector<std::pair<std::vector<Vector3>, float>> Merged(const std::vector<Gro
         taken[first] = true;
         const GroundFace& face = faces[first];
         std::vector<Vector3> polygon(face.corners.begin(), face.corners.end());
+        std::vector<Key> polygonKeys(keys[first].begin(), keys[first].end());
         for (bool grown = true; grown && polygon.size() < MostCorners;) {
             grown = false;
             for (size_t i = 0; i < polygon.size() && !grown; ++i) {
-                const Vector3 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
-                const auto found = byEdge.find({key(b), key(a)});
-                if (found == byEdge.end()) continue;
-                for (const size_t other : found->second) {
+                const size_t j = (i + 1) % polygon.size();
+                const Vector3 a = polygon[i];
+                for (const auto& [edge, other] : along(polygonKeys[j], polygonKeys[i])) {
                     const GroundFace& next = faces[other];
                     if (taken[other] || glm::dot(next.normal, face.normal) < 1 - 1e-6f ||
                         std::abs(next.depth - face.depth) > 0.001f)
                         continue;
-                    Vector3 apex = next.corners[0];
-                    for (const Vector3& corner : next.corners) {
-                        if (key(corner) != key(a) && key(corner) != key(b)) apex = corner;
+                    size_t apex = 0;
+                    for (size_t k = 0; k < 3; ++k) {
+                        if (keys[other][k] != polygonKeys[i] && keys[other][k] != polygonKeys[j]) apex = k;
                     }
-                    if (std::abs(glm::dot(apex - a, face.normal)) > 0.001f) continue;
+                    if (std::abs(glm::dot(next.corners[apex] - a, face.normal)) > 0.001f) continue;
                     std::vector<Vector3> larger = polygon;
-                    larger.insert(larger.begin() + static_cast<std::ptrdiff_t>(i) + 1, apex);
+                    larger.insert(larger.begin() + static_cast<std::ptrdiff_t>(i) + 1, next.corners[apex]);
                     if (!IsConvex(larger, face.normal)) continue;
                     polygon = std::move(larger);
+                    polygonKeys.insert(polygonKeys.begin() + static_cast<std::ptrdiff_t>(i) + 1, keys[other][apex]);
                     taken[other] = grown = true;
                     break;
                 }
