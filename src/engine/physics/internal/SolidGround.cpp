@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 #include <BulletCollision/CollisionShapes/btConvexPolyhedron.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
@@ -37,6 +38,15 @@ struct NearestUnderside : btTriangleRaycastCallback {
     /// In the mesh's own axes, unscaled.
     Vector3 down;
     btScalar nearest = 1;
+};
+
+/// The triangles whose boxes meet a box, as the tree hands them over.
+struct TrianglesWithin : btTriangleCallback {
+    void processTriangle(btVector3* corners, int part, int index) override {
+        found.push_back({{corners[0], corners[1], corners[2]}, part, index});
+    }
+
+    std::vector<std::tuple<std::array<btVector3, 3>, int, int>> found;
 };
 
 /// A face that looks up, with the depth of ground below it.
@@ -236,13 +246,24 @@ float SolidGround::SolidBelow(const std::array<Vector3, 3>& corners) const {
     // Looked for from within the face, since the faces that share its edges may fold away under them.
     constexpr float Within = 0.2f;
     const Vector3 middle = (corners[0] + corners[1] + corners[2]) / 3.0f;
+    std::array<Vector3, 4> starts = {corners[0], corners[1], corners[2], middle};
+    btVector3 low(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), high = -low;
+    for (Vector3& start : starts) {
+        start = Lerp(start, middle, Within);
+        for (const float below : {Clearance, Depth}) {
+            low.setMin(ToBullet((start + _down * below) / _scale));
+            high.setMax(ToBullet((start + _down * below) / _scale));
+        }
+    }
+    // The triangles that the rays may meet, found in the tree once for all of them.
+    TrianglesWithin near;
+    _triangles->_tree.processAllTriangles(&near, low, high);
     float depth = Depth;
-    for (const Vector3& start : {corners[0], corners[1], corners[2], middle}) {
-        const Vector3 from = Lerp(start, middle, Within);
+    for (const Vector3& from : starts) {
         const btVector3 meshFrom = ToBullet((from + _down * Clearance) / _scale);
         const btVector3 meshTo = ToBullet((from + _down * depth) / _scale);
         NearestUnderside below(meshFrom, meshTo, _triangles->_positions, _triangles->_indices, _down / _scale);
-        _triangles->_tree.performRaycast(&below, meshFrom, meshTo);
+        for (auto& [triangle, part, index] : near.found) below.processTriangle(triangle.data(), part, index);
         depth = Clearance + below.nearest * (depth - Clearance);
     }
     return depth;
