@@ -216,16 +216,15 @@ void PhysicsSystem::AddObject(ColliderProxy& collider, btCollisionShape& shape, 
 }
 
 void PhysicsSystem::MakeGroundInReach() {
-    // So far ahead of what comes near that the ground is there when the step before it reaches it foresees where
-    // it lands.
+    // A square is made this far ahead of what nears it, so that it is there a step before it is reached: that step's
+    // sweep and foreseen contacts look where the body goes.
     constexpr btScalar Ahead = 1;
     const btCollisionObjectArray& objects = _world.getCollisionObjectArray();
     std::erase_if(_grounds, [&](ColliderProxy* ground) {
         const btCollisionObject& whole = *ground->bulletObjects.front();
         const btTransform toMesh = ToBullet(ground->shape.center, ground->shape.rotation).inverse();
         for (int i = 0; i < objects.size(); ++i) {
-            // What moves and would touch the pieces: bodies that the simulation moves, and the triggers that bodies
-            // carry.
+            // What moves and would touch the pieces: a body, or a trigger that a body carries.
             const btCollisionObject& object = *objects[i];
             const btBroadphaseProxy* const proxy = object.getBroadphaseHandle();
             if (!proxy || proxy->m_collisionFilterGroup == btBroadphaseProxy::StaticFilter || !object.isActive() ||
