@@ -1,13 +1,14 @@
 // The whole game at 1280 x 720 and the top quality level, played on a virtual clock through real input: frame times in
 // the busiest mission of each city, from the hip and through the scope, beside the floor of a clear and one quad
 // drawn in the same run; a frame without drawing; the start to the title; loading a mission; the longest frame of the
-// first shot and the first kill camera; and the peak memory. Times are of the wall clock, drawing finished. With
-// KELVORA_BENCH_SHOT_FRAMES set, each frame of the first shot and kill camera is listed with what it showed; the
-// most time that the game's thread spent on one of them is less at the mercy of a busy machine. The time that the
-// game's thread and the other threads (the rasteriser's) spend on a mission's frame is given too: with
-// LP_NUM_THREADS=1 it repeats far better than the wall clock on a busy machine. With KELVORA_BENCH_PICTURES set to a
-// folder, the last frame from the hip and through the scope of each mission is saved there, to compare builds by.
-// With KELVORA_BENCH_LOAD_FRAMES set, each frame of the load is listed with the scenes it had.
+// first shot and the first kill camera, and the frames after its hit to the win screen; and the peak memory. Times are
+// of the wall clock, drawing finished. With KELVORA_BENCH_SHOT_FRAMES set, each frame of the first shot and kill camera
+// is listed with what it showed; the most time that the game's thread spent on one of them is less at the mercy of a
+// busy machine. The time that the game's thread and the other threads (the rasteriser's) spend on a mission's frame is
+// given too: with LP_NUM_THREADS=1 it repeats far better than the wall clock on a busy machine. With
+// KELVORA_BENCH_PICTURES set to a folder, the last frame from the hip and through the scope of each mission is saved
+// there, to compare builds by. With KELVORA_BENCH_LOAD_FRAMES set, each frame of the load is listed with the scenes it
+// had.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -43,6 +44,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int Width = 1280, Height = 720;
 constexpr int TopQuality = 2;
 constexpr int MeasuredFrames = 200;
+constexpr const char* WinScreen = "Win/Dossier/Plate/Page/Heading";
 
 /// The story mission of each city with the most draws in its opening view, found by drawing the opening view of
 /// every one of them (198, 142, 139 and 131 draws).
@@ -256,7 +258,7 @@ void LoadAndKill(benchmark::State& state, const std::string& levelId) {
     // their first drawing is not taken for part of the load.
     session.RunFrames(1, true);
     double loadSeconds = 0, fadeSeconds = 0;
-    std::vector<double> shotFrames, shotCpu, killCamFrames;
+    std::vector<double> shotFrames, shotCpu, killCamFrames, afterHitFrames, afterHitCpu;
     for ([[maybe_unused]] auto _ : state) {
         session.SetDrawEveryFrame(true);
         std::vector<double> loadFrames;
@@ -301,6 +303,18 @@ void LoadAndKill(benchmark::State& state, const std::string& levelId) {
             if (camera && camera->Running()) killCamFrames.push_back(seconds);
         });
         drive::WinMission(session);
+        // What the kill camera shows after the hit, to the win screen: the victim falls, and what it drops lands.
+        session.TimeFrames([&](double seconds) {
+            const double cpu = ThreadCpuSeconds();
+            if (listFrames) {
+                fmt::print(stderr, "after the hit {:3}: {:6.1f} ms, {:6.1f} ms of this thread's time, {}\n",
+                           afterHitFrames.size(), seconds * 1000, (cpu - cpuBefore) * 1000,
+                           WhatTheFrameShowed(session));
+            }
+            afterHitFrames.push_back(seconds);
+            afterHitCpu.push_back(cpu - std::exchange(cpuBefore, cpu));
+        });
+        session.RunUntil([] { return drive::FindVisible(WinScreen) != nullptr; }, "the win screen did not show");
         session.TimeFrames(nullptr);
         session.SetDrawEveryFrame(false);
     }
@@ -310,6 +324,14 @@ void LoadAndKill(benchmark::State& state, const std::string& levelId) {
     state.counters["shot_max_thread_cpu_ms"] = Percentile(shotCpu, 1) * 1000;
     state.counters["killcam_frames"] = static_cast<double>(killCamFrames.size());
     state.counters["killcam_median_ms"] = Percentile(killCamFrames, 0.5) * 1000;
+    state.counters["after_hit_frames"] = static_cast<double>(afterHitFrames.size());
+    state.counters["after_hit_median_ms"] = Percentile(afterHitFrames, 0.5) * 1000;
+    state.counters["after_hit_max_ms"] = Percentile(afterHitFrames, 1) * 1000;
+    state.counters["after_hit_max_thread_cpu_ms"] = Percentile(afterHitCpu, 1) * 1000;
+    state.counters["after_hit_frames"] = static_cast<double>(afterHitFrames.size());
+    state.counters["after_hit_median_ms"] = Percentile(afterHitFrames, 0.5) * 1000;
+    state.counters["after_hit_max_ms"] = Percentile(afterHitFrames, 1) * 1000;
+    state.counters["after_hit_max_thread_cpu_ms"] = Percentile(afterHitCpu, 1) * 1000;
     state.counters["peak_MiB"] = PeakMiB();
 }
 

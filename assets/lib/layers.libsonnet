@@ -12,7 +12,7 @@
   victim: 10,
   // Background cars, which only each other's sensors touch.
   traffic: 11,
-  // A dead body's limbs, which only loose things touch.
+  // What only loose things touch: a dead body's limbs, and the deep water that takes what falls into the sea.
   limbs: 12,
   people: 15,
   scope: 20,

@@ -119,6 +119,7 @@ local weather(city, light) =
     environment(city, variant),
     s.instance(city.folder + '/Scenery', components=[s.c('NavMeshSurface', { navMesh: city.folder + '/Paths' })]),
     sea(city, city.lights[variant]),
+    s.instance('Cities/Shared/Depths', { position: [0, city.water.level, 0] }),
     aurora(city, city.lights[variant]),
     neon(city, city.lights[variant]),
     beacon(city, city.lights[variant]),

@@ -82,6 +82,7 @@ void PhysicsSystem::Simulation::updateAabbs() {
         const btVector3 around(reach, reach, reach);
         m_broadphasePairCache->setAabb(proxy, proxy->m_aabbMin - around, proxy->m_aabbMax + around, m_dispatcher1);
     }
+    system->MakeGroundInReach();
 }
 
 void PhysicsSystem::Simulation::integrateTransforms(btScalar seconds) {
@@ -140,6 +141,7 @@ btDefaultCollisionConstructionInfo PhysicsSystem::SmallPools() {
 }
 
 PhysicsSystem::PhysicsSystem() {
+    _world.system = this;
     _world.setForceUpdateAllAabbs(false);
     _world.getPairCache()->setOverlapFilterCallback(&_formFilter);
     // A fast body is stopped where its sweep first touches whatever it closes on in a step, not only once it would
@@ -225,6 +227,7 @@ void PhysicsSystem::Unsettle(ColliderProxy& collider) {
     if (collider.role == Role::Part) collider.body->RemovePart(collider);
     for (const auto& object : collider.bulletObjects) _world.removeCollisionObject(object.get());
     collider.bulletObjects.clear();
+    if (collider.ground) std::erase(_grounds, &collider);
     collider.ground.reset();
     collider.bulletShape.reset();
     ColliderTree::Remove(collider);
@@ -234,34 +237,58 @@ void PhysicsSystem::Unsettle(ColliderProxy& collider) {
 
 void PhysicsSystem::Simulate(ColliderProxy& collider) {
     const bool isTrigger = collider.role == Role::Trigger;
-    std::vector<std::pair<btCollisionShape*, SolidGround::MetBy>> shapes;
     if (collider.shape.form == Shape::Form::Mesh && !isTrigger) {
         // Taken as it is placed: scenery that turns later keeps the ground it had.
         const Vector3 down = glm::conjugate(collider.shape.rotation) * -Up;
-        collider.ground = std::make_unique<SolidGround>(*collider.shape.triangles, collider.shape.size, down);
-        shapes = collider.ground->Shapes();
-    } else {
-        collider.bulletShape = collider.MakeBulletShape(isTrigger);
-        // So that what lands on a box meets its faces, as it meets the pieces of the ground.
-        if (collider.bulletShape->getShapeType() == BOX_SHAPE_PROXYTYPE && !isTrigger)
-            static_cast<btBoxShape&>(*collider.bulletShape).initializePolyhedralFeatures();
-        shapes = {{collider.bulletShape.get(), SolidGround::MetBy::All}};
+        collider.ground = std::make_unique<SolidGround>(collider.shape.triangles, collider.shape.size, down);
+        _grounds.push_back(&collider);
+        return AddObject(collider, collider.ground->Whole(), SolidGround::MetBy::Round);
     }
-    const btTransform pose = ToBullet(collider.shape.center, collider.shape.rotation);
+    collider.bulletShape = collider.MakeBulletShape(isTrigger);
+    // So that what lands on a box meets its faces, as it meets the pieces of the ground.
+    if (collider.bulletShape->getShapeType() == BOX_SHAPE_PROXYTYPE && !isTrigger)
+        static_cast<btBoxShape&>(*collider.bulletShape).initializePolyhedralFeatures();
+    AddObject(collider, *collider.bulletShape, SolidGround::MetBy::All);
+}
+
+void PhysicsSystem::AddObject(ColliderProxy& collider, btCollisionShape& shape, SolidGround::MetBy metBy) {
+    const bool isTrigger = collider.role == Role::Trigger;
     const int group = collider.body ? btBroadphaseProxy::SensorTrigger : btBroadphaseProxy::StaticFilter;
-    for (const auto& [shape, metBy] : shapes) {
-        btCollisionObject& object = *collider.bulletObjects.emplace_back(std::make_unique<btCollisionObject>());
-        object.setUserPointer(&collider);
-        object.setUserIndex(static_cast<int>(metBy));
-        object.setCollisionShape(shape);
-        object.setWorldTransform(pose);
-        object.setFriction(collider.collider.Friction());
-        object.setRestitution(1);
-        object.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
-                                 (isTrigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
-        object.forceActivationState(isTrigger ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
-        _world.addCollisionObject(&object, group, collider.body ? btBroadphaseProxy::AllFilter : ~group);
-    }
+    btCollisionObject& object = *collider.bulletObjects.emplace_back(std::make_unique<btCollisionObject>());
+    object.setUserPointer(&collider);
+    object.setUserIndex(static_cast<int>(metBy));
+    object.setCollisionShape(&shape);
+    object.setWorldTransform(ToBullet(collider.shape.center, collider.shape.rotation));
+    object.setFriction(collider.collider.Friction());
+    object.setRestitution(1);
+    object.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
+                             (isTrigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
+    object.forceActivationState(isTrigger ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    _world.addCollisionObject(&object, group, collider.body ? btBroadphaseProxy::AllFilter : ~group);
+}
+
+void PhysicsSystem::MakeGroundInReach() {
+    // A square is made this far ahead of what nears it, so that it is there a step before it is reached: that step's
+    // sweep and foreseen contacts look where the body goes.
+    constexpr btScalar Ahead = 1;
+    const btCollisionObjectArray& objects = _world.getCollisionObjectArray();
+    std::erase_if(_grounds, [&](ColliderProxy* ground) {
+        const btCollisionObject& whole = *ground->bulletObjects.front();
+        const btTransform toMesh = ToBullet(ground->shape.center, ground->shape.rotation).inverse();
+        for (int i = 0; i < objects.size(); ++i) {
+            // What moves and would touch the pieces: a body, or a trigger that a body carries.
+            const btCollisionObject& object = *objects[i];
+            const btBroadphaseProxy* const proxy = object.getBroadphaseHandle();
+            if (!proxy || proxy->m_collisionFilterGroup == btBroadphaseProxy::StaticFilter || !object.isActive() ||
+                !SolidGround::IsAngular(object) || !_rules.MayTouch(object, whole))
+                continue;
+            btVector3 low, high;
+            btTransformAabb(proxy->m_aabbMin, proxy->m_aabbMax, Ahead, toMesh, low, high);
+            ground->ground->MakeWithin(
+                low, high, [&](btCollisionShape& shape) { AddObject(*ground, shape, SolidGround::MetBy::Angular); });
+        }
+        return ground->ground->AllMade();
+    });
 }
 
 void PhysicsSystem::Follow(ColliderProxy& collider) {

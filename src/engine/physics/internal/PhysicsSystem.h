@@ -72,9 +72,11 @@ private:
 
         const btAlignedObjectArray<btPersistentManifold*>& Foreseen() const { return m_predictiveManifolds; }
         void ForgetForeseen() { releasePredictiveContacts(); }
+        /// Then makes the ground that the bodies' boxes reach, before their pairs are found.
         void updateAabbs() override;
         void integrateTransforms(btScalar seconds) override;
 
+        PhysicsSystem* system = nullptr;
         float stepSeconds = 0;
 
     private:
@@ -92,6 +94,8 @@ private:
     void Unsettle(ColliderProxy& collider);
     void Follow(ColliderProxy& collider);
     void Simulate(ColliderProxy& collider);
+    void AddObject(ColliderProxy& collider, btCollisionShape& shape, SolidGround::MetBy metBy);
+    void MakeGroundInReach();
     std::optional<float> FindGround(const BodyProxy& body, Vector3 from, float distance);
 
     /// Bullet sets aside room for thousands of contacts and pairs up front; a mission has a few dozen, and a pool
@@ -115,6 +119,8 @@ private:
     ColliderTree _movers{0.5f};
     std::unordered_map<const Collider*, ColliderProxy> _colliders;
     std::vector<std::unique_ptr<BodyProxy>> _bodies;
+    /// The scenery meshes whose ground is not all made yet.
+    std::vector<ColliderProxy*> _grounds;
     std::vector<ColliderProxy*> _changed;
     std::vector<ColliderProxy*> _moved;
     /// Apart, since only rays need them.

@@ -1,6 +1,8 @@
 #include "engine/physics/internal/SolidGround.h"
 
+#include <algorithm>
 #include <map>
+#include <tuple>
 
 #include <BulletCollision/CollisionShapes/btConvexPolyhedron.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
@@ -38,6 +40,15 @@ struct NearestUnderside : btTriangleRaycastCallback {
     btScalar nearest = 1;
 };
 
+/// The triangles whose boxes meet a box, as the tree hands them over.
+struct TrianglesWithin : btTriangleCallback {
+    void processTriangle(btVector3* corners, int part, int index) override {
+        found.push_back({{corners[0], corners[1], corners[2]}, part, index});
+    }
+
+    std::vector<std::tuple<std::array<btVector3, 3>, int, int>> found;
+};
+
 /// A face that looks up, with the depth of ground below it.
 struct GroundFace {
     std::array<Vector3, 3> corners;
@@ -69,16 +80,25 @@ std::vector<Vector3> Cornered(const std::vector<Vector3>& polygon, Vector3 norma
 /// pieces a thin thing that sinks at their seam is pushed to and fro by their sides, and may stay there.
 std::vector<std::pair<std::vector<Vector3>, float>> Merged(const std::vector<GroundFace>& faces) {
     constexpr size_t MostCorners = 16;
+    // Corners at the same place to a tenth of a millimetre are one.
+    using Key = std::array<int64_t, 3>;
     const auto key = [](Vector3 point) {
         const glm::dvec3 grid = glm::round(glm::dvec3(point) * 1e4);
-        return std::array<int64_t, 3>{static_cast<int64_t>(grid.x), static_cast<int64_t>(grid.y),
-                                      static_cast<int64_t>(grid.z)};
+        return Key{static_cast<int64_t>(grid.x), static_cast<int64_t>(grid.y), static_cast<int64_t>(grid.z)};
     };
-    // The faces by each of their edges, as they run round them.
-    std::map<std::pair<std::array<int64_t, 3>, std::array<int64_t, 3>>, std::vector<size_t>> byEdge;
+    std::vector<std::array<Key, 3>> keys(faces.size());
+    // The faces by each of their edges, as they run round them, in the order of the faces.
+    using Edge = std::pair<Key, Key>;
+    std::vector<std::pair<Edge, size_t>> byEdge;
+    byEdge.reserve(3 * faces.size());
     for (size_t f = 0; f < faces.size(); ++f) {
-        for (int i = 0; i < 3; ++i) byEdge[{key(faces[f].corners[i]), key(faces[f].corners[(i + 1) % 3])}].push_back(f);
+        for (int i = 0; i < 3; ++i) keys[f][i] = key(faces[f].corners[i]);
+        for (int i = 0; i < 3; ++i) byEdge.push_back({{keys[f][i], keys[f][(i + 1) % 3]}, f});
     }
+    std::ranges::sort(byEdge);
+    const auto along = [&](const Key& from, const Key& to) {
+        return std::ranges::equal_range(byEdge, Edge{from, to}, {}, &std::pair<Edge, size_t>::first);
+    };
     std::vector<bool> taken(faces.size(), false);
     std::vector<std::pair<std::vector<Vector3>, float>> polygons;
     for (size_t first = 0; first < faces.size(); ++first) {
@@ -86,26 +106,27 @@ std::vector<std::pair<std::vector<Vector3>, float>> Merged(const std::vector<Gro
         taken[first] = true;
         const GroundFace& face = faces[first];
         std::vector<Vector3> polygon(face.corners.begin(), face.corners.end());
+        std::vector<Key> polygonKeys(keys[first].begin(), keys[first].end());
         for (bool grown = true; grown && polygon.size() < MostCorners;) {
             grown = false;
             for (size_t i = 0; i < polygon.size() && !grown; ++i) {
-                const Vector3 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
-                const auto found = byEdge.find({key(b), key(a)});
-                if (found == byEdge.end()) continue;
-                for (const size_t other : found->second) {
+                const size_t j = (i + 1) % polygon.size();
+                const Vector3 a = polygon[i];
+                for (const auto& [edge, other] : along(polygonKeys[j], polygonKeys[i])) {
                     const GroundFace& next = faces[other];
                     if (taken[other] || glm::dot(next.normal, face.normal) < 1 - 1e-6f ||
                         std::abs(next.depth - face.depth) > 0.001f)
                         continue;
-                    Vector3 apex = next.corners[0];
-                    for (const Vector3& corner : next.corners) {
-                        if (key(corner) != key(a) && key(corner) != key(b)) apex = corner;
+                    size_t apex = 0;
+                    for (size_t k = 0; k < 3; ++k) {
+                        if (keys[other][k] != polygonKeys[i] && keys[other][k] != polygonKeys[j]) apex = k;
                     }
-                    if (std::abs(glm::dot(apex - a, face.normal)) > 0.001f) continue;
+                    if (std::abs(glm::dot(next.corners[apex] - a, face.normal)) > 0.001f) continue;
                     std::vector<Vector3> larger = polygon;
-                    larger.insert(larger.begin() + static_cast<std::ptrdiff_t>(i) + 1, apex);
+                    larger.insert(larger.begin() + static_cast<std::ptrdiff_t>(i) + 1, next.corners[apex]);
                     if (!IsConvex(larger, face.normal)) continue;
                     polygon = std::move(larger);
+                    polygonKeys.insert(polygonKeys.begin() + static_cast<std::ptrdiff_t>(i) + 1, keys[other][apex]);
                     taken[other] = grown = true;
                     break;
                 }
@@ -118,84 +139,137 @@ std::vector<std::pair<std::vector<Vector3>, float>> Merged(const std::vector<Gro
 
 }  // namespace
 
-SolidGround::SolidGround(TriangleSet& triangles, Vector3 scale, Vector3 down)
-    : _whole(triangles.MakeExactShape(scale)) {
-    const std::vector<Vector3>& positions = triangles._positions;
-    const std::vector<int>& indices = triangles._indices;
-    std::vector<GroundFace> faces;
+struct SolidGround::Square {
+    /// Where each of its triangles starts among the mesh's indices.
+    std::vector<int> triangles;
+    /// What its triangles and the solid under them take, which may reach out of the square.
+    btVector3 low{BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT};
+    btVector3 high{-BT_LARGE_FLOAT, -BT_LARGE_FLOAT, -BT_LARGE_FLOAT};
+
+    std::vector<std::unique_ptr<btConvexHullShape>> pieces;
+    std::unique_ptr<btCompoundShape> gathering;
+    std::vector<int> leftOverIndices;
+    std::unique_ptr<btTriangleIndexVertexArray> leftOver;
+    std::unique_ptr<btBvhTriangleMeshShape> leftOverTree;
+    std::unique_ptr<btScaledBvhTriangleMeshShape> leftOverShape;
+};
+
+SolidGround::SolidGround(std::shared_ptr<TriangleSet> triangles, Vector3 scale, Vector3 down)
+    : _triangles(std::move(triangles)),
+      _scale(scale),
+      _down(down),
+      _whole(_triangles->MakeExactShape(scale)),
+      _low(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT),
+      _high(-BT_LARGE_FLOAT, -BT_LARGE_FLOAT, -BT_LARGE_FLOAT) {
+    const std::vector<Vector3>& positions = _triangles->_positions;
+    const std::vector<int>& indices = _triangles->_indices;
+    std::map<std::pair<int, int>, Square*> squares;
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-        const std::array<Vector3, 3> corners = {positions[indices[i]] * scale, positions[indices[i + 1]] * scale,
-                                                positions[indices[i + 2]] * scale};
-        const Vector3 normal = glm::cross(corners[1] - corners[0], corners[2] - corners[0]);
-        const float depth = glm::dot(normal, -down) >= LooksUp * Length(normal) && Length(normal) > 0
-                                ? SolidBelow(triangles, corners, scale, down)
-                                : 0;
-        if (depth >= ThinnestPiece) {
-            faces.push_back({corners, Normalized(normal), depth});
-        } else {
-            _leftOverIndices.insert(_leftOverIndices.end(), {indices[i], indices[i + 1], indices[i + 2]});
+        Vector3 middle(0);
+        btVector3 low(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), high = -low;
+        for (size_t k = 0; k < 3; ++k) {
+            const Vector3 corner = positions[indices[i + k]] * scale;
+            middle += corner / 3.0f;
+            for (const Vector3& point : {corner, corner + down * Depth}) {
+                low.setMin(ToBullet(point));
+                high.setMax(ToBullet(point));
+            }
         }
+        Square*& square = squares[{static_cast<int>(std::floor(middle.x / Gathered)),
+                                   static_cast<int>(std::floor(middle.z / Gathered))}];
+        if (!square) square = _unmade.emplace_back(_squares.emplace_back(std::make_unique<Square>()).get());
+        square->triangles.push_back(static_cast<int>(i));
+        square->low.setMin(low);
+        square->high.setMax(high);
+        _low.setMin(low);
+        _high.setMax(high);
     }
-    for (const auto& [polygon, depth] : Merged(faces)) AddPiece(polygon, down, depth);
-    Gather();
-    if (_leftOverIndices.empty()) return;
-    _leftOver = std::make_unique<btTriangleIndexVertexArray>(
-        static_cast<int>(_leftOverIndices.size() / 3), _leftOverIndices.data(), 3 * sizeof(int),
-        static_cast<int>(positions.size()), const_cast<float*>(&positions.front().x), sizeof(Vector3));
-    _leftOverTree = std::make_unique<btBvhTriangleMeshShape>(_leftOver.get(), true);
-    _leftOverShape = std::make_unique<btScaledBvhTriangleMeshShape>(_leftOverTree.get(), ToBullet(scale));
+}
+
+SolidGround::~SolidGround() = default;
+
+bool SolidGround::IsAngular(const btCollisionObject& object) {
+    return object.getCollisionShape()->isPolyhedral() || object.getCollisionShape()->isCompound();
 }
 
 bool SolidGround::Meet(const btCollisionObject& object, const btCollisionObject& other) {
-    const auto angular = [](const btCollisionObject& body) {
-        return body.getCollisionShape()->isPolyhedral() || body.getCollisionShape()->isCompound();
-    };
     const auto fits = [&](const btCollisionObject& ground, const btCollisionObject& body) {
-        return Of(ground) == MetBy::All || (Of(ground) == MetBy::Angular) == angular(body);
+        return Of(ground) == MetBy::All || (Of(ground) == MetBy::Angular) == IsAngular(body);
     };
     return fits(object, other) && fits(other, object);
 }
 
-std::vector<std::pair<btCollisionShape*, SolidGround::MetBy>> SolidGround::Shapes() const {
-    std::vector<std::pair<btCollisionShape*, MetBy>> shapes;
-    shapes.reserve(_gatherings.size() + 2);
-    for (const auto& gathering : _gatherings) shapes.emplace_back(gathering.get(), MetBy::Angular);
-    if (_leftOverShape) shapes.emplace_back(_leftOverShape.get(), MetBy::Angular);
-    shapes.emplace_back(_whole.get(), MetBy::Round);
-    return shapes;
+void SolidGround::MakeWithin(const btVector3& low, const btVector3& high,
+                             const std::function<void(btCollisionShape&)>& made) {
+    if (!TestAabbAgainstAabb2(low, high, _low, _high)) return;
+    std::erase_if(_unmade, [&](Square* square) {
+        if (!TestAabbAgainstAabb2(low, high, square->low, square->high)) return false;
+        Make(*square);
+        if (square->gathering) made(*square->gathering);
+        if (square->leftOverShape) made(*square->leftOverShape);
+        return true;
+    });
 }
 
-void SolidGround::Gather() {
-    std::map<std::pair<int, int>, btCompoundShape*> squares;
-    for (const auto& piece : _pieces) {
-        btVector3 low, high;
-        piece->getAabb(btTransform::getIdentity(), low, high);
-        const btVector3 middle = (low + high) / 2;
-        btCompoundShape*& square = squares[{static_cast<int>(std::floor(middle.x() / Gathered)),
-                                            static_cast<int>(std::floor(middle.z() / Gathered))}];
-        if (!square) square = _gatherings.emplace_back(std::make_unique<btCompoundShape>()).get();
-        square->addChildShape(btTransform::getIdentity(), piece.get());
+void SolidGround::Make(Square& square) const {
+    const std::vector<Vector3>& positions = _triangles->_positions;
+    const std::vector<int>& indices = _triangles->_indices;
+    std::vector<GroundFace> faces;
+    for (const int i : square.triangles) {
+        const std::array<Vector3, 3> corners = {positions[indices[i]] * _scale, positions[indices[i + 1]] * _scale,
+                                                positions[indices[i + 2]] * _scale};
+        const Vector3 normal = glm::cross(corners[1] - corners[0], corners[2] - corners[0]);
+        const float depth =
+            glm::dot(normal, -_down) >= LooksUp * Length(normal) && Length(normal) > 0 ? SolidBelow(corners) : 0;
+        if (depth >= ThinnestPiece) {
+            faces.push_back({corners, Normalized(normal), depth});
+        } else {
+            square.leftOverIndices.insert(square.leftOverIndices.end(), {indices[i], indices[i + 1], indices[i + 2]});
+        }
     }
+    if (!faces.empty()) {
+        square.gathering = std::make_unique<btCompoundShape>();
+        for (const auto& [polygon, depth] : Merged(faces)) {
+            square.gathering->addChildShape(btTransform::getIdentity(),
+                                            square.pieces.emplace_back(Piece(polygon, _down, depth)).get());
+        }
+    }
+    if (square.leftOverIndices.empty()) return;
+    square.leftOver = std::make_unique<btTriangleIndexVertexArray>(
+        static_cast<int>(square.leftOverIndices.size() / 3), square.leftOverIndices.data(), 3 * sizeof(int),
+        static_cast<int>(positions.size()), const_cast<float*>(&positions.front().x), sizeof(Vector3));
+    square.leftOverTree = std::make_unique<btBvhTriangleMeshShape>(square.leftOver.get(), true);
+    square.leftOverShape = std::make_unique<btScaledBvhTriangleMeshShape>(square.leftOverTree.get(), ToBullet(_scale));
 }
 
-float SolidGround::SolidBelow(TriangleSet& triangles, const std::array<Vector3, 3>& corners, Vector3 scale,
-                              Vector3 down) const {
+float SolidGround::SolidBelow(const std::array<Vector3, 3>& corners) const {
     // Looked for from within the face, since the faces that share its edges may fold away under them.
     constexpr float Within = 0.2f;
     const Vector3 middle = (corners[0] + corners[1] + corners[2]) / 3.0f;
+    std::array<Vector3, 4> starts = {corners[0], corners[1], corners[2], middle};
+    btVector3 low(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), high = -low;
+    for (Vector3& start : starts) {
+        start = Lerp(start, middle, Within);
+        for (const float below : {Clearance, Depth}) {
+            low.setMin(ToBullet((start + _down * below) / _scale));
+            high.setMax(ToBullet((start + _down * below) / _scale));
+        }
+    }
+    // The triangles that the rays may meet, found in the tree once for all of them.
+    TrianglesWithin near;
+    _triangles->_tree.processAllTriangles(&near, low, high);
     float depth = Depth;
-    for (const Vector3& start : {corners[0], corners[1], corners[2], middle}) {
-        const Vector3 from = Lerp(start, middle, Within);
-        const btVector3 meshFrom = ToBullet((from + down * Clearance) / scale);
-        const btVector3 meshTo = ToBullet((from + down * depth) / scale);
-        NearestUnderside below(meshFrom, meshTo, triangles._positions, triangles._indices, down / scale);
-        triangles._tree.performRaycast(&below, meshFrom, meshTo);
+    for (const Vector3& from : starts) {
+        const btVector3 meshFrom = ToBullet((from + _down * Clearance) / _scale);
+        const btVector3 meshTo = ToBullet((from + _down * depth) / _scale);
+        NearestUnderside below(meshFrom, meshTo, _triangles->_positions, _triangles->_indices, _down / _scale);
+        for (auto& [triangle, part, index] : near.found) below.processTriangle(triangle.data(), part, index);
         depth = Clearance + below.nearest * (depth - Clearance);
     }
     return depth;
 }
 
-void SolidGround::AddPiece(const std::vector<Vector3>& top, Vector3 down, float depth) {
+std::unique_ptr<btConvexHullShape> SolidGround::Piece(const std::vector<Vector3>& top, Vector3 down, float depth) {
     // Its faces are known, so they are given rather than found from its corners, which takes a hundred times as long.
     const int count = static_cast<int>(top.size());
     btConvexPolyhedron faces;
@@ -239,7 +313,7 @@ void SolidGround::AddPiece(const std::vector<Vector3>& top, Vector3 down, float 
     // Where they are: a margin would hold what rests on it that far above them.
     piece->setMargin(0);
     piece->setPolyhedralFeatures(faces);
-    _pieces.push_back(std::move(piece));
+    return piece;
 }
 
 }  // namespace engine
