@@ -35,6 +35,28 @@ float Reach(const btCollisionObject& object, float seconds) {
            seconds;
 }
 
+/// As the library meets a pair, but with the scenery first, as the contacts of a thing and the scenery are worked out:
+/// the library puts the older of the two first, and a square of ground made when a body comes near is younger.
+void MeetSceneryFirst(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    btCollisionObject* first = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    btCollisionObject* second = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (!first->isStaticObject() && second->isStaticObject()) std::swap(first, second);
+    if (!dispatcher.needsCollision(first, second)) return;
+    const btCollisionObjectWrapper one(nullptr, first->getCollisionShape(), first, first->getWorldTransform(), -1, -1);
+    const btCollisionObjectWrapper other(nullptr, second->getCollisionShape(), second, second->getWorldTransform(), -1,
+                                         -1);
+    if (!pair.m_algorithm)
+        pair.m_algorithm = dispatcher.findAlgorithm(&one, &other, nullptr, BT_CONTACT_POINT_ALGORITHMS);
+    if (!pair.m_algorithm) return;
+    btManifoldResult result(&one, &other);
+    if (info.m_dispatchFunc == btDispatcherInfo::DISPATCH_DISCRETE) {
+        pair.m_algorithm->processCollision(&one, &other, info, &result);
+    } else {
+        const btScalar impact = pair.m_algorithm->calculateTimeOfImpact(first, second, info, &result);
+        if (info.m_timeOfImpact > impact) info.m_timeOfImpact = impact;
+    }
+}
+
 }  // namespace
 
 float PhysicsSystem::Dispatcher::Foresight(const btCollisionObject& first, const btCollisionObject& second) const {
@@ -142,6 +164,7 @@ btDefaultCollisionConstructionInfo PhysicsSystem::SmallPools() {
 
 PhysicsSystem::PhysicsSystem() {
     _world.system = this;
+    _dispatcher.setNearCallback(&MeetSceneryFirst);
     _world.setForceUpdateAllAabbs(false);
     _world.getPairCache()->setOverlapFilterCallback(&_formFilter);
     // A fast body is stopped where its sweep first touches whatever it closes on in a step, not only once it would
