@@ -617,3 +617,27 @@ TEST_F(PhysicsTest, AHullRestsFlushOnABoxOrACapsuleAsOnTheGround) {
         RunFrames();
     }
 }
+
+TEST_F(PhysicsTest, ABallRollsOnOverSheetsOfTrianglesWithoutHopping) {
+    LayTiles(4, 5);
+    struct Case {
+        float radius, speed;
+    };
+    for (const Case& rolling : {Case{0.1f, 3}, Case{0.05f, 1.5f}, Case{0.3f, 4}}) {
+        SCOPED_TRACE(testing::PrintToString(rolling.radius));
+        const Ref<RigidBody> ball = Ball({0.5f, rolling.radius, 2.3f}, true);
+        ball->Object().SetLocalScale(Vector3(2 * rolling.radius));
+        ball->SetVelocity({rolling.speed, 0, 0});
+        ball->SetAngularVelocity({0, 0, -rolling.speed / rolling.radius});
+        float highest = 0;
+        for (int frame = 0; frame < 40; ++frame) {
+            RunFrames();
+            highest = std::max(highest, ball->Object().Position().y - rolling.radius);
+        }
+        // A second's roll over seams every five metres: it may slow as it settles, but it is never held back.
+        EXPECT_LT(highest, 0.01f);
+        EXPECT_GT(ball->Object().Position().x - 0.5f, 0.6f * rolling.speed * 40 * FrameSeconds);
+        Destroy(&ball->Object());
+        RunFrames();
+    }
+}

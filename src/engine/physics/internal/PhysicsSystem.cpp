@@ -22,6 +22,10 @@ Role RoleOf(const Collider& collider, const BodyProxy* body) {
     return body ? Role::Part : Role::Scenery;
 }
 
+bool Angular(const btCollisionObject& object) {
+    return object.getCollisionShape()->isPolyhedral() || object.getCollisionShape()->isCompound();
+}
+
 /// How far a point of a body may move in a step: a box or a hull and the scenery keep their points from that far apart.
 /// The library keeps only those within a fiftieth of the smaller shape's reach, and its solver lets a point that is
 /// still apart close only its own gap in a step. So a thing that falls or swings further than that in a step would end
@@ -30,7 +34,7 @@ Role RoleOf(const Collider& collider, const BodyProxy* body) {
 float Reach(const btCollisionObject& object, float seconds) {
     const btRigidBody* const body = btRigidBody::upcast(&object);
     const btCollisionShape& shape = *object.getCollisionShape();
-    if (!body || body->isStaticOrKinematicObject() || !(shape.isPolyhedral() || shape.isCompound())) return 0;
+    if (!body || body->isStaticOrKinematicObject() || !Angular(object)) return 0;
     return (body->getLinearVelocity().length() + body->getAngularVelocity().length() * shape.getAngularMotionDisc()) *
            seconds;
 }
@@ -133,7 +137,8 @@ void PhysicsSystem::Simulation::integrateTransforms(btScalar seconds) {
         if (!(sceneryFirst || manifold.getBody1()->isStaticObject())) continue;
         btRigidBody* const body = btRigidBody::upcast(
             const_cast<btCollisionObject*>(sceneryFirst ? manifold.getBody1() : manifold.getBody0()));
-        if (!body || body->isStaticOrKinematicObject() || !body->isActive()) continue;
+        // A ball or a capsule rolls on its round: it turns onto no corner.
+        if (!body || body->isStaticOrKinematicObject() || !body->isActive() || !Angular(*body)) continue;
         if (body->getAngularVelocity().length() * seconds <= mostTurn(*body) ||
             std::ranges::find(_slowed, body, &Slowed::body) != _slowed.end())
             continue;
