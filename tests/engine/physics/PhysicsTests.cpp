@@ -641,3 +641,34 @@ TEST_F(PhysicsTest, ABallRollsOnOverSheetsOfTrianglesWithoutHopping) {
         RunFrames();
     }
 }
+
+TEST_F(PhysicsTest, ABallDroppedOntoTheGroundBouncesBackAsHighAsItsBouncinessSays) {
+    // Bounciness 0.8 gives back 0.8 of the speed, so 0.64 of the height: a small ball, which the sweep against fast
+    // falls catches, as well as a large one, on a box and on triangles.
+    static constexpr float Drop = 2, Bounciness = 0.8f;
+    const auto bounce = [this](const char* ground) {
+        for (const float radius : {0.05f, 0.25f}) {
+            SCOPED_TRACE(fmt::format("{} m ball on {}", radius, ground));
+            const Ref<RigidBody> ball =
+                Spawn(fmt::format(R"({{"name": "Ball", "position": [5, {}, 5], "scale": [{}, {}, {}],
+                    "components": [{{"$type": "SphereCollider", "bounciness": {}}}, {{"$type": "RigidBody"}}]}})",
+                                  radius + Drop, 2 * radius, 2 * radius, 2 * radius, Bounciness))
+                    ->GetComponent<RigidBody>();
+            bool rising = false;
+            float highest = 0;
+            for (int frame = 0; frame < 150; ++frame) {
+                RunFrames();
+                rising = rising || ball->Velocity().y > 0;
+                if (rising) highest = std::max(highest, ball->Object().Position().y - radius);
+            }
+            EXPECT_NEAR(highest, Bounciness * Bounciness * Drop, 0.15f * Drop);
+            Destroy(&ball->Object());
+            RunFrames();
+        }
+    };
+    const Ref<BoxCollider> floor = Floor();
+    bounce("a box");
+    Destroy(&floor->Object());
+    LayTiles(2, 10);
+    bounce("triangles");
+}

@@ -156,6 +156,36 @@ void PhysicsSystem::Simulation::integrateTransforms(btScalar seconds) {
         slowed.body->setLinearVelocity(slowed.linear);
         slowed.body->setAngularVelocity(slowed.angular);
     }
+    GiveBackBounce();
+}
+
+void PhysicsSystem::Simulation::GiveBackBounce() {
+    // The sweep stops a fast body where it first touches with a contact that gives back none of its speed, and the
+    // library's own means to give it back fails where the other side is the scenery. A bouncy body leaves such a
+    // contact as fast as its bounciness says of the speed it came in with, as it leaves any other.
+    for (int i = 0; i < m_predictiveManifolds.size(); ++i) {
+        const btPersistentManifold& manifold = *m_predictiveManifolds[i];
+        const bool firstMoves = !manifold.getBody0()->isStaticOrKinematicObject();
+        btRigidBody* const body =
+            btRigidBody::upcast(const_cast<btCollisionObject*>(firstMoves ? manifold.getBody0() : manifold.getBody1()));
+        const btCollisionObject& other = *(firstMoves ? manifold.getBody1() : manifold.getBody0());
+        if (!body || !other.isStaticOrKinematicObject()) continue;
+        const btScalar bounciness = btManifoldResult::calculateCombinedRestitution(body, &other);
+        if (bounciness <= 0) continue;
+        for (int p = 0; p < manifold.getNumContacts(); ++p) {
+            const btManifoldPoint& point = manifold.getContactPoint(p);
+            if (point.m_appliedImpulse <= 0) continue;
+            const btVector3 away = firstMoves ? point.m_normalWorldOnB : -point.m_normalWorldOnB;
+            const btVector3 at = (firstMoves ? point.getPositionWorldOnA() : point.getPositionWorldOnB()) -
+                                 body->getCenterOfMassPosition();
+            const btScalar give = body->computeImpulseDenominator(body->getCenterOfMassPosition() + at, away);
+            const btScalar now = away.dot(body->getVelocityInLocalPoint(at));
+            const btScalar cameIn = now - point.m_appliedImpulse * give;
+            if (-cameIn < getSolverInfo().m_restitutionVelocityThreshold || give <= 0) continue;
+            const btScalar leaves = -cameIn * bounciness;
+            if (leaves > now) body->applyImpulse(away * ((leaves - now) / give), at);
+        }
+    }
 }
 
 btDefaultCollisionConstructionInfo PhysicsSystem::SmallPools() {

@@ -85,6 +85,8 @@ private:
             btRigidBody* body;
             btVector3 linear, angular;
         };
+        void GiveBackBounce();
+
         std::vector<Slowed> _slowed;
         std::vector<const btRigidBody*> _pushed;
     };
