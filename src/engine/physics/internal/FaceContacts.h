@@ -94,7 +94,6 @@ private:
     void Forget(Piece& piece);
 
     const FaceContacts::Reach& _reach;
-    bool _gatheringFirst;
     std::vector<Piece> _pieces;
 };
 
