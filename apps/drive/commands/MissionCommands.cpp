@@ -77,7 +77,8 @@ struct Dips {
     };
 
     void Watch(const std::string& name) {
-        if (cut || (cut = KillCamHasCut())) return;
+        cut = cut || KillCamHasCut();
+        if (cut) return;
         ForEachLoose(name, [&](engine::SceneObject& thing) {
             Deepest& deepest = things[engine::Ref<engine::SceneObject>(&thing)];
             const float depth = DepthInGround(thing);
